@@ -1,0 +1,90 @@
+#include "app/program.h"
+
+#include <stdexcept>
+
+#include "app/aboutbox.h"
+#include "app/title.h"
+#include "cube/plexor.h"
+
+namespace app {
+
+using shell::WindowId;
+
+namespace {
+
+// Every board window the switch can open. A board joins the program by
+// adding its row here.
+struct WindowClass {
+  WindowId id;
+  const char* name;
+  std::unique_ptr<forms::Form> (*make)(forms::Runtime&, shell::Services&);
+};
+
+const WindowClass windowClasses[] = {
+    {WindowId::plexor, "plexor",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<cube::plexor>(rt, s);
+     }},
+};
+
+const WindowClass* findClass(WindowId id) {
+  for (const auto& c : windowClasses)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+Program::Program(forms::Runtime& runtime) : runtime_(runtime) {}
+
+Program::~Program() = default;
+
+bool Program::exists(WindowId target) const { return findClass(target) != nullptr; }
+
+forms::Form& Program::window(WindowId target) {
+  auto it = boards_.find(target);
+  if (it != boards_.end()) return *it->second;
+  const WindowClass* cls = findClass(target);
+  if (!cls) throw std::logic_error("no window class for this board yet");
+  return *(boards_[target] = cls->make(runtime_, *this));
+}
+
+title& Program::titleWindow() {
+  if (!title_) title_ = std::make_unique<title>(runtime_, *this);
+  return *title_;
+}
+
+AboutBox& Program::aboutBox() {
+  if (!about_) about_ = std::make_unique<AboutBox>(runtime_, *this);
+  return *about_;
+}
+
+forms::Form* Program::windowNamed(const std::string& name) {
+  if (name == "title") return &titleWindow();
+  if (name == "AboutBox") return &aboutBox();
+  for (const auto& c : windowClasses)
+    if (name == c.name) return &window(c.id);
+  return nullptr;
+}
+
+std::vector<std::string> Program::windowNames() {
+  std::vector<std::string> names{"title", "AboutBox"};
+  for (const auto& c : windowClasses) names.emplace_back(c.name);
+  return names;
+}
+
+void Program::switchgame(forms::Form& current, WindowId target, std::optional<int> wall) {
+  runtime_.unload(current);
+  if (wall) main_.wallsize = static_cast<std::int16_t>(*wall);
+  forms::Form& next = window(target);
+  runtime_.load(next);
+  runtime_.show(next);
+}
+
+void Program::showAbout() { runtime_.show(aboutBox()); }
+
+void Program::start() {
+  runtime_.enter([this] { runtime_.show(titleWindow()); });
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+// The cube board: a 2 x 2 x 2 block of cubes seen in four views. For now the
+// window stands with its caption, its size and its Exit item; the board
+// itself is being built.
+#pragma once
+
+#include "forms/form.h"
+#include "shell/services.h"
+
+namespace cube {
+
+class plexor : public forms::Form {
+ public:
+  plexor(forms::Runtime& runtime, shell::Services& services);
+
+  forms::Ctl<forms::MenuItem> ga, quit;
+
+  void Form_Load() override;
+
+ protected:
+  void design() override;
+
+ private:
+  shell::Services& services_;
+};
+
+}  // namespace cube

@@ -1,0 +1,508 @@
+#include "desktop/form_window.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+#include "desktop/painter.h"
+#include "desktop/qt_host.h"
+
+namespace desktop {
+
+using namespace forms;
+
+namespace {
+
+int toTwips(double pixels) { return static_cast<int>(pixels * twipsPerPixel + 0.5); }
+
+int shiftState(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int buttonCode(Qt::MouseButton b) {
+  switch (b) {
+    case Qt::RightButton: return mouse::right;
+    case Qt::MiddleButton: return mouse::middle;
+    default: return mouse::left;
+  }
+}
+
+int buttonsCode(Qt::MouseButtons b) {
+  return (b & Qt::LeftButton ? mouse::left : 0) | (b & Qt::RightButton ? mouse::right : 0) |
+         (b & Qt::MiddleButton ? mouse::middle : 0);
+}
+
+// Qt's keys as the window events number them; 0 for keys they do not know.
+int keyCode(int key) {
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return keys::digit0 + (key - Qt::Key_0);
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return keys::f1 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return keys::enter;
+    case Qt::Key_Backspace: return keys::backspace;
+    case Qt::Key_Tab: return keys::tab;
+    case Qt::Key_Escape: return keys::escape;
+    case Qt::Key_Space: return keys::space;
+    case Qt::Key_Left: return keys::left;
+    case Qt::Key_Up: return keys::up;
+    case Qt::Key_Right: return keys::right;
+    case Qt::Key_Down: return keys::down;
+    case Qt::Key_Delete: return keys::del;
+    default: return 0;
+  }
+}
+
+QKeySequence shortcutKey(Shortcut s) {
+  if (s == Shortcut::None) return {};
+  return QKeySequence(Qt::Key_F1 + (static_cast<int>(s) - static_cast<int>(Shortcut::F1)));
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// List rows keep their TAB stops, as the results lists line up columns.
+class TabDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString rowText = opt.text;
+    opt.text.clear();
+    QStyledItemDelegate::paint(painter, opt, index);
+    QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+    textOption.setTabStopDistance(QFontMetricsF(opt.font).averageCharWidth() * 8);
+    painter->save();
+    painter->setFont(opt.font);
+    painter->setPen(opt.state & QStyle::State_Selected ? opt.palette.highlightedText().color()
+                                                       : opt.palette.text().color());
+    painter->drawText(opt.rect.adjusted(2, 0, -2, 0), rowText, textOption);
+    painter->restore();
+  }
+};
+
+void setColours(QWidget* w, Colour back, Colour fore, QPalette::ColorRole backRole) {
+  QPalette palette = w->palette();
+  palette.setColor(backRole, toQColor(back));
+  palette.setColor(QPalette::Window, toQColor(back));
+  palette.setColor(QPalette::Text, toQColor(fore));
+  palette.setColor(QPalette::WindowText, toQColor(fore));
+  palette.setColor(QPalette::ButtonText, toQColor(fore));
+  if (palette != w->palette()) w->setPalette(palette);
+}
+
+}  // namespace
+
+// ---- Surface ----------------------------------------------------------------
+
+Surface::Surface(QtHost& host, Form& form, QWidget* parent) : QWidget(parent), host_(host), form_(form) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+  if (!form_.loaded()) return;
+  QPainter painter(this);
+  paintForm(painter, host_.runtime(), form_);
+}
+
+void Surface::mousePressEvent(QMouseEvent* e) {
+  const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
+  const int button = buttonCode(e->button()), shift = shiftState(e->modifiers());
+  host_.deliver([&] { host_.runtime().mouseDown(form_, x, y, button, shift); });
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent* e) {
+  const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
+  const int button = buttonCode(e->button()), shift = shiftState(e->modifiers());
+  host_.deliver([&] { host_.runtime().mouseUp(form_, x, y, button, shift); });
+}
+
+void Surface::mouseMoveEvent(QMouseEvent* e) {
+  const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
+  const int buttons = buttonsCode(e->buttons()), shift = shiftState(e->modifiers());
+  host_.deliver([&] { host_.runtime().mouseMove(form_, x, y, buttons, shift); });
+}
+
+void Surface::mouseDoubleClickEvent(QMouseEvent* e) {
+  const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
+  host_.deliver([&] { host_.runtime().dblClick(form_, x, y); });
+}
+
+void Surface::keyPressEvent(QKeyEvent* e) {
+  const int code = keyCode(e->key());
+  if (!code) return QWidget::keyPressEvent(e);
+  host_.deliver([&] { host_.runtime().keyDown(form_, code, shiftState(e->modifiers())); });
+}
+
+// ---- FormWindow ---------------------------------------------------------------
+
+FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr), host_(host), form_(form) {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (form.borderStyle) {
+    case FormBorder::None: flags |= Qt::FramelessWindowHint; break;
+    case FormBorder::Sizable: break;
+    default:
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+               Qt::MSWindowsFixedSizeDialogHint;
+      break;
+  }
+  setWindowFlags(flags);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  if (!form.menuBar().empty()) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setNativeMenuBar(false);
+    layout->setMenuBar(menuBar_);
+    buildMenus();
+  }
+  surface_ = new Surface(host, form, this);
+  layout->addWidget(surface_);
+  syncWidgets();
+  syncGeometry();
+  surface_->setFocus();
+}
+
+FormWindow::~FormWindow() = default;
+
+QWidget* FormWindow::widgetFor(const Control& c) const {
+  auto it = widgets_.find(&c);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QAction* FormWindow::actionFor(const MenuItem& item) const {
+  auto it = actions_.find(&item);
+  if (it != actions_.end()) return it->second;
+  auto menu = menus_.find(&item);
+  return menu == menus_.end() ? nullptr : menu->second->menuAction();
+}
+
+void FormWindow::buildMenus() {
+  std::function<void(MenuItem&, QMenu*)> add = [&](MenuItem& item, QMenu* parent) {
+    if (!item.children().empty()) {
+      QMenu* menu = parent ? parent->addMenu(text(item.caption)) : menuBar_->addMenu(text(item.caption));
+      menus_[&item] = menu;
+      for (MenuItem* child : item.children()) add(*child, menu);
+      return;
+    }
+    QAction* action = nullptr;
+    if (item.isSeparator()) {
+      action = parent ? parent->addSeparator() : menuBar_->addSeparator();
+    } else {
+      action = parent ? parent->addAction(text(item.caption)) : menuBar_->addAction(text(item.caption));
+      action->setCheckable(true);
+      action->setShortcut(shortcutKey(item.shortcut));
+      action->setShortcutContext(Qt::WindowShortcut);
+      MenuItem* target = &item;
+      connect(action, &QAction::triggered, this, [this, target] {
+        host_.deliver([&] { host_.runtime().chooseMenu(*target); });
+      });
+    }
+    actions_[&item] = action;
+  };
+  for (MenuItem* top : form_.menuBar()) add(*top, nullptr);
+  syncMenus();
+}
+
+void FormWindow::syncMenus() {
+  for (const auto& owned : form_.menuItems()) {
+    const MenuItem& item = *owned;
+    QAction* action = actionFor(item);
+    if (!action) continue;
+    if (!item.isSeparator() && action->text() != text(item.caption)) action->setText(text(item.caption));
+    if (action->isCheckable() && action->isChecked() != item.checked) action->setChecked(item.checked);
+    if (action->isEnabled() != item.enabled) action->setEnabled(item.enabled);
+    if (action->isVisible() != item.visible) action->setVisible(item.visible);
+  }
+}
+
+QWidget* FormWindow::makeWidget(Control& c) {
+  QWidget* w = nullptr;
+  switch (c.kind()) {
+    case ControlKind::CommandButton: {
+      auto* button = new QPushButton(surface_);
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      connect(button, &QPushButton::clicked, this, [this, &c] { host_.deliver([&] { host_.runtime().clickControl(c); }); });
+      w = button;
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto* edit = new QLineEdit(surface_);
+      auto& box = static_cast<TextBox&>(c);
+      connect(edit, &QLineEdit::textEdited, this, [this, &box](const QString& t) {
+        host_.deliver([&] { host_.runtime().textEdited(box, t.toStdString()); });
+      });
+      w = edit;
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto* list = new QListWidget(surface_);
+      list->setItemDelegate(new TabDelegate(list));
+      list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      auto& model = static_cast<ListBox&>(c);
+      connect(list, &QListWidget::itemClicked, this, [this, &model, list](QListWidgetItem* item) {
+        const int row = list->row(item);
+        host_.deliver([&] { host_.runtime().listSelected(model, row); });
+      });
+      connect(list, &QListWidget::itemDoubleClicked, this,
+              [this, &c] { host_.deliver([&] { host_.runtime().dblClickControl(c); }); });
+      w = list;
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto* box = new QCheckBox(surface_);
+      connect(box, &QCheckBox::clicked, this, [this, &c] { host_.deliver([&] { host_.runtime().clickControl(c); }); });
+      w = box;
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto* radio = new QRadioButton(surface_);
+      radio->setAutoExclusive(false);
+      connect(radio, &QRadioButton::clicked, this, [this, &c] { host_.deliver([&] { host_.runtime().clickControl(c); }); });
+      w = radio;
+      break;
+    }
+    default: return nullptr;
+  }
+  w->installEventFilter(this);
+  controlOf_[w] = &c;
+  widgets_[&c] = w;
+  return w;
+}
+
+void FormWindow::syncWidget(Control& c, QWidget* w) {
+  const QRect geometry(c.absLeft() / 15, c.absTop() / 15, std::max(1, c.width / 15), std::max(1, c.height / 15));
+  if (w->geometry() != geometry) w->setGeometry(geometry);
+  if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
+  switch (c.kind()) {
+    case ControlKind::CommandButton: {
+      auto& model = static_cast<CommandButton&>(c);
+      auto* button = static_cast<QPushButton*>(w);
+      if (button->text() != text(model.caption)) button->setText(text(model.caption));
+      if (button->font() != toQFont(model.font)) button->setFont(toQFont(model.font));
+      break;
+    }
+    case ControlKind::TextBox: {
+      auto& model = static_cast<TextBox&>(c);
+      auto* edit = static_cast<QLineEdit*>(w);
+      if (edit->text() != text(model.text)) edit->setText(text(model.text));
+      if (edit->font() != toQFont(model.font)) edit->setFont(toQFont(model.font));
+      setColours(edit, model.backColour, model.foreColour, QPalette::Base);
+      break;
+    }
+    case ControlKind::ListBox: {
+      auto& model = static_cast<ListBox&>(c);
+      auto* list = static_cast<QListWidget*>(w);
+      auto& shown = listItems_[w];
+      if (shown != model.items()) {
+        list->clear();
+        for (const auto& row : model.items()) list->addItem(text(row));
+        shown = model.items();
+        list->scrollToBottom();
+      }
+      if (list->currentRow() != model.listIndex) list->setCurrentRow(model.listIndex);
+      if (list->font() != toQFont(model.font)) list->setFont(toQFont(model.font));
+      setColours(list, model.backColour, model.foreColour, QPalette::Base);
+      break;
+    }
+    case ControlKind::CheckBox: {
+      auto& model = static_cast<CheckBox&>(c);
+      auto* box = static_cast<QCheckBox*>(w);
+      if (box->text() != text(model.caption)) box->setText(text(model.caption));
+      const Qt::CheckState state =
+          model.value() == 1 ? Qt::Checked : model.value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked;
+      if (box->checkState() != state) box->setCheckState(state);
+      setColours(box, model.backColour, model.foreColour, QPalette::Window);
+      box->setAutoFillBackground(true);
+      break;
+    }
+    case ControlKind::OptionButton: {
+      auto& model = static_cast<OptionButton&>(c);
+      auto* radio = static_cast<QRadioButton*>(w);
+      if (radio->text() != text(model.caption)) radio->setText(text(model.caption));
+      if (radio->isChecked() != model.value()) radio->setChecked(model.value());
+      setColours(radio, model.backColour, model.foreColour, QPalette::Window);
+      radio->setAutoFillBackground(true);
+      break;
+    }
+    default: break;
+  }
+  // A windowed control designed later covers this one where they overlap.
+  QRegion visibleArea(QRect(QPoint(0, 0), geometry.size()));
+  bool after = false;
+  for (const auto& owned : form_.controls()) {
+    const Control& other = *owned;
+    if (&other == &c) {
+      after = true;
+      continue;
+    }
+    if (!after || !other.windowed() || !other.shownOnScreen()) continue;
+    bool ancestor = false;
+    for (const Control* a = c.container(); a; a = a->container()) ancestor |= a == &other;
+    if (ancestor) continue;
+    const QRect cover(other.absLeft() / 15 - geometry.x(), other.absTop() / 15 - geometry.y(), other.width / 15,
+                      other.height / 15);
+    visibleArea -= QRegion(cover);
+  }
+  if (visibleArea.isEmpty()) {
+    w->setVisible(false);
+    return;
+  }
+  if (visibleArea.rectCount() == 1 && visibleArea.boundingRect() == QRect(QPoint(0, 0), geometry.size()))
+    w->clearMask();
+  else
+    w->setMask(visibleArea);
+  const bool shown = c.shownOnScreen();
+  if (w->isVisible() != shown) w->setVisible(shown);
+}
+
+void FormWindow::syncWidgets() {
+  for (const auto& owned : form_.controls()) {
+    Control& c = *owned;
+    if (!isNative(c)) continue;
+    QWidget* w = widgetFor(c);
+    if (!w) w = makeWidget(c);
+    syncWidget(c, w);
+  }
+  if (form_.focusRequests() != lastFocusRequest_) {
+    lastFocusRequest_ = form_.focusRequests();
+    QWidget* target = form_.focus() ? widgetFor(*form_.focus()) : nullptr;
+    (target ? target : surface_)->setFocus();
+  }
+}
+
+void FormWindow::syncGeometry() {
+  const QString title = text(form_.caption);
+  if (windowTitle() != title) setWindowTitle(title);
+  if (geometryApplied_ && appliedLeft_ == form_.left && appliedTop_ == form_.top && appliedWidth_ == form_.width &&
+      appliedHeight_ == form_.height)
+    return;
+  geometryApplied_ = true;
+  appliedLeft_ = form_.left;
+  appliedTop_ = form_.top;
+  appliedWidth_ = form_.width;
+  appliedHeight_ = form_.height;
+  const QSize client(std::max(1, form_.clientWidth() / 15), std::max(1, form_.clientHeight() / 15));
+  surface_->setFixedSize(client);
+  const int menuHeight = menuBar_ && form_.hasMenuBar() ? menuBar_->sizeHint().height() : 0;
+  if (menuBar_) menuBar_->setVisible(form_.hasMenuBar());
+  const QSize whole(client.width(), client.height() + menuHeight);
+  if (form_.borderStyle == FormBorder::Sizable) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    surface_->setMinimumSize(0, 0);
+    surface_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    syncing_ = true;
+    resize(whole);
+    syncing_ = false;
+  } else {
+    setFixedSize(whole);
+  }
+  move(form_.left / 15, form_.top / 15);
+}
+
+void FormWindow::refresh() {
+  if (!form_.loaded()) return;
+  syncGeometry();
+  syncMenus();
+  syncWidgets();
+  const std::size_t now = fingerprint(form_);
+  std::vector<std::pair<QPointF, PixelRect>> dirty;
+  if (form_.hasCanvas())
+    for (const PixelRect& r : form_.canvas().takeDirty()) dirty.push_back({QPointF(0, 0), r});
+  for (const auto& owned : form_.controls())
+    if (owned->kind() == ControlKind::PictureBox) {
+      auto& box = static_cast<PictureBox&>(*owned);
+      if (!box.hasCanvas()) continue;
+      const QPointF origin(box.absLeft() / twipsPerPixel, box.absTop() / twipsPerPixel);
+      for (const PixelRect& r : box.canvas().takeDirty()) dirty.push_back({origin, r});
+    }
+  if (now != lastFingerprint_) {
+    lastFingerprint_ = now;
+    surface_->update();
+    return;
+  }
+  for (const auto& [origin, r] : dirty)
+    surface_->update(QRect(static_cast<int>(origin.x()) + r.x - 1, static_cast<int>(origin.y()) + r.y - 1, r.width + 2,
+                           r.height + 2));
+}
+
+std::optional<Colour> FormWindow::paintedPixel(const Control* within, int x, int y) {
+  const int px = x / 15, py = y / 15;
+  const int width = (within ? within->width : form_.clientWidth()) / 15 + 1;
+  const int height = (within ? within->height : form_.clientHeight()) / 15 + 1;
+  if (px < 0 || py < 0 || px >= width || py >= height) return std::nullopt;
+  // Nothing to cover the point where the container holds no control.
+  bool anyChild = false;
+  for (const auto& owned : form_.controls()) anyChild |= owned->container() == within && owned->visible;
+  if (!anyChild) return std::nullopt;
+  const std::size_t key = fingerprint(form_);
+  auto& [cachedKey, overlay] = overlays_[within];
+  if (overlay.isNull() || cachedKey != key || overlay.width() != width || overlay.height() != height) {
+    overlay = QImage(width, height, QImage::Format_ARGB32);
+    overlay.fill(Qt::transparent);
+    QPainter painter(&overlay);
+    if (within) painter.translate(-within->absLeft() / twipsPerPixel, -within->absTop() / twipsPerPixel);
+    paintControls(painter, host_.runtime(), form_, within, true);
+    cachedKey = key;
+  }
+  const QRgb pixel = overlay.pixel(px, py);
+  if (qAlpha(pixel) == 0) return std::nullopt;
+  const QColor c = QColor::fromRgba(pixel);
+  return rgb(c.red(), c.green(), c.blue());
+}
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  e->ignore();
+  if (host_.ended()) return;
+  host_.deliver([&] { host_.runtime().closeWindow(form_); });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (syncing_ || form_.borderStyle != FormBorder::Sizable || !form_.loaded() || !isVisible()) return;
+  const int menuHeight = menuBar_ && menuBar_->isVisible() ? menuBar_->height() : 0;
+  const int clientW = width() * 15, clientH = (height() - menuHeight) * 15;
+  if (clientW == form_.clientWidth() && clientH == form_.clientHeight()) return;
+  host_.deliver([&] { host_.runtime().resized(form_, clientW, clientH); });
+  appliedWidth_ = form_.width;
+  appliedHeight_ = form_.height;
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto it = controlOf_.find(watched);
+  if (it == controlOf_.end()) return QWidget::eventFilter(watched, event);
+  Control& c = *it->second;
+  if (event->type() == QEvent::FocusIn) {
+    host_.deliver([&] { host_.runtime().focusControl(c); });
+  } else if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = keyCode(key->key());
+    if (code == keys::enter || (code && c.kind() == ControlKind::TextBox)) {
+      host_.deliver([&] {
+        host_.runtime().focusControl(c);
+        host_.runtime().keyDown(form_, code, shiftState(key->modifiers()));
+      });
+      return code == keys::enter;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace desktop

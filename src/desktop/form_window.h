@@ -1,0 +1,87 @@
+// One top-level Qt window per loaded form: its menu bar, a surface that
+// paints the painted controls and takes the mouse, and real widgets for the
+// buttons, text boxes, lists, check boxes and option buttons.
+#pragma once
+
+#include <QWidget>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/runtime.h"
+
+class QMenuBar;
+class QMenu;
+class QAction;
+
+namespace desktop {
+
+class QtHost;
+
+class Surface : public QWidget {
+  Q_OBJECT
+ public:
+  Surface(QtHost& host, forms::Form& form, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
+  void keyPressEvent(QKeyEvent*) override;
+
+ private:
+  QtHost& host_;
+  forms::Form& form_;
+};
+
+class FormWindow : public QWidget {
+  Q_OBJECT
+ public:
+  FormWindow(QtHost& host, forms::Form& form);
+  ~FormWindow() override;
+
+  forms::Form& form() const { return form_; }
+  Surface* surface() const { return surface_; }
+  QWidget* widgetFor(const forms::Control& c) const;
+  QAction* actionFor(const forms::MenuItem& item) const;
+
+  // Brings the window in line with its model: geometry, caption, menus,
+  // widgets; repaints what changed.
+  void refresh();
+  // The colour painted controls show at a point, as last painted.
+  std::optional<forms::Colour> paintedPixel(const forms::Control* within, int x, int y);
+
+ protected:
+  void closeEvent(QCloseEvent*) override;
+  void resizeEvent(QResizeEvent*) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildMenus();
+  void syncMenus();
+  void syncWidgets();
+  QWidget* makeWidget(forms::Control& c);
+  void syncWidget(forms::Control& c, QWidget* w);
+  void syncGeometry();
+
+  QtHost& host_;
+  forms::Form& form_;
+  QMenuBar* menuBar_ = nullptr;
+  Surface* surface_ = nullptr;
+  std::map<const forms::MenuItem*, QAction*> actions_;
+  std::map<const forms::MenuItem*, QMenu*> menus_;
+  std::map<const forms::Control*, QWidget*> widgets_;
+  std::map<const QObject*, forms::Control*> controlOf_;
+  std::map<const QWidget*, std::vector<std::string>> listItems_;
+  std::size_t lastFingerprint_ = 0;
+  std::uint64_t lastFocusRequest_ = 0;
+  bool geometryApplied_ = false;
+  int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;
+  bool syncing_ = false;
+  // Pixel reads: the painted controls over nothing, per container.
+  std::map<const forms::Control*, std::pair<std::size_t, QImage>> overlays_;
+};
+
+}  // namespace desktop

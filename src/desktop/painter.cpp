@@ -1,0 +1,334 @@
+#include "desktop/painter.h"
+
+#include <QFontDatabase>
+#include <QPainterPath>
+#include <QTextOption>
+#include <functional>
+#include <string>
+
+namespace desktop {
+
+using namespace forms;
+
+namespace {
+
+QRectF pixelRect(int x, int y, int w, int h) {
+  return {x / twipsPerPixel, y / twipsPerPixel, w / twipsPerPixel, h / twipsPerPixel};
+}
+
+Qt::PenStyle penStyle(LineStyle style) {
+  switch (style) {
+    case LineStyle::Transparent: return Qt::NoPen;
+    case LineStyle::Dash: return Qt::DashLine;
+    case LineStyle::Dot: return Qt::DotLine;
+    case LineStyle::DashDot: return Qt::DashDotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+Qt::BrushStyle brushStyle(FillStyle style) {
+  switch (style) {
+    case FillStyle::Solid: return Qt::SolidPattern;
+    case FillStyle::HorizontalLine: return Qt::HorPattern;
+    case FillStyle::VerticalLine: return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
+    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
+    case FillStyle::Cross: return Qt::CrossPattern;
+    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+  }
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// A sunken edge two pixels wide, as fixed-border labels and pictures have.
+void sunkenEdge(QPainter& p, const QRectF& r) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const QRect b = r.toRect();
+  p.setPen(QColor(128, 128, 128));
+  p.drawLine(b.topLeft(), b.topRight());
+  p.drawLine(b.topLeft(), b.bottomLeft());
+  p.setPen(Qt::white);
+  p.drawLine(b.bottomLeft(), b.bottomRight());
+  p.drawLine(b.topRight(), b.bottomRight());
+  p.restore();
+}
+
+void paintLine(QPainter& p, const Line& line) {
+  if (line.borderStyle == LineStyle::Transparent) return;
+  QPen pen(toQColor(line.borderColour));
+  pen.setWidthF(std::max(1, line.borderWidth));
+  pen.setStyle(line.borderWidth > 1 ? Qt::SolidLine : penStyle(line.borderStyle));
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  const double ox = line.absLeft(), oy = line.absTop();
+  // Thin lines sit on pixel centres so they stay one pixel wide.
+  const double shift = line.borderWidth <= 1 ? 0.5 : 0.0;
+  p.drawLine(QPointF((ox + line.x1) / twipsPerPixel + shift, (oy + line.y1) / twipsPerPixel + shift),
+             QPointF((ox + line.x2) / twipsPerPixel + shift, (oy + line.y2) / twipsPerPixel + shift));
+}
+
+void paintShape(QPainter& p, const Shape& shape) {
+  QRectF r = pixelRect(shape.absLeft(), shape.absTop(), shape.width, shape.height);
+  const bool square = shape.shape == ShapeKind::Square || shape.shape == ShapeKind::Circle ||
+                      shape.shape == ShapeKind::RoundedSquare;
+  if (square) {
+    const double side = std::min(r.width(), r.height());
+    r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+  }
+  const double inset = std::max(1, shape.borderWidth) / 2.0;
+  const QRectF inner = r.adjusted(inset, inset, -inset, -inset);
+  QPainterPath path;
+  switch (shape.shape) {
+    case ShapeKind::Oval:
+    case ShapeKind::Circle: path.addEllipse(inner); break;
+    case ShapeKind::RoundedRectangle:
+    case ShapeKind::RoundedSquare: {
+      const double radius = std::min(inner.width(), inner.height()) / 6;
+      path.addRoundedRect(inner, radius, radius);
+      break;
+    }
+    default: path.addRect(inner); break;
+  }
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, shape.shape != ShapeKind::Rectangle && shape.shape != ShapeKind::Square);
+  if (shape.backStyle == BackStyle::Opaque) p.fillPath(path, toQColor(shape.backColour));
+  if (shape.fillStyle != FillStyle::Transparent) p.fillPath(path, QBrush(toQColor(shape.fillColour), brushStyle(shape.fillStyle)));
+  if (shape.borderStyle != LineStyle::Transparent) {
+    QPen pen(toQColor(shape.borderColour));
+    pen.setWidthF(std::max(1, shape.borderWidth));
+    pen.setStyle(shape.borderWidth > 1 ? Qt::SolidLine : penStyle(shape.borderStyle));
+    p.strokePath(path, pen);
+  }
+  p.restore();
+}
+
+void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
+  int x, y, w, h;
+  rt.bounds(label, x, y, w, h);
+  const QRectF r = pixelRect(x, y, w, h);
+  if (label.backStyle == BackStyle::Opaque) p.fillRect(r, toQColor(label.backColour));
+  if (label.fixedBorder) sunkenEdge(p, r);
+  if (label.caption.empty()) return;
+  p.save();
+  p.setFont(toQFont(label.font));
+  p.setPen(toQColor(label.foreColour));
+  int flags = Qt::AlignTop;
+  switch (label.alignment) {
+    case Alignment::Right: flags |= Qt::AlignRight; break;
+    case Alignment::Center: flags |= Qt::AlignHCenter; break;
+    default: flags |= Qt::AlignLeft; break;
+  }
+  if (label.wordWrap && !label.autoSize) flags |= Qt::TextWordWrap;
+  const QRectF textArea = label.fixedBorder ? r.adjusted(2, 2, -2, -2) : r;
+  p.setClipRect(r);
+  p.drawText(textArea, flags, text(label.caption));
+  p.restore();
+}
+
+void paintCanvas(QPainter& p, const Canvas& canvas, const QRectF& r) {
+  if (canvas.empty()) return;
+  p.drawImage(r.topLeft(), canvasImage(canvas));
+}
+
+void paintBlock(QPainter& p, const Control& c, Colour colour) {
+  p.fillRect(pixelRect(c.absLeft(), c.absTop(), c.width, c.height), toQColor(colour));
+}
+
+Colour blockColour(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::ListBox: return static_cast<const ListBox&>(c).backColour;
+    case ControlKind::TextBox: return static_cast<const TextBox&>(c).backColour;
+    case ControlKind::CommandButton: return static_cast<const CommandButton&>(c).backColour;
+    case ControlKind::CheckBox: return static_cast<const CheckBox&>(c).backColour;
+    case ControlKind::OptionButton: return static_cast<const OptionButton&>(c).backColour;
+    default: return colours::systemButtonFace;
+  }
+}
+
+void paintContainerFrame(QPainter& p, const Frame& frame) {
+  const QRectF r = pixelRect(frame.absLeft(), frame.absTop(), frame.width, frame.height);
+  p.fillRect(r, toQColor(frame.backColour));
+  p.save();
+  p.setFont(toQFont(frame.font));
+  const QFontMetricsF metrics(p.font());
+  const double top = r.top() + metrics.height() / 2;
+  p.setPen(QColor(128, 128, 128));
+  p.drawRect(QRectF(r.left() + 0.5, top + 0.5, r.width() - 2, r.bottom() - top - 2));
+  p.setPen(Qt::white);
+  p.drawRect(QRectF(r.left() + 1.5, top + 1.5, r.width() - 2, r.bottom() - top - 2));
+  if (!frame.caption.empty()) {
+    const QString caption = text(frame.caption);
+    const QRectF captionArea(r.left() + 6, r.top(), metrics.horizontalAdvance(caption) + 4, metrics.height());
+    p.fillRect(captionArea, toQColor(frame.backColour));
+    p.setPen(toQColor(frame.foreColour));
+    p.drawText(captionArea, Qt::AlignCenter, caption);
+  }
+  p.restore();
+}
+
+}  // namespace
+
+QColor toQColor(Colour colour) {
+  const Colour c = resolveColour(colour);
+  return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+QFont toQFont(const forms::Font& font) {
+  // The designs name the classic desktop faces; the metric-compatible free
+  // faces keep their texts inside their boxes.
+  static const QStringList installed = QFontDatabase::families();
+  auto pick = [](std::initializer_list<const char*> choices) {
+    for (const char* name : choices)
+      if (installed.contains(QString::fromLatin1(name))) return QString::fromLatin1(name);
+    return QString::fromLatin1("Sans Serif");
+  };
+  QString family;
+  if (font.name == "Times New Roman")
+    family = pick({"Liberation Serif", "DejaVu Serif"});
+  else
+    family = pick({"Liberation Sans", "Arial", "DejaVu Sans"});
+  QFont f(family);
+  f.setPixelSize(std::max(1, static_cast<int>(font.size * 4.0 / 3.0 + 0.5)));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  return f;
+}
+
+QImage canvasImage(const Canvas& canvas) {
+  return QImage(reinterpret_cast<const uchar*>(canvas.argb()), canvas.width(), canvas.height(),
+                canvas.width() * 4, QImage::Format_RGB32);
+}
+
+bool isNative(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::ListBox:
+    case ControlKind::TextBox:
+    case ControlKind::CommandButton:
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: return true;
+    default: return false;
+  }
+}
+
+void paintControls(QPainter& p, const Runtime& rt, const Form& form, const Control* container, bool blocks) {
+  const auto& all = form.controls();
+  // Painted controls first, windowed ones above them, each in design order.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const auto& owned : all) {
+      const Control& c = *owned;
+      if (c.container() != container || !c.visible || c.windowed() != (pass == 1)) continue;
+      switch (c.kind()) {
+        case ControlKind::Line: paintLine(p, static_cast<const Line&>(c)); break;
+        case ControlKind::Shape: paintShape(p, static_cast<const Shape&>(c)); break;
+        case ControlKind::Label: paintLabel(p, rt, static_cast<const Label&>(c)); break;
+        case ControlKind::Image: {
+          const auto& image = static_cast<const Image&>(c);
+          const QRectF r = pixelRect(c.absLeft(), c.absTop(), c.width, c.height);
+          if (image.picture.empty()) break;
+          if (image.stretch)
+            p.drawImage(r, canvasImage(image.picture));
+          else {
+            p.save();
+            p.setClipRect(r);
+            paintCanvas(p, image.picture, r);
+            p.restore();
+          }
+          break;
+        }
+        case ControlKind::PictureBox:
+        case ControlKind::Frame: {
+          const QRectF r = pixelRect(c.absLeft(), c.absTop(), c.width, c.height);
+          p.save();
+          p.setClipRect(r, Qt::IntersectClip);
+          if (c.kind() == ControlKind::Frame) {
+            paintContainerFrame(p, static_cast<const Frame&>(c));
+          } else {
+            const auto& box = static_cast<const PictureBox&>(c);
+            p.fillRect(r, toQColor(box.backColour));
+            if (box.hasCanvas()) paintCanvas(p, const_cast<PictureBox&>(box).canvas(), r);
+            if (box.fixedBorder) sunkenEdge(p, r);
+          }
+          paintControls(p, rt, form, &c, blocks);
+          p.restore();
+          break;
+        }
+        default:
+          if (blocks) paintBlock(p, c, blockColour(c));
+          break;
+      }
+    }
+  }
+}
+
+void paintForm(QPainter& p, const Runtime& rt, const Form& form) {
+  p.fillRect(QRectF(0, 0, form.clientWidth() / twipsPerPixel + 1, form.clientHeight() / twipsPerPixel + 1),
+             toQColor(form.backColour));
+  if (form.hasCanvas()) paintCanvas(p, const_cast<Form&>(form).canvas(), QRectF(0, 0, 1, 1));
+  paintControls(p, rt, form, nullptr, false);
+}
+
+std::size_t fingerprint(const Form& form) {
+  std::size_t h = 1469598103934665603ull;
+  auto mix = [&h](std::size_t v) { h = (h ^ v) * 1099511628211ull; };
+  auto mixText = [&mix](const std::string& s) { mix(std::hash<std::string>{}(s)); };
+  auto mixFont = [&](const forms::Font& f) {
+    mixText(f.name);
+    mix(static_cast<std::size_t>(f.size * 100));
+    mix(f.bold | f.italic << 1 | f.underline << 2);
+  };
+  mixText(form.caption);
+  mix(form.backColour);
+  mix(static_cast<std::size_t>(form.width));
+  mix(static_cast<std::size_t>(form.height));
+  for (const auto& owned : form.controls()) {
+    const Control& c = *owned;
+    mix(static_cast<std::size_t>(c.left) ^ (static_cast<std::size_t>(c.top) << 20));
+    mix(static_cast<std::size_t>(c.width) ^ (static_cast<std::size_t>(c.height) << 20));
+    mix(c.visible | c.enabled << 1);
+    switch (c.kind()) {
+      case ControlKind::Line: {
+        const auto& l = static_cast<const Line&>(c);
+        mix(static_cast<std::size_t>(l.x1) ^ (static_cast<std::size_t>(l.y1) << 20));
+        mix(static_cast<std::size_t>(l.x2) ^ (static_cast<std::size_t>(l.y2) << 20));
+        mix(static_cast<std::size_t>(l.borderWidth) ^ (static_cast<std::size_t>(l.borderStyle) << 8));
+        mix(l.borderColour);
+        break;
+      }
+      case ControlKind::Shape: {
+        const auto& s = static_cast<const Shape&>(c);
+        mix(s.fillColour);
+        mix(s.borderColour);
+        mix(s.backColour);
+        mix(static_cast<std::size_t>(s.shape) | static_cast<std::size_t>(s.fillStyle) << 4 |
+            static_cast<std::size_t>(s.backStyle) << 8 | static_cast<std::size_t>(s.borderWidth) << 12 |
+            static_cast<std::size_t>(s.borderStyle) << 20);
+        break;
+      }
+      case ControlKind::Label: {
+        const auto& l = static_cast<const Label&>(c);
+        mixText(l.caption);
+        mix(l.foreColour);
+        mix(l.backColour);
+        mix(static_cast<std::size_t>(l.backStyle) | static_cast<std::size_t>(l.alignment) << 2 | l.autoSize << 4 |
+            l.wordWrap << 5 | l.fixedBorder << 6);
+        mixFont(l.font);
+        break;
+      }
+      case ControlKind::PictureBox: {
+        const auto& b = static_cast<const PictureBox&>(c);
+        mix(b.backColour);
+        mix(b.fixedBorder);
+        break;
+      }
+      case ControlKind::Image: mix(static_cast<std::size_t>(static_cast<const Image&>(c).picture.width())); break;
+      case ControlKind::Frame: mixText(static_cast<const Frame&>(c).caption); break;
+      default: break;
+    }
+  }
+  return h;
+}
+
+}  // namespace desktop

@@ -1,0 +1,37 @@
+// Paints a form's model with QPainter: 15 twips to a logical pixel, so that
+// Qt's device pixel ratio keeps lines and text sharp on high-DPI screens.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <cstddef>
+
+#include "forms/runtime.h"
+
+namespace desktop {
+
+constexpr double twipsPerPixel = 15.0;
+
+QColor toQColor(forms::Colour colour);
+QFont toQFont(const forms::Font& font);
+// The picture of a canvas, sharing its pixels (valid while the canvas is).
+QImage canvasImage(const forms::Canvas& canvas);
+
+// The form's back colour, its drawing and every painted control. Windowed
+// controls that Qt shows as widgets are left out unless `blocks` asks for
+// them as plain rectangles of their colour.
+void paintForm(QPainter& painter, const forms::Runtime& runtime, const forms::Form& form);
+// Only the controls inside `container` (the form when null), over nothing.
+void paintControls(QPainter& painter, const forms::Runtime& runtime, const forms::Form& form,
+                   const forms::Control* container, bool blocks);
+
+// A value that changes whenever anything painted on the form changes,
+// apart from the pixels of its canvases.
+std::size_t fingerprint(const forms::Form& form);
+
+// Controls that Qt shows as widgets of their own.
+bool isNative(const forms::Control& c);
+
+}  // namespace desktop

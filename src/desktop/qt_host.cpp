@@ -1,0 +1,203 @@
+#include "desktop/qt_host.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+#include <algorithm>
+
+#include "desktop/form_window.h"
+#include "desktop/painter.h"
+#include "forms/runtime.h"
+
+namespace desktop {
+
+namespace {
+// Timers of 1 ms tick as often as frames are shown, not in a busy loop.
+constexpr int frameMs = 16;
+}  // namespace
+
+QtHost::QtHost() {
+  clock_.start();
+  scheduler_.setSingleShot(true);
+  scheduler_.setTimerType(Qt::PreciseTimer);
+  connect(&scheduler_, &QTimer::timeout, this, [this] { tick(); });
+}
+
+QtHost::~QtHost() { closeAll(); }
+
+void QtHost::messageBox(const std::string& text, const std::string& title) {
+  QWidget* parent = nullptr;
+  if (!shownOrder_.empty()) parent = windowOf(*shownOrder_.back());
+  refreshAll();
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
+                  parent);
+  box.exec();
+}
+
+bool QtHost::openDocument(const std::string& pathOrUrl) {
+  const QString target = QString::fromStdString(pathOrUrl);
+  const QUrl url = target.startsWith("http://") || target.startsWith("https://") ? QUrl(target)
+                                                                                 : QUrl::fromLocalFile(target);
+  return QDesktopServices::openUrl(url);
+}
+
+void QtHost::pause(int ms, forms::PauseMode mode) {
+  const std::int64_t deadline = now() + std::max(0, ms);
+  refreshAll();
+  while (runtime_ && !runtime_->interruptPending() && !runtime_->ended() && !ended_) {
+    const std::int64_t remaining = deadline - now();
+    if (remaining <= 0) break;
+    if (mode == forms::PauseMode::ProcessEvents) runtime_->tickTimers();
+    refreshAll();
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(std::min<std::int64_t>(remaining, frameMs)), Qt::PreciseTimer, &loop,
+                       &QEventLoop::quit);
+    loop.exec();
+  }
+  refreshAll();
+}
+
+void QtHost::endProgram() {
+  if (ended_) return;
+  ended_ = true;
+  scheduler_.stop();
+  for (auto& [form, window] : windows_) window->hide();
+  QCoreApplication::exit(0);
+}
+
+int QtHost::screenWidth() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().width() * 15 : 1920 * 15;
+}
+
+int QtHost::screenHeight() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry().height() * 15 : 1040 * 15;
+}
+
+std::string QtHost::currentDirectory() { return QDir::currentPath().toStdString(); }
+
+std::string QtHost::programDirectory() {
+  // Beside the program in a build tree; under share/ once installed.
+  const QString exeDir = QCoreApplication::applicationDirPath();
+  if (QFileInfo::exists(exeDir + "/title.png")) return exeDir.toStdString();
+  const QString installed = QDir::cleanPath(exeDir + "/../share/thwonk-plexor");
+  if (QFileInfo::exists(installed)) return installed.toStdString();
+  return exeDir.toStdString();
+}
+
+bool QtHost::fileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+
+forms::Canvas QtHost::loadImage(const std::string& path) {
+  QImage image(QString::fromStdString(path));
+  if (image.isNull()) return {};
+  image = image.convertToFormat(QImage::Format_RGB32);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    std::copy(row, row + image.width(), pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
+  }
+  return forms::Canvas::fromArgb(image.width(), image.height(), std::move(pixels));
+}
+
+forms::TextSize QtHost::measureText(const forms::Font& font, const std::string& text) {
+  const QFontMetrics metrics(toQFont(font));
+  const QSize size = metrics.size(0, QString::fromStdString(text));
+  return {size.width() * 15, size.height() * 15};
+}
+
+std::optional<forms::Colour> QtHost::paintedPixel(const forms::Form& form, const forms::Control* within, int x, int y) {
+  FormWindow* window = windowOf(form);
+  if (!window) return std::nullopt;
+  return window->paintedPixel(within, x, y);
+}
+
+void QtHost::formLoaded(forms::Form& form) {
+  if (windows_.count(&form)) return;
+  windows_[&form] = new FormWindow(*this, form);
+}
+
+void QtHost::formShown(forms::Form& form) {
+  FormWindow* window = windowOf(form);
+  if (!window) return;
+  shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form), shownOrder_.end());
+  shownOrder_.push_back(&form);
+  window->refresh();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+void QtHost::formUnloaded(forms::Form& form) {
+  auto it = windows_.find(&form);
+  if (it == windows_.end()) return;
+  FormWindow* window = it->second;
+  windows_.erase(it);
+  shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form), shownOrder_.end());
+  // The window may be running the handler that unloaded it.
+  window->hide();
+  window->deleteLater();
+}
+
+FormWindow* QtHost::windowOf(const forms::Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second;
+}
+
+std::vector<FormWindow*> QtHost::windows() const {
+  std::vector<FormWindow*> out;
+  for (const forms::Form* form : shownOrder_)
+    if (FormWindow* w = windowOf(*form)) out.push_back(w);
+  return out;
+}
+
+void QtHost::closeAll() {
+  scheduler_.stop();
+  for (auto& [form, window] : windows_) delete window;
+  windows_.clear();
+  shownOrder_.clear();
+}
+
+void QtHost::deliver(const std::function<void()>& input) {
+  if (ended_) return;
+  input();
+  if (ended_) return;
+  refreshAll();
+  schedule();
+}
+
+void QtHost::refreshAll() {
+  if (ended_) return;
+  std::vector<FormWindow*> all;
+  for (auto& [form, window] : windows_) all.push_back(window);
+  for (FormWindow* window : all) window->refresh();
+}
+
+void QtHost::schedule() {
+  if (!runtime_ || ended_) return;
+  const auto due = runtime_->nextTimerDue();
+  if (!due) {
+    scheduler_.stop();
+    return;
+  }
+  const std::int64_t t = now();
+  const std::int64_t wait = std::max({*due - t, lastTick_ + frameMs - t, std::int64_t{0}});
+  scheduler_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+}
+
+void QtHost::tick() {
+  if (!runtime_ || ended_) return;
+  lastTick_ = now();
+  deliver([this] { runtime_->tickTimers(); });
+}
+
+}  // namespace desktop

@@ -1,0 +1,73 @@
+// The program's host on the desktop: Qt windows for the loaded forms, modal
+// message boxes, the default viewer for documents, the monotonic clock, the
+// runtime's timers on Qt's event loop and the two kinds of pause.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "forms/host.h"
+#include "forms/random.h"
+
+namespace desktop {
+
+class FormWindow;
+
+class QtHost : public QObject, public forms::Host {
+  Q_OBJECT
+ public:
+  QtHost();
+  ~QtHost() override;
+
+  // forms::Host
+  void attach(forms::Runtime& runtime) override { runtime_ = &runtime; }
+  void messageBox(const std::string& text, const std::string& title) override;
+  bool openDocument(const std::string& pathOrUrl) override;
+  std::int64_t now() override { return clock_.elapsed(); }
+  void pause(int ms, forms::PauseMode mode) override;
+  double random() override { return random_.next(); }
+  void endProgram() override;
+  int screenWidth() override;
+  int screenHeight() override;
+  std::string currentDirectory() override;
+  std::string programDirectory() override;
+  bool fileExists(const std::string& path) override;
+  forms::Canvas loadImage(const std::string& path) override;
+  forms::TextSize measureText(const forms::Font& font, const std::string& text) override;
+  std::optional<forms::Colour> paintedPixel(const forms::Form& form, const forms::Control* within, int x,
+                                            int y) override;
+  void formLoaded(forms::Form& form) override;
+  void formShown(forms::Form& form) override;
+  void formUnloaded(forms::Form& form) override;
+
+  forms::Runtime& runtime() const { return *runtime_; }
+  // Runs one piece of input through the runtime, then repaints and
+  // re-arms the timers.
+  void deliver(const std::function<void()>& input);
+  FormWindow* windowOf(const forms::Form& form) const;
+  // Shown windows, the most recently shown last.
+  std::vector<FormWindow*> windows() const;
+  // Closes every window; call before the forms go away.
+  void closeAll();
+  bool ended() const { return ended_; }
+
+ private:
+  void refreshAll();
+  void schedule();
+  void tick();
+
+  forms::Runtime* runtime_ = nullptr;
+  QElapsedTimer clock_;
+  forms::ClassicRandom random_;
+  QTimer scheduler_;
+  std::int64_t lastTick_ = -1000;
+  std::map<const forms::Form*, FormWindow*> windows_;
+  std::vector<const forms::Form*> shownOrder_;
+  bool ended_ = false;
+};
+
+}  // namespace desktop

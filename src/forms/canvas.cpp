@@ -1,0 +1,110 @@
+#include "forms/canvas.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace forms {
+
+std::uint32_t toArgb(Colour c) {
+  const Colour rgbValue = resolveColour(c);
+  return 0xFF000000u | (static_cast<std::uint32_t>(redOf(rgbValue)) << 16) |
+         (static_cast<std::uint32_t>(greenOf(rgbValue)) << 8) | static_cast<std::uint32_t>(blueOf(rgbValue));
+}
+
+Colour fromArgb(std::uint32_t argb) {
+  return rgb(static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF),
+             static_cast<int>(argb & 0xFF));
+}
+
+Canvas::Canvas(int width, int height, Colour fill)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), toArgb(fill)) {}
+
+Canvas Canvas::fromArgb(int width, int height, std::vector<std::uint32_t> argb) {
+  Canvas canvas;
+  if (width <= 0 || height <= 0 || argb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return canvas;
+  canvas.width_ = width;
+  canvas.height_ = height;
+  canvas.pixels_ = std::move(argb);
+  for (auto& p : canvas.pixels_) p |= 0xFF000000u;
+  return canvas;
+}
+
+Colour Canvas::pixel(int x, int y) const {
+  return forms::fromArgb(pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)]);
+}
+
+void Canvas::setPixel(int x, int y, Colour c) {
+  if (!contains(x, y)) return;
+  plot(x, y, toArgb(c), 1);
+}
+
+void Canvas::fill(Colour c) {
+  std::fill(pixels_.begin(), pixels_.end(), toArgb(c));
+  wholeDirty_ = true;
+}
+
+void Canvas::plot(int x, int y, std::uint32_t argb, int penWidth) {
+  const int half = (penWidth - 1) / 2;
+  for (int dy = 0; dy < penWidth; ++dy)
+    for (int dx = 0; dx < penWidth; ++dx) {
+      const int px = x - half + dx, py = y - half + dy;
+      if (contains(px, py))
+        pixels_[static_cast<std::size_t>(py) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(px)] = argb;
+    }
+}
+
+void Canvas::drawLine(int x1, int y1, int x2, int y2, Colour c, int penWidth) {
+  if (empty()) return;
+  penWidth = std::max(1, penWidth);
+  const std::uint32_t argb = toArgb(c);
+  // Bresenham, both end points included.
+  int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int err = dx + dy;
+  int x = x1, y = y1;
+  for (;;) {
+    plot(x, y, argb, penWidth);
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
+  }
+  const int half = (penWidth - 1) / 2;
+  markDirty({std::min(x1, x2) - half, std::min(y1, y2) - half, std::abs(x2 - x1) + penWidth,
+             std::abs(y2 - y1) + penWidth});
+}
+
+void Canvas::markDirty(PixelRect r) {
+  if (wholeDirty_) return;
+  // Beyond a few dozen small rectangles one big repaint is cheaper.
+  if (dirty_.size() >= 256) {
+    wholeDirty_ = true;
+    dirty_.clear();
+    return;
+  }
+  dirty_.push_back(r);
+}
+
+std::vector<PixelRect> Canvas::takeDirty() {
+  std::vector<PixelRect> out;
+  if (wholeDirty_) {
+    out.push_back({0, 0, width_, height_});
+    wholeDirty_ = false;
+  } else {
+    out.swap(dirty_);
+  }
+  dirty_.clear();
+  return out;
+}
+
+}  // namespace forms

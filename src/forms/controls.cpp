@@ -1,0 +1,68 @@
+#include "forms/controls.h"
+
+#include "forms/form.h"
+
+namespace forms {
+
+bool Control::windowed() const {
+  switch (kind_) {
+    case ControlKind::Line:
+    case ControlKind::Shape:
+    case ControlKind::Label:
+    case ControlKind::Image:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool Control::receivesMouse() const { return kind_ != ControlKind::Line && kind_ != ControlKind::Shape; }
+
+bool Control::shownOnScreen() const {
+  for (const Control* c = this; c; c = c->container_)
+    if (!c->visible) return false;
+  return true;
+}
+
+int Control::absLeft() const {
+  const int own = kind_ == ControlKind::Line ? 0 : left;
+  return container_ ? container_->absLeft() + own : own;
+}
+
+int Control::absTop() const {
+  const int own = kind_ == ControlKind::Line ? 0 : top;
+  return container_ ? container_->absTop() + own : own;
+}
+
+Canvas& PictureBox::canvas() {
+  if (canvas_.empty()) canvas_ = Canvas(width / 15, height / 15, backColour);
+  return canvas_;
+}
+
+void PictureBox::drawLine(int x1, int y1, int x2, int y2, Colour colour, int penWidth) {
+  canvas().drawLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), colour, penWidth);
+}
+
+void CheckBox::setValue(int v) {
+  if (v == value_) return;
+  value_ = v;
+  if (onClick) {
+    auto handler = onClick;
+    handler(index());
+  }
+}
+
+void OptionButton::setValue(bool v) {
+  if (v == value_) return;
+  value_ = v;
+  if (!v) return;
+  for (const auto& other : form().controls())
+    if (other.get() != this && other->kind() == ControlKind::OptionButton && other->container() == container())
+      static_cast<OptionButton&>(*other).value_ = false;
+  if (onClick) {
+    auto handler = onClick;
+    handler(index());
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,184 @@
+#include "forms/headless_host.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "forms/runtime.h"
+
+namespace forms {
+
+HeadlessHost::HeadlessHost() = default;
+
+void HeadlessHost::messageBox(const std::string& text, const std::string& title) {
+  messages_.push_back({text, title, clock_});
+  if (onMessageBox) onMessageBox(messages_.back());
+}
+
+bool HeadlessHost::openDocument(const std::string& pathOrUrl) {
+  documents_.push_back(pathOrUrl);
+  return documentOpens(pathOrUrl);
+}
+
+double HeadlessHost::random() {
+  ++randomDraws_;
+  if (!scripted_.empty()) {
+    const double r = scripted_.front();
+    scripted_.pop_front();
+    return r;
+  }
+  return classic_.next();
+}
+
+void HeadlessHost::scriptRandom(std::vector<double> values) {
+  for (double v : values) scripted_.push_back(v);
+}
+
+bool HeadlessHost::fileExists(const std::string& path) {
+  return std::find(existingFiles.begin(), existingFiles.end(), path) != existingFiles.end();
+}
+
+Canvas HeadlessHost::loadImage(const std::string& path) {
+  auto it = images.find(path);
+  return it == images.end() ? Canvas() : it->second;
+}
+
+TextSize HeadlessHost::measureText(const Font& font, const std::string& text) {
+  const double em = font.size * 20;
+  return {static_cast<int>(std::lround(em * 0.55 * static_cast<double>(text.size()))), static_cast<int>(std::lround(em * 1.25))};
+}
+
+std::optional<Colour> HeadlessHost::paintedPixel(const Form& form, const Control* within, int x, int y) {
+  return modelPixel(*runtime_, form, within, x, y);
+}
+
+void HeadlessHost::pause(int ms, PauseMode mode) {
+  pauses_.push_back({ms, mode, clock_});
+  advance(clock_ + std::max(0, ms), mode == PauseMode::ProcessEvents);
+}
+
+void HeadlessHost::runFor(std::int64_t ms) { advance(clock_ + std::max<std::int64_t>(0, ms), true); }
+
+void HeadlessHost::at(std::int64_t time, std::function<void()> input) { scheduled_.emplace(time, std::move(input)); }
+
+void HeadlessHost::advance(std::int64_t until, bool processEvents) {
+  for (;;) {
+    if (runtime_ && (runtime_->interruptPending() || runtime_->ended())) return;
+    std::optional<std::int64_t> nextTimer;
+    if (processEvents && runtime_) nextTimer = runtime_->nextTimerDue();
+    const bool inputNext = !scheduled_.empty() && scheduled_.begin()->first <= until &&
+                           (!nextTimer || scheduled_.begin()->first <= *nextTimer);
+    if (inputNext) {
+      auto it = scheduled_.begin();
+      clock_ = std::max(clock_, it->first);
+      auto input = std::move(it->second);
+      scheduled_.erase(it);
+      // A pause that holds events drops input; only what interrupts the
+      // move reaches the runtime, which decides that itself.
+      input();
+      continue;
+    }
+    if (nextTimer && *nextTimer <= until) {
+      clock_ = std::max(clock_, *nextTimer);
+      runtime_->tickTimers();
+      continue;
+    }
+    clock_ = std::max(clock_, until);
+    return;
+  }
+}
+
+// ---- model pixels -----------------------------------------------------------
+
+namespace {
+
+bool nearSegment(int px, int py, int x1, int y1, int x2, int y2, double reach) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double len2 = dx * dx + dy * dy;
+  double t = len2 == 0 ? 0 : ((px - x1) * dx + (py - y1) * dy) / len2;
+  t = std::clamp(t, 0.0, 1.0);
+  const double cx = x1 + t * dx - px, cy = y1 + t * dy - py;
+  return cx * cx + cy * cy <= reach * reach;
+}
+
+std::optional<Colour> controlPixel(const Runtime& runtime, const Control& c, int x, int y) {
+  int cx, cy, cw, ch;
+  runtime.bounds(c, cx, cy, cw, ch);
+  switch (c.kind()) {
+    case ControlKind::Line: {
+      const auto& line = static_cast<const Line&>(c);
+      if (line.borderStyle == LineStyle::Transparent) return std::nullopt;
+      const int ox = c.absLeft(), oy = c.absTop();
+      if (nearSegment(x, y, ox + line.x1, oy + line.y1, ox + line.x2, oy + line.y2, line.borderWidth * 7.5 + 1))
+        return resolveColour(line.borderColour);
+      return std::nullopt;
+    }
+    case ControlKind::Shape: {
+      const auto& shape = static_cast<const Shape&>(c);
+      if (x < cx || y < cy || x >= cx + cw || y >= cy + ch) return std::nullopt;
+      const int edge = shape.borderWidth * 15;
+      const bool onBorder = x < cx + edge || y < cy + edge || x >= cx + cw - edge || y >= cy + ch - edge;
+      if (onBorder && shape.borderStyle != LineStyle::Transparent) return resolveColour(shape.borderColour);
+      if (shape.fillStyle == FillStyle::Solid) return resolveColour(shape.fillColour);
+      if (shape.backStyle == BackStyle::Opaque) return resolveColour(shape.backColour);
+      return std::nullopt;
+    }
+    default:
+      break;
+  }
+  if (x < cx || y < cy || x >= cx + cw || y >= cy + ch) return std::nullopt;
+  switch (c.kind()) {
+    case ControlKind::Label: {
+      const auto& label = static_cast<const Label&>(c);
+      if (label.backStyle == BackStyle::Opaque) return resolveColour(label.backColour);
+      return std::nullopt;
+    }
+    case ControlKind::Image: {
+      const auto& image = static_cast<const Image&>(c);
+      const int px = (x - cx) / 15, py = (y - cy) / 15;
+      if (image.picture.contains(px, py)) return image.picture.pixel(px, py);
+      return std::nullopt;
+    }
+    case ControlKind::PictureBox: {
+      const auto& box = static_cast<const PictureBox&>(c);
+      const int px = (x - cx) / 15, py = (y - cy) / 15;
+      if (box.hasCanvas()) {
+        const Canvas& canvas = const_cast<PictureBox&>(box).canvas();
+        if (canvas.contains(px, py)) return canvas.pixel(px, py);
+      }
+      return resolveColour(box.backColour);
+    }
+    case ControlKind::ListBox: return resolveColour(static_cast<const ListBox&>(c).backColour);
+    case ControlKind::TextBox: return resolveColour(static_cast<const TextBox&>(c).backColour);
+    case ControlKind::CommandButton: return resolveColour(static_cast<const CommandButton&>(c).backColour);
+    case ControlKind::CheckBox: return resolveColour(static_cast<const CheckBox&>(c).backColour);
+    case ControlKind::OptionButton: return resolveColour(static_cast<const OptionButton&>(c).backColour);
+    case ControlKind::Frame: return resolveColour(static_cast<const Frame&>(c).backColour);
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<Colour> modelPixel(const Runtime& runtime, const Form& form, const Control* within, int x, int y) {
+  // Points are relative to `within`; the search runs in client coordinates.
+  const int ax = x + (within ? within->absLeft() : 0);
+  const int ay = y + (within ? within->absTop() : 0);
+  const auto& all = form.controls();
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool wantWindowed = pass == 0;
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+      const Control& c = **it;
+      if (c.container() != within || c.windowed() != wantWindowed || !c.visible) continue;
+      if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame) {
+        int cx, cy, cw, ch;
+        runtime.bounds(c, cx, cy, cw, ch);
+        if (ax < cx || ay < cy || ax >= cx + cw || ay >= cy + ch) continue;
+        if (auto inner = modelPixel(runtime, form, &c, ax - cx, ay - cy)) return inner;
+      }
+      if (auto colour = controlPixel(runtime, c, ax, ay)) return colour;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace forms

@@ -1,0 +1,107 @@
+// The host the tests run on: a fake clock that pauses advance at once, a
+// random source that can be scripted, recorded message boxes and documents,
+// and input scheduled at fake times, delivered during pauses and runFor().
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/host.h"
+#include "forms/random.h"
+
+namespace forms {
+
+struct MessageRecord {
+  std::string text;
+  std::string title;
+  std::int64_t at = 0;
+};
+
+struct PauseRecord {
+  int ms = 0;
+  PauseMode mode = PauseMode::ProcessEvents;
+  std::int64_t at = 0;
+};
+
+class HeadlessHost : public Host {
+ public:
+  HeadlessHost();
+
+  // Host
+  void attach(Runtime& runtime) override { runtime_ = &runtime; }
+  void messageBox(const std::string& text, const std::string& title) override;
+  bool openDocument(const std::string& pathOrUrl) override;
+  std::int64_t now() override { return clock_; }
+  void pause(int ms, PauseMode mode) override;
+  double random() override;
+  void endProgram() override { ++endCount_; }
+  int screenWidth() override { return screenWidth_; }
+  int screenHeight() override { return screenHeight_; }
+  std::string currentDirectory() override { return currentDirectory_; }
+  std::string programDirectory() override { return programDirectory_; }
+  bool fileExists(const std::string& path) override;
+  Canvas loadImage(const std::string& path) override;
+  TextSize measureText(const Font& font, const std::string& text) override;
+  std::optional<Colour> paintedPixel(const Form& form, const Control* within, int x, int y) override;
+
+  // Time: runs the event loop for `ms` of fake time, ticking timers and
+  // delivering scheduled input.
+  void runFor(std::int64_t ms);
+  // Schedules input at an absolute fake time, or `ms` after now.
+  void at(std::int64_t time, std::function<void()> input);
+  void after(std::int64_t ms, std::function<void()> input) { at(clock_ + ms, std::move(input)); }
+
+  // Random draws to hand out before the classic sequence resumes.
+  void scriptRandom(std::vector<double> values);
+  int randomDraws() const { return randomDraws_; }
+
+  const std::vector<MessageRecord>& messages() const { return messages_; }
+  void clearMessages() { messages_.clear(); }
+  // Runs while a message box is up, before it is dismissed.
+  std::function<void(const MessageRecord&)> onMessageBox;
+
+  const std::vector<std::string>& documents() const { return documents_; }
+  std::function<bool(const std::string&)> documentOpens = [](const std::string&) { return true; };
+  const std::vector<PauseRecord>& pauses() const { return pauses_; }
+  int endCount() const { return endCount_; }
+
+  void setScreen(int widthTwips, int heightTwips) {
+    screenWidth_ = widthTwips;
+    screenHeight_ = heightTwips;
+  }
+  void setDirectories(std::string program, std::string current) {
+    programDirectory_ = std::move(program);
+    currentDirectory_ = std::move(current);
+  }
+  std::vector<std::string> existingFiles;
+  std::map<std::string, Canvas> images;
+
+ private:
+  // Advances the clock to `until`, delivering what falls due on the way;
+  // stops early when the runtime has an interruption pending or has ended.
+  void advance(std::int64_t until, bool processEvents);
+
+  Runtime* runtime_ = nullptr;
+  std::int64_t clock_ = 0;
+  std::multimap<std::int64_t, std::function<void()>> scheduled_;
+  std::deque<double> scripted_;
+  ClassicRandom classic_;
+  int randomDraws_ = 0;
+  std::vector<MessageRecord> messages_;
+  std::vector<std::string> documents_;
+  std::vector<PauseRecord> pauses_;
+  int endCount_ = 0;
+  int screenWidth_ = 1920 * 15;
+  int screenHeight_ = 1040 * 15;
+  std::string programDirectory_ = "/opt/thwonk";
+  std::string currentDirectory_ = "/home/player";
+};
+
+// The colour the model's painted controls show at a point, without fonts:
+// lines, shapes, opaque labels, pictures and windowed controls as blocks.
+std::optional<Colour> modelPixel(const Runtime& runtime, const Form& form, const Control* within, int x, int y);
+
+}  // namespace forms

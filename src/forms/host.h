@@ -1,0 +1,68 @@
+// Everything outside the model goes through the Host: message boxes, opening
+// documents, the clock, pauses, the random source, the screen, files and
+// pixels. HeadlessHost serves the tests; the desktop host serves the program.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "forms/canvas.h"
+#include "forms/colour.h"
+#include "forms/controls.h"
+
+namespace forms {
+
+class Form;
+class Runtime;
+
+enum class PauseMode {
+  ProcessEvents,  // timers tick, menus work, the windows repaint
+  HoldEvents,     // the windows repaint; nothing else runs and input is dropped
+};
+
+struct TextSize {
+  int width = 0;  // twips
+  int height = 0;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Called once by the runtime that this host serves.
+  virtual void attach(Runtime& runtime) = 0;
+
+  // Modal, OK only.
+  virtual void messageBox(const std::string& text, const std::string& title) = 0;
+  // Opens a file or web address in the desktop's default viewer; never
+  // through a command line.
+  virtual bool openDocument(const std::string& pathOrUrl) = 0;
+  // Monotonic milliseconds.
+  virtual std::int64_t now() = 0;
+  // Returns after `ms`, or earlier once the runtime has an interruption
+  // pending or the program has ended.
+  virtual void pause(int ms, PauseMode mode) = 0;
+  virtual double random() = 0;
+  virtual void endProgram() = 0;
+
+  virtual int screenWidth() = 0;  // twips of the available screen area
+  virtual int screenHeight() = 0;
+  virtual std::string currentDirectory() = 0;
+  // Where the program's own files (help page, artwork) are.
+  virtual std::string programDirectory() = 0;
+  virtual bool fileExists(const std::string& path) = 0;
+  // An empty canvas when the picture cannot be read.
+  virtual Canvas loadImage(const std::string& path) = 0;
+  virtual TextSize measureText(const Font& font, const std::string& text) = 0;
+  // The colour a painted control shows at (x, y) of a form's client area or
+  // a picture box, nullopt where no control covers the point.
+  virtual std::optional<Colour> paintedPixel(const Form& form, const Control* within, int x, int y) = 0;
+
+  // The window list or a window's controls changed; repaint when convenient.
+  virtual void formLoaded(Form&) {}
+  virtual void formShown(Form&) {}
+  virtual void formUnloaded(Form&) {}
+};
+
+}  // namespace forms

@@ -1,0 +1,453 @@
+#include "forms/runtime.h"
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// Restores a counter however the scope is left.
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
+  ~DepthGuard() { --depth_; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& depth_;
+};
+
+bool hasMouseHandler(const Control& c) {
+  return c.onClick || c.onMouseDown || c.onMouseUp || c.onDblClick;
+}
+
+bool takesInput(const Control& c) { return c.receivesMouse() && c.shownOnScreen() && c.enabled; }
+
+}  // namespace
+
+Runtime::Runtime(Host& host, std::string defaultTitle) : host_(host), defaultTitle_(std::move(defaultTitle)) {
+  host_.attach(*this);
+}
+
+Runtime::~Runtime() = default;
+
+// ---- windows ---------------------------------------------------------------
+
+void Runtime::load(Form& form) {
+  if (form.loaded_) return;
+  form.build();
+  form.loaded_ = true;
+  loaded_.push_back(&form);
+  host_.formLoaded(form);
+  form.Form_Load();
+}
+
+void Runtime::show(Form& form) {
+  load(form);
+  if (!form.loaded_) return;  // its load routine unloaded it again
+  form.visible_ = true;
+  placeOnScreen(form);
+  host_.formShown(form);
+}
+
+void Runtime::unload(Form& form) {
+  if (!form.loaded_) return;
+  form.Form_Unload();
+  if (!form.loaded_) return;
+  if (pressed_ && &pressed_->form() == &form) pressed_ = nullptr;
+  form.loaded_ = false;
+  form.visible_ = false;
+  form.destroy(deadControls_, deadMenus_, deadTimers_);
+  loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &form), loaded_.end());
+  host_.formUnloaded(form);
+  unloadedSinceCheck_ = true;
+}
+
+std::vector<Form*> Runtime::loadedForms() const { return loaded_; }
+
+void Runtime::placeOnScreen(Form& form) {
+  const int sw = host_.screenWidth(), sh = host_.screenHeight();
+  if (form.left + form.width > sw) form.left = sw - form.width;
+  if (form.top + form.height > sh) form.top = sh - form.height;
+  form.left = std::max(0, form.left);
+  form.top = std::max(0, form.top);
+}
+
+// ---- services --------------------------------------------------------------
+
+void Runtime::msgBox(const std::string& text, const std::string& title) {
+  if (ended_) throw ProgramEnded{};
+  {
+    DepthGuard modal(modalDepth_);
+    host_.messageBox(text, title.empty() ? defaultTitle_ : title);
+  }
+  if (ended_) throw ProgramEnded{};
+}
+
+bool Runtime::openDocument(const std::string& pathOrUrl) { return host_.openDocument(pathOrUrl); }
+
+std::int64_t Runtime::now() const { return host_.now(); }
+
+double Runtime::rnd() { return host_.random(); }
+
+void Runtime::pause(int ms, PauseMode mode) {
+  if (ended_) throw ProgramEnded{};
+  if (pendingInterrupt_) throw MoveInterrupted{};
+  if (pauseDepth_ == 0) movingForm_ = handlerForms_.empty() ? nullptr : handlerForms_.front();
+  {
+    DepthGuard paused(pauseDepth_);
+    int noHold = 0;
+    DepthGuard held(mode == PauseMode::HoldEvents ? holdDepth_ : noHold);
+    host_.pause(ms, mode);
+  }
+  if (pauseDepth_ == 0) movingForm_ = nullptr;
+  if (ended_) throw ProgramEnded{};
+  if (pendingInterrupt_) throw MoveInterrupted{};
+}
+
+void Runtime::endProgram() {
+  if (!ended_) {
+    ended_ = true;
+    host_.endProgram();
+  }
+  throw ProgramEnded{};
+}
+
+TextSize Runtime::textSize(const Label& label) const { return host_.measureText(label.font, label.caption); }
+
+void Runtime::bounds(const Control& c, int& x, int& y, int& w, int& h) const {
+  if (c.kind() == ControlKind::Line) {
+    const auto& line = static_cast<const Line&>(c);
+    const int ox = c.absLeft(), oy = c.absTop();
+    x = ox + std::min(line.x1, line.x2);
+    y = oy + std::min(line.y1, line.y2);
+    w = std::abs(line.x2 - line.x1);
+    h = std::abs(line.y2 - line.y1);
+    return;
+  }
+  x = c.absLeft();
+  y = c.absTop();
+  w = c.width;
+  h = c.height;
+  if (c.kind() == ControlKind::Label && static_cast<const Label&>(c).autoSize) {
+    const TextSize size = textSize(static_cast<const Label&>(c));
+    w = size.width;
+    h = size.height;
+  }
+}
+
+std::optional<Colour> Runtime::point(const Form& form, int x, int y) const {
+  if (x < 0 || y < 0 || x >= form.clientWidth() || y >= form.clientHeight()) return std::nullopt;
+  if (auto painted = host_.paintedPixel(form, nullptr, x, y)) return painted;
+  if (form.hasCanvas()) {
+    const Canvas& canvas = const_cast<Form&>(form).canvas();
+    if (canvas.contains(toPixel(x), toPixel(y))) return canvas.pixel(toPixel(x), toPixel(y));
+  }
+  return resolveColour(form.backColour);
+}
+
+std::optional<Colour> Runtime::point(const PictureBox& box, int x, int y) const {
+  if (x < 0 || y < 0 || x >= box.width || y >= box.height) return std::nullopt;
+  if (auto painted = host_.paintedPixel(box.form(), &box, x, y)) return painted;
+  if (box.hasCanvas()) {
+    const Canvas& canvas = const_cast<PictureBox&>(box).canvas();
+    if (canvas.contains(toPixel(x), toPixel(y))) return canvas.pixel(toPixel(x), toPixel(y));
+  }
+  return resolveColour(box.backColour);
+}
+
+// ---- input -----------------------------------------------------------------
+
+Control* Runtime::controlAt(const Form& form, int x, int y,
+                            const std::function<bool(const Control&)>& accepts) const {
+  // Search one container's children, topmost first: windowed controls lie
+  // above painted ones, later ones above earlier ones, and a container's
+  // children above the container.
+  std::function<Control*(const Control*)> search = [&](const Control* container) -> Control* {
+    const auto& all = form.controls();
+    for (int pass = 0; pass < 2; ++pass) {
+      const bool wantWindowed = pass == 0;
+      for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        Control& c = **it;
+        if (c.container() != container || c.windowed() != wantWindowed || !c.visible) continue;
+        int cx, cy, cw, ch;
+        bounds(c, cx, cy, cw, ch);
+        if (x < cx || y < cy || x >= cx + cw || y >= cy + ch) continue;
+        if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame) {
+          if (Control* inner = search(&c)) return inner;
+          if (accepts(c)) return &c;
+          return nullptr;  // a container hides what lies under it
+        }
+        if (accepts(c)) return &c;
+      }
+    }
+    return nullptr;
+  };
+  return search(nullptr);
+}
+
+void Runtime::mouseDown(Form& form, int x, int y, int button, int shift) {
+  if (!form.loaded_) return;
+  Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && hasMouseHandler(c); });
+  pressed_ = target;
+  if (!target) {
+    dispatch(&form, Input::Board, false, [&form, x, y, button, shift] { form.Form_MouseDown({button, shift, x, y}); });
+    return;
+  }
+  if (target->kind() == ControlKind::TextBox || target->kind() == ControlKind::CommandButton) form.focus_ = target;
+  auto handler = target->onMouseDown;
+  if (!handler) return;
+  const MouseArgs args{button, shift, x - target->absLeft(), y - target->absTop()};
+  const int index = target->index();
+  dispatch(&form, Input::Board, target->interruptsMove, [handler, index, args] { handler(index, args); });
+}
+
+void Runtime::mouseUp(Form& form, int x, int y, int button, int shift) {
+  if (!form.loaded_) return;
+  Control* pressed = pressed_;
+  pressed_ = nullptr;
+  Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && hasMouseHandler(c); });
+  if (!pressed) {
+    if (!target) dispatch(&form, Input::Board, false, [&form] { form.Form_Click(); });
+    return;
+  }
+  const int index = pressed->index();
+  const bool interrupting = pressed->interruptsMove;
+  auto upHandler = pressed->onMouseUp;
+  auto clickHandler = target == pressed ? pressed->onClick : nullptr;
+  const MouseArgs args{button, shift, x - pressed->absLeft(), y - pressed->absTop()};
+  if (upHandler) dispatch(&form, Input::Board, interrupting, [upHandler, index, args] { upHandler(index, args); });
+  if (clickHandler && !ended_) dispatch(&form, Input::Board, interrupting, [clickHandler, index] { clickHandler(index); });
+}
+
+void Runtime::mouseMove(Form& form, int x, int y, int button, int shift) {
+  if (!form.loaded_) return;
+  Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && c.onMouseMove; });
+  if (!target) {
+    dispatch(&form, Input::Board, false, [&form, x, y, button, shift] { form.Form_MouseMove({button, shift, x, y}); });
+    return;
+  }
+  auto handler = target->onMouseMove;
+  const MouseArgs args{button, shift, x - target->absLeft(), y - target->absTop()};
+  const int index = target->index();
+  dispatch(&form, Input::Board, false, [handler, index, args] { handler(index, args); });
+}
+
+void Runtime::dblClick(Form& form, int x, int y) {
+  if (!form.loaded_) return;
+  Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && c.onDblClick; });
+  if (!target) return;
+  auto handler = target->onDblClick;
+  const int index = target->index();
+  dispatch(&form, Input::Board, target->interruptsMove, [handler, index] { handler(index); });
+}
+
+void Runtime::click(Form& form, int x, int y) {
+  mouseDown(form, x, y);
+  mouseUp(form, x, y);
+}
+
+void Runtime::clickControl(Control& c) {
+  Form& form = c.form();
+  if (!form.loaded_ || !c.shownOnScreen() || !c.enabled) return;
+  if (c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::TextBox) form.focus_ = &c;
+  if (c.kind() == ControlKind::CheckBox) {
+    auto& box = static_cast<CheckBox&>(c);
+    const int next = box.value() == 1 ? 0 : 1;
+    dispatch(&form, Input::Board, c.interruptsMove, [&box, next] { box.setValue(next); });
+    return;
+  }
+  if (c.kind() == ControlKind::OptionButton) {
+    auto& option = static_cast<OptionButton&>(c);
+    dispatch(&form, Input::Board, c.interruptsMove, [&option] { option.setValue(true); });
+    return;
+  }
+  auto handler = c.onClick;
+  if (!handler) return;
+  const int index = c.index();
+  dispatch(&form, Input::Board, c.interruptsMove, [handler, index] { handler(index); });
+}
+
+void Runtime::dblClickControl(Control& c) {
+  Form& form = c.form();
+  if (!form.loaded_ || !c.shownOnScreen() || !c.enabled || !c.onDblClick) return;
+  auto handler = c.onDblClick;
+  const int index = c.index();
+  dispatch(&form, Input::Board, c.interruptsMove, [handler, index] { handler(index); });
+}
+
+void Runtime::keyDown(Form& form, int keyCode, int shift) {
+  if (!form.loaded_) return;
+  Control* focus = form.focus_;
+  if (keyCode == keys::enter) {
+    if (focus && focus->kind() == ControlKind::CommandButton) {
+      clickControl(*focus);
+      return;
+    }
+    CommandButton* button = form.defaultButton();
+    if (button && button->shownOnScreen() && button->enabled) {
+      clickControl(*button);
+      return;
+    }
+  }
+  if (!focus || !focus->onKeyDown || !focus->shownOnScreen() || !focus->enabled) return;
+  auto handler = focus->onKeyDown;
+  const int index = focus->index();
+  dispatch(&form, Input::Board, false, [handler, index, keyCode, shift] {
+    int code = keyCode;
+    handler(index, code, shift);
+  });
+}
+
+void Runtime::textEdited(TextBox& box, const std::string& text) {
+  if (!box.form().loaded_) return;
+  box.text = text;
+}
+
+void Runtime::focusControl(Control& c) {
+  Form& form = c.form();
+  if (!form.loaded_ || form.focus_ == &c) return;
+  form.focus_ = &c;
+  auto handler = c.onGotFocus;
+  if (!handler) return;
+  const int index = c.index();
+  dispatch(&form, Input::Other, false, [handler, index] { handler(index); });
+}
+
+void Runtime::resized(Form& form, int clientWidth, int clientHeight) {
+  if (!form.loaded_) return;
+  form.width = clientWidth + form.frameWidth();
+  form.height = clientHeight + form.frameHeight();
+  dispatch(&form, Input::Other, false, [&form] { form.Form_Resize(); });
+}
+
+void Runtime::listSelected(ListBox& list, int row) {
+  Form& form = list.form();
+  if (!form.loaded_) return;
+  list.listIndex = row;
+  auto handler = list.onClick;
+  if (!handler) return;
+  const int index = list.index();
+  dispatch(&form, Input::Board, false, [handler, index] { handler(index); });
+}
+
+void Runtime::chooseMenu(MenuItem& item) {
+  if (!item.reachable() || item.isSeparator()) return;
+  Form& form = item.form();
+  if (!form.loaded_) return;
+  auto handler = item.onClick;
+  if (!handler) return;
+  const int index = item.index();
+  dispatch(&form, Input::Menu, item.interruptsMove, [handler, index] { handler(index); });
+}
+
+void Runtime::enter(const std::function<void()>& code) { dispatch(nullptr, Input::Other, false, code); }
+
+void Runtime::closeWindow(Form& form) {
+  if (!form.loaded_) return;
+  dispatch(&form, Input::Close, true, [this, &form] { unload(form); });
+}
+
+void Runtime::tickTimers() {
+  if (ended_ || holdDepth_ > 0 || modalDepth_ > 0) return;
+  const std::int64_t t = now();
+  std::vector<std::pair<Form*, Timer*>> due;
+  for (Form* form : loaded_)
+    for (const auto& timer : form->timers())
+      if (timer->running() && timer->due() <= t) due.emplace_back(form, timer.get());
+  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.second->due() < b.second->due(); });
+  for (auto [form, timer] : due) {
+    // An earlier tick may have unloaded the window or stopped this timer.
+    if (ended_ || !form->loaded_) continue;
+    const auto& live = form->timers();
+    if (std::none_of(live.begin(), live.end(), [timer = timer](const auto& p) { return p.get() == timer; })) continue;
+    if (!timer->running()) continue;
+    timer->due_ = now() + timer->interval();
+    auto handler = timer->onTimer;
+    if (!handler) continue;
+    const int index = timer->index();
+    dispatch(form, Input::Timer, false, [handler, index] { handler(index); });
+  }
+}
+
+std::optional<std::int64_t> Runtime::nextTimerDue() const {
+  std::optional<std::int64_t> next;
+  for (Form* form : loaded_)
+    for (const auto& timer : form->timers())
+      if (timer->running() && (!next || timer->due() < *next)) next = timer->due();
+  return next;
+}
+
+// ---- moves and pauses -------------------------------------------------------
+
+void Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler) {
+  if (ended_) return;
+  if (pauseDepth_ > 0) {
+    if (kind == Input::Close || interrupting) {
+      // The paused move unwinds first; this input runs after it.
+      if (!pendingInterrupt_) {
+        pendingInterrupt_ = handler;
+        pendingForm_ = form;
+      }
+      return;
+    }
+    if (holdDepth_ > 0) return;
+    if (kind == Input::Board && form == movingForm_) return;
+  }
+  if (kind == Input::Timer && modalDepth_ > 0) return;
+  const bool outermost = pauseDepth_ == 0 && dispatchDepth_ == 0;
+  runHandler([&] {
+    handlerForms_.push_back(form);
+    try {
+      handler();
+    } catch (...) {
+      handlerForms_.pop_back();
+      throw;
+    }
+    handlerForms_.pop_back();
+  });
+  if (outermost) finishOutermost();
+}
+
+void Runtime::runHandler(const std::function<void()>& handler) {
+  DepthGuard depth(dispatchDepth_);
+  try {
+    handler();
+  } catch (const MoveInterrupted&) {
+    // The move stops here; an enclosing pause sees the pending input and
+    // unwinds its own move in turn.
+  } catch (const ProgramEnded&) {
+  }
+}
+
+void Runtime::finishOutermost() {
+  while (pendingInterrupt_ && !ended_ && pauseDepth_ == 0) {
+    auto next = std::move(pendingInterrupt_);
+    pendingInterrupt_ = nullptr;
+    Form* form = pendingForm_;
+    pendingForm_ = nullptr;
+    runHandler([&] {
+      handlerForms_.push_back(form);
+      try {
+        next();
+      } catch (...) {
+        handlerForms_.pop_back();
+        throw;
+      }
+      handlerForms_.pop_back();
+    });
+  }
+  if (dispatchDepth_ != 0) return;
+  deadControls_.clear();
+  deadMenus_.clear();
+  deadTimers_.clear();
+  // The last window closed, and no handler opened another.
+  if (unloadedSinceCheck_ && loaded_.empty() && !ended_) {
+    ended_ = true;
+    host_.endProgram();
+  }
+  unloadedSinceCheck_ = false;
+}
+
+}  // namespace forms

@@ -1,0 +1,122 @@
+// The form runtime: loads, shows and unloads windows, routes input to the
+// right control, runs timers, and carries out the rules of moves and pauses.
+//
+// A move runs from the input that starts it until it and every reply it
+// triggers have ended. While a move is paused, input to its window is
+// ignored; New game, a switch, Exit and closing the window interrupt it: the
+// pause throws MoveInterrupted, the move unwinds to where its input entered
+// the runtime, and only then does the interrupting input run.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+#include "forms/host.h"
+
+namespace forms {
+
+// Thrown out of a pause whose move was interrupted; caught by the runtime.
+struct MoveInterrupted {};
+// Thrown once the program has ended; caught by the runtime.
+struct ProgramEnded {};
+
+class Runtime {
+ public:
+  explicit Runtime(Host& host, std::string defaultTitle);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Host& host() const { return host_; }
+  const std::string& defaultTitle() const { return defaultTitle_; }
+
+  // Windows.
+  void load(Form& form);    // builds the controls and runs the load routine
+  void show(Form& form);    // loads it first if needed
+  void unload(Form& form);  // destroys controls, menus and timers
+  std::vector<Form*> loadedForms() const;
+
+  // Services for the window classes.
+  void msgBox(const std::string& text, const std::string& title = "");
+  bool openDocument(const std::string& pathOrUrl);
+  std::int64_t now() const;
+  double rnd();
+  void pause(int ms, PauseMode mode);
+  [[noreturn]] void endProgram();
+  bool ended() const { return ended_; }
+  TextSize textSize(const Label& label) const;
+  // The area a control covers in the form's client area, autosized labels
+  // measured by the host.
+  void bounds(const Control& c, int& x, int& y, int& w, int& h) const;
+  // The colour at (x, y) of a form's client area or inside a picture box, as
+  // painted; nullopt outside.
+  std::optional<Colour> point(const Form& form, int x, int y) const;
+  std::optional<Colour> point(const PictureBox& box, int x, int y) const;
+
+  // Input, as the hosts deliver it. Positions are twips in the client area.
+  void mouseDown(Form& form, int x, int y, int button = mouse::left, int shift = 0);
+  void mouseUp(Form& form, int x, int y, int button = mouse::left, int shift = 0);
+  void mouseMove(Form& form, int x, int y, int button = 0, int shift = 0);
+  void dblClick(Form& form, int x, int y);
+  void click(Form& form, int x, int y);  // press and release
+  void clickControl(Control& c);         // a windowed control's own click
+  void dblClickControl(Control& c);
+  void keyDown(Form& form, int keyCode, int shift = 0);
+  void textEdited(TextBox& box, const std::string& text);
+  // The player put the focus on a control.
+  void focusControl(Control& c);
+  // The player resized the window to this client area.
+  void resized(Form& form, int clientWidth, int clientHeight);
+  void listSelected(ListBox& list, int row);
+  void chooseMenu(MenuItem& item);
+  void closeWindow(Form& form);
+  // Runs code that is not a window's event (the start of the program) under
+  // the same rules as an event handler.
+  void enter(const std::function<void()>& code);
+  void tickTimers();  // fires every timer that is due
+  std::optional<std::int64_t> nextTimerDue() const;
+
+  // The topmost control under (x, y) that `accepts`, or null.
+  Control* controlAt(const Form& form, int x, int y, const std::function<bool(const Control&)>& accepts) const;
+
+  // State of moves and pauses, for hosts and tests.
+  bool pausing() const { return pauseDepth_ > 0; }
+  bool holding() const { return holdDepth_ > 0; }
+  bool interruptPending() const { return static_cast<bool>(pendingInterrupt_); }
+  bool moving(const Form& form) const { return pauseDepth_ > 0 && movingForm_ == &form; }
+  bool inHandler() const { return dispatchDepth_ > 0; }
+
+ private:
+  enum class Input { Board, Menu, Timer, Close, Other };
+  void dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
+  void runHandler(const std::function<void()>& handler);
+  void finishOutermost();
+  void placeOnScreen(Form& form);
+
+  Host& host_;
+  std::string defaultTitle_;
+  std::vector<Form*> loaded_;
+  bool ended_ = false;
+  int dispatchDepth_ = 0;
+  int pauseDepth_ = 0;
+  int holdDepth_ = 0;
+  int modalDepth_ = 0;
+  Form* movingForm_ = nullptr;
+  std::vector<Form*> handlerForms_;
+  std::function<void()> pendingInterrupt_;
+  Form* pendingForm_ = nullptr;
+  Control* pressed_ = nullptr;
+  bool unloadedSinceCheck_ = false;
+  // Controls of unloaded windows live until the handler that unloaded them
+  // has returned, as it may still be running inside one of them.
+  std::vector<std::unique_ptr<Control>> deadControls_;
+  std::vector<std::unique_ptr<MenuItem>> deadMenus_;
+  std::vector<std::unique_ptr<Timer>> deadTimers_;
+};
+
+}  // namespace forms

@@ -1,0 +1,36 @@
+#include "shell/help.h"
+
+#include "forms/runtime.h"
+
+namespace shell {
+
+namespace {
+std::string inDirectory(const std::string& directory, const std::string& name) {
+  if (directory.empty()) return name;
+  return directory.back() == '/' ? directory + name : directory + "/" + name;
+}
+}  // namespace
+
+std::optional<std::string> helpPagePath(forms::Host& host) {
+  for (const std::string& directory : {host.programDirectory(), host.currentDirectory()}) {
+    const std::string path = inDirectory(directory, helpPageName);
+    if (host.fileExists(path)) return path;
+  }
+  return std::nullopt;
+}
+
+bool openHelpPage(forms::Runtime& runtime) {
+  const auto path = helpPagePath(runtime.host());
+  return path && runtime.openDocument(*path);
+}
+
+void openhelp(forms::Runtime& runtime) {
+  if (openHelpPage(runtime)) return;
+  runtime.msgBox(runtime.host().currentDirectory());
+  runtime.msgBox(
+      std::string("Thwonk plexor help.htm was not found in program directory. Check the Help file online at ") +
+          onlineHelpAddress,
+      "No help");
+}
+
+}  // namespace shell

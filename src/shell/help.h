@@ -1,0 +1,26 @@
+// The help page: "thwonk plexor help.htm", looked for beside the program
+// first, then in the current directory, and opened in the default viewer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace forms {
+class Host;
+class Runtime;
+}  // namespace forms
+
+namespace shell {
+
+inline constexpr const char* helpPageName = "thwonk plexor help.htm";
+inline constexpr const char* onlineHelpAddress = "https://thwonk-plexor.example.org/help";
+
+// Where the page is, if it is anywhere we look.
+std::optional<std::string> helpPagePath(forms::Host& host);
+// Opens the page; false when it is missing or the viewer would not open it.
+bool openHelpPage(forms::Runtime& runtime);
+// The help item of every game window: opens the page, or tells the player
+// where it was looked for and where help can be found.
+void openhelp(forms::Runtime& runtime);
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+// What a game window needs of the program around it: the project-wide
+// values every window may read, the switch to another window, and the
+// about box. The application layer provides them; the boards only call.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace forms {
+class Form;
+}
+
+namespace shell {
+
+// The windows that a switch can open, one per board.
+enum class WindowId { Form1, Triang, Form1large, Form1c, Form1t, plexor, thwonkthewall, Pyramo, Form2, form5d, form5d2 };
+
+// The values that cross windows. Nothing else passes from one window to
+// the next; the next window's load routine reads them.
+struct Main {
+  std::string apptitle;                  // set once by the title window
+  std::optional<std::int16_t> wallsize;  // the wall the wall board builds: 1, 2 or 3
+  std::optional<int> orbflag;            // 1 asks a 2D board to open on Orbfield
+  // Opponents added through the add-game items: there never are any.
+  static std::int16_t extraplayers() { return 0; }
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+  virtual Main& main() = 0;
+  // Unloads `current`, stores the wall number for the wall items, then
+  // loads and shows the target.
+  virtual void switchgame(forms::Form& current, WindowId target, std::optional<int> wall = std::nullopt) = 0;
+  virtual void showAbout() = 0;
+  // Whether the target's board is part of the program yet.
+  virtual bool exists(WindowId target) const = 0;
+};
+
+}  // namespace shell

@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/aboutbox.h"
+#include "app/program.h"
+#include "app/title.h"
+#include "cube/plexor.h"
+#include "forms/headless_host.h"
+#include "shell/help.h"
+
+namespace {
+
+using namespace forms;
+using app::AboutBox;
+using app::title;
+
+// Records the order in which windows come and go, and what the project-wide
+// values were when each window loaded.
+class RecordingHost : public HeadlessHost {
+ public:
+  std::vector<std::string> events;
+  shell::Main* main = nullptr;
+  void formLoaded(Form& f) override {
+    events.push_back("load " + f.name() + (main && main->wallsize ? " wall " + std::to_string(*main->wallsize) : ""));
+  }
+  void formShown(Form& f) override { events.push_back("show " + f.name()); }
+  void formUnloaded(Form& f) override { events.push_back("unload " + f.name()); }
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  RecordingHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+
+  void SetUp() override {
+    host.main = &program.main();
+    host.setScreen(1280 * 15, 1024 * 15);
+  }
+  title& splash() { return program.titleWindow(); }
+  void startWithBlackPicture() { program.start(); }
+};
+
+// ---- the title window --------------------------------------------------------
+
+TEST_F(ProgramTest, TheTitleNamesTheProgramAndSitsAboveTheCentre) {
+  EXPECT_EQ(program.main().apptitle, "");
+  program.start();
+  EXPECT_EQ(program.main().apptitle, "Thwonk Plexor 2014 in 3D");
+  EXPECT_EQ(splash().caption, "Thwonk Plexor 2014 in 3D");
+  EXPECT_EQ(splash().width, 14865);
+  EXPECT_EQ(splash().height, 8415);
+  EXPECT_EQ(splash().left, 1280 * 15 / 2 - 14865 / 2);
+  EXPECT_EQ(splash().top, static_cast<int>(1024 * 15 / 2.0 - 8415 / 2.0 - 300));
+  EXPECT_TRUE(splash().visible());
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(ProgramTest, TheSplashStaysInsideASmallScreen) {
+  host.setScreen(800 * 15, 500 * 15);
+  program.start();
+  EXPECT_EQ(splash().left, 0);
+  EXPECT_EQ(splash().top, 0);
+}
+
+TEST_F(ProgramTest, TheFirstStepMovesEveryStarOutOfThePicture) {
+  program.start();
+  host.runFor(1);
+  for (int i = 1; i <= title::stars; ++i) {
+    EXPECT_EQ(splash().stary[i], -106) << i;
+    EXPECT_EQ(splash().starx[i], -73) << i;
+  }
+  EXPECT_EQ(host.randomDraws(), 0);
+  // The second step renews all 30 in its vertical pass, two draws each.
+  host.scriptRandom(std::vector<double>(60, 0.5));
+  host.runFor(1);
+  EXPECT_EQ(host.randomDraws(), 60);
+  const int y = static_cast<int>(0.5 * 8410 + 1);  // 4206
+  const int x = static_cast<int>(0.5 * 14900 + 1);
+  EXPECT_EQ(splash().stary[1], y);
+  // Renewed in the vertical pass, moved once by the horizontal pass.
+  EXPECT_EQ(splash().starx[1], x + 113);  // 7451 - Int(-4499 / 40)
+  EXPECT_EQ(splash().stary[30], y);
+}
+
+TEST_F(ProgramTest, StarsMoveAwayFromTheCentreLinesAtTheirSpeeds) {
+  program.start();
+  struct Case {
+    int x, y, nextX, nextY;
+  };
+  const Case cases[] = {
+      {2913, 4213, 2913, 4213},  // inside both still bands: stays put
+      {2952, 4289, 2952, 4289},
+      {2912, 4212, 2911, 4211},  // one twip outside: moves by one
+      {2953, 4290, 2954, 4291},
+      {8410, 5000, 8547, 5018},  // the horizontal speed jumps at 8411
+      {8411, 5000, 8515, 5018},
+      {14900, 8410, 15166, 8514},
+  };
+  for (const auto& c : cases) {
+    splash().starx.fill(c.x);
+    splash().stary.fill(c.y);
+    rt.enter([&] { splash().Timer1_Timer(); });
+    EXPECT_EQ(splash().starx[7], c.nextX) << c.x << "," << c.y;
+    EXPECT_EQ(splash().stary[7], c.nextY) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(host.randomDraws(), 0);
+}
+
+TEST_F(ProgramTest, StarsPastAnEdgeAreRenewedAtARandomPlace) {
+  program.start();
+  struct Case {
+    int x, y;
+    int draws;
+  };
+  // Out below or above renews in the vertical pass (then moves once more);
+  // out left or right renews in the horizontal pass.
+  const Case cases[] = {{5000, -1, 2}, {5000, 8411, 2}, {-1, 5000, 2}, {14901, 5000, 2}};
+  for (const auto& c : cases) {
+    splash().starx.fill(5000);
+    splash().stary.fill(5000);
+    splash().starx[3] = c.x;
+    splash().stary[3] = c.y;
+    const int before = host.randomDraws();
+    host.scriptRandom({0.25, 0.75});
+    rt.enter([&] { splash().Timer1_Timer(); });
+    EXPECT_EQ(host.randomDraws() - before, c.draws);
+    if (c.y < 0 || c.y > 8410) {
+      EXPECT_EQ(splash().stary[3], 2103);                   // Int(0.25 * 8410 + 1)
+      EXPECT_EQ(splash().starx[3], 11176 + 173);            // Int(0.75 * 14900 + 1), moved right
+    } else {
+      EXPECT_EQ(splash().stary[3], 2103 + 0);               // kept until the next step
+      EXPECT_EQ(splash().starx[3], 11176);
+    }
+  }
+}
+
+TEST_F(ProgramTest, StarsShowOnlyOnBlackSkyAndWhiteUnderAStarIsErased) {
+  program.start();
+  PictureBox& picture = *splash().Picture2;
+  // A grey planet where the next star will land, white where one stands.
+  picture.canvas().setPixel(5052 / 15, 5018 / 15, colours::grey);
+  picture.canvas().setPixel(3000 / 15, 3000 / 15, colours::white);
+  splash().starx.fill(5000);
+  splash().stary.fill(5000);
+  splash().starx[2] = splash().stary[2] = 3000;
+  rt.enter([&] { splash().Timer1_Timer(); });
+  EXPECT_EQ(rt.point(picture, 3000, 3000), colours::black);  // erased
+  EXPECT_EQ(rt.point(picture, 5052, 5018), colours::grey);   // not drawn over
+  const int x2 = splash().starx[2], y2 = splash().stary[2];
+  EXPECT_EQ(rt.point(picture, x2, y2), colours::white);  // star 2 drawn at its new place
+}
+
+TEST_F(ProgramTest, EveryRunShowsTheSameStars) {
+  program.start();
+  host.runFor(200);
+  const auto xs = splash().starx;
+  HeadlessHost other;
+  Runtime rt2{other, app::programTitle};
+  app::Program program2{rt2};
+  program2.start();
+  other.runFor(200);
+  EXPECT_EQ(program2.titleWindow().starx, xs);
+}
+
+TEST_F(ProgramTest, TheCubeBoardOpensSixSecondsAfterTheTitleLoaded) {
+  program.start();
+  host.runFor(5999);
+  EXPECT_TRUE(splash().loaded());
+  EXPECT_FALSE(program.window(shell::WindowId::plexor).loaded());
+  host.runFor(1);
+  EXPECT_FALSE(splash().loaded());
+  Form& cube = program.window(shell::WindowId::plexor);
+  EXPECT_TRUE(cube.loaded());
+  EXPECT_TRUE(cube.visible());
+  EXPECT_EQ(cube.caption, "Thwonk Plexor 2014 in 3D  -  Plexor Ultra Squared and Ultra Thwonked");
+  EXPECT_EQ(cube.width, 15300);
+  EXPECT_EQ(cube.height, 10680);
+  EXPECT_FALSE(rt.ended());
+  // The title's timers went with it.
+  const auto draws = host.randomDraws();
+  host.runFor(10000);
+  EXPECT_EQ(host.randomDraws(), draws);
+}
+
+TEST_F(ProgramTest, ClosingTheTitleBeforeTheLaunchEndsTheProgram) {
+  program.start();
+  host.runFor(2000);
+  rt.closeWindow(splash());
+  EXPECT_TRUE(rt.ended());
+  host.runFor(10000);
+  EXPECT_FALSE(program.window(shell::WindowId::plexor).loaded());
+}
+
+// ---- switching ----------------------------------------------------------------
+
+TEST_F(ProgramTest, SwitchingUnloadsThenStoresTheWallThenLoadsAndShows) {
+  program.start();
+  host.events.clear();
+  rt.enter([&] { program.switchgame(splash(), shell::WindowId::plexor, 2); });
+  EXPECT_EQ(host.events, (std::vector<std::string>{"unload title", "load plexor wall 2", "show plexor"}));
+  EXPECT_EQ(program.main().wallsize, 2);
+  EXPECT_FALSE(rt.ended());
+}
+
+TEST_F(ProgramTest, TheCubeBoardsExitEndsTheProgram) {
+  program.start();
+  host.runFor(6000);
+  auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  EXPECT_EQ(cube.quit->shortcut, Shortcut::F9);
+  rt.chooseMenu(*cube.quit);
+  EXPECT_TRUE(rt.ended());
+  EXPECT_EQ(host.endCount(), 1);
+}
+
+TEST(MainModule, NoOpponentIsEverAdded) { EXPECT_EQ(shell::Main::extraplayers(), 0); }
+
+// ---- the about box --------------------------------------------------------------
+
+class AboutTest : public ProgramTest {
+ protected:
+  AboutBox& box() { return program.aboutBox(); }
+  void SetUp() override {
+    ProgramTest::SetUp();
+    program.start();
+    host.runFor(6000);
+    rt.enter([&] { program.showAbout(); });
+  }
+};
+
+TEST_F(AboutTest, CaptionTitleAndPlace) {
+  EXPECT_EQ(box().caption, "About Thwonk Plexor 2014 in 3D");
+  for (int i : {0, 1}) {
+    EXPECT_TRUE(box().Label15[i].visible);
+    EXPECT_EQ(box().Label15[i].caption, "    Thwonk Plexor 2014 in 3D");
+  }
+  EXPECT_EQ(box().Label15[0].foreColour, colours::cyan);
+  EXPECT_EQ(box().Label15[1].foreColour, colours::blue);
+  EXPECT_EQ(box().Label7[3].caption, "Version 1.0");
+  EXPECT_EQ(box().Label7[8].caption.rfind("\u00A9 ", 0), 0u);
+  EXPECT_EQ(box().clientWidth(), 7065);
+  EXPECT_EQ(box().clientHeight(), 2700);
+  EXPECT_EQ(box().left, (1280 * 15 - box().width) / 2);
+  EXPECT_EQ(box().top, (1024 * 15 - box().height) / 2);
+}
+
+TEST_F(AboutTest, StarsStartInsideTheField) {
+  for (int i = 1; i <= AboutBox::stars; ++i) {
+    EXPECT_GE(box().starx[i], 1);
+    EXPECT_LE(box().starx[i], 5900);
+    EXPECT_GE(box().stary[i], 1);
+    EXPECT_LE(box().stary[i], 2600);
+  }
+}
+
+TEST_F(AboutTest, TheLinkLightsUnderTheMouse) {
+  Label& link = box().Label7[7];
+  auto over = [&](const Label& l) { rt.mouseMove(box(), l.left + l.width / 2, l.top + l.height / 2); };
+  EXPECT_EQ(link.foreColour, 0xC0C000u);
+  over(link);
+  EXPECT_EQ(link.foreColour, 0xFFFF00u);
+  rt.mouseMove(box(), 6000, 100);  // the black background: no change
+  EXPECT_EQ(link.foreColour, 0xFFFF00u);
+  over(box().Label7[3]);
+  EXPECT_EQ(link.foreColour, 0xC0C000u);
+}
+
+TEST_F(AboutTest, PressingTheLinkOpensTheHelpPageAndOtherLinesDoNothing) {
+  host.existingFiles = {"/opt/thwonk/thwonk plexor help.htm"};
+  rt.mouseDown(box(), box().Label7[5].left + 10, box().Label7[5].top + 10);
+  EXPECT_TRUE(host.documents().empty());
+  rt.mouseDown(box(), box().Label7[7].left + 10, box().Label7[7].top + 10, mouse::right);
+  EXPECT_EQ(host.documents(), (std::vector<std::string>{"/opt/thwonk/thwonk plexor help.htm"}));
+  host.existingFiles.clear();
+  rt.mouseDown(box(), box().Label7[7].left + 10, box().Label7[7].top + 10);
+  EXPECT_TRUE(host.messages().empty());  // a missing page is not reported here
+}
+
+TEST_F(AboutTest, ShowingItAgainShowsTheSameBox) {
+  const int draws = host.randomDraws();
+  rt.enter([&] { program.showAbout(); });
+  EXPECT_EQ(host.randomDraws(), draws);  // no second load
+  EXPECT_TRUE(program.window(shell::WindowId::plexor).loaded());
+}
+
+TEST_F(AboutTest, OkUnloadsTheBoxAndStopsTheStars) {
+  rt.clickControl(*box().Cmd_OK);
+  EXPECT_FALSE(box().loaded());
+  const int draws = host.randomDraws();
+  host.runFor(5000);
+  EXPECT_EQ(host.randomDraws(), draws);
+  EXPECT_TRUE(program.window(shell::WindowId::plexor).loaded());
+  EXPECT_FALSE(rt.ended());
+}
+
+TEST_F(AboutTest, AReloadedBoxStartsWithNoStarOnScreen) {
+  host.runFor(100);
+  rt.clickControl(*box().Cmd_OK);
+  rt.enter([&] { program.showAbout(); });
+  for (int i = 1; i <= AboutBox::stars; ++i) EXPECT_EQ(box().stardrawn[i], 1);
+  // The first tick erases nothing: no black dash over a grey pixel.
+  box().starx[1] = 2951;  // a still star, so it stays on the grey pixel
+  box().stary[1] = 1251;
+  box().canvas().setPixel(2951 / 15, 1251 / 15, colours::grey);
+  host.runFor(1);
+  EXPECT_EQ(rt.point(box(), 2951, 1251), colours::grey);
+  EXPECT_EQ(box().stardrawn[1], 1);
+}
+
+TEST_F(AboutTest, StarsThatLeaveTheFieldComeBackAtRandom) {
+  struct Case {
+    int x, y;
+  };
+  for (const Case c : {Case{100, -1}, Case{100, 2601}, Case{-1, 100}, Case{5901, 100}}) {
+    box().starx.fill(2951);
+    box().stary.fill(1251);
+    box().starx[4] = c.x;
+    box().stary[4] = c.y;
+    const int draws = host.randomDraws();
+    rt.enter([&] { box().Timer1_Timer(); });
+    EXPECT_EQ(host.randomDraws() - draws, 2) << c.x << "," << c.y;
+  }
+}
+
+// ---- help ---------------------------------------------------------------------
+
+TEST(Help, LooksBesideTheProgramThenInTheCurrentDirectory) {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  host.setDirectories("/usr/share/thwonk-plexor", "/home/player");
+  host.existingFiles = {"/home/player/thwonk plexor help.htm", "/usr/share/thwonk-plexor/thwonk plexor help.htm"};
+  rt.enter([&] { shell::openhelp(rt); });
+  host.existingFiles = {"/home/player/thwonk plexor help.htm"};
+  rt.enter([&] { shell::openhelp(rt); });
+  EXPECT_EQ(host.documents(), (std::vector<std::string>{"/usr/share/thwonk-plexor/thwonk plexor help.htm",
+                                                         "/home/player/thwonk plexor help.htm"}));
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST(Help, AMissingOrUnopenablePageShowsTheTwoBoxes) {
+  for (bool present : {false, true}) {
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    host.setDirectories("/opt/thwonk", "/home/player");
+    if (present) host.existingFiles = {"/opt/thwonk/thwonk plexor help.htm"};
+    host.documentOpens = [](const std::string&) { return false; };
+    rt.enter([&] { shell::openhelp(rt); });
+    ASSERT_EQ(host.messages().size(), 2u);
+    EXPECT_EQ(host.messages()[0].text, "/home/player");
+    EXPECT_EQ(host.messages()[0].title, "Thwonk Plexor 2014");
+    EXPECT_EQ(host.messages()[1].title, "No help");
+    EXPECT_EQ(host.messages()[1].text.rfind(
+                  "Thwonk plexor help.htm was not found in program directory. Check the Help file online at ", 0),
+              0u);
+  }
+}
+
+}  // namespace

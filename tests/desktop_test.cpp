@@ -1,0 +1,142 @@
+// The desktop host on Qt's offscreen platform: real windows, real paints,
+// real mouse events.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/aboutbox.h"
+#include "app/program.h"
+#include "app/title.h"
+#include "cube/plexor.h"
+#include "desktop/form_window.h"
+#include "desktop/qt_host.h"
+
+namespace {
+
+using namespace forms;
+
+class DesktopTest : public ::testing::Test {
+ protected:
+  desktop::QtHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+
+  void TearDown() override { host.closeAll(); }
+
+  void runFor(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  desktop::FormWindow& windowOf(const Form& f) {
+    desktop::FormWindow* w = host.windowOf(f);
+    if (!w) throw std::runtime_error("window not shown");
+    return *w;
+  }
+  QImage picture(const Form& f) {
+    auto& w = windowOf(f);
+    w.refresh();
+    return w.surface()->grab().toImage();
+  }
+  void showAbout() {
+    program.main().apptitle = app::title::titleText;
+    host.deliver([&] { program.showAbout(); });
+  }
+};
+
+TEST_F(DesktopTest, TheTitleShowsItsPictureAndStreamsStars) {
+  host.deliver([&] { program.start(); });
+  app::title& splash = program.titleWindow();
+  const QImage first = picture(splash);
+  EXPECT_EQ(first.width(), 991);
+  EXPECT_EQ(first.height(), 561);
+  runFor(400);
+  EXPECT_NE(splash.stary[1], 0);  // the star field is running
+  const QImage later = picture(splash);
+  EXPECT_NE(first, later);
+}
+
+TEST_F(DesktopTest, AOneMillisecondTimerTicksAtFramePaceNotInABusyLoop) {
+  host.deliver([&] { program.start(); });
+  int ticks = 0;
+  auto& timer = *program.titleWindow().Timer1;
+  auto step = timer.onTimer;
+  timer.onTimer = [&](int i) {
+    ++ticks;
+    step(i);
+  };
+  runFor(500);
+  EXPECT_GE(ticks, 5);
+  EXPECT_LE(ticks, 45);
+}
+
+TEST_F(DesktopTest, TheAboutBoxPaintsItsTitleOverBlackAndStarsAvoidIt) {
+  showAbout();
+  app::AboutBox& box = program.aboutBox();
+  const QImage image = picture(box);
+  EXPECT_EQ(image.width(), 7065 / 15);
+  EXPECT_EQ(QColor(image.pixel(460, 5)), QColor(Qt::black));
+  // Some pixel of the title's letters is neither black nor transparent.
+  bool lettersFound = false;
+  for (int x = 95; x < 300 && !lettersFound; ++x)
+    for (int y = 25; y < 50 && !lettersFound; ++y)
+      if (auto c = host.paintedPixel(box, nullptr, x * 15, y * 15)) lettersFound = *c != colours::black;
+  EXPECT_TRUE(lettersFound);
+  EXPECT_EQ(host.paintedPixel(box, nullptr, 6900, 100), std::nullopt);  // bare background
+  EXPECT_EQ(rt.point(box, 6900, 100), colours::black);
+}
+
+TEST_F(DesktopTest, HoveringTheLinkWithTheRealMouseLightsIt) {
+  showAbout();
+  app::AboutBox& box = program.aboutBox();
+  auto& window = windowOf(box);
+  const Label& link = box.Label7[7];
+  QTest::mouseMove(window.surface(), QPoint((link.left + 300) / 15, (link.top + 100) / 15));
+  EXPECT_EQ(link.foreColour, app::AboutBox::linkHoverColour);
+  const Label& version = box.Label7[3];
+  QTest::mouseMove(window.surface(), QPoint((version.left + 500) / 15, (version.top + 100) / 15));
+  EXPECT_EQ(link.foreColour, app::AboutBox::linkColour);
+}
+
+TEST_F(DesktopTest, ClickingOkWithTheMouseClosesTheAboutBox) {
+  showAbout();
+  app::AboutBox& box = program.aboutBox();
+  auto* ok = qobject_cast<QPushButton*>(windowOf(box).widgetFor(*box.Cmd_OK));
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->text(), "OK");
+  EXPECT_TRUE(ok->isVisible());
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_FALSE(box.loaded());
+  EXPECT_EQ(host.windowOf(box), nullptr);
+}
+
+TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
+  host.deliver([&] { program.start(); });
+  runFor(6200);
+  Form& cube = program.window(shell::WindowId::plexor);
+  ASSERT_TRUE(cube.loaded());
+  EXPECT_FALSE(program.titleWindow().loaded());
+  auto& window = windowOf(cube);
+  EXPECT_EQ(window.windowTitle().toStdString(), cube.caption);
+  QAction* exit = window.actionFor(*static_cast<cube::plexor&>(cube).quit);
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::Key_F9));
+  exit->trigger();
+  EXPECT_TRUE(host.ended());
+  EXPECT_TRUE(rt.ended());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/headless_host.h"
+#include "forms/runtime.h"
+
+namespace {
+
+using namespace forms;
+
+// A small window with what the runtime tests need: a board of click areas
+// over a line, a New Game item, a plain menu item, a button and a timer.
+class TestBoard : public Form {
+ public:
+  explicit TestBoard(Runtime& rt) : Form(rt, "TestBoard") {}
+
+  Array<Label> area;
+  Array<Line> ln;
+  Ctl<Label> status;
+  Ctl<Label> cover;
+  Ctl<CommandButton> okButton;
+  Ctl<CheckBox> check;
+  Ctl<PictureBox> panel;
+  Ctl<Label> panelLabel;
+  Ctl<MenuItem> gameMenu, newGame, quit, other;
+  Ctl<MenuItem> options;
+  Array<MenuItem> limit;
+  Ctl<Timer> clock;
+
+  std::vector<std::string> log;
+  int ticks = 0;
+  int moveEnds = 0;
+
+  // A move that pauses twice, once inside a nested reply.
+  void move(int index) {
+    log.push_back("move " + std::to_string(index));
+    ln[index].borderWidth = 8;
+    runtime().pause(500, PauseMode::ProcessEvents);
+    reply();
+    ++moveEnds;
+    log.push_back("move end");
+  }
+  void reply() {
+    log.push_back("reply");
+    runtime().pause(1000, PauseMode::HoldEvents);
+    ln[2].borderWidth = 8;
+    log.push_back("reply end");
+  }
+
+ protected:
+  void design() override {
+    caption = "Test";
+    setClientSize(6000, 4000);
+    for (int i = 1; i <= 2; ++i) {
+      Line& l = make(ln, "ln", i);
+      l.set(1000 * i, 1000, 1000 * i, 2000);
+      Label& a = make(area, "area", i);
+      a.setBounds(1000 * i - 120, 1000, 255, 1000);
+      a.backStyle = BackStyle::Transparent;
+      a.onClick = [this](int index) { move(index); };
+    }
+    Label& s = make(status, "status");
+    s.setBounds(0, 0, 3000, 300);
+    Label& c = make(cover, "cover");  // drawn later, so above area(1)
+    c.setBounds(700, 1500, 600, 200);
+    c.visible = false;
+    c.onClick = [this](int) { log.push_back("cover"); };
+    CommandButton& b = make(okButton, "okButton");
+    b.setBounds(4000, 3000, 1200, 400);
+    b.caption = "OK";
+    b.isDefault = true;
+    b.onClick = [this](int) { log.push_back("ok"); };
+    CheckBox& k = make(check, "check");
+    k.setBounds(4000, 2000, 1200, 300);
+    k.onClick = [this](int) { log.push_back("check " + std::to_string(check->value())); };
+    PictureBox& p = make(panel, "panel");
+    p.setBounds(3000, 200, 2000, 1000);
+    Label& pl = make(panelLabel, "panelLabel", &p);
+    pl.setBounds(100, 100, 500, 300);
+    pl.onClick = [this](int) { log.push_back("panel label"); };
+
+    MenuItem& g = menu(gameMenu, "ga", "&Game");
+    MenuItem& n = menu(newGame, "newz", "&New", &g);
+    n.shortcut = Shortcut::F5;
+    n.interruptsMove = true;
+    n.onClick = [this](int) {
+      log.push_back(runtime().pausing() ? "new game inside a pause" : "new game");
+      for (int i : ln.indices()) ln[i].borderWidth = 1;
+    };
+    separator(&g);
+    MenuItem& q = menu(quit, "quit", "E&xit", &g);
+    q.interruptsMove = true;
+    q.onClick = [this](int) { runtime().endProgram(); };
+    MenuItem& o = menu(options, "opt", "Options");
+    MenuItem& x = menu(other, "grid", "Show grid", &o);
+    x.onClick = [this](int) { log.push_back("grid"); };
+    for (int i = 1; i <= 2; ++i) menu(limit, "sd", i, "limit", &o);
+
+    Timer& t = timer(clock, "clock", 100, false);
+    t.onTimer = [this](int) { ++ticks; };
+  }
+};
+
+class RuntimeTest : public ::testing::Test {
+ protected:
+  HeadlessHost host;
+  Runtime rt{host, "Thwonk Plexor 2014"};
+  TestBoard board{rt};
+
+  void SetUp() override {
+    rt.enter([&] { rt.show(board); });
+  }
+  // The centre of a control, in client twips.
+  void clickOn(const Control& c) { rt.click(board, c.absLeft() + c.width / 2, c.absTop() + c.height / 2); }
+};
+
+TEST_F(RuntimeTest, SparseArraysAndUnloadedControlsThrow) {
+  EXPECT_NO_THROW(board.ln[2]);
+  EXPECT_THROW(board.ln[3], MissingControl);
+  EXPECT_THROW(board.limit[0], MissingControl);
+  EXPECT_EQ(board.ln.indices(), (std::vector<int>{1, 2}));
+  rt.enter([&] { rt.unload(board); });
+  EXPECT_FALSE(board.loaded());
+  EXPECT_THROW(board.status->caption, MissingControl);
+  EXPECT_THROW(board.ln[1], MissingControl);
+}
+
+TEST_F(RuntimeTest, ReloadingBuildsTheDesignAgain) {
+  board.status->caption = "changed";
+  board.ticks = 5;
+  rt.enter([&] {
+    rt.unload(board);
+    rt.show(board);
+  });
+  EXPECT_EQ(board.status->caption, "");
+  EXPECT_EQ(board.ticks, 5);  // members live on
+}
+
+TEST_F(RuntimeTest, ClicksReachTheTopmostControlThatTakesThem) {
+  // An empty transparent label takes clicks over its whole rectangle.
+  rt.click(board, 880, 1010);
+  rt.click(board, 1000, 1990);
+  EXPECT_EQ(board.log.front(), "move 1");
+  board.log.clear();
+
+  host.runFor(2000);
+  board.cover->visible = true;  // a later label over area(1)
+  rt.click(board, 1000, 1600);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"cover"}));
+
+  board.log.clear();
+  board.cover->enabled = false;  // disabled: the click falls through
+  rt.click(board, 1000, 1600);
+  ASSERT_FALSE(board.log.empty());
+  EXPECT_EQ(board.log.front(), "move 1");
+  host.runFor(2000);
+
+  board.log.clear();
+  clickOn(*board.panelLabel);  // a picture box's child lies above the box
+  rt.click(board, 4500, 1100);  // the box itself has no handler
+  EXPECT_EQ(board.log, (std::vector<std::string>{"panel label"}));
+  board.panel->visible = false;
+  clickOn(*board.panelLabel);
+  EXPECT_EQ(board.log.size(), 1u);
+}
+
+TEST_F(RuntimeTest, MenusOfDisabledOrHiddenParentsDoNothing) {
+  rt.chooseMenu(*board.other);
+  board.options->enabled = false;
+  rt.chooseMenu(*board.other);
+  board.options->enabled = true;
+  board.other->visible = false;
+  rt.chooseMenu(*board.other);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"grid"}));
+}
+
+TEST_F(RuntimeTest, EnterPressesTheDefaultButtonAndCheckBoxesClickOnChange) {
+  rt.keyDown(board, keys::enter);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"ok"}));
+  rt.enter([&] { board.check->setValue(1); });
+  rt.enter([&] { board.check->setValue(1); });
+  rt.clickControl(*board.check);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"ok", "check 1", "check 0"}));
+}
+
+TEST_F(RuntimeTest, TimersTickOnlyWhileEnabledAndEnablingRestartsThem) {
+  host.runFor(1000);
+  EXPECT_EQ(board.ticks, 0);
+  board.clock->setEnabled(true);
+  host.runFor(50);
+  board.clock->setEnabled(false);
+  board.clock->setEnabled(true);  // restarts the 100 ms wait
+  host.runFor(99);
+  EXPECT_EQ(board.ticks, 0);
+  host.runFor(1);
+  EXPECT_EQ(board.ticks, 1);
+  host.runFor(1000);
+  EXPECT_EQ(board.ticks, 11);
+  rt.enter([&] { rt.unload(board); });
+  host.runFor(1000);
+  EXPECT_EQ(board.ticks, 11);
+}
+
+TEST_F(RuntimeTest, AMoveRunsToItsEndWithPausesOfTheirNominalLength) {
+  const auto start = host.now();
+  clickOn(board.area[1]);
+  EXPECT_EQ(host.now() - start, 1500);
+  EXPECT_EQ(board.moveEnds, 1);
+  ASSERT_EQ(host.pauses().size(), 2u);
+  EXPECT_EQ(host.pauses()[0].mode, PauseMode::ProcessEvents);
+  EXPECT_EQ(host.pauses()[1].mode, PauseMode::HoldEvents);
+  EXPECT_EQ(board.ln[2].borderWidth, 8);
+}
+
+TEST_F(RuntimeTest, TimersTickOnlyInPausesThatProcessEvents) {
+  board.clock->setEnabled(true);
+  clickOn(board.area[1]);
+  // 500 ms processing events, then 1000 ms holding them.
+  EXPECT_EQ(board.ticks, 5);
+  host.runFor(0);
+  EXPECT_GE(board.ticks, 6);  // the held ticks come after the move
+}
+
+TEST_F(RuntimeTest, BoardInputDuringAMoveIsIgnoredAndMenusStillWork) {
+  host.after(100, [&] { clickOn(board.area[2]); });     // board: ignored
+  host.after(200, [&] { rt.chooseMenu(*board.other); });  // menu: runs
+  host.after(300, [&] { rt.keyDown(board, keys::enter); });  // ignored
+  host.after(800, [&] { rt.chooseMenu(*board.other); });  // during the hold: dropped
+  clickOn(board.area[1]);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "grid", "reply", "reply end", "move end"}));
+}
+
+TEST_F(RuntimeTest, AnInterruptedMoveChangesNothingAfterwards) {
+  host.after(200, [&] { rt.chooseMenu(*board.newGame); });
+  clickOn(board.area[1]);
+  // The move stopped in its first pause; New game ran once it had unwound.
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "new game"}));
+  EXPECT_EQ(board.moveEnds, 0);
+  EXPECT_EQ(board.ln[1].borderWidth, 1);
+  EXPECT_EQ(board.ln[2].borderWidth, 1);
+  EXPECT_FALSE(rt.pausing());
+  EXPECT_EQ(host.now(), 200);
+  host.runFor(5000);
+  EXPECT_EQ(board.ln[2].borderWidth, 1);
+  // The board takes moves again.
+  clickOn(board.area[2]);
+  EXPECT_EQ(board.moveEnds, 1);
+}
+
+TEST_F(RuntimeTest, NestedMovesUnwindFromTheInnerPause) {
+  host.after(900, [&] { rt.chooseMenu(*board.newGame); });  // inside reply()'s hold
+  clickOn(board.area[1]);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "reply", "new game"}));
+  EXPECT_EQ(board.ln[2].borderWidth, 1);
+}
+
+TEST_F(RuntimeTest, ATimerThatPausesInsideAMoveUnwindsWithIt) {
+  int timerEnds = 0;
+  board.clock->onTimer = [&](int) {
+    board.clock->setEnabled(false);
+    rt.pause(1000, PauseMode::ProcessEvents);
+    ++timerEnds;
+  };
+  board.clock->setEnabled(true);
+  host.after(300, [&] { rt.chooseMenu(*board.newGame); });
+  clickOn(board.area[1]);
+  EXPECT_EQ(timerEnds, 0);
+  EXPECT_EQ(board.moveEnds, 0);
+  EXPECT_EQ(board.log.back(), "new game");
+}
+
+TEST_F(RuntimeTest, ExitDuringAMoveEndsTheProgramWithNothingRunAfter) {
+  host.after(100, [&] { rt.chooseMenu(*board.quit); });
+  clickOn(board.area[1]);
+  EXPECT_TRUE(rt.ended());
+  EXPECT_EQ(host.endCount(), 1);
+  EXPECT_EQ(board.moveEnds, 0);
+  // Nothing runs once the program has ended.
+  rt.chooseMenu(*board.other);
+  host.runFor(1000);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1"}));
+}
+
+TEST_F(RuntimeTest, ClosingTheLastWindowDuringAMoveEndsTheProgram) {
+  host.after(1000, [&] { rt.closeWindow(board); });
+  clickOn(board.area[1]);
+  EXPECT_FALSE(board.loaded());
+  EXPECT_EQ(board.moveEnds, 0);
+  EXPECT_TRUE(rt.ended());
+  EXPECT_EQ(host.endCount(), 1);
+}
+
+TEST_F(RuntimeTest, MessageBoxesCarryTheProgramTitleUnlessGivenOne) {
+  rt.enter([&] {
+    rt.msgBox("Invalid move!");
+    rt.msgBox("not found", "No help");
+  });
+  ASSERT_EQ(host.messages().size(), 2u);
+  EXPECT_EQ(host.messages()[0].title, "Thwonk Plexor 2014");
+  EXPECT_EQ(host.messages()[1].title, "No help");
+}
+
+TEST_F(RuntimeTest, WindowsArePlacedInsideTheScreen) {
+  host.setScreen(10000, 8000);
+  rt.enter([&] {
+    rt.unload(board);
+    board.left = -500;
+    board.top = 7000;
+    rt.show(board);
+  });
+  EXPECT_EQ(board.left, 0);
+  EXPECT_EQ(board.top + board.height, 8000);
+}
+
+TEST(Canvas, LinesArePixelsAndPointsOutsideReadNothing) {
+  HeadlessHost host;
+  Runtime rt{host, "t"};
+  class Pic : public Form {
+   public:
+    using Form::Form;
+    Ctl<PictureBox> pic;
+
+   protected:
+    void design() override {
+      setClientSize(3000, 3000);
+      PictureBox& p = make(pic, "pic");
+      p.setBounds(150, 150, 1500, 1500);
+      p.backColour = colours::black;
+    }
+  } form(rt, "Pic");
+  rt.enter([&] { rt.show(form); });
+  form.pic->drawLine(300, 300, 300, 320, colours::white);
+  EXPECT_EQ(rt.point(*form.pic, 300, 300), colours::white);
+  EXPECT_EQ(rt.point(*form.pic, 300, 315), colours::white);  // 20 twips reach the next pixel row
+  EXPECT_EQ(rt.point(*form.pic, 300, 330), colours::black);
+  EXPECT_EQ(rt.point(*form.pic, -1, 10), std::nullopt);
+  EXPECT_EQ(rt.point(*form.pic, 10, 1500), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// snapshot WINDOW OUT.png [MS]: loads one window class on the offscreen
+// platform, lets it run for MS milliseconds (0 if not given) and writes
+// what the program shows then to a PNG. A developer's tool; not installed.
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/program.h"
+#include "app/title.h"
+#include "desktop/form_window.h"
+#include "desktop/qt_host.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: snapshot WINDOW OUT.png [MS]\nwindows:");
+    for (const auto& name : app::Program::windowNames()) std::fprintf(stderr, " %s", name.c_str());
+    std::fprintf(stderr, "\n");
+    return 2;
+  }
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  const std::string name = argv[1];
+  const QString out = QString::fromLocal8Bit(argv[2]);
+  const int ms = argc > 3 ? std::atoi(argv[3]) : 0;
+
+  desktop::QtHost host;
+  forms::Runtime runtime(host, app::programTitle);
+  app::Program program(runtime);
+  forms::Form* form = program.windowNamed(name);
+  if (!form) {
+    std::fprintf(stderr, "snapshot: no window class named %s\n", name.c_str());
+    return 2;
+  }
+  // Every window but the title opens after the title has named the program.
+  if (name != "title") program.main().apptitle = app::title::titleText;
+  host.deliver([&] { runtime.show(*form); });
+  QTimer::singleShot(ms, &application, [&] {
+    const auto windows = host.windows();
+    if (!windows.empty()) {
+      desktop::FormWindow* window = windows.back();
+      window->refresh();
+      window->grab().save(out);
+    }
+    QApplication::exit(windows.empty() ? 1 : 0);
+  });
+  const int status = host.ended() ? 1 : QApplication::exec();
+  host.closeAll();
+  if (status == 0) std::printf("%s\n", out.toLocal8Bit().constData());
+  return status;
+}
