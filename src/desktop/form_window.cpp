@@ -205,7 +205,6 @@ void FormWindow::buildMenus() {
       action = parent ? parent->addSeparator() : menuBar_->addSeparator();
     } else {
       action = parent ? parent->addAction(text(item.caption)) : menuBar_->addAction(text(item.caption));
-      action->setCheckable(true);
       action->setShortcut(shortcutKey(item.shortcut));
       action->setShortcutContext(Qt::WindowShortcut);
       MenuItem* target = &item;
@@ -225,7 +224,11 @@ void FormWindow::syncMenus() {
     QAction* action = actionFor(item);
     if (!action) continue;
     if (!item.isSeparator() && action->text() != text(item.caption)) action->setText(text(item.caption));
-    if (action->isCheckable() && action->isChecked() != item.checked) action->setChecked(item.checked);
+    // Only checked items carry a check box, as unchecked ones show no mark.
+    if (!item.isSeparator() && item.children().empty()) {
+      if (action->isCheckable() != item.checked) action->setCheckable(item.checked);
+      if (action->isChecked() != item.checked) action->setChecked(item.checked);
+    }
     if (action->isEnabled() != item.enabled) action->setEnabled(item.enabled);
     if (action->isVisible() != item.visible) action->setVisible(item.visible);
   }
