@@ -5,6 +5,7 @@
 #include "app/aboutbox.h"
 #include "app/title.h"
 #include "cube/plexor.h"
+#include "square/form1.h"
 
 namespace app {
 
@@ -21,6 +22,10 @@ struct WindowClass {
 };
 
 const WindowClass windowClasses[] = {
+    {WindowId::Form1, "Form1",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<square::Form1>(rt, s);
+     }},
     {WindowId::plexor, "plexor",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<cube::plexor>(rt, s);

@@ -1,6 +1,7 @@
 #include "cube/plexor.h"
 
 #include "forms/runtime.h"
+#include "shell/menu_items.h"
 
 namespace cube {
 
@@ -13,11 +14,35 @@ void plexor::design() {
   borderStyle = FormBorder::Sizable;
   backColour = colours::grey;
   font.bold = true;
+
   MenuItem& game = menu(ga, "ga", "&Game");
   MenuItem& exit = menu(quit, "quit", "E&xit", &game);
   exit.shortcut = Shortcut::F9;
-  exit.interruptsMove = true;
-  exit.onClick = [this](int) { runtime().endProgram(); };
+  shell::wireExit(exit, runtime());
+  separator(&game);
+  MenuItem& about = menu(ab, "ab", "&About...", &game);
+  about.shortcut = Shortcut::F2;
+  shell::wireAbout(about, services_);
+
+  // This board names its Other Games groups and items its own way.
+  auto table = shell::gamelaunch();
+  table[0].name = "fcgame";
+  table[0].caption = "Grendale Plexor 2014 in 2D";
+  table[1].name = "cbmen";
+  table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
+  table[1].itemsName = "cccbm";
+  table[1].items[0].caption = "3D - Plexor Ultra Squared and Thwonked";
+  table[2].name = "hcmenu";
+  table[2].itemsName = "ccccbm";
+  otherGames.build(*this, services_, shell::WindowId::plexor, "opt", table);
+
+  MenuItem& help = menu(rules, "rules", "Rules and &Help");
+  MenuItem& helpItem = menu(rulen, "rulen", "&Rules and Help", &help);
+  helpItem.shortcut = Shortcut::F1;
+  shell::wireHelp(helpItem, runtime());
+  separator(&help);
+  shell::wireAbout(menu(abb, "abb", "About...", &help), services_);
+
   setClientSize(18840, 10710);
 }
 

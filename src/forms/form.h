@@ -74,10 +74,8 @@ class Form {
   virtual void Form_MouseDown(const MouseArgs&) {}
   virtual void Form_MouseMove(const MouseArgs&) {}
 
- protected:
-  // Creates the controls, menus and timers as the window is designed.
-  virtual void design() = 0;
-
+  // Building the design: called from design(), by the window itself and by
+  // the shell pieces that add their shared controls and menus to it.
   template <typename T>
   T& make(Ctl<T>& handle, const std::string& name, Control* container = nullptr) {
     T& c = adopt<T>(name, -1, container);
@@ -99,6 +97,10 @@ class Form {
   // A separator nobody refers to.
   MenuItem& separator(MenuItem* parent);
   Timer& timer(Ctl<Timer>& handle, const std::string& name, int interval, bool enabled);
+
+ protected:
+  // Creates the controls, menus and timers as the window is designed.
+  virtual void design() = 0;
 
  private:
   friend class Runtime;

@@ -1,0 +1,28 @@
+// The menu items every game window carries with the same behaviour: New
+// game, Exit, About and help. A board creates the items with its own names
+// and captions and hands them here to be given their action.
+#pragma once
+
+#include <functional>
+
+#include "forms/menu.h"
+#include "shell/services.h"
+
+namespace forms {
+class Runtime;
+class CommandButton;
+}  // namespace forms
+
+namespace shell {
+
+// New game interrupts a move that is under way and then runs.
+void wireNewGame(forms::MenuItem& item, std::function<void()> newGame);
+void wireNewGame(forms::CommandButton& button, std::function<void()> newGame);
+// Ends the program at once, saving nothing.
+void wireExit(forms::MenuItem& item, forms::Runtime& runtime);
+// Shows the one about box beside the game.
+void wireAbout(forms::MenuItem& item, Services& services);
+// Opens the help page, or says where it was looked for.
+void wireHelp(forms::MenuItem& item, forms::Runtime& runtime);
+
+}  // namespace shell

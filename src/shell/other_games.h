@@ -1,0 +1,46 @@
+// The Other Games menu of every game window: three groups (2D, 3D, 4D) of
+// items that switch to another board. The window's own item is checked and
+// disabled, so a window never switches to itself; a board that is not part
+// of the program yet is greyed.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/form.h"
+#include "shell/services.h"
+
+namespace shell {
+
+struct LaunchItem {
+  int index;
+  std::string caption;
+  WindowId target;
+  std::optional<int> wall;  // the three wall items store it before loading
+};
+
+struct LaunchGroup {
+  std::string name;  // the group's submenu
+  std::string caption;
+  std::string itemsName;  // the item array's name
+  std::vector<LaunchItem> items;
+};
+
+// The table as the beginner square board gives it; other boards adjust the
+// captions and names where theirs differ.
+std::vector<LaunchGroup> gamelaunch();
+
+class OtherGames {
+ public:
+  // Adds the menu and its groups to the window's menu bar.
+  forms::MenuItem& build(forms::Form& window, Services& services, WindowId self, const std::string& name,
+                         const std::vector<LaunchGroup>& groups);
+
+  forms::Ctl<forms::MenuItem> menu;
+  std::array<forms::Ctl<forms::MenuItem>, 3> groups;
+  std::array<forms::Array<forms::MenuItem>, 3> items;
+};
+
+}  // namespace shell

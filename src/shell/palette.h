@@ -1,0 +1,19 @@
+// The colours the rules compare, one definition for the whole program
+// (0x00BBGGRR).
+#pragma once
+
+#include "forms/colour.h"
+
+namespace shell::palette {
+
+constexpr forms::Colour bluecolour = 0xFF0000;     // Blue's lines, circles and status text
+constexpr forms::Colour redcolour = 0x0000FF;      // Red's
+constexpr forms::Colour redtextcolour = 0x0040C0;  // status text for Red's turn in the 2D line games
+constexpr forms::Colour flashcolour = 0x00FFFF;    // a just-completed cell, the computer's chosen line
+constexpr forms::Colour nobodycolour = 0xFF00FF;   // a cell whose sides carry mixed colours
+constexpr forms::Colour claimcolour = 0x00FF00;    // ring of a circle taken by a move
+constexpr forms::Colour mixedfill = 0x808080;      // a circle not wholly one colour
+constexpr forms::Colour takenring = 0xC000C0;      // a circle once wholly one colour
+constexpr forms::Colour thwonkcolour = 0x000000;   // the automatic last move, nobody's
+
+}  // namespace shell::palette

@@ -1,0 +1,42 @@
+#include "shell/results.h"
+
+#include <cstdio>
+
+#include "forms/numbers.h"
+
+namespace shell {
+
+using forms::numText;
+using forms::val;
+
+std::string winnerWord(double blue, double red) {
+  if (red == blue) return "Tie";
+  return red < blue ? "Blue" : "Red";
+}
+
+namespace {
+// A number in the general format: no fraction when it is whole.
+std::string generalNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return text;
+}
+}  // namespace
+
+void recordgame(const Scoreboard& b) {
+  const double blue = val(b.blueCount.caption), red = val(b.redCount.caption);
+  const double game = (b.list.listCount() + 2) / 3.0;
+  const std::string& tab = b.separator;
+  b.list.addItem("Round " + generalNumber(game) + " -" + winnerWord(blue, red) + tab + b.blueCount.caption + tab +
+                 b.redCount.caption);
+  const double blueTotal = val(b.blueSubtotal.caption) + blue;
+  const double redTotal = val(b.redSubtotal.caption) + red;
+  b.blueSubtotal.caption = numText(static_cast<long long>(blueTotal));
+  b.redSubtotal.caption = numText(static_cast<long long>(redTotal));
+  b.list.addItem("  Subtotal -" + winnerWord(blueTotal, redTotal) + tab + b.blueSubtotal.caption + tab +
+                 b.redSubtotal.caption);
+  b.list.addItem(" ");
+  for (int i : b.gameOver.indices()) b.gameOver[i].visible = true;
+}
+
+}  // namespace shell

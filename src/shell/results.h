@@ -1,0 +1,27 @@
+// The results list of a game window: each finished game adds its result
+// row, the running subtotals and a blank row, and shows GAME OVER. New game
+// keeps the list; a window opened again starts from its blank first row.
+#pragma once
+
+#include <string>
+
+#include "forms/form.h"
+
+namespace shell {
+
+struct Scoreboard {
+  forms::ListBox& list;
+  forms::Label& blueCount;  // the finished game's counts
+  forms::Label& redCount;
+  forms::Label& blueSubtotal;  // running totals
+  forms::Label& redSubtotal;
+  forms::Array<forms::Label>& gameOver;  // "GAME" / "OVER" and their shadows
+  std::string separator = "\t";          // between the columns of a row
+};
+
+// "Tie", "Blue" or "Red" for two counts compared as numbers.
+std::string winnerWord(double blue, double red);
+
+void recordgame(const Scoreboard& board);
+
+}  // namespace shell
