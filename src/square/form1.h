@@ -21,6 +21,17 @@
 
 namespace square {
 
+// How the circle games' shared turn flow differs from game to game.
+struct CircleRules {
+  enum class Takeover { PurpleIfFree, MarkOnly, GreenAlways };
+  bool moveMarkers;      // the "Your turn" markers follow the turn
+  Takeover takeover;     // what the recount does to a circle wholly one colour
+  bool movesLeft;        // Label12 shows the free circles
+  bool pauseFirst;       // two seconds before the next move
+  int preferredSides;    // the computer prefers free circles with 4, 3 .. this many drawn sides; 0: at random
+  bool lastAfterRecount; // a single circle left free by the recount is played automatically
+};
+
 class Form1 : public forms::Form {
  public:
   // Games Menu indices.
@@ -84,6 +95,13 @@ class Form1 : public forms::Form {
   void ip_Click(int index);
   void Label1_Click(int line);
   void Label2_Click(int cell);
+  // The circle games.
+  void ssplayclick(int cell);
+  void compmove(int cell);
+  void compmovess(int cell);
+  void chackmoves();
+  void chockmoves();
+  void checkssmoves();
   void orbfld(int line);
   void checkwins();
   void checklinemoves();
@@ -112,6 +130,13 @@ class Form1 : public forms::Form {
   void lineThwonkHandover();
   void lineThwonkRecount();
   int freeLineCount() const;
+  void circleFlow(const CircleRules& rules);
+  void claimCircle(int cell, bool ring);
+  void drawClaim(int cell);
+  void runCircleFlow();
+  int freeCircles(int* last = nullptr) const;
+  void recountCircles(const CircleRules& rules);
+  int computerCircle(const CircleRules& rules);
 
   shell::Services& services_;
   // Each turn procedure keeps its own count of drawn sides per cell.

@@ -316,11 +316,16 @@ void Form1::gmc_Click() {
   turn = 0;
   if (firstmover != 0) return;
   // Red opens.
-  if (game[Ostrel].checked || game[Zendle].checked) {
+  if (game[SuperThwonk].checked) {
+    checkssmoves();
+  } else if (game[RibbonThwonk].checked) {
+    chockmoves();
+  } else if (game[Thwonk].checked) {
+    chackmoves();
+  } else if (game[Ostrel].checked || game[Zendle].checked) {
     turn = 1;
     checkwins();
   }
-  // The circle games' openings come with their turn flows.
 }
 
 void Form1::ip_Click(int index) {
@@ -337,8 +342,5 @@ void Form1::ip_Click(int index) {
   }
 }
 
-void Form1::Label2_Click(int) {
-  // The circle games' moves are not part of the board yet.
-}
 
 }  // namespace square

@@ -1,0 +1,323 @@
+// The circle games of the beginner square board: Thwonk, Ribbon Thwonk,
+// Super Thwonk and Super Thwonk Plus.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "forms/headless_host.h"
+#include "shell/palette.h"
+#include "square/claims.h"
+#include "square/form1.h"
+
+namespace {
+
+using namespace forms;
+using square::Form1;
+namespace palette = shell::palette;
+
+class CircleGames : public ::testing::Test {
+ protected:
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Form1& board = static_cast<Form1&>(program.window(shell::WindowId::Form1));
+
+  void SetUp() override { rt.enter([&] { rt.show(board); }); }
+
+  void twoPlayers() { rt.chooseMenu(board.ip[1]); }
+  void choose(int game) { rt.enter([&] { board.game_Click(game); }); }
+  void clickCircle(int cell) {
+    const Label& area = board.Label2[cell];
+    rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
+  }
+  // Every circle taken except these.
+  void leaveFree(std::set<int> free) {
+    for (int cell = 1; cell <= 25; ++cell) board.celltaken[static_cast<std::size_t>(cell)] = free.count(cell) ? 0 : 1;
+  }
+  void drawLines(const std::vector<int>& lines, Colour colour) {
+    for (int line : lines) {
+      board.ln1[line].borderWidth = 8;
+      board.ln1[line].borderColour = colour;
+    }
+  }
+  std::vector<int> linesIn(Colour colour) const {
+    std::vector<int> out;
+    for (int line = 1; line <= 60; ++line)
+      if (board.ln1[line].borderWidth == 8 && board.ln1[line].borderColour == colour) out.push_back(line);
+    return out;
+  }
+  std::string status() const { return board.Label33->caption; }
+};
+
+TEST_F(CircleGames, TwoPlayersTakeTurnsAndASurroundedCircleIsTakenOver) {
+  twoPlayers();
+  EXPECT_EQ(status(), "Click a circle to begin playing");
+  for (int cell : {8, 1, 12, 5, 14, 21}) clickCircle(cell);
+  EXPECT_EQ(status(), "Blue player's turn");
+  EXPECT_TRUE(board.Label4[1].visible);
+  EXPECT_FALSE(board.Label4[0].visible);
+  clickCircle(18);  // Blue closes the ring round circle 13
+  EXPECT_EQ(status(), "Red player's turn");
+  EXPECT_EQ(board.Label33->foreColour, palette::redcolour);
+  EXPECT_TRUE(board.Label4[0].visible);
+  EXPECT_EQ(board.Label5[0].caption, "5");  // 8, 12, 14, 18 and 13
+  EXPECT_EQ(board.Label6->caption, "3");
+  EXPECT_EQ(board.celltaken[13], 1);
+  EXPECT_EQ(board.Shape1[13].fillColour, palette::bluecolour);
+  EXPECT_EQ(board.Shape1[13].borderColour, palette::takenring);
+  EXPECT_EQ(board.Shape1[18].borderColour, palette::claimcolour);
+  EXPECT_EQ(board.Shape1[1].fillColour, palette::redcolour);
+  EXPECT_EQ(board.Shape1[2].fillColour, palette::mixedfill);
+
+  // The circle the recount took refuses a click; nothing changes.
+  clickCircle(13);
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, "Invalid move");
+  EXPECT_EQ(status(), "Red player's turn");
+  EXPECT_EQ(board.Label6->caption, "3");
+
+  // Red's circle 19 recolours a side of 14 and of 18: they turn grey, keep
+  // their rings, and count for nobody.
+  clickCircle(19);
+  EXPECT_EQ(board.Shape1[14].fillColour, palette::mixedfill);
+  EXPECT_EQ(board.Shape1[18].fillColour, palette::mixedfill);
+  EXPECT_EQ(board.Shape1[18].borderColour, palette::claimcolour);
+  EXPECT_EQ(board.Shape1[13].fillColour, palette::bluecolour);
+  EXPECT_EQ(board.Label5[0].caption, "3");
+  EXPECT_EQ(board.Label6->caption, "4");
+}
+
+TEST_F(CircleGames, AClaimDrawsItsSidesAndOrbfieldTwins) {
+  struct Case {
+    int cell;
+    bool orbfield;
+    std::vector<int> lines;
+  };
+  const Case cases[] = {{13, false, {13, 18, 43, 48}},
+                        {1, true, {1, 6, 26, 31, 36, 56}},
+                        {25, true, {5, 25, 30, 35, 55, 60}},
+                        {7, true, {7, 12, 37, 42}}};
+  for (const auto& c : cases) {
+    auto lines = square::thwonkClaim(c.cell, c.orbfield);
+    std::sort(lines.begin(), lines.end());
+    EXPECT_EQ(lines, c.lines) << c.cell;
+  }
+  // Through the window: Blue's circle 1 on Orbfield.
+  twoPlayers();
+  rt.chooseMenu(board.subLevels.ver[2]);
+  clickCircle(1);
+  EXPECT_EQ(linesIn(palette::bluecolour), (std::vector<int>{1, 6, 26, 31, 36, 56}));
+  EXPECT_EQ(board.Shape1[1].borderColour, palette::claimcolour);
+}
+
+TEST_F(CircleGames, RibbonThwonkDrawsTheRowAndColumnBands) {
+  std::vector<int> seven;
+  for (int l = 36; l <= 45; ++l) seven.push_back(l);
+  for (int l = 6; l <= 15; ++l) seven.push_back(l);
+  EXPECT_EQ(square::ribbonClaim(7, false), seven);
+  EXPECT_EQ(square::ribbonClaim(7, true), seven);
+  std::vector<int> twentyOne;
+  for (auto [from, to] : {std::pair{51, 60}, {31, 35}, {1, 10}, {26, 30}})
+    for (int l = from; l <= to; ++l) twentyOne.push_back(l);
+  EXPECT_EQ(square::ribbonClaim(21, true), twentyOne);
+
+  twoPlayers();
+  choose(Form1::RibbonThwonk);
+  clickCircle(7);
+  EXPECT_EQ(board.Label12->caption, "24 moves left");
+  EXPECT_EQ(status(), "Red player's turn");
+  EXPECT_TRUE(board.Label4[1].visible);  // the markers stay as they were
+  ASSERT_EQ(host.pauses().size(), 1u);
+  EXPECT_EQ(host.pauses()[0].ms, 2000);
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(CircleGames, TheComputerPrefersCirclesWithTheMostDrawnSides) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, Colour>> lines;
+    int expected;
+  };
+  const Case cases[] = {
+      // Circle 7 free with four drawn sides in mixed colours beats circle 3 with three.
+      {"four", {{37, palette::bluecolour}, {12, palette::redcolour}, {42, palette::bluecolour}, {7, palette::redcolour},
+                {33, palette::bluecolour}, {16, palette::bluecolour}, {38, palette::bluecolour}}, 7},
+      // Circles 4 and 12 with three sides: the lower number.
+      {"three", {{34, palette::bluecolour}, {21, palette::bluecolour}, {39, palette::bluecolour},
+                 {42, palette::bluecolour}, {13, palette::bluecolour}, {47, palette::bluecolour}}, 4},
+      {"two", {{55, palette::bluecolour}, {30, palette::bluecolour}}, 25},
+  };
+  for (const auto& c : cases) {
+    rt.enter([&] { board.gmc_Click(); });
+    rt.enter([&] { board.gmc_Click(); });  // Blue opens again, the board clear
+    for (auto [line, colour] : c.lines) drawLines({line}, colour);
+    rt.enter([&] { board.chackmoves(); });  // Blue has moved: the computer answers
+    EXPECT_EQ(board.celltaken[static_cast<std::size_t>(c.expected)], 1) << c.what;
+    EXPECT_EQ(status(), "Blue player's turn") << c.what;
+  }
+  // No circle with two drawn sides: a random free circle.
+  rt.enter([&] { board.gmc_Click(); });
+  rt.enter([&] { board.gmc_Click(); });
+  host.scriptRandom({0.5});
+  rt.enter([&] { board.chackmoves(); });
+  EXPECT_EQ(board.celltaken[13], 1);  // Int(0.5 * 25 + 1)
+  EXPECT_EQ(linesIn(palette::redcolour), (std::vector<int>{13, 18, 43, 48}));
+}
+
+TEST_F(CircleGames, RedOpensAfterNewGame) {
+  host.scriptRandom({0.0});
+  rt.chooseMenu(*board.gmc);
+  EXPECT_EQ(board.celltaken[1], 1);
+  EXPECT_EQ(linesIn(palette::redcolour), (std::vector<int>{1, 6, 31, 36}));
+  EXPECT_EQ(status(), "Blue player's turn");
+  EXPECT_TRUE(board.Label4[1].visible);
+  // The next New game: Blue opens on a clear board.
+  rt.chooseMenu(*board.gmc);
+  EXPECT_EQ(status(), "Click a circle to begin playing");
+  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
+  EXPECT_TRUE(linesIn(palette::redcolour).empty());
+
+  twoPlayers();
+  rt.chooseMenu(*board.gmc);
+  EXPECT_EQ(status(), "Red player's turn");
+  EXPECT_TRUE(board.Label4[0].visible);
+  EXPECT_TRUE(linesIn(palette::redcolour).empty());
+}
+
+TEST_F(CircleGames, TheLastFreeCircleIsPlayedInBlackForNobody) {
+  twoPlayers();
+  leaveFree({24, 25});
+  drawLines({55, 30, 60}, palette::redcolour);  // circle 25 all but its left side
+  clickCircle(24);
+  EXPECT_EQ(status(), "Thwonk!");
+  EXPECT_EQ(board.Label33->foreColour, palette::thwonkcolour);
+  for (int line : {25, 30, 55, 60}) EXPECT_EQ(board.ln1[line].borderColour, palette::thwonkcolour) << line;
+  EXPECT_EQ(board.Shape1[25].borderColour, palette::claimcolour);
+  EXPECT_EQ(board.Label6->caption, "0");
+  ASSERT_EQ(board.List2->listCount(), 4);
+  EXPECT_EQ(board.List2->list(1), "Round 1 -Tie\t0\t0");
+  EXPECT_TRUE(board.Label15[0].visible);
+  // The finished game takes no further claim.
+  clickCircle(3);
+  EXPECT_EQ(host.messages().back().text, "Invalid move");
+}
+
+TEST_F(CircleGames, ATimedGameThatTheComputerEndsDoesNotRunTheClock) {
+  rt.chooseMenu(board.clock.sd[8]);  // 10 seconds
+  leaveFree({1, 13, 25});
+  clickCircle(1);  // the computer takes one, the last is played for nobody
+  EXPECT_EQ(status(), "Thwonk!");
+  EXPECT_EQ(board.List2->listCount(), 4);
+  EXPECT_FALSE(board.clock.running());
+  host.runFor(30000);
+  EXPECT_TRUE(host.messages().empty());
+  EXPECT_FALSE(rt.ended());
+}
+
+TEST_F(CircleGames, TheClockTimesThePersonAfterTheComputersReply) {
+  rt.chooseMenu(board.clock.sd[8]);
+  clickCircle(13);
+  EXPECT_TRUE(board.clock.running());
+  host.runFor(10000);
+  EXPECT_TRUE(host.messages().empty());
+  host.runFor(200);
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, "You lose.");
+  EXPECT_TRUE(rt.ended());
+}
+
+// ---- Super Thwonk ---------------------------------------------------------------
+
+TEST(SuperClaims, ThePlusPatternFollowsItsRule) {
+  using square::superClaim;
+  EXPECT_EQ(superClaim(1, false, false), (std::vector<int>{1, 2, 6, 7, 31, 32, 36, 37}));
+  EXPECT_EQ(superClaim(1, true, true),
+            (std::vector<int>{1, 2, 5, 6, 7, 10, 11, 21, 26, 27, 31, 32, 35, 36, 37, 40, 41, 51, 56, 57}));
+  EXPECT_EQ(superClaim(7, true, false), (std::vector<int>{2, 6, 7, 8, 11, 12, 13, 17, 32, 36, 37, 38, 41, 42, 43, 47}));
+  EXPECT_EQ(superClaim(25, false, true), (std::vector<int>{4, 5, 21, 24, 25, 26, 29, 30, 34, 35, 51, 54, 55, 56, 59, 60}));
+  EXPECT_EQ(superClaim(2, true, true),
+            (std::vector<int>{1, 6, 7, 10, 11, 12, 15, 16, 31, 32, 33, 36, 37, 38, 42, 52, 56, 57, 58}));
+  // Across all 25 cells: the cell's own sides always; one far side per
+  // neighbour in the Plus game; nothing wraps for the inner cells.
+  for (int cell = 1; cell <= 25; ++cell) {
+    const int r = (cell - 1) / 5, c = (cell - 1) % 5;
+    const int neighbours = (r > 0) + (r < 4) + (c > 0) + (c < 4);
+    const auto plain = superClaim(cell, false, false);
+    for (int s = 1; s <= 4; ++s)
+      EXPECT_TRUE(std::count(plain.begin(), plain.end(), square::celllineOf(cell, s))) << cell;
+    EXPECT_EQ(plain.size(), 4u + 2u * static_cast<unsigned>(neighbours)) << cell;
+    EXPECT_EQ(superClaim(cell, true, false).size(), plain.size() + static_cast<unsigned>(neighbours)) << cell;
+    const bool inner = neighbours == 4;
+    EXPECT_EQ(superClaim(cell, false, true) == plain, inner) << cell;
+    // Every neighbour, across a join or not, adds its far side.
+    EXPECT_EQ(superClaim(cell, true, true).size(), superClaim(cell, false, true).size() + 4u) << cell;
+  }
+}
+
+TEST_F(CircleGames, TheComputersSuperReplyComesAfterTwoSeconds) {
+  choose(Form1::SuperThwonk);
+  clickCircle(13);
+  EXPECT_EQ(board.celltaken[8], 1);  // the first free cell with three drawn sides
+  EXPECT_EQ(board.ln1[17].borderColour, palette::redcolour);
+  EXPECT_EQ(status(), "Blue player's turn");
+  ASSERT_GE(host.pauses().size(), 1u);
+  EXPECT_EQ(host.pauses()[0].ms, 2000);
+  EXPECT_EQ(host.pauses()[0].mode, PauseMode::HoldEvents);
+  EXPECT_EQ(host.pauses()[0].at, 0);
+}
+
+TEST_F(CircleGames, TheSuperGameEndsWhenTheRecountTakesTheLastCircles) {
+  twoPlayers();
+  choose(Form1::SuperThwonk);
+  leaveFree({1, 19, 25});
+  drawLines({49, 24, 54, 19, 55, 30, 60, 25}, palette::redcolour);  // 19 and 25 closed in Red
+  clickCircle(1);
+  EXPECT_EQ(board.celltaken[19], 1);
+  EXPECT_EQ(board.celltaken[25], 1);
+  EXPECT_EQ(board.List2->listCount(), 4);
+  EXPECT_TRUE(board.Label15[1].visible);
+
+  // One circle left by the recount is played for nobody.
+  rt.chooseMenu(*board.gmc);
+  rt.chooseMenu(*board.gmc);
+  leaveFree({1, 19, 25, 12});
+  drawLines({49, 24, 54, 19, 55, 30, 60, 25}, palette::redcolour);
+  clickCircle(1);
+  EXPECT_EQ(status(), "Thwonk!");
+  EXPECT_EQ(board.celltaken[12], 1);
+  EXPECT_EQ(board.ln1[42].borderColour, palette::thwonkcolour);
+  EXPECT_EQ(board.List2->listCount(), 7);
+}
+
+TEST_F(CircleGames, TheComputersSuperMoveIgnoresCirclesOffTheBoard) {
+  choose(Form1::SuperThwonk);
+  rt.enter([&] {
+    board.compmovess(0);
+    board.compmovess(26);
+    board.compmove(-3);
+  });
+  EXPECT_TRUE(linesIn(palette::bluecolour).empty());
+  EXPECT_EQ(status(), "Click a circle to begin playing");
+}
+
+TEST_F(CircleGames, NewGameDuringTheComputersPauseStopsItsMove) {
+  choose(Form1::SuperThwonk);
+  host.after(1000, [&] {
+    host.scriptRandom({0.0});
+    rt.chooseMenu(*board.gmc);
+  });
+  clickCircle(13);
+  // Blue's claim is gone and the interrupted reply (circle 8) never came;
+  // the new game's opening is the computer's circle 1.
+  host.runFor(5000);
+  EXPECT_TRUE(linesIn(palette::bluecolour).empty());
+  EXPECT_EQ(board.celltaken[8], 0);
+  EXPECT_EQ(board.celltaken[13], 0);
+  EXPECT_EQ(linesIn(palette::redcolour), square::superClaim(1, false, false));
+  EXPECT_EQ(status(), "Blue player's turn");
+}
+
+}  // namespace
