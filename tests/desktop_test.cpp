@@ -15,6 +15,8 @@
 #include "cube/plexor.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
+#include "shell/palette.h"
+#include "square/form1.h"
 
 namespace {
 
@@ -129,6 +131,49 @@ TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
   exit->trigger();
   EXPECT_TRUE(host.ended());
   EXPECT_TRUE(rt.ended());
+}
+
+TEST_F(DesktopTest, LinesOfTheBeginnerBoardArePlayedWithTheMouse) {
+  auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::Form1));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.game[square::Form1::Ostrel])->trigger();
+  window.actionFor(board.ip[1])->trigger();
+  EXPECT_TRUE(board.game[square::Form1::Ostrel].checked);
+  auto clickLine = [&](int line) {
+    const Label& area = board.Label1[line];
+    QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                      QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
+  };
+  clickLine(7);
+  clickLine(31);
+  EXPECT_EQ(board.ln1[7].borderWidth, 8);
+  EXPECT_EQ(board.ln1[7].borderColour, shell::palette::bluecolour);
+  EXPECT_EQ(board.ln1[31].borderColour, shell::palette::redcolour);
+  EXPECT_EQ(board.ln1[8].borderWidth, 1);
+  EXPECT_EQ(board.Label33->caption, "No score    Blue's turn.");
+
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/form1.png");
+  // Line 7 runs down x = 2280 twips, from y = 2400 to 3840: drawn wide in Blue.
+  EXPECT_EQ(QColor(image.pixel(2280 / 15, 3000 / 15)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(image.pixel(2280 / 15 + 3, 3000 / 15)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(image.pixel(1500 / 15, 960 / 15)), QColor(255, 0, 0));  // Red's line 31
+}
+
+TEST_F(DesktopTest, ACircleOfTheBeginnerBoardIsClaimedWithTheMouse) {
+  auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::Form1));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.ip[1])->trigger();
+  const Label& area = board.Label2[13];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
+  EXPECT_EQ(board.celltaken[13], 1);
+  EXPECT_EQ(board.Label33->caption, "Red player's turn");
+  EXPECT_EQ(board.ln1[43].borderColour, shell::palette::bluecolour);
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/form1-circle.png");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void paintLine(QPainter& p, const Line& line) {
   QPen pen(toQColor(line.borderColour));
   pen.setWidthF(std::max(1, line.borderWidth));
   pen.setStyle(line.borderWidth > 1 ? Qt::SolidLine : penStyle(line.borderStyle));
-  pen.setCapStyle(Qt::FlatCap);
+  pen.setCapStyle(line.borderWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
   p.setPen(pen);
   const double ox = line.absLeft(), oy = line.absTop();
   // Thin lines sit on pixel centres so they stay one pixel wide.
