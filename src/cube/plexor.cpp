@@ -36,12 +36,7 @@ void plexor::design() {
   table[2].itemsName = "ccccbm";
   otherGames.build(*this, services_, shell::WindowId::plexor, "opt", table);
 
-  MenuItem& help = menu(rules, "rules", "Rules and &Help");
-  MenuItem& helpItem = menu(rulen, "rulen", "&Rules and Help", &help);
-  helpItem.shortcut = Shortcut::F1;
-  shell::wireHelp(helpItem, runtime());
-  separator(&help);
-  shell::wireAbout(menu(abb, "abb", "About...", &help), services_);
+  shell::buildHelpMenu(*this, services_, {"rules", "rulen", "&Rules and Help", "abb"}, rules, rulen, abb);
 
   setClientSize(18840, 10710);
 }

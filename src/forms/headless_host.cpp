@@ -65,6 +65,7 @@ void HeadlessHost::advance(std::int64_t until, bool processEvents) {
     if (runtime_ && (runtime_->interruptPending() || runtime_->ended())) return;
     std::optional<std::int64_t> nextTimer;
     if (processEvents && runtime_) nextTimer = runtime_->nextTimerDue();
+    if (nextTimer) nextTimer = std::max(*nextTimer, lastTick_ + framePacing_);
     const bool inputNext = !scheduled_.empty() && scheduled_.begin()->first <= until &&
                            (!nextTimer || scheduled_.begin()->first <= *nextTimer);
     if (inputNext) {
@@ -79,6 +80,7 @@ void HeadlessHost::advance(std::int64_t until, bool processEvents) {
     }
     if (nextTimer && *nextTimer <= until) {
       clock_ = std::max(clock_, *nextTimer);
+      lastTick_ = clock_;
       runtime_->tickTimers();
       continue;
     }

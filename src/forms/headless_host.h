@@ -54,6 +54,10 @@ class HeadlessHost : public Host {
   void at(std::int64_t time, std::function<void()> input);
   void after(std::int64_t ms, std::function<void()> input) { at(clock_ + ms, std::move(input)); }
 
+  // Timers tick at most this often, as a desktop shows frames (1: every
+  // millisecond a timer asks for).
+  void setFramePacing(int ms) { framePacing_ = ms < 1 ? 1 : ms; }
+
   // Random draws to hand out before the classic sequence resumes.
   void scriptRandom(std::vector<double> values);
   int randomDraws() const { return randomDraws_; }
@@ -86,6 +90,8 @@ class HeadlessHost : public Host {
 
   Runtime* runtime_ = nullptr;
   std::int64_t clock_ = 0;
+  int framePacing_ = 1;
+  std::int64_t lastTick_ = -1000000;
   std::multimap<std::int64_t, std::function<void()>> scheduled_;
   std::deque<double> scripted_;
   ClassicRandom classic_;

@@ -28,4 +28,16 @@ void wireHelp(forms::MenuItem& item, forms::Runtime& runtime) {
   item.onClick = [&runtime](int) { openhelp(runtime); };
 }
 
+forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const HelpMenuNames& names,
+                               forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& help,
+                               forms::Ctl<forms::MenuItem>& about) {
+  forms::MenuItem& top = window.menu(menu, names.menu, "Rules and &Help");
+  forms::MenuItem& helpItem = window.menu(help, names.help, names.helpCaption, &top);
+  helpItem.shortcut = forms::Shortcut::F1;
+  wireHelp(helpItem, window.runtime());
+  window.separator(&top);
+  wireAbout(window.menu(about, names.about, "About...", &top), services);
+  return top;
+}
+
 }  // namespace shell

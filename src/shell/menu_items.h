@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "forms/menu.h"
+#include "forms/form.h"
 #include "shell/services.h"
 
 namespace forms {
@@ -24,5 +24,16 @@ void wireExit(forms::MenuItem& item, forms::Runtime& runtime);
 void wireAbout(forms::MenuItem& item, Services& services);
 // Opens the help page, or says where it was looked for.
 void wireHelp(forms::MenuItem& item, forms::Runtime& runtime);
+
+// The "Rules and Help" menu: the help item (F1), a separator and About.
+struct HelpMenuNames {
+  const char* menu;
+  const char* help;
+  const char* helpCaption;
+  const char* about;
+};
+forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const HelpMenuNames& names,
+                               forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& help,
+                               forms::Ctl<forms::MenuItem>& about);
 
 }  // namespace shell

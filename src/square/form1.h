@@ -128,14 +128,13 @@ class Form1 : public forms::Form {
   void computerLine(int line);
   int computerChoice(const std::array<int, 26>& sidecount);
   void lineThwonkHandover();
-  void lineThwonkRecount();
   int freeLineCount() const;
   void circleFlow(const CircleRules& rules);
   void claimCircle(int cell, bool ring);
   void drawClaim(int cell);
   void runCircleFlow();
   int freeCircles(int* last = nullptr) const;
-  void recountCircles(const CircleRules& rules);
+  void recountCircles(CircleRules::Takeover takeover);
   int computerCircle(const CircleRules& rules);
 
   shell::Services& services_;

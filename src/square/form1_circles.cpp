@@ -107,7 +107,8 @@ int Form1::freeCircles(int* last) const {
   return count;
 }
 
-void Form1::recountCircles(const CircleRules& rules) {
+// A cell counts for the player whose colour all four of its sides carry.
+void Form1::recountCircles(CircleRules::Takeover takeover) {
   int blueCells = 0, redCells = 0;
   for (int cell = 1; cell <= cells; ++cell) {
     int blueSides = 0, redSides = 0;
@@ -128,7 +129,7 @@ void Form1::recountCircles(const CircleRules& rules) {
       circle.fillColour = palette::redcolour;
     }
     int& taken = celltaken[static_cast<std::size_t>(cell)];
-    switch (rules.takeover) {
+    switch (takeover) {
       case CircleRules::Takeover::PurpleIfFree:
         if (taken == 0) circle.borderColour = palette::takenring;
         break;
@@ -189,7 +190,7 @@ void Form1::circleFlow(const CircleRules& rules) {
     lastCircle(last);
     return;
   }
-  recountCircles(rules);
+  recountCircles(rules.takeover);
   const int stillFree = freeCircles(&last);
   if (rules.movesLeft) {
     Label12->caption = numText(stillFree);

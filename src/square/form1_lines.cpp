@@ -275,41 +275,11 @@ void Form1::lineThwonkHandover() {
   }
 }
 
-// A cell counts for the player whose colour all four of its sides carry.
-void Form1::lineThwonkRecount() {
-  int blueCells = 0, redCells = 0;
-  for (int cell = 1; cell <= cells; ++cell) {
-    int blueSides = 0, redSides = 0;
-    for (int side = 1; side <= 4; ++side) {
-      const Line& l = ln1[cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)]];
-      if (l.borderWidth != 8) continue;
-      if (l.borderColour == palette::bluecolour) ++blueSides;
-      if (l.borderColour == palette::redcolour) ++redSides;
-    }
-    Shape& circle = Shape1[cell];
-    circle.fillColour = palette::mixedfill;
-    if (blueSides != 4 && redSides != 4) continue;
-    if (blueSides == 4) {
-      ++blueCells;
-      circle.fillColour = palette::bluecolour;
-    } else {
-      ++redCells;
-      circle.fillColour = palette::redcolour;
-    }
-    if (celltaken[static_cast<std::size_t>(cell)] == 0) {
-      celltaken[static_cast<std::size_t>(cell)] = 1;
-      circle.borderColour = palette::takenring;
-    }
-  }
-  Label5[0].caption = numText(blueCells);
-  Label6->caption = numText(redCells);
-}
-
 void Form1::checklinemoves() {
   if (Label33->caption != "Thwonk!") lineThwonkHandover();
   lockMenus(true);
   clock.stop();
-  lineThwonkRecount();
+  recountCircles(CircleRules::Takeover::PurpleIfFree);
   if (freeLineCount() == 0) {
     recordgame();
     return;
@@ -348,7 +318,7 @@ void Form1::checklinemoves() {
     lineowner[static_cast<std::size_t>(n)] = thwonkComputer;
   }
   lineThwonkHandover();
-  lineThwonkRecount();
+  recountCircles(CircleRules::Takeover::PurpleIfFree);
   if (freeLineCount() == 0) {
     recordgame();
     return;

@@ -195,12 +195,7 @@ void Form1::designMenus() {
   ip[0].checked = true;
   separator(&options);
 
-  MenuItem& help = menu(th, "th", "Rules and &Help");
-  MenuItem& helpItem = menu(rh, "rh", "Rules and Help", &help);
-  helpItem.shortcut = Shortcut::F1;
-  shell::wireHelp(helpItem, runtime());
-  separator(&help);
-  shell::wireAbout(menu(abt, "abt", "About...", &help), services_);
+  shell::buildHelpMenu(*this, services_, {"th", "rh", "Rules and Help", "abt"}, th, rh, abt);
 }
 
 // ---- load -----------------------------------------------------------------

@@ -1,0 +1,105 @@
+// Long random input sequences against every window that exists, checking
+// the boards' invariants after every event. Runs under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "forms/headless_host.h"
+#include "forms/numbers.h"
+#include "square/form1.h"
+
+namespace {
+
+using namespace forms;
+
+class Monkey {
+ public:
+  explicit Monkey(unsigned seed) : random_(seed) {}
+
+  // One random input to the window that is up.
+  void poke(Runtime& rt, HeadlessHost& host) {
+    std::vector<Form*> forms = rt.loadedForms();
+    if (forms.empty()) return;
+    Form& form = *forms[pick(forms.size())];
+    switch (pick(8)) {
+      case 0:
+      case 1:
+      case 2: rt.click(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1)); break;
+      case 3: chooseMenu(rt, form); break;
+      case 4: rt.keyDown(form, pick(2) ? keys::enter : static_cast<int>(pick(130))); break;
+      case 5: rt.mouseMove(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1)); break;
+      case 6: host.runFor(static_cast<int>(pick(3000))); break;
+      default: {
+        // Input that arrives while a move may be paused.
+        const auto delay = static_cast<std::int64_t>(pick(2500));
+        host.after(delay, [this, &rt, &form] {
+          if (form.loaded()) pick(2) ? chooseMenu(rt, form) : rt.click(form, pick(form.clientWidth()), pick(form.clientHeight()));
+        });
+        rt.click(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1));
+        break;
+      }
+    }
+  }
+
+ private:
+  void chooseMenu(Runtime& rt, Form& form) {
+    std::vector<MenuItem*> items;
+    for (const auto& item : form.menuItems())
+      if (item->reachable() && item->children().empty() && item->name() != "ex" && item->name() != "quit")
+        items.push_back(item.get());
+    if (!items.empty()) rt.chooseMenu(*items[pick(items.size())]);
+  }
+  std::size_t pick(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+  int pick(int n) { return static_cast<int>(pick(static_cast<std::size_t>(std::max(n, 1)))); }
+
+  std::mt19937 random_;
+};
+
+void checkBeginnerBoard(const square::Form1& board) {
+  const int blue = static_cast<int>(val(board.Label5[0].caption));
+  const int red = static_cast<int>(val(board.Label6->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_LE(blue + red, 25);
+  ASSERT_EQ(board.List2->listCount() % 3, 1);  // a blank first row, then three per game
+  for (int line = 1; line <= 60; ++line) {
+    const int width = board.ln1[line].borderWidth;
+    ASSERT_TRUE(width == 1 || width == 8) << line;
+    if (board.lineowner[static_cast<std::size_t>(line)] != 0) {
+      ASSERT_EQ(width, 8) << line;
+    }
+  }
+}
+
+class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
+  {
+    const unsigned seed = GetParam();
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    host.setFramePacing(16);
+    program.start();
+    host.runFor(6000);  // the cube board opens
+    // Half the runs start on the beginner board.
+    if (seed % 2) rt.enter([&] { program.switchgame(program.window(shell::WindowId::plexor), shell::WindowId::Form1); });
+    Monkey monkey(seed);
+    for (int step = 0; step < 1500 && !rt.ended(); ++step) {
+      monkey.poke(rt, host);
+      ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
+      auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::Form1));
+      if (board.loaded()) {
+        checkBeginnerBoard(board);
+        if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 13u));
+
+}  // namespace

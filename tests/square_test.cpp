@@ -1,0 +1,799 @@
+// The beginner square board on the headless host: its tables, the load
+// routine, Ostrel with its computer player, Orbfield, Line Thwonk, the
+// results list, the move clock, the shell menus and reopening.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <compare>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "cube/plexor.h"
+#include "forms/headless_host.h"
+#include "square/form1.h"
+
+namespace {
+
+using namespace forms;
+using square::Form1;
+
+constexpr Colour blue = 0xFF0000;
+constexpr Colour red = 0x0000FF;
+constexpr Colour redText = 0x0040C0;
+constexpr Colour yellow = 0x00FFFF;
+constexpr Colour grey = 0x808080;
+constexpr Colour purple = 0xC000C0;
+
+// One run of the program with the beginner board open.
+struct Session {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Form1& f;
+
+  explicit Session(std::optional<int> orbflag = std::nullopt)
+      : f(static_cast<Form1&>(program.window(shell::WindowId::Form1))) {
+    program.main().orbflag = orbflag;
+    rt.enter([&] { rt.show(f); });
+  }
+
+  void choose(MenuItem& item) { rt.chooseMenu(item); }
+  void clickLine(int line) {
+    const Label& area = f.Label1[line];
+    rt.click(f, area.left + area.width / 2, area.top + area.height / 2);
+  }
+  void clickLines(const std::vector<int>& lines) {
+    for (int line : lines) clickLine(line);
+  }
+  void ostrel(bool twoPlayers) {
+    choose(f.game[Form1::Ostrel]);
+    choose(f.ip[twoPlayers ? 1 : 0]);
+  }
+  void lineThwonk(bool twoPlayers) {
+    choose(f.game[Form1::LineThwonk]);
+    choose(f.ip[twoPlayers ? 1 : 0]);
+  }
+  std::vector<int> linesWhere(const std::function<bool(const Line&)>& pred) const {
+    std::vector<int> out;
+    for (int line = 1; line <= 60; ++line)
+      if (pred(f.ln1[line])) out.push_back(line);
+    return out;
+  }
+  std::vector<int> drawn() const {
+    return linesWhere([](const Line& l) { return l.borderWidth == 8; });
+  }
+  std::vector<int> yellowLines() const {
+    return linesWhere([](const Line& l) { return l.borderColour == yellow; });
+  }
+  std::vector<std::string> messageTexts() const {
+    std::vector<std::string> out;
+    for (const auto& m : host.messages()) out.push_back(m.text);
+    return out;
+  }
+  void expectStatus(const std::string& text, Colour colour) const {
+    EXPECT_EQ(f.Label33->caption, text);
+    EXPECT_EQ(f.Label33->foreColour, colour) << text;
+  }
+  // Every line free, in its design colour, and nothing recorded.
+  void expectCleanBoard() const {
+    for (int line = 1; line <= 60; ++line) {
+      EXPECT_EQ(f.ln1[line].borderWidth, 1) << line;
+      EXPECT_EQ(f.ln1[line].borderColour, f.linecolour[static_cast<std::size_t>(line)]) << line;
+      EXPECT_EQ(f.lineowner[static_cast<std::size_t>(line)], 0) << line;
+    }
+    for (int cell = 1; cell <= 25; ++cell) {
+      EXPECT_EQ(f.cellscored[static_cast<std::size_t>(cell)], 0) << cell;
+      for (int side = 1; side <= 4; ++side)
+        EXPECT_EQ(f.sideowner[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)], 0) << cell;
+    }
+    EXPECT_EQ(f.busy, 0);
+    EXPECT_EQ(f.Label5[0].caption, "0");
+    EXPECT_EQ(f.Label6->caption, "0");
+  }
+  int sidesRecorded() const {
+    int n = 0;
+    for (int cell = 1; cell <= 25; ++cell)
+      for (int side = 1; side <= 4; ++side)
+        if (f.sideowner[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)] != 0) ++n;
+    return n;
+  }
+  int side(int cell, int s) const { return f.sideowner[static_cast<std::size_t>(cell)][static_cast<std::size_t>(s)]; }
+  int owner(int line) const { return f.lineowner[static_cast<std::size_t>(line)]; }
+  int lastFreeLine() const {
+    for (int line = 60; line >= 1; --line)
+      if (owner(line) == 0) return line;
+    return 0;
+  }
+};
+
+class SquareBoard : public ::testing::Test, public Session {};
+class OstrelGame : public SquareBoard {};
+class LineThwonkGame : public SquareBoard {};
+class SquareShell : public SquareBoard {};
+
+// ---- tables -----------------------------------------------------------------
+
+struct Dot {
+  int c, r;
+  auto operator<=>(const Dot&) const = default;
+};
+
+// The two end dots of a drawn line, read back from its position on the board.
+std::set<Dot> endDots(const Line& l) {
+  auto dot = [](int x, int y) {
+    EXPECT_EQ((x - 960) % 1320, 0);
+    EXPECT_EQ((y - 960) % 1440, 0);
+    return Dot{(x - 960) / 1320, (y - 960) / 1440};
+  };
+  return {dot(l.x1, l.y1), dot(l.x2, l.y2)};
+}
+
+TEST_F(SquareBoard, EachCellSideIsTheLineAlongThatSide) {
+  for (int cell = 1; cell <= 25; ++cell) {
+    const int r = (cell - 1) / 5, c = (cell - 1) % 5;
+    const std::set<Dot> expected[5] = {
+        {}, {{c, r}, {c + 1, r}}, {{c + 1, r}, {c + 1, r + 1}}, {{c, r + 1}, {c + 1, r + 1}}, {{c, r}, {c, r + 1}}};
+    for (int s = 1; s <= 4; ++s) {
+      const int line = f.cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(s)];
+      ASSERT_GE(line, 1);
+      ASSERT_LE(line, 60);
+      EXPECT_EQ(endDots(f.ln1[line]), expected[s]) << "cell " << cell << " side " << s;
+    }
+  }
+  struct Row {
+    int cell;
+    std::array<int, 4> sides;
+  };
+  for (const Row& row :
+       {Row{1, {31, 6, 36, 1}}, Row{5, {35, 26, 40, 21}}, Row{21, {51, 10, 56, 5}}, Row{25, {55, 30, 60, 25}}})
+    for (int s = 1; s <= 4; ++s)
+      EXPECT_EQ(f.cellline[static_cast<std::size_t>(row.cell)][static_cast<std::size_t>(s)],
+                row.sides[static_cast<std::size_t>(s - 1)])
+          << "cell " << row.cell << " side " << s;
+}
+
+TEST_F(SquareBoard, BorderLinesBoundOneCellAndEveryOtherLineTwo) {
+  std::array<int, 61> uses{};
+  for (int cell = 1; cell <= 25; ++cell)
+    for (int s = 1; s <= 4; ++s)
+      ++uses[static_cast<std::size_t>(f.cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(s)])];
+  int border = 0;
+  for (int line = 1; line <= 60; ++line) {
+    const auto dots = endDots(f.ln1[line]);
+    const bool onEdge = std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.c == 0; }) ||
+                        std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.c == 5; }) ||
+                        std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.r == 0; }) ||
+                        std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.r == 5; });
+    border += onEdge;
+    EXPECT_EQ(uses[static_cast<std::size_t>(line)], onEdge ? 1 : 2) << line;
+  }
+  EXPECT_EQ(border, 20);
+}
+
+TEST_F(SquareBoard, InnerLinesAreTheLinesWithBothEndsOffTheEdgeInOrder) {
+  std::vector<int> offEdge;
+  for (int line = 1; line <= 60; ++line) {
+    const auto dots = endDots(f.ln1[line]);
+    if (std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.c > 0 && d.c < 5 && d.r > 0 && d.r < 5; }))
+      offEdge.push_back(line);
+  }
+  ASSERT_EQ(offEdge.size(), 24u);
+  for (int k = 1; k <= 24; ++k)
+    EXPECT_EQ(f.innerlines[static_cast<std::size_t>(k)], offEdge[static_cast<std::size_t>(k - 1)]) << k;
+  EXPECT_EQ(f.innerlines[10], 22);
+  EXPECT_EQ(f.innerlines[20], 48);
+}
+
+TEST_F(SquareBoard, FreeLinesTakeTheFiveDesignColours) {
+  struct Case {
+    Colour colour;
+    int lines;
+    int example;
+  };
+  for (const Case& c : {Case{0x00C0C0, 16, 18}, Case{0x0040C0, 11, 52}, Case{0xC0C000, 15, 54}, Case{0xC000C0, 9, 57},
+                        Case{0x00C000, 9, 40}}) {
+    EXPECT_EQ(static_cast<int>(linesWhere([&](const Line& l) { return l.borderColour == c.colour; }).size()), c.lines)
+        << std::hex << c.colour;
+    EXPECT_EQ(f.ln1[c.example].borderColour, c.colour) << c.example;
+    EXPECT_EQ(f.linecolour[static_cast<std::size_t>(c.example)], c.colour) << c.example;
+  }
+}
+
+// ---- load -------------------------------------------------------------------
+
+TEST_F(SquareBoard, OpensOnThwonkWithTheCircleAreasAndOneBlankResultRow) {
+  EXPECT_TRUE(f.visible());
+  EXPECT_EQ(f.caption, "Grendale Plexor 2014 in 2D  -  Beginner's Grendale and Orbfield");
+  EXPECT_EQ(f.width, 11600);
+  EXPECT_EQ(f.height, 9675);
+  EXPECT_EQ(f.Label36->caption, "Game = Thwonk");
+  expectStatus("Click a circle to begin playing", blue);
+  for (int i : f.game.indices()) EXPECT_EQ(f.game[i].checked, i == Form1::Thwonk) << i;
+  EXPECT_EQ(f.gamemode, Form1::Thwonk);
+  for (int cell = 1; cell <= 25; ++cell) {
+    EXPECT_TRUE(f.Label2[cell].visible) << cell;
+    EXPECT_EQ(f.Shape1[cell].fillColour, f.backColour) << cell;
+  }
+  for (int line = 1; line <= 60; ++line) EXPECT_FALSE(f.Label1[line].visible) << line;
+  EXPECT_EQ(f.List2->items(), std::vector<std::string>{" "});
+  EXPECT_EQ(f.Label7[5].caption, "0");
+  EXPECT_EQ(f.Label7[6].caption, "0");
+  EXPECT_TRUE(f.Label4[1].visible);
+  EXPECT_FALSE(f.Label4[0].visible);
+  EXPECT_EQ(f.clock.timelimit, 100000);
+  EXPECT_FALSE(f.clock.running());
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST(SquareLoad, OnlyOrbflagOneOpensOnOrbfield) {
+  for (std::optional<int> flag :
+       {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{1}, std::optional<int>{-1}}) {
+    Session s(flag);
+    const bool orbfield = flag == 1;
+    EXPECT_EQ(s.f.subLevels.ver[2].checked, orbfield) << flag.value_or(99);
+    EXPECT_EQ(s.f.subLevels.ver[1].checked, !orbfield) << flag.value_or(99);
+  }
+}
+
+// ---- Ostrel -----------------------------------------------------------------
+
+TEST_F(OstrelGame, ADoubleCompletionScoresTwoFlashesBothAndTheScorerGoesAgain) {
+  ostrel(true);
+  // Cells 6 and 7 each get three sides; nobody scores.
+  clickLines({36, 41, 2, 37, 12, 42});
+  expectStatus("No score    Blue's turn.", blue);
+  std::vector<std::vector<int>> flashed;
+  host.after(500, [&] { flashed.push_back(yellowLines()); });
+  host.after(1500, [&] { flashed.push_back(yellowLines()); });
+  const auto before = host.pauses().size();
+  clickLine(7);  // Blue: the shared side of both
+
+  expectStatus("  Double score!      Two cool!", blue);
+  EXPECT_EQ(f.Label5[0].caption, "2");
+  EXPECT_EQ(f.Label6->caption, "0");
+  EXPECT_EQ(f.Shape1[6].fillColour, blue);
+  EXPECT_EQ(f.Shape1[7].fillColour, blue);
+  EXPECT_EQ(f.Shape1[1].fillColour, f.backColour);
+  EXPECT_TRUE(f.Label4[1].visible);
+  EXPECT_FALSE(f.Label4[0].visible);
+  // Lower cell first, one second each, then every line back in its colour.
+  ASSERT_EQ(host.pauses().size() - before, 2u);
+  for (std::size_t i = before; i < host.pauses().size(); ++i) {
+    EXPECT_EQ(host.pauses()[i].ms, 1000);
+    EXPECT_EQ(host.pauses()[i].mode, PauseMode::HoldEvents);
+  }
+  EXPECT_EQ(flashed, (std::vector<std::vector<int>>{{2, 7, 36, 41}, {7, 12, 37, 42}}));
+  EXPECT_TRUE(yellowLines().empty());
+  EXPECT_EQ(f.ln1[36].borderColour, blue);
+  EXPECT_EQ(f.ln1[41].borderColour, red);
+  EXPECT_EQ(f.ln1[7].borderColour, blue);
+
+  clickLine(60);  // Blue again
+  EXPECT_EQ(f.ln1[60].borderColour, blue);
+  expectStatus("No score    Red's turn.", redText);
+  EXPECT_TRUE(host.messages().empty());
+}
+
+TEST_F(OstrelGame, OrbfieldTwinsAreDrawnAndScoreForTheMover) {
+  // On Grendale a border line draws only itself.
+  {
+    Session flat;
+    flat.ostrel(true);
+    flat.clickLine(3);
+    EXPECT_EQ(flat.drawn(), std::vector<int>{3});
+    EXPECT_EQ(flat.sidesRecorded(), 1);
+  }
+  choose(f.subLevels.ver[2]);
+  EXPECT_TRUE(f.subLevels.ver[2].checked);
+  EXPECT_EQ(program.main().orbflag, 1);
+  ostrel(true);
+
+  clickLine(3);  // Blue
+  EXPECT_EQ(drawn(), (std::vector<int>{3, 28}));
+  EXPECT_EQ(f.ln1[28].borderColour, blue);
+  EXPECT_EQ(owner(28), 1);
+  EXPECT_EQ(side(11, 4), 2);
+  EXPECT_EQ(side(15, 2), 2);  // the twin's side carries the mover
+  EXPECT_EQ(sidesRecorded(), 2);
+
+  clickLine(28);  // drawn only as a twin: refused, and still Red to move
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Invalid move!"});
+  expectStatus("No score    Red's turn.", redText);
+
+  // Cell 5 is 35, 26, 40, 21; its right side 26 is the twin of line 1.
+  clickLines({35, 40, 21});
+  EXPECT_EQ(f.ln1[60].borderColour, red);  // twin of Red's 35
+  expectStatus("No score    Blue's turn.", blue);
+  clickLine(1);  // Blue
+  EXPECT_EQ(f.ln1[26].borderWidth, 8);
+  EXPECT_EQ(f.ln1[26].borderColour, blue);
+  EXPECT_EQ(side(5, 2), 2);
+  EXPECT_EQ(f.Label5[0].caption, "1");
+  EXPECT_EQ(f.Label6->caption, "0");
+  EXPECT_EQ(f.Shape1[5].fillColour, blue);
+  expectStatus(" Score!      Blue goes again.", blue);
+  EXPECT_EQ(f.cellscored[5], 1);
+  EXPECT_EQ(f.cellscored[1], 0);
+}
+
+TEST_F(OstrelGame, OnOrbfieldTheComputersBorderLineDrawsItsTwinRed) {
+  choose(f.subLevels.ver[1]);  // either item toggles
+  ostrel(false);
+  host.scriptRandom({0.99});  // the last of 60 free lines
+  choose(*f.gmc);             // Red opens
+  EXPECT_EQ(drawn(), (std::vector<int>{35, 60}));
+  EXPECT_EQ(f.ln1[60].borderColour, red);
+  EXPECT_EQ(f.ln1[35].borderColour, red);
+  EXPECT_EQ(owner(35), 1);
+  EXPECT_EQ(side(5, 1), 1);
+  EXPECT_EQ(side(25, 3), 1);
+}
+
+TEST_F(OstrelGame, NewGameInOnePlayerLetsTheComputerOpenWithOneYellowThenRedLine) {
+  ostrel(false);
+  host.scriptRandom({0.5});  // line 31 of the 60
+  struct Seen {
+    std::vector<int> yellow, drawn;
+    std::string status;
+    Colour statusColour;
+    int busy;
+  };
+  std::optional<Seen> during;
+  host.after(250, [&] { during = Seen{yellowLines(), drawn(), f.Label33->caption, f.Label33->foreColour, f.busy}; });
+  host.after(300, [&] { clickLine(60); });  // ignored while the computer moves
+  const auto pausesBefore = host.pauses().size();
+  choose(*f.gmc);
+
+  ASSERT_TRUE(during);
+  EXPECT_EQ(during->yellow, std::vector<int>{31});
+  EXPECT_EQ(during->drawn, std::vector<int>{31});
+  EXPECT_EQ(during->status, "No score    Red's turn.");
+  EXPECT_EQ(during->statusColour, redText);
+  EXPECT_EQ(during->busy, 1);
+  ASSERT_EQ(host.pauses().size() - pausesBefore, 1u);
+  EXPECT_EQ(host.pauses().back().ms, 500);
+  EXPECT_EQ(host.pauses().back().mode, PauseMode::ProcessEvents);
+
+  EXPECT_EQ(drawn(), std::vector<int>{31});
+  EXPECT_EQ(f.ln1[31].borderColour, red);
+  EXPECT_EQ(owner(31), 1);
+  EXPECT_EQ(side(1, 1), 1);
+  expectStatus("No score    Blue's turn.", blue);
+  EXPECT_TRUE(f.Label4[1].visible);
+  EXPECT_FALSE(f.Label4[0].visible);
+  EXPECT_EQ(f.busy, 0);
+  EXPECT_EQ(f.Label36->caption, "Ostrel");
+  EXPECT_TRUE(host.messages().empty());
+
+  clickLine(60);
+  EXPECT_EQ(f.ln1[60].borderColour, blue);
+}
+
+TEST_F(OstrelGame, TwoPlayerNewGameAlternatesTheOpener) {
+  ostrel(true);
+  choose(*f.gmc);  // Red opens
+  expectStatus("No score    Red's turn.", redText);
+  EXPECT_TRUE(drawn().empty());
+  EXPECT_EQ(host.randomDraws(), 0);
+  clickLine(7);
+  EXPECT_EQ(f.ln1[7].borderWidth, 8);
+  EXPECT_EQ(f.ln1[7].borderColour, red);
+  EXPECT_EQ(owner(7), 1);
+  expectStatus("No score    Blue's turn.", blue);
+
+  choose(*f.gmc);  // Blue opens
+  expectCleanBoard();
+  expectStatus("Click a line to begin playing", blue);
+  clickLine(7);
+  EXPECT_EQ(f.ln1[7].borderColour, blue);
+  EXPECT_EQ(owner(7), 2);
+  expectStatus("No score    Red's turn.", redText);
+  EXPECT_TRUE(f.Label4[0].visible);
+  EXPECT_FALSE(f.Label4[1].visible);
+}
+
+TEST_F(OstrelGame, TheComputerCompletesCellsLowestFirstThenPlaysSafeElseAnyLine) {
+  ostrel(true);
+  // Every horizontal line but 31 and 43, alternately; Blue is then to move.
+  std::vector<int> horizontals;
+  for (int line = 32; line <= 60; ++line)
+    if (line != 43) horizontals.push_back(line);
+  clickLines(horizontals);
+  expectStatus("No score    Blue's turn.", blue);
+  rt.enter([&] { f.ip_Click(0); });  // the computer takes over Red
+
+  // Blue's 43 leaves every cell but cell 1 with two sides: only 1 and 31
+  // give no cell its third side. The second of those two is drawn.
+  host.scriptRandom({0.6});
+  int draws = host.randomDraws();
+  clickLine(43);
+  EXPECT_EQ(host.randomDraws() - draws, 1);
+  EXPECT_EQ(f.ln1[31].borderColour, red);
+  EXPECT_EQ(owner(31), 1);
+  EXPECT_EQ(owner(1), 0);
+  EXPECT_EQ(drawn().size(), 30u);
+  expectStatus("No score    Blue's turn.", blue);
+
+  // Blue's 7 gives cells 6 and 7 their third side. The computer takes cell 6
+  // (line 2), then runs along the row; then no free line is safe and it
+  // draws the 13th of the 24 free lines.
+  std::vector<std::vector<int>> yellow;
+  for (int i = 0; i < 6; ++i) host.after(250 + 1500 * i, [&] { yellow.push_back(yellowLines()); });
+  host.scriptRandom({0.5});
+  draws = host.randomDraws();
+  clickLine(7);
+  EXPECT_EQ(yellow, (std::vector<std::vector<int>>{{2}, {12}, {17}, {22}, {27}, {16}}));
+  EXPECT_EQ(host.randomDraws() - draws, 1);
+  EXPECT_EQ(f.Label6->caption, "5");
+  EXPECT_EQ(f.Label5[0].caption, "0");
+  for (int cell = 6; cell <= 10; ++cell) {
+    EXPECT_EQ(f.Shape1[cell].fillColour, red) << cell;
+    EXPECT_EQ(f.cellscored[static_cast<std::size_t>(cell)], 1) << cell;
+  }
+  EXPECT_EQ(f.ln1[16].borderColour, red);
+  expectStatus("No score    Blue's turn.", blue);
+  EXPECT_EQ(f.busy, 0);
+}
+
+TEST(OstrelInterrupted, NewGameOrExitDuringTheComputersPauseStopsItsMove) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> input;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"New menu item", [](Session& s) { s.rt.chooseMenu(*s.f.gmc); }, false},
+      {"New game button", [](Session& s) { s.rt.clickControl(*s.f.Command1); }, false},
+      {"Exit", [](Session& s) { s.rt.chooseMenu(*s.f.ex); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    s.ostrel(false);
+    s.host.scriptRandom({0.0});  // line 1
+    s.host.after(250, [&] { c.input(s); });
+    s.choose(*s.f.gmc);  // Red opens; interrupted half-way through its line
+    EXPECT_EQ(s.owner(1), 0);
+    EXPECT_NE(s.f.ln1[1].borderColour, red);
+    EXPECT_EQ(s.rt.ended(), c.ends);
+    if (c.ends) continue;
+
+    // The second New game let Blue open on a clean board.
+    s.expectCleanBoard();
+    s.expectStatus("Click a line to begin playing", blue);
+    EXPECT_TRUE(s.f.ks->enabled);
+    s.host.runFor(2000);
+    s.host.scriptRandom({0.5});
+    s.clickLine(60);
+    EXPECT_EQ(s.f.ln1[60].borderColour, blue);
+    EXPECT_EQ(s.drawn().size(), 2u);  // Blue's line and the computer's reply
+    EXPECT_EQ(s.owner(1), 0);
+    EXPECT_EQ(s.f.ln1[1].borderWidth, 1);
+    EXPECT_EQ(s.f.ln1[1].borderColour, s.f.linecolour[1]);
+    EXPECT_TRUE(s.host.messages().empty());
+  }
+}
+
+TEST_F(OstrelGame, NewGameDuringAFlashStopsTheScoringMove) {
+  ostrel(true);
+  clickLines({36, 41, 2, 37, 12, 42});
+  host.after(500, [&] { rt.chooseMenu(*f.gmc); });  // during cell 6's flash
+  clickLine(7);
+  host.runFor(3000);
+  expectCleanBoard();
+  EXPECT_TRUE(yellowLines().empty());
+  expectStatus("No score    Red's turn.", redText);  // the New game: Red opens
+}
+
+// ---- Line Thwonk ------------------------------------------------------------
+
+TEST(LineThwonkNeighbours, ALineAlsoDrawsTheLinesMeetingItAtRightAngles) {
+  struct Case {
+    bool orbfield;
+    int line;
+    std::vector<int> drawn;
+    int sides;
+  };
+  const Case cases[] = {
+      {false, 22, {22, 39, 40, 44, 45}, 2},
+      {false, 1, {1, 31, 36}, 1},
+      {true, 3, {3, 28, 41, 45, 46, 50}, 2},
+      {true, 5, {5, 30, 51, 55, 56, 60}, 2},  // 31 and 35, twins of 56 and 60, stay free
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Session s(c.orbfield ? std::optional<int>{1} : std::nullopt);
+    s.lineThwonk(true);
+    s.clickLine(c.line);
+    EXPECT_EQ(s.drawn(), c.drawn);
+    for (int line : c.drawn) {
+      EXPECT_EQ(s.f.ln1[line].borderColour, blue) << line;
+      EXPECT_EQ(s.owner(line), 1) << line;
+    }
+    EXPECT_EQ(s.sidesRecorded(), c.sides);
+    s.expectStatus("Red player's turn", red);
+    EXPECT_TRUE(s.f.Label4[0].visible);
+    EXPECT_FALSE(s.f.Label4[1].visible);
+  }
+}
+
+TEST_F(LineThwonkGame, CellsCountByTheColourOfAllFourSidesAndKeepTheirRing) {
+  lineThwonk(true);
+  clickLine(7);   // Blue: 7, 36, 37, 41, 42
+  clickLine(60);  // Red: 60, 25, 30
+  clickLine(2);   // Blue: 2, 36, 41 -- cell 6 is wholly Blue
+  EXPECT_EQ(f.Label5[0].caption, "1");
+  EXPECT_EQ(f.Label6->caption, "0");
+  EXPECT_EQ(f.Shape1[6].fillColour, blue);
+  EXPECT_EQ(f.Shape1[6].borderColour, purple);
+  EXPECT_EQ(f.celltaken[6], 1);
+  EXPECT_EQ(f.Shape1[7].fillColour, grey);
+  EXPECT_EQ(f.Shape1[7].borderColour, 0x000000u);
+  expectStatus("Red player's turn", red);
+
+  clickLine(1);  // Red: 1, 31 and 36, Blue's side of cell 6
+  EXPECT_EQ(f.ln1[36].borderColour, red);
+  EXPECT_EQ(owner(36), 1);
+  EXPECT_EQ(f.Label5[0].caption, "0");
+  EXPECT_EQ(f.Label6->caption, "0");
+  EXPECT_EQ(f.Shape1[6].fillColour, grey);
+  EXPECT_EQ(f.Shape1[6].borderColour, purple);
+  EXPECT_EQ(f.celltaken[6], 1);
+  expectStatus("Blue player's turn", blue);
+}
+
+TEST(LineThwonkComputer, RepliesWithOneRedLineThatTakesOverItsNeighbours) {
+  struct Case {
+    std::optional<int> orbflag;
+    double draw;
+    int line;
+    int cellOnTheLeft;  // the line is this cell's right side and the next one's
+                        // left
+    std::vector<int> neighbours, drawnAfter;
+  };
+  const Case cases[] = {
+      // Among all 55 free lines, the 17th; its neighbours 39 and 44 were Blue.
+      {std::nullopt, 0.3, 17, 8, {38, 39, 43, 44}, {17, 22, 38, 39, 40, 43, 44, 45}},
+      // Asked for Orbfield it keeps to the free inner lines: the first of 21.
+      {1, 0.0, 7, 6, {36, 37, 41, 42}, {7, 22, 36, 37, 39, 40, 41, 42, 44, 45}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Session s(c.orbflag);
+    s.lineThwonk(false);
+    s.host.scriptRandom({c.draw});
+    const int draws = s.host.randomDraws();
+    s.clickLine(22);  // Blue: 22, 39, 40, 44, 45
+    EXPECT_EQ(s.host.randomDraws() - draws, 1);
+    EXPECT_EQ(s.drawn(), c.drawnAfter);
+    EXPECT_EQ(s.f.ln1[c.line].borderColour, red);
+    EXPECT_EQ(s.owner(c.line), 255);
+    EXPECT_EQ(s.side(c.cellOnTheLeft, 2), 255);
+    EXPECT_EQ(s.side(c.cellOnTheLeft + 1, 4), 255);
+    for (int n : c.neighbours) {
+      EXPECT_EQ(s.f.ln1[n].borderColour, red) << n;
+      EXPECT_EQ(s.owner(n), 255) << n;
+    }
+    EXPECT_EQ(s.f.ln1[22].borderColour, blue);
+    s.expectStatus("Blue player's turn", blue);
+    EXPECT_TRUE(s.f.Label4[1].visible);
+    EXPECT_FALSE(s.f.Label4[0].visible);
+  }
+}
+
+// ---- results ----------------------------------------------------------------
+
+// All horizontal lines, then the vertical lines row by row. The first
+// player to move gets rows 1 and 3 (10 cells), the other rows 0, 2 and 4.
+std::vector<int> rowByRowGame() {
+  std::vector<int> order;
+  for (int line = 31; line <= 60; ++line) order.push_back(line);
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c <= 5; ++c) order.push_back(5 * c + r + 1);
+  return order;
+}
+
+TEST_F(SquareBoard, ResultsListKeepsRoundsAndRunningSubtotals) {
+  ostrel(true);
+  clickLines(rowByRowGame());  // Blue opens
+  EXPECT_EQ(f.Label5[0].caption, "10");
+  EXPECT_EQ(f.Label6->caption, "15");
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(f.Label15[i].visible) << i;
+  clickLine(1);  // a finished game takes no move
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Invalid move!"});
+  EXPECT_EQ(f.List2->listCount(), 4);
+
+  choose(*f.gmc);  // Red opens and so takes the first player's part
+  for (int i : {0, 1, 2, 3}) EXPECT_FALSE(f.Label15[i].visible) << i;
+  EXPECT_EQ(f.List2->listCount(), 4);
+  clickLines(rowByRowGame());
+  EXPECT_EQ(f.Label5[0].caption, "15");
+  EXPECT_EQ(f.Label6->caption, "10");
+
+  // A Line Thwonk game that ends level: horizontals Red, verticals Blue,
+  // and Blue's 31 draws the last free line 1 with 6.
+  choose(*f.gmc);
+  choose(f.game[Form1::LineThwonk]);
+  for (int line = 2; line <= 60; ++line) {
+    if (line == 31) continue;
+    f.ln1[line].borderWidth = 8;
+    f.ln1[line].borderColour = line <= 30 ? blue : red;
+    f.lineowner[static_cast<std::size_t>(line)] = 1;
+  }
+  clickLine(31);
+
+  EXPECT_EQ(f.List2->items(), (std::vector<std::string>{" ", "Round 1 -Red\t10\t15", "  Subtotal -Red\t10\t15", " ",
+                                                        "Round 2 -Blue\t15\t10", "  Subtotal -Tie\t25\t25", " ",
+                                                        "Round 3 -Tie\t0\t0", "  Subtotal -Tie\t25\t25", " "}));
+  EXPECT_EQ(f.Label7[5].caption, "25");
+  EXPECT_EQ(f.Label7[6].caption, "25");
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(f.Label15[i].visible) << i;
+}
+
+// ---- sudden death -----------------------------------------------------------
+
+TEST(SquareSuddenDeath, TheMoveClockRunsOutTenSecondsAfterTheComputersReply) {
+  for (int game : {Form1::Ostrel, Form1::LineThwonk}) {
+    SCOPED_TRACE(game);
+    Session s;
+    s.choose(s.f.game[game]);
+    s.choose(s.f.clock.sd[8]);  // "10 seconds"
+    EXPECT_EQ(s.f.clock.timelimit, 10000);
+    s.clickLine(22);
+    ASSERT_TRUE(s.f.clock.running());
+    EXPECT_EQ(s.f.clock.timeleft, 10000);
+
+    // A second move before the time is up gets the whole limit again.
+    s.host.runFor(6000);
+    const int next = s.lastFreeLine();
+    s.clickLine(next);
+    ASSERT_EQ(s.owner(next), s.f.gamemode == Form1::Ostrel ? 2 : 1);
+    s.host.runFor(5000);
+    EXPECT_EQ(s.f.clock.cover->left, 3690 / 2);
+    s.host.runFor(5099);
+    EXPECT_TRUE(s.host.messages().empty());
+    EXPECT_FALSE(s.rt.ended());
+    s.host.runFor(1);
+    EXPECT_EQ(s.messageTexts(), std::vector<std::string>{"You lose."});
+    EXPECT_EQ(s.host.messages().front().title, "Thwonk Plexor 2014");
+    EXPECT_TRUE(s.rt.ended());
+    s.host.runFor(5000);
+    EXPECT_EQ(s.host.messages().size(), 1u);
+    EXPECT_EQ(s.host.endCount(), 1);
+  }
+}
+
+TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) {
+  auto expectNoLoss = [](Session& s) {
+    EXPECT_FALSE(s.f.clock.running());
+    s.host.runFor(30000);
+    EXPECT_TRUE(s.host.messages().empty());
+    EXPECT_FALSE(s.rt.ended());
+  };
+  {
+    SCOPED_TRACE("two players");
+    Session s;
+    s.ostrel(true);
+    s.choose(s.f.clock.sd[8]);
+    s.clickLines({7, 60});
+    expectNoLoss(s);
+  }
+  {
+    SCOPED_TRACE("no time limit");
+    Session s;
+    s.ostrel(false);
+    s.choose(s.f.clock.sd[8]);
+    s.clickLine(7);
+    s.host.runFor(3000);
+    ASSERT_TRUE(s.f.clock.running());
+    // The Options menu is locked during the game; the item's own handler.
+    s.rt.enter([&] { s.f.clock.sd_Click(1); });
+    EXPECT_EQ(s.f.clock.timelimit, 10000);
+    expectNoLoss(s);
+    s.clickLine(s.lastFreeLine());
+    expectNoLoss(s);
+  }
+  {
+    SCOPED_TRACE("new game");
+    Session s;
+    s.ostrel(false);
+    s.choose(s.f.clock.sd[8]);
+    s.choose(*s.f.gmc);  // the computer opens and Blue's clock starts
+    ASSERT_TRUE(s.f.clock.running());
+    s.host.runFor(3000);
+    s.choose(*s.f.gmc);  // Blue opens the next game: nobody is timed yet
+    expectNoLoss(s);
+  }
+}
+
+// ---- shell menus ------------------------------------------------------------
+
+TEST_F(SquareShell, ZendleRefusesOnePlayer) {
+  rt.enter([&] { f.game_Click(Form1::Zendle); });
+  EXPECT_EQ(f.Label36->caption, "Game = Zendle");
+  EXPECT_FALSE(f.ip[0].checked);
+  EXPECT_TRUE(f.ip[1].checked);
+  choose(f.ip[0]);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"   Zendle is a two player game only."});
+  EXPECT_EQ(host.messages().front().title, "Thwonk Plexor 2014");
+  EXPECT_FALSE(f.ip[0].checked);
+  EXPECT_TRUE(f.ip[1].checked);
+  EXPECT_TRUE(f.game[Form1::Zendle].checked);
+}
+
+TEST_F(SquareShell, TheFirstMoveLocksTheGameMenusUntilNewGame) {
+  ostrel(true);
+  clickLine(7);
+  for (MenuItem* m : {&*f.otherGames.menu, &*f.subLevels.kda, &*f.sks, &*f.ks}) EXPECT_FALSE(m->enabled) << m->name();
+  EXPECT_TRUE(f.gmc->reachable());
+  EXPECT_TRUE(f.ex->reachable());
+  EXPECT_TRUE(f.abt->reachable());
+  choose(f.game[Form1::LineThwonk]);
+  EXPECT_EQ(f.gamemode, Form1::Ostrel);
+  choose(*f.gmc);  // Red opens: that is already a move of the new game
+  EXPECT_FALSE(f.sks->enabled);
+  choose(*f.gmc);  // Blue opens
+  for (MenuItem* m : {&*f.otherGames.menu, &*f.subLevels.kda, &*f.sks, &*f.ks}) EXPECT_TRUE(m->enabled) << m->name();
+}
+
+TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
+  MenuItem& own = f.otherGames.items[0][1];
+  EXPECT_TRUE(own.checked);
+  EXPECT_FALSE(own.enabled);
+  choose(own);
+  EXPECT_TRUE(f.loaded());
+  EXPECT_FALSE(f.otherGames.items[0][2].enabled);  // a board still to come
+  EXPECT_FALSE(f.otherGames.items[2][13].enabled);
+  MenuItem& cubeItem = f.otherGames.items[1][7];
+  EXPECT_TRUE(cubeItem.enabled);
+  choose(cubeItem);
+  Form& cube = program.window(shell::WindowId::plexor);
+  EXPECT_FALSE(f.loaded());
+  EXPECT_FALSE(f.visible());
+  EXPECT_TRUE(cube.loaded());
+  EXPECT_TRUE(cube.visible());
+  EXPECT_FALSE(rt.ended());
+}
+
+TEST_F(SquareShell, ReopeningGivesTheBoardOfItsFirstOpening) {
+  choose(f.subLevels.ver[2]);
+  ostrel(false);
+  choose(f.clock.sd[8]);
+  clickLine(7);
+  ASSERT_GE(drawn().size(), 2u);
+  ASSERT_TRUE(f.clock.running());
+  // The Other Games menu is locked during a game: the switch itself.
+  rt.enter([&] { program.switchgame(f, shell::WindowId::plexor); });
+  ASSERT_FALSE(f.loaded());
+  host.runFor(20000);  // the clock went with the window
+  EXPECT_TRUE(host.messages().empty());
+
+  auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  choose(cube.otherGames.items[0][1]);
+  ASSERT_TRUE(f.loaded());
+  EXPECT_TRUE(f.visible());
+  EXPECT_FALSE(cube.loaded());
+  EXPECT_EQ(f.Label36->caption, "Game = Thwonk");
+  EXPECT_TRUE(f.Label2[13].visible);
+  EXPECT_FALSE(f.Label1[7].visible);
+  EXPECT_TRUE(f.subLevels.ver[2].checked);  // the last sub-level chosen
+  EXPECT_TRUE(f.clock.sd[1].checked);
+  EXPECT_FALSE(f.clock.running());
+  EXPECT_EQ(f.List2->items(), std::vector<std::string>{" "});
+  EXPECT_EQ(f.Label7[5].caption, "0");
+  EXPECT_EQ(f.Label7[6].caption, "0");
+  expectCleanBoard();
+
+  choose(f.game[Form1::Ostrel]);
+  clickLine(7);
+  EXPECT_TRUE(host.messages().empty());
+  EXPECT_EQ(f.ln1[7].borderColour, blue);
+  EXPECT_EQ(owner(7), 2);
+}
+
+}  // namespace
