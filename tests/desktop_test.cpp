@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "app/title.h"
 #include "cube/plexor.h"
+#include "cube/tables.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
 #include "shell/palette.h"
@@ -174,6 +175,31 @@ TEST_F(DesktopTest, ACircleOfTheBeginnerBoardIsClaimedWithTheMouse) {
   EXPECT_EQ(board.ln1[43].borderColour, shell::palette::bluecolour);
   const QImage image = picture(board);
   if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/form1-circle.png");
+}
+
+TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
+  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  host.deliver([&] { rt.show(board); });
+  host.deliver([&] { board.Timer3_Timer(); });  // past the opening animation
+  auto& window = windowOf(board);
+  window.actionFor(board.game[cube::plexor::ThwonkClassic])->trigger();
+  window.actionFor(*board.newz)->trigger();
+  window.actionFor(*board.grid)->trigger();
+  // Square 4 won by Red, line 1 drawn by Blue.
+  for (int k = 1; k <= 4; ++k) board.lineowner[static_cast<std::size_t>(board.cellline[4][k])] = 1;
+  board.lineowner[1] = 2;
+  for (int v = 1; v <= 4; ++v) {
+    if (v > 1) QTest::mouseClick(qobject_cast<QPushButton*>(window.widgetFor(board.Command8[0])), Qt::LeftButton);
+    else host.deliver([&] { board.voomaster(); });
+    EXPECT_EQ(board.view, v);
+    const QImage image = picture(board);
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+      image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/cube-view%1.png").arg(v));
+    // Blue's line 1, wherever this view draws it, shows wide in Blue.
+    const Line& stroke = board.LN[cube::viewline(v, 1)];
+    const int x = (stroke.x1 + stroke.x2) / 2 / 15, y = (stroke.y1 + stroke.y2) / 2 / 15;
+    EXPECT_EQ(QColor(image.pixel(x, y)), QColor(0, 0, 255)) << v;
+  }
 }
 
 }  // namespace

@@ -1,28 +1,164 @@
-// The cube board: a 2 x 2 x 2 block of cubes seen in four views. For now the
-// window stands with its caption, its size and the menus that lead out of
-// it; the board itself is being built.
+// The cube board: a 2 x 2 x 2 block of cubes (27 dots, 54 lines, 36 unit
+// squares, 8 cubes; numbering in tables.h) drawn obliquely and seen in four
+// views. A view moves no control: it decides which line, square and grid
+// number each fixed place of the drawing stands for (view_layouts.h).
+//
+// Lines are numbered four ways: hotspot (the click area Label22 0..97),
+// position (the stroke LN 1..54), game line (the internal number of all game
+// state) and shown number (what players see and type). Owner values are 1
+// Red and 2 Blue; the circle games store the mover's colour itself.
 #pragma once
 
+#include <array>
+
 #include "forms/form.h"
+#include "shell/keypad.h"
 #include "shell/other_games.h"
 #include "shell/services.h"
+#include "shell/sudden_death.h"
 
 namespace cube {
 
 class plexor : public forms::Form {
  public:
+  // Games Menu indices.
+  enum Game {
+    Ostrel = 1, PlexorLines = 2, PlexorSquares = 3, LineThwonk = 7, ThwonkClassic = 8, ThwonkSetCount = 9,
+    SuperClassic = 11, SuperSetCount = 12, ThwonkMove = 14, SuperThwonkMove = 15, LineThwonkMove = 17
+  };
+  static constexpr int hotspots = 98;
+
   plexor(forms::Runtime& runtime, shell::Services& services);
 
-  forms::Ctl<forms::MenuItem> ga, quit, ab;
-  shell::OtherGames otherGames;  // opt
-  forms::Ctl<forms::MenuItem> rules, rulen, abb;
+  // ---- the drawing ----
+  forms::Array<forms::Line> LN;        // 1..54 line places, 55..90 extra strokes
+  forms::Array<forms::Label> Label22;  // 0..97 click areas over the strokes
+  forms::Array<forms::Label> Label11;  // 1..54 grid numbers
+  forms::Array<forms::Shape> Shape1;   // 0..36 square fills
+  forms::Array<forms::Label> Label9;   // 0..36 circle labels
+  forms::Array<forms::Line> Line2;     // 10, 20 .. 360 square marks
+  forms::Array<forms::Line> Line3;     // 0..7 the views' pairs of short marks
+  forms::Array<forms::Label> Label15;  // GAME OVER
 
+  // ---- status area ----
+  forms::Ctl<forms::Label> Label33;  // the status line
+  forms::Ctl<forms::Label> Label34;  // moves left, line games
+  forms::Ctl<forms::Label> Label35;  // moves left, circle games; non-scoring moves left
+  forms::Ctl<forms::Label> Label36;  // the game's name
+  forms::Ctl<forms::Label> Label13;  // "View n"
+  forms::Ctl<forms::Label> Label1, Label2;  // " Player 1:", " Player 2:"
+  forms::Ctl<forms::Label> Label3, Label4;  // "Your turn": Red's, Blue's
+  forms::Ctl<forms::Label> Label5, Label6;  // Blue's and Red's counts
+  forms::Ctl<forms::Label> Label12;         // "Last move: "
+  forms::Ctl<forms::Label> Label8;          // typed number, always blank
+  forms::Array<forms::CommandButton> Command8;  // 0 "<<", 1 ">>"
+  forms::Ctl<forms::CommandButton> Command7;    // "New Game"
+  forms::Ctl<forms::PictureBox> Picture1;       // empty grey panel
+  forms::Ctl<forms::PictureBox> Picture2;       // picture panel
+  forms::Ctl<forms::Image> Image3;
+  forms::Ctl<forms::ListBox> List3;  // hints
+  forms::Ctl<forms::ListBox> List4;  // results
+  forms::Ctl<forms::ListBox> List5;  // squares settled as nobody's, off-window
+  forms::Ctl<forms::OptionButton> Option1;  // takes the focus, off-window
+  // The cumulative score panel.
+  forms::Ctl<forms::CommandButton> Command2, Command5;  // ">", "<<<"
+  forms::Array<forms::Label> Label20;                   // (1), (2) headings
+  forms::Array<forms::Label> Label7;                    // (5), (6) running totals
+  shell::Keypad keypad;  // Text1, Command10(0..9), Command6 "enter", Command20 "clear"
+
+  // ---- menus ----
+  forms::Ctl<forms::MenuItem> ga, newz, add, setserv, setclient, quit, play, ab;
+  shell::OtherGames otherGames;  // opt
+  forms::Ctl<forms::MenuItem> xq;
+  forms::Array<forms::MenuItem> game;  // 1..17
+  forms::Ctl<forms::MenuItem> sdz;
+  forms::Array<forms::MenuItem> ip;  // 0 "&1 Player", 1 "&2 Player"
+  forms::Ctl<forms::MenuItem> cuscore, hidmov, hnt, shint, bhint, snd, asddd;
+  forms::Array<forms::MenuItem> sskl;  // 1..3
+  shell::SuddenDeath clock;            // sdm, sd(1..10), Timer5, Picture5, Picture6
+  forms::Ctl<forms::MenuItem> grdmen, grid, kzs, shwkey, mnuwindow, rules, rulen, abb;
+  forms::Ctl<forms::Timer> Timer1, Timer2, Timer3;
+
+  // ---- members ----
+  int gamemode = 0;
+  int layoutset = 0;
+  int view = 1;
+  int gameon = 0;
+  int firstmover = 1;
+  int turn = 0;
+  int mover = 0;
+  int busy = 0;
+  int typedmove = 0;
+  std::array<forms::Colour, 55> gridcolour{};
+  std::array<std::string, 37> circlecaption{};  // each circle's own number, kept by the load routine
+  std::array<std::array<int, 5>, 37> cellline{};
+  std::array<std::array<int, 13>, 9> cubeline{};
+  std::array<std::array<int, 7>, 9> cubecell{};
+  std::array<std::int32_t, 155> lineowner{};
+  std::array<int, 55> linestate{};
+  std::array<std::array<std::int32_t, 5>, 37> sideowner{};
+  std::array<std::array<int, 13>, 9> edgeowner{};
+  std::array<int, 37> cellscored{};
+  std::array<std::int32_t, 37> celltaken{};
+  std::array<std::array<int, 7>, 9> cubeface{};
+  std::array<int, 9> cubescored{};
+
+  // ---- procedures ----
   void Form_Load() override;
+  void buildtables();
+  void Timer2_Timer();
+  void Timer3_Timer();
+  void game_Click(int index);
+  void ip_Click(int index);
+  void sskl_Click(int index);
+  void newz_Click();
+  void voomaster();
+  void Command8_Click(int index);
+  void shwkey_Click();
+  void Command6_Click();
+  void Text1_KeyDown(int keyCode);
+  void Label11_Click(int index);
+  void List3_Click();
+  void List3_DblClick();
+  void hnt_Click();
+  void shint_Click();
+  void bhint_Click();
+  void hidmov_Click();
+  void grid_Click();
+  void Command2_Click();
+  void Command5_Click();
+  void cuscore_Click();
+  void networkNotice();
+  // The moves; the line and circle games fill them.
+  void Label22_Click(int hotspot);
+  void Label9_Click(int place);
+  void linescore();
+  void ballswalls(int place);
+
+  bool onePlayer() const { return ip[0].checked; }
+  bool lineMode() const;
+  bool circleMode() const;
+  bool viewButtonsShown() const;
+  // The hotspot that lies over grid number i's line in view 1.
+  static int gridhotspot(int i);
+  // The game line that the current view shows under a hotspot.
+  int lineAtHotspot(int hotspot) const;
 
  protected:
   void design() override;
 
  private:
+  void designDrawing();
+  void designStatus();
+  void designPanels();
+  void designMenus();
+  void lineLayout();
+  void circleLayout();
+  void applyViewLayout();
+  void reapplyLines();
+  void judgeSquares();
+  void lineThwonkOpening();
+
   shell::Services& services_;
 };
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ constexpr int digit0 = 48;  // '0'..'9' are 48..57
 constexpr int f1 = 112;     // F1..F12 are 112..123
 }  // namespace keys
 
+// A click area that follows a stroke: only points within `reach` twips of
+// the segment hit it (coordinates relative to the container).
+struct HitLine {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int reach = 0;
+  bool near(int x, int y) const;
+};
+
 struct MouseArgs {
   int button = mouse::left;
   int shift = 0;
@@ -95,6 +104,8 @@ class Control {
   // Input to this control while a move of its window is paused interrupts
   // the move (a New Game button) instead of being ignored.
   bool interruptsMove = false;
+  // Narrows the control's rectangle for the mouse to a band along a stroke.
+  std::optional<HitLine> hitLine;
 
   std::function<void(int index)> onClick;
   std::function<void(int index)> onDblClick;

@@ -174,6 +174,11 @@ Control* Runtime::controlAt(const Form& form, int x, int y,
         int cx, cy, cw, ch;
         bounds(c, cx, cy, cw, ch);
         if (x < cx || y < cy || x >= cx + cw || y >= cy + ch) continue;
+        if (c.hitLine) {
+          const int ox = c.container() ? c.container()->absLeft() : 0;
+          const int oy = c.container() ? c.container()->absTop() : 0;
+          if (!c.hitLine->near(x - ox, y - oy)) continue;
+        }
         if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame) {
           if (Control* inner = search(&c)) return inner;
           if (accepts(c)) return &c;
