@@ -5,6 +5,7 @@
 #include "cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/options.h"
 #include "shell/palette.h"
 
 namespace cube {
@@ -353,29 +354,21 @@ void plexor::List3_DblClick() {
 
 // ---- options ---------------------------------------------------------------------------
 
-namespace {
-bool ostrelOnly(plexor& board, MenuItem& item) {
-  if (board.gamemode == plexor::Ostrel) return true;
-  item.checked = false;
-  board.runtime().msgBox("This hint is for the Ostrel game only.");
-  return false;
-}
-}  // namespace
 
 void plexor::hnt_Click() {
-  if (!ostrelOnly(*this, *hnt)) return;
+  if (!shell::ostrelHintAllowed(runtime(), *hnt, gamemode == Ostrel)) return;
   hnt->checked = !hnt->checked;
 }
 
 void plexor::shint_Click() {
-  if (!ostrelOnly(*this, *shint)) return;
+  if (!shell::ostrelHintAllowed(runtime(), *shint, gamemode == Ostrel)) return;
   shint->checked = !shint->checked;
   Label35->visible = shint->checked;
   Label35->caption = "54 non-scoring moves left";
 }
 
 void plexor::bhint_Click() {
-  if (!ostrelOnly(*this, *bhint)) return;
+  if (!shell::ostrelHintAllowed(runtime(), *bhint, gamemode == Ostrel)) return;
   if (!bhint->checked) Picture2->visible = false;
   bhint->checked = !bhint->checked;
   List3->visible = bhint->checked;
@@ -425,11 +418,7 @@ void plexor::cuscore_Click() {
     Command2_Click();
 }
 
-void plexor::networkNotice() {
-  runtime().msgBox(
-      "Playing over the network was withdrawn before this version was released. Meanwhile you can play at a distance "
-      "by relaying your moves with the Keypad on the menu bar.");
-}
+void plexor::networkNotice() { shell::networkNotice(runtime()); }
 
 // ---- the moves ----------------------------------------------------------------------------
 

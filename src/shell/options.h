@@ -1,0 +1,19 @@
+// Option items that several boards carry with the same behaviour.
+#pragma once
+
+#include "forms/menu.h"
+
+namespace forms {
+class Runtime;
+}
+
+namespace shell {
+
+// The network items: there is no play over the network, and they say so.
+void networkNotice(forms::Runtime& runtime);
+
+// The hints that work in Ostrel only. Outside Ostrel the item loses its
+// check mark, the player is told, and false comes back.
+bool ostrelHintAllowed(forms::Runtime& runtime, forms::MenuItem& item, bool ostrel);
+
+}  // namespace shell
