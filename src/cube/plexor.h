@@ -102,6 +102,10 @@ class plexor : public forms::Form {
   std::array<std::int32_t, 37> celltaken{};
   std::array<std::array<int, 7>, 9> cubeface{};
   std::array<int, 9> cubescored{};
+  std::array<int, 37> sidecount{};
+  std::array<int, 61> safelist{};
+  std::array<int, 13> flashlist{};
+  std::array<forms::Colour, 13> linecolour{};
 
   // ---- procedures ----
   void Form_Load() override;
@@ -129,10 +133,33 @@ class plexor : public forms::Form {
   void Command5_Click();
   void cuscore_Click();
   void networkNotice();
-  // The moves; the line and circle games fill them.
+  // ---- line moves ----
   void Label22_Click(int hotspot);
-  void Label9_Click(int place);
   void linescore();
+  // The line the current view shows at a line place, and back.
+  int positionline(int position) const;
+  int viewlineNow(int line) const;
+  // "Last move: " and a game line's shown number.
+  void markmov(int line);
+  void lastmovehotspot(int hotspot);
+  // A refused line: "   Invalid move!" and an empty keypad.
+  void badmove();
+  void flashon(int count);
+  void flashoff(int count);
+  // The results rows, the totals and GAME OVER of a finished game.
+  void endOfGame();
+
+  // ---- Line Thwonk (modes 7 and 17) ----
+  // One player's Line Thwonk move: the group of the line under the hotspot,
+  // then the end of the move with the computer's reply.
+  void lineThwonkClick(int hotspot);
+  // New game's fixed opening for Red.
+  void lineThwonkOpening();
+  // The bonus game's automatic last line.
+  void outtathere();
+
+  // ---- circle moves ----
+  void Label9_Click(int place);
   void ballswalls(int place);
 
   bool onePlayer() const { return ip[0].checked; }
@@ -157,7 +184,11 @@ class plexor : public forms::Form {
   void applyViewLayout();
   void reapplyLines();
   void judgeSquares();
-  void lineThwonkOpening();
+  void refereePass(bool& scored);
+  void computerLine();
+  void drawComputerLine(int line);
+  void refreshHints();
+  void keypadReady();
 
   shell::Services& services_;
 };

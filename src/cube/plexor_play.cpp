@@ -259,29 +259,6 @@ void plexor::newz_Click() {
   List3->visible = bhint->checked;
 }
 
-// The computer's fixed opening in Line Thwonk.
-void plexor::lineThwonkOpening() {
-  for (int k : {40, 23, 15, 49, 21, 20, 24, 50, 41}) {
-    LN[k].borderWidth = 5;
-    LN[k].borderColour = Label33->foreColour;
-    for (int s = 1; s <= squares; ++s)
-      for (int j = 1; j <= 4; ++j)
-        if (cellline[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)] == k)
-          sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)] = static_cast<std::int32_t>(Label33->foreColour);
-  }
-  int free = 0;
-  for (int p = 1; p <= lines; ++p) free += LN[p].borderWidth == 1;
-  Label34->caption = numText(free);
-  Label34->caption.append(" moves left");
-  Label33->foreColour = palette::bluecolour;
-  Label33->caption = "Blue's turn - Click a line";
-  mover = 2;
-  Label3->visible = false;
-  Label4->visible = true;
-  // The person is to move: time that move.
-  clock.restart(onePlayer());
-}
-
 // ---- the keypad ---------------------------------------------------------------------
 
 void plexor::shwkey_Click() {
@@ -422,11 +399,9 @@ void plexor::networkNotice() { shell::networkNotice(runtime()); }
 
 // ---- the moves ----------------------------------------------------------------------------
 
-// The line and circle games are not part of the board yet; their clicks
-// arrive here and change nothing.
-void plexor::Label22_Click(int) {}
+// The circle games are not part of the board yet; their clicks arrive here
+// and change nothing.
 void plexor::Label9_Click(int) {}
-void plexor::linescore() {}
 void plexor::ballswalls(int) {}
 
 }  // namespace cube
