@@ -202,6 +202,23 @@ TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
   }
 }
 
+TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
+  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  host.deliver([&] { rt.show(board); });
+  host.deliver([&] { board.Timer3_Timer(); });
+  auto& window = windowOf(board);
+  window.actionFor(board.ip[1])->trigger();
+  window.actionFor(board.game[cube::plexor::Ostrel])->trigger();
+  window.actionFor(*board.newz)->trigger();
+  // The middle of click area 94, over line 3 in view 1.
+  const auto& seg = *board.Label22[94].hitLine;
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((seg.x1 + seg.x2) / 2 / 15, (seg.y1 + seg.y2) / 2 / 15));
+  EXPECT_EQ(board.lineowner[3], 2);
+  EXPECT_EQ(board.LN[3].borderWidth, 5);
+  EXPECT_EQ(board.Label12->caption, "Last move: 3");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
