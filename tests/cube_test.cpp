@@ -186,11 +186,12 @@ TEST_F(CubeBoard, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
   EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
   EXPECT_EQ(board.Label35->caption, "36 moves left");
   EXPECT_EQ(board.firstmover, 0);
-  newGame();  // Red opens
-  EXPECT_EQ(board.Label33->caption, "Red player's turn");
+  newGame();  // Red opens: the computer's claim, then Blue's turn
+  EXPECT_EQ(board.Label33->caption, "Blue player's turn");
   EXPECT_EQ(board.firstmover, 1);
 
-  choose(plexor::LineThwonk);
+  // The claim locked the Games Menu until New game; choose directly.
+  rt.enter([&] { board.game_Click(plexor::LineThwonk); });
   newGame();  // Line Thwonk: Red opens when the opener flag is 1
   for (int k : {40, 23, 15, 49, 21, 20, 24, 50, 41}) {
     EXPECT_EQ(board.LN[k].borderWidth, 5) << k;

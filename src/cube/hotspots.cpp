@@ -17,6 +17,20 @@ constexpr std::array<int, 54> gridHotspots = {0,  1,  10, 9,  60, 61, 3,  4,  2,
                                               40, 42, 45, 47, 50, 15, 16, 18, 22, 25, 28, 32, 34, 36,
                                               62, 63, 74, 71, 83, 86, 79, 69, 65, 82, 77, 67};
 
+// Place 53 is clicked through its upper hotspot, 34, not its lowest.
+constexpr int place53 = 53, place53Hotspot = 34;
+
+constexpr std::array<int, 55> lowestHotspots() {
+  std::array<int, 55> first{};
+  first.fill(-1);
+  for (int h = static_cast<int>(hotspotPlaces.size()) - 1; h >= 0; --h)
+    first[static_cast<std::size_t>(hotspotPlaces[static_cast<std::size_t>(h)])] = h;
+  first[place53] = place53Hotspot;
+  return first;
+}
+
+constexpr std::array<int, 55> placeHotspots = lowestHotspots();
+
 }  // namespace
 
 int hotspotline(int hotspot) {
@@ -26,6 +40,10 @@ int hotspotline(int hotspot) {
 
 int gridhotspotOf(int gridNumber) {
   return gridNumber >= 1 && gridNumber <= 54 ? gridHotspots[static_cast<std::size_t>(gridNumber - 1)] : -1;
+}
+
+int linehotspot(int position) {
+  return position >= 1 && position <= 54 ? placeHotspots[static_cast<std::size_t>(position)] : -1;
 }
 
 }  // namespace cube

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <span>
 
 #include "forms/form.h"
 #include "shell/keypad.h"
@@ -157,10 +159,48 @@ class plexor : public forms::Form {
   void lineThwonkOpening();
   // The bonus game's automatic last line.
   void outtathere();
+  // The line places one Line Thwonk move on a place draws, in order: the
+  // place itself first, then those meeting it at a right angle.
+  static std::span<const int> linegroup(int position);
+  // The owner of the bonus game's black lines: no player's number, and as a
+  // colour (the redraw paints any owner but 1 and 2 as one) black, since a
+  // colour's top byte is not painted.
+  static constexpr std::int32_t nobodysLine = 0x01000000;
 
   // ---- circle moves ----
   void Label9_Click(int place);
   void ballswalls(int place);
+  // The Thwonk-move games' automatic last square, in black, then the end.
+  void outtahere();
+  // GAME OVER shows from a game's end until New game.
+  bool circleGameOver() const { return Label15[0].visible; }
+  void openCircleMove();
+  void showColouredRings();
+  // Paints the square shown at a circle place in a colour; the Thwonk
+  // move's black uses its square up.
+  void claimPlace(int place, forms::Colour colour);
+  void paintCircleLine(int line, forms::Colour colour);
+  // Every square side on a line takes the value.
+  void ownSides(int line, std::int32_t value);
+  void passCircleTurn();
+  // The recount, the Classic rule and the ring display after every claim.
+  void settleCircles(bool hideSettledCircles);
+  void recountCircles(bool hideSettledCircles);
+  void classicRule();
+  void showRings();
+  int circleMovesLeft();
+  // The program's last square or the end when a claim leaves one or none.
+  bool circleGameGoesOn();
+  void computerCircleReply();
+  int computerCircleSquare();
+  void computerCircleClaim(int square);
+  void endOfCircleGame();
+  // Plexor (Squares).
+  void claimSquare(int square);
+  bool scoreCubes();
+  void flashCube(int cube);
+  int squaresMovesLeft();
+  int computerSquare();
 
   bool onePlayer() const { return ip[0].checked; }
   bool lineMode() const;
@@ -181,6 +221,7 @@ class plexor : public forms::Form {
   void designMenus();
   void lineLayout();
   void circleLayout();
+  void showCircleBoard();
   void applyViewLayout();
   void reapplyLines();
   void judgeSquares();

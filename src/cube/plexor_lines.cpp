@@ -46,6 +46,10 @@ void plexor::lastmovehotspot(int hotspot) {
 
 void plexor::Label22_Click(int hotspot) {
   if (busy == 1 || !lineMode() || hotspot < 0 || hotspot >= hotspots) return;
+  // A finished Line Thwonk game takes no further move and keeps its window.
+  const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
+  if (lineThwonk && std::none_of(lineowner.begin() + 1, lineowner.begin() + lines + 1, [](std::int32_t o) { return o == 0; }))
+    return;
   for (int s = 1; s <= squares; ++s) Label9[s].visible = false;
   Label12->caption = "Last move: ";
   Command5_Click();
@@ -53,7 +57,7 @@ void plexor::Label22_Click(int hotspot) {
   Picture2->visible = false;
   if (Timer3->enabled()) return;
   shint->enabled = bhint->enabled = false;
-  if (gamemode == LineThwonk || gamemode == LineThwonkMove) {
+  if (lineThwonk) {
     lineThwonkClick(hotspot);
     return;
   }

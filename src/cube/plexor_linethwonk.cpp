@@ -1,6 +1,18 @@
 // The cube board's Line Thwonk games: a move draws the chosen line and every
 // line that meets it at a right angle, in the mover's colour; a square counts
-// for the player whose colour all four of its sides carry.
+// for the player whose colour all four of its sides carry. In the bonus game
+// nobody draws the last free line: the program draws it and its neighbours in
+// black, and the game ends.
+//
+// The owners in `lineowner` are the one record of the board: which lines are
+// drawn, by whom, what is free, what the computer may choose, what a square
+// counts for and what a redraw puts back all come from it.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "cube/hotspots.h"
 #include "cube/plexor.h"
 #include "cube/tables.h"
 #include "forms/numbers.h"
@@ -12,31 +24,310 @@ namespace cube {
 using namespace forms;
 namespace palette = shell::palette;
 
-// The computer's fixed opening in Line Thwonk.
-void plexor::lineThwonkOpening() {
-  for (int k : {40, 23, 15, 49, 21, 20, 24, 50, 41}) {
-    LN[k].borderWidth = 5;
-    LN[k].borderColour = Label33->foreColour;
-    for (int s = 1; s <= squares; ++s)
-      for (int j = 1; j <= 4; ++j)
-        if (cellline[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)] == k)
-          sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(j)] = static_cast<std::int32_t>(Label33->foreColour);
+namespace {
+
+constexpr int red = 1, blue = 2;
+constexpr int drawnWidth = 5;
+constexpr int markWidth = 8;
+constexpr int groupFlashMs = 2000;
+
+constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+// Per line place, the places one move draws, in the order it draws them: the
+// place itself, then every place that meets it at a right angle at either
+// end (4, 6 or 8 of them). Which places belong follows from the squares; the
+// order within a row is the board's own and has no rule, so the rows are data.
+constexpr int widestGroup = 9;
+using Row = std::array<int, widestGroup>;
+constexpr std::array<Row, lines + 1> groupRows = {{
+    {},
+    {1, 37, 12, 38, 11},
+    {2, 38, 11, 39, 10},
+    {3, 9, 12, 40, 41, 8, 11},
+    {4, 7, 10, 42, 41, 8, 11},
+    {5, 43, 9, 44, 8},
+    {6, 45, 7, 44, 8},
+    {7, 45, 42, 4, 6},
+    {8, 44, 41, 4, 6, 5, 3},
+    {9, 43, 40, 5, 3},
+    {10, 42, 39, 4, 2},
+    {11, 41, 38, 4, 2, 3, 1},
+    {12, 37, 40, 3, 1},
+    {13, 46, 37, 24, 23, 47, 38},
+    {14, 48, 39, 22, 23, 47, 38},
+    {15, 49, 40, 21, 24, 50, 41, 20, 23},
+    {16, 51, 42, 19, 22, 50, 41, 20, 23},
+    {17, 52, 43, 21, 20, 53, 44},
+    {18, 54, 45, 19, 20, 53, 44},
+    {19, 51, 54, 42, 45, 18, 16},
+    {20, 18, 16, 41, 44, 53, 50, 17, 15},
+    {21, 52, 49, 43, 40, 17, 15},
+    {22, 51, 48, 42, 39, 16, 14},
+    {23, 16, 14, 41, 38, 50, 47, 15, 13},
+    {24, 49, 46, 37, 40, 15, 13},
+    {25, 36, 46, 35, 47},
+    {26, 34, 48, 35, 47},
+    {27, 33, 36, 49, 50, 32, 35},
+    {28, 31, 34, 51, 50, 32, 35},
+    {29, 52, 33, 53, 32},
+    {30, 54, 31, 53, 32},
+    {31, 54, 51, 30, 28},
+    {32, 53, 50, 30, 28, 29, 27},
+    {33, 52, 49, 29, 27},
+    {34, 51, 48, 28, 26},
+    {35, 50, 47, 28, 26, 27, 25},
+    {36, 46, 49, 27, 25},
+    {37, 12, 1, 24, 13},
+    {38, 23, 11, 2, 1, 14, 13},
+    {39, 10, 2, 22, 14},
+    {40, 15, 3, 9, 12, 21, 24},
+    {41, 3, 4, 8, 11, 16, 15, 20, 23},
+    {42, 16, 4, 7, 10, 22, 19},
+    {43, 5, 9, 17, 21},
+    {44, 20, 8, 6, 5, 18, 17},
+    {45, 6, 7, 18, 19},
+    {46, 36, 25, 24, 13},
+    {47, 23, 35, 26, 25, 14, 13},
+    {48, 34, 26, 22, 14},
+    {49, 33, 36, 15, 27, 21, 24},
+    {50, 27, 28, 32, 35, 16, 15, 20, 23},
+    {51, 28, 16, 31, 34, 22, 19},
+    {52, 29, 33, 17, 21},
+    {53, 20, 32, 30, 29, 18, 17},
+    {54, 30, 31, 18, 19},
+}};
+
+// The fixed opening the computer draws for Red, as game lines of view 1.
+constexpr std::array<int, 9> openingLines = {40, 23, 15, 49, 21, 20, 24, 50, 41};
+
+std::string movesLeft(std::size_t n) {
+  if (n == 0) return "No moves left";
+  if (n == 1) return "1 move left";
+  return numText(static_cast<long long>(n)) + " moves left";
+}
+
+// A move's colour says whose lines it draws; black ones are nobody's.
+std::int32_t ownerOf(Colour colour) {
+  if (colour == palette::redcolour) return red;
+  if (colour == palette::bluecolour) return blue;
+  return plexor::nobodysLine;
+}
+
+// One Line Thwonk click: the player's group, the end of the move and, in a
+// one-player game, the computer's group inside the same click.
+class ThwonkClick {
+ public:
+  explicit ThwonkClick(plexor& board) : b(board) {}
+
+  void click(int hotspot);
+  void lastLine();
+  // Draws one line of a group at its place, recorded under the game line
+  // the current view shows there.
+  void drawLine(int position, Colour colour);
+
+ private:
+  bool refused(int position);
+  void walkGroup(int position);
+  void centreWindow();
+  void finish(bool passTurn);
+  void flashGroup();
+  void passTheTurn();
+  void recount();
+  void computerReply();
+
+  plexor& b;
+  std::vector<int> handled_;  // the places of the group being played
+  bool replied_ = false;      // the computer has answered in this click
+};
+
+std::int32_t& ownerAt(plexor& b, int position) { return b.lineowner[at(b.positionline(position))]; }
+
+// The free places in ascending order.
+std::vector<int> freePositions(plexor& b) {
+  std::vector<int> free;
+  for (int p = 1; p <= lines; ++p)
+    if (ownerAt(b, p) == 0) free.push_back(p);
+  return free;
+}
+
+void ThwonkClick::click(int hotspot) {
+  // A finished game has no free line left and takes no move until New game.
+  if (freePositions(b).empty()) return;
+  b.lastmovehotspot(hotspot);
+  const int position = hotspotline(hotspot);
+  if (refused(position)) return;
+  b.clock.stop();
+  walkGroup(position);
+  finish(true);
+}
+
+// The bonus game's last free line, drawn by nobody in black.
+void ThwonkClick::lastLine() {
+  b.Label12->caption = "Last move: ";
+  b.clock.stop();
+  b.Command5_Click();
+  b.sdz->enabled = b.xq->enabled = false;
+  b.Picture2->visible = false;
+  b.shint->enabled = b.bhint->enabled = false;
+  const std::vector<int> free = freePositions(b);
+  if (free.empty()) return;
+  b.Label33->foreColour = palette::thwonkcolour;
+  b.Label33->caption = "Thwonk!";
+  walkGroup(free.front());
+  finish(false);
+}
+
+// Only the chosen line must be free; its neighbours are drawn again whoever
+// drew them.
+bool ThwonkClick::refused(int position) {
+  if (ownerAt(b, position) == 0) return false;
+  b.badmove();
+  return true;
+}
+
+// The group is drawn in the status colour, which is the mover's.
+void ThwonkClick::walkGroup(int position) {
+  const Colour colour = b.Label33->foreColour;
+  const std::int32_t owner = ownerOf(colour);
+  if (owner != plexor::nobodysLine) b.mover = owner;
+  centreWindow();
+  handled_.clear();
+  for (int p : plexor::linegroup(position)) {
+    handled_.push_back(p);
+    drawLine(p, colour);
   }
-  int free = 0;
-  for (int p = 1; p <= lines; ++p) free += LN[p].borderWidth == 1;
-  Label34->caption = numText(free);
-  Label34->caption.append(" moves left");
+}
+
+void ThwonkClick::drawLine(int position, Colour colour) {
+  const int line = b.positionline(position);
+  b.linestate[at(line)] = static_cast<int>(b.Label33->backColour);
+  b.LN[position].borderWidth = drawnWidth;
+  b.LN[position].borderColour = colour;
+  b.lineowner[at(line)] = ownerOf(colour);
+  b.Label8->caption.clear();
+  for (int s = 1; s <= squares; ++s)
+    for (int k = 1; k <= 4; ++k)
+      if (b.cellline[at(s)][at(k)] == line) b.sideowner[at(s)][at(k)] = static_cast<std::int32_t>(colour);
+}
+
+void ThwonkClick::centreWindow() {
+  Host& host = b.runtime().host();
+  b.left = host.screenWidth() / 2 - b.width / 2;
+  b.top = host.screenHeight() / 2 - b.height / 2;
+  b.cuscore->checked = false;
+}
+
+// What follows the last line of a group.
+void ThwonkClick::finish(bool passTurn) {
+  flashGroup();
+  if (passTurn) passTheTurn();
+  const std::vector<int> free = freePositions(b);
+  b.Label34->caption = movesLeft(free.size());
+  // The bonus game leaves nobody the last line; that move ends the game.
+  if (free.size() == 1 && b.gamemode == plexor::LineThwonkMove) {
+    b.outtathere();
+    return;
+  }
+  recount();
+  if (free.empty()) {
+    b.clock.stop();
+    b.endOfGame();
+    return;
+  }
+  if (!b.onePlayer()) return;
+  if (replied_) {
+    // The computer has answered: the person is to move, with the full time.
+    b.clock.restart(true);
+    return;
+  }
+  computerReply();
+}
+
+void ThwonkClick::flashGroup() {
+  for (int p : handled_) b.LN[p].borderColour = palette::flashcolour;
+  b.runtime().pause(groupFlashMs, PauseMode::HoldEvents);
+  for (int p : handled_) b.LN[p].borderColour = b.Label33->foreColour;
+  handled_.clear();
+}
+
+// Every move hands the turn over; there is no extra move in Line Thwonk.
+void ThwonkClick::passTheTurn() {
+  const bool blueMoved = b.Label33->foreColour == palette::bluecolour;
+  b.Label33->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
+  b.Label33->caption = blueMoved ? "Red's turn - Click a line" : "Blue's turn - Click a line";
+  b.mover = blueMoved ? red : blue;
+  b.Label3->visible = blueMoved;
+  b.Label4->visible = !blueMoved;
+}
+
+// Squares are judged afresh after every move: one that counted can be lost.
+void ThwonkClick::recount() {
+  int reds = 0, blues = 0;
+  for (int place = 1; place <= squares; ++place) {
+    Shape& mark = b.Shape1[place];
+    mark.borderColour = colours::black;
+    mark.visible = false;
+    mark.borderWidth = markWidth;
+    int redSides = 0, blueSides = 0;
+    for (int k = 1; k <= 4; ++k) {
+      const std::int32_t owner = ownerAt(b, b.cellline[at(place)][at(k)]);
+      redSides += owner == red;
+      blueSides += owner == blue;
+    }
+    if (redSides == 4) {
+      ++reds;
+      mark.borderColour = palette::redcolour;
+      mark.visible = true;
+    } else if (blueSides == 4) {
+      ++blues;
+      mark.borderColour = palette::bluecolour;
+      mark.visible = true;
+    }
+  }
+  b.Label5->caption = numText(blues);
+  b.Label6->caption = numText(reds);
+}
+
+// The computer takes any free line at random, whatever it gives away.
+void ThwonkClick::computerReply() {
+  replied_ = true;
+  const std::vector<int> free = freePositions(b);
+  const int n = static_cast<int>(free.size());
+  const int k = std::clamp(randomPick(b.runtime().rnd(), n), 1, n);
+  const int position = free[at(k - 1)];
+  b.Label3->visible = false;
+  b.Label4->visible = true;
+  b.lastmovehotspot(linehotspot(position));
+  walkGroup(position);
+  finish(true);
+}
+
+}  // namespace
+
+std::span<const int> plexor::linegroup(int position) {
+  if (position < 1 || position > lines) return {};
+  const Row& row = groupRows[at(position)];
+  const auto size = std::find(row.begin(), row.end(), 0) - row.begin();
+  return {row.data(), static_cast<std::size_t>(size)};
+}
+
+// The computer's fixed opening for Red, recorded like any Red move so that
+// its lines are refused, counted and redrawn as Red's.
+void plexor::lineThwonkOpening() {
+  ThwonkClick opening(*this);
+  for (int line : openingLines) opening.drawLine(viewlineNow(line), palette::redcolour);
+  Label34->caption = movesLeft(freePositions(*this).size());
   Label33->foreColour = palette::bluecolour;
   Label33->caption = "Blue's turn - Click a line";
-  mover = 2;
+  mover = blue;
   Label3->visible = false;
   Label4->visible = true;
   // The person is to move: time that move.
   clock.restart(onePlayer());
 }
 
-void plexor::lineThwonkClick(int) {}
+void plexor::lineThwonkClick(int hotspot) { ThwonkClick(*this).click(hotspot); }
 
-void plexor::outtathere() {}
+void plexor::outtathere() { ThwonkClick(*this).lastLine(); }
 
 }  // namespace cube

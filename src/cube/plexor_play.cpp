@@ -99,6 +99,12 @@ void plexor::lineLayout() {
 void plexor::circleLayout() {
   grid->checked = false;
   for (int k = 1; k <= lines; ++k) Label11[k].visible = false;
+  showCircleBoard();
+  bhint->enabled = shint->enabled = false;
+}
+
+// The circles in place of the line click areas, ready for a first claim.
+void plexor::showCircleBoard() {
   for (int i = 0; i <= squares; ++i) {
     Shape1[i].visible = true;
     Label9[i].visible = true;
@@ -110,7 +116,6 @@ void plexor::circleLayout() {
   Label35->caption = "36 moves left";
   Label34->visible = false;
   bhint->checked = shint->checked = false;
-  bhint->enabled = shint->enabled = false;
 }
 
 void plexor::ip_Click(int index) {
@@ -158,17 +163,7 @@ void plexor::newz_Click() {
   clock.stop();
   if (gamemode == ThwonkClassic) {
     for (int k = 1; k <= lines; ++k) Label11[k].visible = grid->checked;
-    for (int i = 0; i <= squares; ++i) {
-      Shape1[i].visible = true;
-      Label9[i].visible = true;
-      Shape1[i].borderWidth = 1;
-    }
-    for (int h = 0; h < hotspots; ++h) Label22[h].visible = false;
-    Label33->caption = "Click a circle to begin playing";
-    Label35->visible = true;
-    Label35->caption = "36 moves left";
-    Label34->visible = false;
-    bhint->checked = shint->checked = false;
+    showCircleBoard();
   }
   bhint->enabled = shint->enabled = true;
   view = 1;
@@ -232,6 +227,9 @@ void plexor::newz_Click() {
     turn = 1;
     Label33->foreColour = palette::redcolour;
     Label33->caption = "Red player's turn";
+    mover = 1;
+    Label3->visible = true;
+    Label4->visible = false;
     if (onePlayer()) lineThwonkOpening();
   } else {
     turn = 1;
@@ -247,6 +245,8 @@ void plexor::newz_Click() {
       else
         Label9_Click(r);
       ip[0].checked = true;
+      // The person is to move: time that move.
+      clock.restart(onePlayer());
     }
   }
   if (shwkey->checked) setFocus(*keypad.Text1);
@@ -398,10 +398,5 @@ void plexor::cuscore_Click() {
 void plexor::networkNotice() { shell::networkNotice(runtime()); }
 
 // ---- the moves ----------------------------------------------------------------------------
-
-// The circle games are not part of the board yet; their clicks arrive here
-// and change nothing.
-void plexor::Label9_Click(int) {}
-void plexor::ballswalls(int) {}
 
 }  // namespace cube

@@ -96,7 +96,10 @@ void plexor::reapplyLines() {
     Line& stroke = LN[viewline(view, j)];
     stroke.borderWidth = drawnWidth;
     mover = owner;
-    stroke.borderColour = owner == 1 ? palette::redcolour : owner == 2 ? palette::bluecolour : static_cast<Colour>(owner);
+    stroke.borderColour = owner == 1              ? palette::redcolour
+                          : owner == 2            ? palette::bluecolour
+                          : owner == nobodysLine  ? palette::thwonkcolour
+                                                  : static_cast<Colour>(owner);
   }
 }
 

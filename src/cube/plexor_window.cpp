@@ -43,14 +43,6 @@ Point centreOfSquare(int square) {
   return {static_cast<int>(x / 8), static_cast<int>(y / 8)};
 }
 
-Label& styled(Label& l, const char* caption, Colour fore, Colour back, double size, bool bold) {
-  l.caption = caption;
-  l.foreColour = fore;
-  l.backColour = back;
-  l.font.size = size;
-  l.font.bold = bold;
-  return l;
-}
 
 }  // namespace
 
@@ -198,8 +190,7 @@ void plexor::designDrawing() {
   }
 
   for (int i = 0; i <= 3; ++i) {
-    Label& word = styled(make(Label15, "Label15", i), i % 2 == 0 ? "GAME" : "OVER", i >= 2 ? 0x404040 : palette::flashcolour,
-                         boardGrey, 72, false);
+    Label& word = dress(make(Label15, "Label15", i), i % 2 == 0 ? "GAME" : "OVER", i >= 2 ? 0x404040 : palette::flashcolour, boardGrey, 72, false);
     word.font.name = "Arial";
     word.backStyle = BackStyle::Transparent;
     word.setBounds(0, 0, 4500, 1605);
@@ -208,41 +199,41 @@ void plexor::designDrawing() {
 }
 
 void plexor::designStatus() {
-  styled(make(Label1, "Label1"), " Player 1:", colours::white, palette::bluecolour, 8.25, true).setBounds(120, 120, 855, 225);
-  styled(make(Label4, "Label4"), "Your turn", markerColour, countBack, 8.25, true).setBounds(120, 360, 855, 255);
-  Label& blue = styled(make(Label5, "Label5"), "0", palette::bluecolour, countBack, 18, true);
+  dress(make(Label1, "Label1"), " Player 1:", colours::white, palette::bluecolour, 8.25, true).setBounds(120, 120, 855, 225);
+  dress(make(Label4, "Label4"), "Your turn", markerColour, countBack, 8.25, true).setBounds(120, 360, 855, 255);
+  Label& blue = dress(make(Label5, "Label5"), "0", palette::bluecolour, countBack, 18, true);
   blue.setBounds(1080, 120, 735, 495);
   blue.alignment = Alignment::Right;
-  styled(make(Label2, "Label2"), " Player 2:", colours::white, palette::redcolour, 8.25, true).setBounds(2040, 120, 855, 225);
-  Label& redTurn = styled(make(Label3, "Label3"), "Your turn", markerColour, countBack, 8.25, true);
+  dress(make(Label2, "Label2"), " Player 2:", colours::white, palette::redcolour, 8.25, true).setBounds(2040, 120, 855, 225);
+  Label& redTurn = dress(make(Label3, "Label3"), "Your turn", markerColour, countBack, 8.25, true);
   redTurn.setBounds(2040, 360, 855, 255);
   redTurn.visible = false;
-  Label& red = styled(make(Label6, "Label6"), "0", palette::redcolour, countBack, 18, true);
+  Label& red = dress(make(Label6, "Label6"), "0", palette::redcolour, countBack, 18, true);
   red.setBounds(3000, 120, 735, 495);
   red.alignment = Alignment::Right;
 
-  Label& status = styled(make(Label33, "Label33"), "Please wait...", palette::bluecolour, panelGrey, 8.25, true);
+  Label& status = dress(make(Label33, "Label33"), "Please wait...", palette::bluecolour, panelGrey, 8.25, true);
   status.setBounds(120, 840, 3135, 255);
   status.alignment = Alignment::Center;
-  Label& lastMove = styled(make(Label12, "Label12"), "Last move: ", colours::white, boardGrey, 8.25, true);
+  Label& lastMove = dress(make(Label12, "Label12"), "Last move: ", colours::white, boardGrey, 8.25, true);
   lastMove.backStyle = BackStyle::Transparent;
   lastMove.setBounds(120, 1140, 1800, 255);
-  Label& typed = styled(make(Label8, "Label8"), "", colours::white, boardGrey, 8.25, true);
+  Label& typed = dress(make(Label8, "Label8"), "", colours::white, boardGrey, 8.25, true);
   typed.backStyle = BackStyle::Transparent;
   typed.setBounds(1920, 1140, 600, 255);
 
-  Label& name = styled(make(Label36, "Label36"), "Game = Thwonk", palette::bluecolour, panelGrey, 8.25, true);
+  Label& name = dress(make(Label36, "Label36"), "Game = Thwonk", palette::bluecolour, panelGrey, 8.25, true);
   name.setBounds(3960, 120, 3690, 255);
   name.alignment = Alignment::Center;
-  Label& linesLeft = styled(make(Label34, "Label34"), "54 moves left", colours::yellow, boardGrey, 8.25, true);
+  Label& linesLeft = dress(make(Label34, "Label34"), "54 moves left", colours::yellow, boardGrey, 8.25, true);
   linesLeft.backStyle = BackStyle::Transparent;
   linesLeft.setBounds(3960, 420, 3690, 255);
-  Label& circlesLeft = styled(make(Label35, "Label35"), "36 moves left", colours::yellow, boardGrey, 8.25, true);
+  Label& circlesLeft = dress(make(Label35, "Label35"), "36 moves left", colours::yellow, boardGrey, 8.25, true);
   circlesLeft.backStyle = BackStyle::Transparent;
   circlesLeft.setBounds(3960, 420, 3690, 255);
   circlesLeft.visible = false;
 
-  Label& viewName = styled(make(Label13, "Label13"), "View 1", colours::white, boardGrey, 9.75, true);
+  Label& viewName = dress(make(Label13, "Label13"), "View 1", colours::white, boardGrey, 9.75, true);
   viewName.backStyle = BackStyle::Transparent;
   viewName.alignment = Alignment::Center;
   viewName.setBounds(7920, 480, 1095, 255);
@@ -288,12 +279,11 @@ void plexor::designPanels() {
   results.setBounds(10680, 720, 3975, 5880);
   results.backColour = countBack;
   for (int i : {1, 2}) {
-    Label& heading = styled(make(Label20, "Label20", i), i == 1 ? "Blue points" : "Red points",
-                            i == 1 ? palette::bluecolour : 0xC0, boardGrey, 8.25, true);
+    Label& heading = dress(make(Label20, "Label20", i), i == 1 ? "Blue points" : "Red points", i == 1 ? palette::bluecolour : 0xC0, boardGrey, 8.25, true);
     heading.backStyle = BackStyle::Transparent;
     heading.setBounds(i == 1 ? 10800 : 12840, 6720, 1500, 255);
     heading.visible = false;
-    Label& total = styled(make(Label7, "Label7", i + 4), "0", i == 1 ? palette::bluecolour : 0xC0, boardGrey, 18, true);
+    Label& total = dress(make(Label7, "Label7", i + 4), "0", i == 1 ? palette::bluecolour : 0xC0, boardGrey, 18, true);
     total.backStyle = BackStyle::Transparent;
     total.alignment = Alignment::Right;
     total.setBounds(i == 1 ? 10800 : 12840, 6960, 1215, 495);

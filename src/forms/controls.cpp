@@ -43,6 +43,15 @@ int Control::absTop() const {
   return container_ ? container_->absTop() + own : own;
 }
 
+Label& dress(Label& label, std::string caption, Colour fore, Colour back, double size, bool bold) {
+  label.caption = std::move(caption);
+  label.foreColour = fore;
+  label.backColour = back;
+  label.font.size = size;
+  label.font.bold = bold;
+  return label;
+}
+
 Canvas& PictureBox::canvas() {
   if (canvas_.empty()) canvas_ = Canvas(width / 15, height / 15, backColour);
   return canvas_;

@@ -169,6 +169,9 @@ class Label : public Control {
   Font font;
 };
 
+// A label's text, colours and type in one go, as a design lists them.
+Label& dress(Label& label, std::string caption, Colour fore, Colour back, double size, bool bold);
+
 class PictureBox : public Control {
  public:
   PictureBox() : Control(ControlKind::PictureBox) {}

@@ -18,14 +18,6 @@ constexpr Colour panelGrey = 0xC0C0C0;
 constexpr Colour countBack = 0xE0E0E0;
 constexpr Colour markerColour = 0xC000C0;
 
-Label& textLabel(Label& l, const char* caption, Colour fore, Colour back, bool bold, double size) {
-  l.caption = caption;
-  l.foreColour = fore;
-  l.backColour = back;
-  l.font.bold = bold;
-  l.font.size = size;
-  return l;
-}
 }  // namespace
 
 Form1::Form1(Runtime& runtime, shell::Services& services) : Form(runtime, "Form1"), services_(services) {}
@@ -79,39 +71,39 @@ void Form1::designBoard() {
 }
 
 void Form1::designStatus() {
-  Label& status = textLabel(make(Label33, "Label33"), "Click a circle to begin playing", palette::bluecolour, panelGrey, true, 9.75);
+  Label& status = dress(make(Label33, "Label33"), "Click a circle to begin playing", palette::bluecolour, panelGrey, 9.75, true);
   status.setBounds(3764, 120, 3855, 375);
   status.fixedBorder = true;
   status.alignment = Alignment::Center;
 
-  Label& name = textLabel(make(Label36, "Label36"), "Game = Ostrel", palette::bluecolour, panelGrey, true, 9.75);
+  Label& name = dress(make(Label36, "Label36"), "Game = Ostrel", palette::bluecolour, panelGrey, 9.75, true);
   name.setBounds(7800, 8400, 3015, 300);
   name.fixedBorder = true;
   name.alignment = Alignment::Center;
 
-  Label& blue = textLabel(make(Label5, "Label5", 0), "0", palette::bluecolour, countBack, true, 24);
+  Label& blue = dress(make(Label5, "Label5", 0), "0", palette::bluecolour, countBack, 24, true);
   blue.setBounds(2640, 120, 735, 495);
   blue.alignment = Alignment::Right;
-  Label& red = textLabel(make(Label6, "Label6"), "0", palette::redcolour, countBack, true, 24);
+  Label& red = dress(make(Label6, "Label6"), "0", palette::redcolour, countBack, 24, true);
   red.setBounds(9240, 120, 735, 495);
   red.alignment = Alignment::Right;
 
-  textLabel(make(play, "play", 1), " Player 1:", colours::white, palette::bluecolour, true, 8.25).setBounds(1680, 120, 855, 225);
-  textLabel(make(play, "play", 2), " Player 2:", colours::white, palette::redcolour, true, 8.25).setBounds(8280, 120, 855, 225);
-  Label& blueTurn = textLabel(make(Label4, "Label4", 1), "Your turn", markerColour, countBack, false, 8.25);
+  dress(make(play, "play", 1), " Player 1:", colours::white, palette::bluecolour, 8.25, true).setBounds(1680, 120, 855, 225);
+  dress(make(play, "play", 2), " Player 2:", colours::white, palette::redcolour, 8.25, true).setBounds(8280, 120, 855, 225);
+  Label& blueTurn = dress(make(Label4, "Label4", 1), "Your turn", markerColour, countBack, 8.25, false);
   blueTurn.setBounds(1680, 360, 855, 255);
-  Label& redTurn = textLabel(make(Label4, "Label4", 0), "Your turn", markerColour, countBack, false, 8.25);
+  Label& redTurn = dress(make(Label4, "Label4", 0), "Your turn", markerColour, countBack, 8.25, false);
   redTurn.setBounds(8280, 360, 855, 255);
   redTurn.visible = false;
 
   for (auto [index, text, colour, left] : {std::tuple{1, "Blue points", palette::bluecolour, 8760},
                                            std::tuple{2, "Red points", palette::redcolour, 9720}}) {
-    Label& heading = textLabel(make(Label7, "Label7", index), text, colour, boardGrey, true, 8.25);
+    Label& heading = dress(make(Label7, "Label7", index), text, colour, boardGrey, 8.25, true);
     heading.backStyle = BackStyle::Transparent;
     heading.setBounds(left, 720, 960, 255);
   }
   for (auto [index, colour, left] : {std::tuple{5, palette::bluecolour, 8160}, std::tuple{6, palette::redcolour, 9240}}) {
-    Label& subtotal = textLabel(make(Label7, "Label7", index), "0", colour, boardGrey, true, 18);
+    Label& subtotal = dress(make(Label7, "Label7", index), "0", colour, boardGrey, 18, true);
     subtotal.backStyle = BackStyle::Transparent;
     subtotal.alignment = Alignment::Right;
     subtotal.setBounds(left, 7920, 1215, 495);
@@ -127,8 +119,7 @@ void Form1::designStatus() {
     int left, top, width;
   } words[] = {{2, "GAME", 2040, 3120, 4230}, {3, "OVER", 2280, 4680, 4080}, {0, "GAME", 1920, 3000, 4230}, {1, "OVER", 2160, 4560, 4080}};
   for (const auto& w : words) {
-    Label& word = textLabel(make(Label15, "Label15", w.index), w.word, w.index >= 2 ? 0x404040 : palette::flashcolour,
-                            boardGrey, false, 72);
+    Label& word = dress(make(Label15, "Label15", w.index), w.word, w.index >= 2 ? 0x404040 : palette::flashcolour, boardGrey, 72, false);
     word.font.name = "Arial";
     word.backStyle = BackStyle::Transparent;
     word.setBounds(w.left, w.top, w.width, 1605);
@@ -149,7 +140,7 @@ void Form1::designStatus() {
   clockText.visible = false;
   clock.clockText = &clockText;
 
-  Label& movesLeft = textLabel(make(Label12, "Label12"), "54 moves left", colours::yellow, boardGrey, true, 8.25);
+  Label& movesLeft = dress(make(Label12, "Label12"), "54 moves left", colours::yellow, boardGrey, 8.25, true);
   movesLeft.backStyle = BackStyle::Transparent;
   movesLeft.setBounds(3764, 8400, 2000, 255);
   movesLeft.visible = false;

@@ -1,0 +1,350 @@
+// The cube board's Line Thwonk games: the groups a move draws, the turn,
+// the squares counted by colour, the computer's answer, the bonus game's
+// black last line and the end of a game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "cube/hotspots.h"
+#include "cube/plexor.h"
+#include "cube/tables.h"
+#include "forms/headless_host.h"
+#include "shell/palette.h"
+
+namespace {
+
+using namespace forms;
+using cube::plexor;
+namespace palette = shell::palette;
+
+std::vector<int> groupOf(int place) {
+  const auto row = plexor::linegroup(place);
+  return {row.begin(), row.end()};
+}
+
+// ---- the groups ---------------------------------------------------------------
+
+TEST(LineThwonkGroups, AGroupIsTheLineAndEveryLineMeetingItAtARightAngle) {
+  int sizes[10] = {};
+  for (int line = 1; line <= cube::lines; ++line) {
+    // Two sides of a square meet at a right angle when they follow one
+    // another along its border.
+    std::set<int> across;
+    for (int s = 1; s <= cube::squares; ++s)
+      for (int k = 1; k <= 4; ++k)
+        if (cube::celllineOf(s, k) == line) {
+          across.insert(cube::celllineOf(s, k % 4 + 1));
+          across.insert(cube::celllineOf(s, (k + 2) % 4 + 1));
+        }
+    const std::vector<int> group = groupOf(line);
+    ASSERT_FALSE(group.empty()) << line;
+    EXPECT_EQ(group.front(), line);
+    EXPECT_EQ(std::set<int>(group.begin() + 1, group.end()), across) << line;
+    EXPECT_EQ(group.size(), across.size() + 1) << "no line twice in group " << line;
+    for (int other : across) {
+      const std::vector<int> back = groupOf(other);
+      EXPECT_NE(std::find(back.begin(), back.end(), line), back.end()) << line << " and " << other;
+    }
+    ++sizes[group.size()];
+  }
+  EXPECT_EQ(sizes[5], 24);  // the block's outer edges
+  EXPECT_EQ(sizes[7], 24);  // inside its faces
+  EXPECT_EQ(sizes[9], 6);   // ending at the centre dot
+}
+
+TEST(LineThwonkGroups, AGroupIsDrawnInItsOwnOrder) {
+  const struct {
+    int place;
+    std::vector<int> order;
+  } cases[] = {
+      {1, {1, 37, 12, 38, 11}},
+      {3, {3, 9, 12, 40, 41, 8, 11}},
+      {23, {23, 16, 14, 41, 38, 50, 47, 15, 13}},
+      {41, {41, 3, 4, 8, 11, 16, 15, 20, 23}},
+      {53, {53, 20, 32, 30, 29, 18, 17}},
+      {54, {54, 30, 31, 18, 19}},
+      {0, {}},
+      {55, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(groupOf(c.place), c.order) << c.place;
+}
+
+TEST(LineThwonkGroups, EveryPlaceIsPlayedThroughOneOfItsHotspots) {
+  for (int p = 1; p <= cube::lines; ++p) EXPECT_EQ(cube::hotspotline(cube::linehotspot(p)), p) << p;
+  const struct {
+    int place, hotspot;
+  } cases[] = {{1, 0}, {3, 10}, {9, 6}, {48, 18}, {53, 34}, {54, 36}, {0, -1}, {55, -1}};
+  for (const auto& c : cases) EXPECT_EQ(cube::linehotspot(c.place), c.hotspot) << c.place;
+}
+
+// ---- the games ----------------------------------------------------------------
+
+class LineThwonk : public ::testing::Test {
+ protected:
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  plexor& board = static_cast<plexor&>(program.window(shell::WindowId::plexor));
+
+  static constexpr int opening[] = {40, 23, 15, 49, 21, 20, 24, 50, 41};
+  // A two-player bonus game, Red first, that leaves place 54 as the only free
+  // line after Blue's last click.
+  static constexpr int toLastLine[] = {53, 1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 25, 26, 27, 28, 52};
+
+  void SetUp() override {
+    rt.enter([&] { rt.show(board); });
+    host.runFor(5000);
+  }
+  // The first New game after the window opens lets Red open Line Thwonk; with
+  // one player the computer draws Red's fixed opening.
+  void start(int mode, bool twoPlayers) {
+    if (twoPlayers) rt.chooseMenu(board.ip[1]);
+    rt.chooseMenu(board.game[mode]);
+    rt.chooseMenu(*board.newz);
+  }
+  // A mouse click on a point of the place's stroke that one of its hotspots
+  // takes.
+  void clickPlace(int place) {
+    auto takesClicks = [](const Control& c) { return c.visible && c.onClick && c.kind() == ControlKind::Label; };
+    for (int h = 0; h < plexor::hotspots; ++h) {
+      if (cube::hotspotline(h) != place) continue;
+      const HitLine& seg = *board.Label22[h].hitLine;
+      for (int t : {5, 4, 6, 3, 7, 2, 8}) {
+        const int x = seg.x1 + (seg.x2 - seg.x1) * t / 10, y = seg.y1 + (seg.y2 - seg.y1) * t / 10;
+        if (rt.controlAt(board, x, y, takesClicks) != &board.Label22[h]) continue;
+        rt.click(board, x, y);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no point of place " << place << " takes a click";
+  }
+  void clickPlaces(std::initializer_list<int> places) {
+    for (int p : places) clickPlace(p);
+  }
+  void playToLastLine() {
+    for (int p : toLastLine) clickPlace(p);
+  }
+  bool drawnIn(int place, Colour colour) const {
+    return board.LN[place].borderWidth == 5 && resolveColour(board.LN[place].borderColour) == colour;
+  }
+  int drawnCount() const {
+    int n = 0;
+    for (int p = 1; p <= cube::lines; ++p) n += board.LN[p].borderWidth == 5;
+    return n;
+  }
+  std::int32_t owner(int line) const { return board.lineowner[static_cast<std::size_t>(line)]; }
+  std::vector<std::string> results() const {
+    std::vector<std::string> rows;
+    for (int i = 0; i < board.List4->listCount(); ++i) rows.push_back(board.List4->list(i));
+    return rows;
+  }
+  int heldFlashes() const {
+    return static_cast<int>(std::count_if(host.pauses().begin(), host.pauses().end(), [](const PauseRecord& p) {
+      return p.ms == 2000 && p.mode == PauseMode::HoldEvents;
+    }));
+  }
+};
+
+TEST_F(LineThwonk, TheComputersOpeningIsRedsMoveAndStaysOnTheBoard) {
+  start(plexor::LineThwonk, false);
+  for (int line : opening) {
+    EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
+    EXPECT_EQ(owner(line), 1) << line;
+    EXPECT_NE(board.linestate[static_cast<std::size_t>(line)], 0) << line;
+  }
+  EXPECT_EQ(drawnCount(), 9);
+  EXPECT_EQ(board.sideowner[13][2], static_cast<std::int32_t>(palette::redcolour));  // line 40 is side 2 of square 13
+  EXPECT_EQ(board.Label34->caption, "45 moves left");
+  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
+  EXPECT_EQ(board.mover, 2);
+  EXPECT_TRUE(board.Label4->visible);
+  EXPECT_FALSE(board.Label3->visible);
+
+  // Its lines are taken like any drawn line.
+  for (int line : {41, 23}) {
+    host.clearMessages();
+    clickPlace(line);
+    ASSERT_EQ(host.messages().size(), 1u) << line;
+    EXPECT_EQ(host.messages()[0].text, "   Invalid move!");
+  }
+  EXPECT_EQ(drawnCount(), 9);
+  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.Label34->caption, "45 moves left");
+
+  // A turn of the board draws them where that view shows them, and back.
+  rt.enter([&] { board.Command8_Click(0); });
+  for (int line : opening) EXPECT_TRUE(drawnIn(cube::viewline(2, line), palette::redcolour)) << line;
+  rt.enter([&] { board.Command8_Click(1); });
+  for (int line : opening) EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
+  EXPECT_EQ(drawnCount(), 9);
+}
+
+TEST_F(LineThwonk, EachMoveDrawsItsGroupAndHandsTheTurnOver) {
+  start(plexor::LineThwonk, true);
+  EXPECT_EQ(board.Label33->foreColour, palette::redcolour);
+  EXPECT_EQ(drawnCount(), 0);
+
+  clickPlace(1);
+  for (int line : {1, 37, 12, 38, 11}) {
+    EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
+    EXPECT_EQ(owner(line), 1) << line;
+  }
+  EXPECT_EQ(drawnCount(), 5);  // no move follows in a two-player game
+  EXPECT_FALSE(drawnIn(2, palette::redcolour));
+  EXPECT_EQ(board.Label12->caption, "Last move: 1");
+  EXPECT_EQ(board.Label34->caption, "49 moves left");
+  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
+  EXPECT_EQ(board.mover, 2);
+  EXPECT_TRUE(board.Label4->visible);
+  EXPECT_FALSE(board.Label3->visible);
+  EXPECT_EQ(heldFlashes(), 1);
+
+  clickPlace(54);
+  for (int line : {54, 30, 31, 18, 19}) {
+    EXPECT_TRUE(drawnIn(line, palette::bluecolour)) << line;
+    EXPECT_EQ(owner(line), 2) << line;
+  }
+  EXPECT_EQ(board.Label12->caption, "Last move: 42");
+  EXPECT_EQ(board.Label34->caption, "44 moves left");
+  EXPECT_EQ(board.Label33->caption, "Red's turn - Click a line");
+  EXPECT_EQ(board.Label33->foreColour, palette::redcolour);
+  EXPECT_EQ(board.mover, 1);
+  EXPECT_TRUE(board.Label3->visible);
+  EXPECT_FALSE(board.Label4->visible);
+}
+
+TEST_F(LineThwonk, ASquareCountsWhileItsFourSidesCarryOneColour) {
+  start(plexor::LineThwonk, true);
+  clickPlaces({1, 54, 3});  // Red, Blue, Red: square 1 (lines 1, 11, 3, 12) all red
+  EXPECT_EQ(board.Label6->caption, "1");
+  EXPECT_EQ(board.Label5->caption, "0");
+  EXPECT_TRUE(board.Shape1[1].visible);
+  EXPECT_EQ(board.Shape1[1].borderColour, palette::redcolour);
+  EXPECT_EQ(board.Shape1[1].borderWidth, 8);
+
+  clickPlace(2);  // Blue redraws line 11 among its group
+  EXPECT_TRUE(drawnIn(11, palette::bluecolour));
+  EXPECT_EQ(owner(11), 2);
+  EXPECT_EQ(board.sideowner[1][2], static_cast<std::int32_t>(palette::bluecolour));
+  EXPECT_EQ(board.Label6->caption, "0");
+  EXPECT_EQ(board.Label5->caption, "0");
+  EXPECT_FALSE(board.Shape1[1].visible);  // mixed sides: nobody's, unmarked
+}
+
+TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
+  rt.chooseMenu(board.clock.sd[2]);  // two minutes a move
+  start(plexor::LineThwonk, false);
+  ASSERT_TRUE(board.clock.running());
+  host.runFor(3000);
+  const int left = board.clock.timeleft;
+  ASSERT_LT(left, board.clock.timelimit);
+
+  clickPlace(40);  // refused: the clock goes on as it was
+  EXPECT_TRUE(board.clock.running());
+  EXPECT_EQ(board.clock.timeleft, left);
+
+  // After the opening and place 1, 40 places are free; the 39th is 53.
+  host.scriptRandom({0.9625});
+  clickPlace(1);
+  for (int line : {1, 37, 12, 38, 11}) EXPECT_EQ(owner(line), 2) << line;
+  for (int line : {53, 20, 32, 30, 29, 18, 17}) {
+    EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
+    EXPECT_EQ(owner(line), 1) << line;
+  }
+  EXPECT_EQ(board.Label12->caption, "Last move: 41");
+  EXPECT_EQ(board.Label34->caption, "34 moves left");
+  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
+  EXPECT_TRUE(board.Label4->visible);
+  EXPECT_FALSE(board.Label3->visible);
+  EXPECT_EQ(heldFlashes(), 2);
+  // The person is to move again, with the whole limit.
+  EXPECT_TRUE(board.clock.running());
+  EXPECT_EQ(board.clock.timeleft, board.clock.timelimit);
+}
+
+TEST_F(LineThwonk, LineThwonkLeavesTheLastLineToTheNextPlayer) {
+  start(plexor::LineThwonk, true);
+  playToLastLine();
+  EXPECT_EQ(board.Label34->caption, "1 move left");
+  EXPECT_EQ(board.Label33->caption, "Red's turn - Click a line");
+  EXPECT_EQ(drawnCount(), 53);
+  EXPECT_EQ(results().size(), 1u);
+
+  clickPlace(54);
+  for (int line : {54, 30, 31, 18, 19}) EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
+  EXPECT_EQ(board.Label34->caption, "No moves left");
+  EXPECT_EQ(results().size(), 4u);
+  EXPECT_TRUE(board.Label15[0].visible);
+}
+
+TEST_F(LineThwonk, TheBonusGameDrawsTheLastLineInBlackForNobody) {
+  start(plexor::LineThwonkMove, true);
+  playToLastLine();  // Blue's last click leaves place 54 alone
+
+  for (int line : {54, 30, 31, 18, 19}) {
+    EXPECT_TRUE(drawnIn(line, palette::thwonkcolour)) << line;
+    EXPECT_NE(owner(line), 1) << line;
+    EXPECT_NE(owner(line), 2) << line;
+  }
+  EXPECT_EQ(board.sideowner[28][2], 0);  // line 54 is side 2 of square 28
+  EXPECT_EQ(board.Label33->caption, "Thwonk!");
+  EXPECT_EQ(board.Label33->foreColour, palette::thwonkcolour);
+  EXPECT_EQ(board.Label12->caption, "Last move: ");
+  EXPECT_EQ(board.Label34->caption, "No moves left");
+  // The turn had passed to Red; the black move passes nothing.
+  EXPECT_TRUE(board.Label3->visible);
+  EXPECT_FALSE(board.Label4->visible);
+  EXPECT_EQ(board.mover, 1);
+  // Red held 18 squares; the four beside the black lines count for nobody.
+  EXPECT_EQ(board.Label6->caption, "14");
+  EXPECT_EQ(board.Label5->caption, "4");
+  for (int s : {8, 12, 22, 26}) EXPECT_FALSE(board.Shape1[s].visible) << s;
+  EXPECT_EQ(results(), (std::vector<std::string>{"", "Round 1 -Red\t\t4\t\t14", "  Subtotal -Red\t\t4\t\t14", " "}));
+  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(board.Label15[i].visible) << i;
+  EXPECT_EQ(drawnCount(), 54);
+
+  // Redrawn, the black lines are still nobody's: drawn black, and no square
+  // beside them shows a player's mark.
+  rt.enter([&] { board.Command8_Click(0); });
+  rt.enter([&] { board.Command8_Click(1); });
+  for (int line : {54, 30, 31, 18, 19}) EXPECT_TRUE(drawnIn(line, palette::thwonkcolour)) << line;
+  for (int s : {8, 12, 22, 26}) {
+    const bool players =
+        board.Shape1[s].borderColour == palette::redcolour || board.Shape1[s].borderColour == palette::bluecolour;
+    EXPECT_FALSE(board.Shape1[s].visible && players) << s;
+  }
+  const Line& stroke = board.LN[54];
+  EXPECT_EQ(rt.point(board, (stroke.x1 + stroke.x2) / 2, (stroke.y1 + stroke.y2) / 2), palette::thwonkcolour);
+}
+
+TEST_F(LineThwonk, AFinishedGameTakesNoMoveUntilNewGame) {
+  start(plexor::LineThwonkMove, true);
+  playToLastLine();
+  ASSERT_EQ(board.Label34->caption, "No moves left");
+  const std::vector<std::string> rows = results();
+  host.clearMessages();
+
+  clickPlace(1);
+  rt.enter([&] { board.Label22_Click(36); });
+  EXPECT_TRUE(host.messages().empty());
+  EXPECT_EQ(results(), rows);
+  EXPECT_EQ(board.Label33->caption, "Thwonk!");
+  EXPECT_TRUE(drawnIn(54, palette::thwonkcolour));
+  EXPECT_EQ(drawnCount(), 54);
+
+  rt.chooseMenu(*board.newz);  // Blue opens the next game
+  EXPECT_EQ(drawnCount(), 0);
+  clickPlace(1);
+  EXPECT_TRUE(drawnIn(1, palette::bluecolour));
+  EXPECT_EQ(owner(1), 2);
+  EXPECT_EQ(board.Label34->caption, "49 moves left");
+}
+
+}  // namespace
