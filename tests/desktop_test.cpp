@@ -219,6 +219,30 @@ TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
   EXPECT_EQ(board.Label12->caption, "Last move: 3");
 }
 
+TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
+  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  host.deliver([&] { rt.show(board); });
+  host.deliver([&] { board.Timer3_Timer(); });
+  auto& window = windowOf(board);
+  window.actionFor(board.ip[1])->trigger();
+  window.actionFor(board.game[cube::plexor::ThwonkSetCount])->trigger();
+  window.actionFor(*board.newz)->trigger();
+  for (int place : {5, 6, 17}) {
+    const Label& circle = board.Label9[place];
+    QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                      QPoint((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15));
+  }
+  // Red's square 6 lost its shared side to Blue's square 17.
+  EXPECT_EQ(board.Shape1[5].borderColour, shell::palette::bluecolour);
+  EXPECT_EQ(board.Shape1[17].borderColour, shell::palette::bluecolour);
+  EXPECT_EQ(board.Shape1[6].borderColour, colours::black);
+  EXPECT_EQ(board.Label5->caption, "2");
+  EXPECT_EQ(board.Label6->caption, "0");
+  EXPECT_EQ(board.Label35->caption, "33 moves left");
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/cube-circles.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
