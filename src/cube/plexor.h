@@ -29,6 +29,10 @@ class plexor : public forms::Form {
     SuperClassic = 11, SuperSetCount = 12, ThwonkMove = 14, SuperThwonkMove = 15, LineThwonkMove = 17
   };
   static constexpr int hotspots = 98;
+  // Owner values of the line games; the width of a drawn line and of the
+  // ring of a claimed or settled square.
+  static constexpr int redOwner = 1, blueOwner = 2;
+  static constexpr int drawnWidth = 5, settledWidth = 8;
 
   plexor(forms::Runtime& runtime, shell::Services& services);
 

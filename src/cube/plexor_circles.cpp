@@ -28,8 +28,6 @@ using namespace forms;
 namespace palette = shell::palette;
 
 namespace {
-constexpr int drawnWidth = 5;
-constexpr int settledWidth = 8;
 // celltaken of a square that belongs to no claimer any more.
 constexpr std::int32_t settled = 2;
 constexpr int thinkingMs = 2000;

@@ -20,8 +20,6 @@ using namespace forms;
 namespace palette = shell::palette;
 
 namespace {
-constexpr int red = 1, blue = 2;
-constexpr int drawnWidth = 5;
 constexpr int ostrelFlashMs = 500;
 constexpr int cubeFlashMs = 1000;
 constexpr int computerLineMs = 1000;
@@ -80,12 +78,12 @@ void plexor::Label22_Click(int hotspot) {
     colour = palette::redcolour;
     Label3->visible = false;
     Label4->visible = true;
-    mover = red;
+    mover = redOwner;
   } else {
     turn = 1;
     Label3->visible = true;
     Label4->visible = false;
-    mover = blue;
+    mover = blueOwner;
   }
   linestate[static_cast<std::size_t>(line)] = static_cast<int>(Label33->backColour);
   LN[position].borderWidth = drawnWidth;
@@ -285,12 +283,12 @@ void plexor::drawComputerLine(int line) {
   runtime().pause(computerLineMs, PauseMode::ProcessEvents);
   stroke.borderColour = palette::redcolour;
   markmov(line);
-  lineowner[static_cast<std::size_t>(line)] = red;
+  lineowner[static_cast<std::size_t>(line)] = redOwner;
   linestate[static_cast<std::size_t>(line)] = static_cast<int>(Label33->backColour);
   for (int s = 1; s <= squares; ++s)
     for (int k = 1; k <= 4; ++k)
       if (cellline[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] == line)
-        sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = red;
+        sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = redOwner;
 }
 
 // The lines that give nothing away, read off the board as the person now

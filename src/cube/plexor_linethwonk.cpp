@@ -26,9 +26,9 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr int red = 1, blue = 2;
-constexpr int drawnWidth = 5;
-constexpr int markWidth = 8;
+constexpr int red = plexor::redOwner, blue = plexor::blueOwner;
+constexpr int drawnWidth = plexor::drawnWidth;
+constexpr int markWidth = plexor::settledWidth;
 constexpr int groupFlashMs = 2000;
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }

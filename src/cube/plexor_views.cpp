@@ -11,11 +11,6 @@ namespace cube {
 using namespace forms;
 namespace palette = shell::palette;
 
-namespace {
-constexpr int drawnWidth = 5;
-constexpr int settledWidth = 8;
-}  // namespace
-
 void plexor::Command8_Click(int index) {
   Command5_Click();
   view += index == 0 ? 1 : -1;
