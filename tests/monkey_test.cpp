@@ -9,6 +9,8 @@
 #include "app/program.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
+#include "cube/plexor.h"
+#include "cube/tables.h"
 #include "square/form1.h"
 
 namespace {
@@ -76,6 +78,25 @@ void checkBeginnerBoard(const square::Form1& board) {
 
 class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
 
+void checkCubeBoard(const cube::plexor& board) {
+  const int blue = static_cast<int>(val(board.Label5->caption));
+  const int red = static_cast<int>(val(board.Label6->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_LE(blue + red, 36);
+  ASSERT_EQ(board.List4->listCount() % 3, 1);
+  ASSERT_TRUE(board.view >= 1 && board.view <= 4);
+  for (int p = 1; p <= 54; ++p) {
+    const int width = board.LN[p].borderWidth;
+    ASSERT_TRUE(width == 1 || width == 5) << p;
+  }
+  // Every recorded line is drawn where the view shows it.
+  for (int j = 1; j <= 54; ++j)
+    if (board.lineowner[static_cast<std::size_t>(j)] != 0) {
+      ASSERT_EQ(board.LN[cube::viewline(board.view, j)].borderWidth, 5) << "line " << j;
+    }
+}
+
 TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
   {
     const unsigned seed = GetParam();
@@ -88,18 +109,18 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     // Half the runs start on the beginner board.
     if (seed % 2) rt.enter([&] { program.switchgame(program.window(shell::WindowId::plexor), shell::WindowId::Form1); });
     Monkey monkey(seed);
-    for (int step = 0; step < 1500 && !rt.ended(); ++step) {
+    for (int step = 0; step < 3000 && !rt.ended(); ++step) {
       monkey.poke(rt, host);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
       auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::Form1));
-      if (board.loaded()) {
-        checkBeginnerBoard(board);
-        if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
-      }
+      if (board.loaded()) checkBeginnerBoard(board);
+      auto& cubeBoard = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+      if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
+      if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 13u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 25u));
 
 }  // namespace
