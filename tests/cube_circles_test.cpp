@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "cube/plexor.h"
+#include "cube_fixture.h"
 #include "cube/tables.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
@@ -19,26 +20,11 @@ namespace palette = shell::palette;
 
 constexpr Colour blue = palette::bluecolour, red = palette::redcolour;
 
-class CubeCircles : public ::testing::Test {
+class CubeCircles : public CubeFixture {
  protected:
-  HeadlessHost host;
-  Runtime rt{host, app::programTitle};
-  app::Program program{rt};
-  plexor& board = static_cast<plexor&>(program.window(shell::WindowId::plexor));
-
   void SetUp() override {
-    rt.enter([&] { rt.show(board); });
-    host.runFor(5000);  // past the opening animation
-  }
-  // The first game after the window opens: Blue opens.
-  void start(int mode, bool twoPlayers) {
-    if (twoPlayers) rt.chooseMenu(board.ip[1]);
-    rt.chooseMenu(board.game[mode]);
-    rt.chooseMenu(*board.newz);
-  }
-  void clickCircle(int place) {
-    const Label& circle = board.Label9[place];
-    rt.click(board, circle.left + circle.width / 2, circle.top + circle.height / 2);
+    CubeFixture::SetUp();
+    afterAnimation();
   }
   // A square claimed by Blue in earlier play.
   void claimedEarlier(int square) {

@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "cube/hotspots.h"
+#include "cube_fixture.h"
 #include "cube/plexor.h"
 #include "cube/tables.h"
 #include "forms/headless_host.h"
@@ -19,21 +20,11 @@ using namespace forms;
 using cube::plexor;
 namespace palette = shell::palette;
 
-class CubeLines : public ::testing::Test {
+class CubeLines : public CubeFixture {
  protected:
-  HeadlessHost host;
-  Runtime rt{host, app::programTitle};
-  app::Program program{rt};
-  plexor& board = static_cast<plexor&>(program.window(shell::WindowId::plexor));
-
   void SetUp() override {
-    rt.enter([&] { rt.show(board); });
-    host.runFor(5000);
-  }
-  void start(int mode, bool twoPlayers) {
-    if (twoPlayers) rt.chooseMenu(board.ip[1]);
-    rt.enter([&] { board.game_Click(mode); });
-    rt.chooseMenu(*board.newz);  // Blue opens the first game
+    CubeFixture::SetUp();
+    afterAnimation();
   }
   static int hotspotOf(int position) {
     for (int h = 0; h < plexor::hotspots; ++h)

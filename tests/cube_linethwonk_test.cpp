@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "cube/hotspots.h"
 #include "cube/plexor.h"
+#include "cube_fixture.h"
 #include "cube/tables.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
@@ -83,28 +84,18 @@ TEST(LineThwonkGroups, EveryPlaceIsPlayedThroughOneOfItsHotspots) {
 
 // ---- the games ----------------------------------------------------------------
 
-class LineThwonk : public ::testing::Test {
+class LineThwonk : public CubeFixture {
  protected:
-  HeadlessHost host;
-  Runtime rt{host, app::programTitle};
-  app::Program program{rt};
-  plexor& board = static_cast<plexor&>(program.window(shell::WindowId::plexor));
-
   static constexpr int opening[] = {40, 23, 15, 49, 21, 20, 24, 50, 41};
   // A two-player bonus game, Red first, that leaves place 54 as the only free
   // line after Blue's last click.
   static constexpr int toLastLine[] = {53, 1, 2, 3, 4, 5, 6, 13, 14, 15, 16, 25, 26, 27, 28, 52};
 
-  void SetUp() override {
-    rt.enter([&] { rt.show(board); });
-    host.runFor(5000);
-  }
   // The first New game after the window opens lets Red open Line Thwonk; with
   // one player the computer draws Red's fixed opening.
-  void start(int mode, bool twoPlayers) {
-    if (twoPlayers) rt.chooseMenu(board.ip[1]);
-    rt.chooseMenu(board.game[mode]);
-    rt.chooseMenu(*board.newz);
+  void SetUp() override {
+    CubeFixture::SetUp();
+    afterAnimation();
   }
   // A mouse click on a point of the place's stroke that one of its hotspots
   // takes.

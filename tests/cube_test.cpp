@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "cube/hotspots.h"
+#include "cube_fixture.h"
 #include "cube/plexor.h"
 #include "cube/tables.h"
 #include "forms/headless_host.h"
@@ -19,15 +20,8 @@ using namespace forms;
 using cube::plexor;
 namespace palette = shell::palette;
 
-class CubeBoard : public ::testing::Test {
+class CubeBoard : public CubeFixture {
  protected:
-  HeadlessHost host;
-  Runtime rt{host, app::programTitle};
-  app::Program program{rt};
-  plexor& board = static_cast<plexor&>(program.window(shell::WindowId::plexor));
-
-  void SetUp() override { rt.enter([&] { rt.show(board); }); }
-  void afterAnimation() { host.runFor(5000); }
   void choose(int mode) { rt.chooseMenu(board.game[mode]); }
   void newGame() { rt.chooseMenu(*board.newz); }
 
