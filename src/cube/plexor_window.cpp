@@ -291,7 +291,7 @@ void plexor::designPanels() {
   }
   CommandButton& open = make(Command2, "Command2");
   open.caption = ">";
-  open.setBounds(10320 - 420, 600, 300, 300);
+  open.setBounds(10320 - 540, 600, 450, 330);
   open.visible = false;
   open.onClick = [this](int) { Command2_Click(); };
   CommandButton& close = make(Command5, "Command5");
