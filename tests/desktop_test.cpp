@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -241,6 +242,29 @@ TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
   EXPECT_EQ(board.Label35->caption, "33 moves left");
   const QImage image = picture(board);
   if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/cube-circles.png");
+}
+
+TEST_F(DesktopTest, AMoveTypedOnTheKeypadIsPlayedWithEnter) {
+  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  host.deliver([&] { rt.show(board); });
+  host.deliver([&] { board.Timer3_Timer(); });
+  auto& window = windowOf(board);
+  window.actionFor(board.ip[1])->trigger();
+  window.actionFor(board.game[cube::plexor::Ostrel])->trigger();
+  window.actionFor(*board.newz)->trigger();
+  window.actionFor(*board.shwkey)->trigger();
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.Text1));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->isVisible());
+  QTest::keyClicks(entry, "13");
+  EXPECT_EQ(board.keypad.Text1->text, "13");
+  QTest::keyClick(entry, Qt::Key_Return);
+  EXPECT_EQ(board.lineowner[static_cast<std::size_t>(cube::lineOfGridNumber(13))], 2);
+  EXPECT_EQ(board.Label12->caption, "Last move: 13");
+  EXPECT_EQ(entry->text(), "");
+  // The left arrow in the box turns the board, as "<<" does.
+  QTest::keyClick(entry, Qt::Key_Left);
+  EXPECT_EQ(board.view, 2);
 }
 
 }  // namespace
