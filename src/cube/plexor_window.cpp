@@ -98,12 +98,10 @@ void plexor::designDrawing() {
   }
   for (int s = 1; s <= squares; ++s) {
     const Point c = centreOfSquare(s);
-    const auto [a, b] = lineEnds(celllineOf(s, 1));
-    const auto [c1, c2] = lineEnds(celllineOf(s, 3));
-    (void)b;
-    (void)c1;
-    // From the first corner towards the opposite one, short of both.
-    const Point from = placeOf(a), to = placeOf(c2);
+    // From the first corner of side 1 towards the far corner of side 3,
+    // short of both.
+    const Point from = placeOf(lineEnds(celllineOf(s, 1)).first);
+    const Point to = placeOf(lineEnds(celllineOf(s, 3)).second);
     Line& mark = make(Line2, "Line2", 10 * s);
     mark.set(c.x + (from.x - c.x) * 3 / 5, c.y + (from.y - c.y) * 3 / 5, c.x + (to.x - c.x) * 3 / 5,
              c.y + (to.y - c.y) * 3 / 5);
