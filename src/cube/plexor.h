@@ -225,6 +225,7 @@ class plexor : public forms::Form {
   void designMenus();
   void lineLayout();
   void circleLayout();
+  void opening();
   void showCircleBoard();
   void applyViewLayout();
   void reapplyLines();

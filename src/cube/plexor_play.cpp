@@ -210,7 +210,20 @@ void plexor::newz_Click() {
   voomaster();
   LN[90].borderColour = 0x800080;
 
-  // The opening.
+  opening();
+  if (shwkey->checked) setFocus(*keypad.Text1);
+  if (gamemode == Ostrel)
+    for (int i = 0; i <= squares; ++i) {
+      Shape1[i].visible = false;
+      Label9[i].visible = false;
+    }
+  List3->clear();
+  List3->visible = bhint->checked;
+}
+
+// Who opens alternates from game to game; when it is the computer, it makes
+// its opening move here.
+void plexor::opening() {
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
   if (lineThwonk)
     for (int s = 1; s <= squares; ++s) Label9[s].visible = false;
@@ -249,14 +262,6 @@ void plexor::newz_Click() {
       clock.restart(onePlayer());
     }
   }
-  if (shwkey->checked) setFocus(*keypad.Text1);
-  if (gamemode == Ostrel)
-    for (int i = 0; i <= squares; ++i) {
-      Shape1[i].visible = false;
-      Label9[i].visible = false;
-    }
-  List3->clear();
-  List3->visible = bhint->checked;
 }
 
 // ---- the keypad ---------------------------------------------------------------------
