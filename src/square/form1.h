@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "forms/form.h"
 #include "shell/other_games.h"
@@ -127,6 +128,9 @@ class Form1 : public forms::Form {
   void countSides(bool onlyMover, std::array<int, 26>& sidecount) const;
   void computerLine(int line);
   int computerChoice(const std::array<int, 26>& sidecount);
+  std::vector<int> scoreCompletedCells(bool zendle);
+  void flashCells(const std::vector<int>& completed);
+  int lineCompletingACell(const std::array<int, 26>& sidecount);
   void lineThwonkHandover();
   int freeLineCount() const;
   void circleFlow(const CircleRules& rules);

@@ -118,65 +118,8 @@ void Form1::checkwins() {
   auto& sidecount = checkwinsSides_;
   for (;;) {
     const bool zendle = game[Zendle].checked;
-    countSides(zendle, sidecount);
-    std::vector<int> completed;
-    for (int cell = 1; cell <= cells; ++cell) {
-      if (sidecount[static_cast<std::size_t>(cell)] != 4 || cellscored[static_cast<std::size_t>(cell)] != 0) continue;
-      completed.push_back(cell);
-      const Colour status = Label33->foreColour;
-      Shape1[cell].fillColour = status == palette::redtextcolour ? palette::redcolour : status;
-    }
-    const int n = static_cast<int>(completed.size());
-    Colour next = Label33->foreColour;
-    if (n > 0) {
-      if (turn == 1) {  // Blue scored
-        if (!zendle) turn = 0;
-        next = palette::redcolour;
-        Label4[0].visible = false;
-        Label4[1].visible = true;
-        Label5[0].caption = numText(blueCount() + n);
-      } else {  // Red scored
-        if (!zendle) turn = 1;
-        next = palette::bluecolour;
-        Label4[0].visible = true;
-        Label4[1].visible = false;
-        Label6->caption = numText(redCount() + n);
-      }
-    }
-    auto zendleHandover = [&](const std::string& name) {
-      Label4[1].visible = name == "Blue";
-      Label4[0].visible = name != "Blue";
-      Label33->foreColour = next;
-    };
-    if (n == 1 && !zendle) {
-      Label33->caption = std::string(" Score!      ") + (turn == 1 ? "Red" : "Blue") + " goes again.";
-    } else if (n == 1) {
-      const std::string name = turn != 1 ? "Blue" : "Red";
-      zendleHandover(name);
-      Label33->caption = " Score!      " + name + "'s turn now.";
-    } else if (n >= 2) {
-      Label33->caption = "  Double score!      Two cool!";
-      if (zendle) zendleHandover(turn != 1 ? "Blue" : "Red");
-    } else if (turn == 1) {
-      Label33->caption = "No score    Red's turn.";
-      Label33->foreColour = palette::redtextcolour;
-    } else {
-      Label33->caption = "No score    Blue's turn.";
-      Label33->foreColour = palette::bluecolour;
-    }
-
-    for (int cell : completed) {
-      for (int k = 1; k <= 4; ++k) {
-        const int line = cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)];
-        flashlines[static_cast<std::size_t>(k)] = line;
-        flashsaved[static_cast<std::size_t>(k)] = ln1[line].borderColour;
-      }
-      flashcell();
-      runtime().pause(1000, PauseMode::HoldEvents);
-      unflashcell();
-      cellscored[static_cast<std::size_t>(cell)] = 1;
-    }
-
+    const std::vector<int> completed = scoreCompletedCells(zendle);
+    flashCells(completed);
     if (freeLineCount() == 0) {
       recordgame();
       return;
@@ -187,21 +130,14 @@ void Form1::checkwins() {
       return;
     }
 
-    // The computer (Red) completes a three-sided cell if there is one.
+    // The computer (Red) completes a three-sided cell if there is one, and
+    // the referee judges that line before it moves again.
     busy = 1;
     countSides(false, sidecount);
-    int k = 0;
-    for (int cell = 1; cell <= cells; ++cell)
-      if (sidecount[static_cast<std::size_t>(cell)] == 3) candidates[static_cast<std::size_t>(++k)] = cell;
     turn = 0;
-    if (k > 0) {
-      const int cell = candidates[1];
-      for (int side = 1; side <= 4; ++side)
-        if (sideowner[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)] == 0) {
-          computerLine(cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)]);
-          break;
-        }
-      continue;  // the referee judges the computer's line, and it moves again
+    if (const int line = lineCompletingACell(sidecount)) {
+      computerLine(line);
+      continue;
     }
     computerLine(computerChoice(sidecount));
     Label4[0].visible = false;
@@ -212,6 +148,88 @@ void Form1::checkwins() {
     clock.restart(onePlayer());
     return;
   }
+}
+
+// Credits the cells that the last line completed to its player, hands a
+// scorer the next move and says so on the status line.
+std::vector<int> Form1::scoreCompletedCells(bool zendle) {
+  auto& sidecount = checkwinsSides_;
+  countSides(zendle, sidecount);
+  std::vector<int> completed;
+  for (int cell = 1; cell <= cells; ++cell) {
+    if (sidecount[static_cast<std::size_t>(cell)] != 4 || cellscored[static_cast<std::size_t>(cell)] != 0) continue;
+    completed.push_back(cell);
+    const Colour status = Label33->foreColour;
+    Shape1[cell].fillColour = status == palette::redtextcolour ? palette::redcolour : status;
+  }
+  const int n = static_cast<int>(completed.size());
+  Colour next = Label33->foreColour;
+  if (n > 0) {
+    if (turn == 1) {  // Blue scored
+      if (!zendle) turn = 0;
+      next = palette::redcolour;
+      Label4[0].visible = false;
+      Label4[1].visible = true;
+      Label5[0].caption = numText(blueCount() + n);
+    } else {  // Red scored
+      if (!zendle) turn = 1;
+      next = palette::bluecolour;
+      Label4[0].visible = true;
+      Label4[1].visible = false;
+      Label6->caption = numText(redCount() + n);
+    }
+  }
+  // In Zendle the turn passes even after a score.
+  auto zendleHandover = [&](const std::string& name) {
+    Label4[1].visible = name == "Blue";
+    Label4[0].visible = name != "Blue";
+    Label33->foreColour = next;
+  };
+  if (n == 1 && !zendle) {
+    Label33->caption = std::string(" Score!      ") + (turn == 1 ? "Red" : "Blue") + " goes again.";
+  } else if (n == 1) {
+    const std::string name = turn != 1 ? "Blue" : "Red";
+    zendleHandover(name);
+    Label33->caption = " Score!      " + name + "'s turn now.";
+  } else if (n >= 2) {
+    Label33->caption = "  Double score!      Two cool!";
+    if (zendle) zendleHandover(turn != 1 ? "Blue" : "Red");
+  } else if (turn == 1) {
+    Label33->caption = "No score    Red's turn.";
+    Label33->foreColour = palette::redtextcolour;
+  } else {
+    Label33->caption = "No score    Blue's turn.";
+    Label33->foreColour = palette::bluecolour;
+  }
+  return completed;
+}
+
+// Each newly completed cell shows its sides yellow for a second.
+void Form1::flashCells(const std::vector<int>& completed) {
+  for (int cell : completed) {
+    for (int k = 1; k <= 4; ++k) {
+      const int line = cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)];
+      flashlines[static_cast<std::size_t>(k)] = line;
+      flashsaved[static_cast<std::size_t>(k)] = ln1[line].borderColour;
+    }
+    flashcell();
+    runtime().pause(1000, PauseMode::HoldEvents);
+    unflashcell();
+    cellscored[static_cast<std::size_t>(cell)] = 1;
+  }
+}
+
+// The free side of the lowest cell with three drawn sides, or 0.
+int Form1::lineCompletingACell(const std::array<int, 26>& sidecount) {
+  int k = 0;
+  for (int cell = 1; cell <= cells; ++cell)
+    if (sidecount[static_cast<std::size_t>(cell)] == 3) candidates[static_cast<std::size_t>(++k)] = cell;
+  if (k == 0) return 0;
+  const int cell = candidates[1];
+  for (int side = 1; side <= 4; ++side)
+    if (sideowner[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)] == 0)
+      return cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)];
+  return 0;
 }
 
 // A random line that gives no cell its third side, else any free line.
