@@ -113,6 +113,8 @@ Surface::Surface(QtHost& host, Form& form, QWidget* parent) : QWidget(parent), h
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+FormWindow& Surface::formWindow() const { return *static_cast<FormWindow*>(parentWidget()); }
+
 void Surface::paintEvent(QPaintEvent*) {
   if (!form_.loaded()) return;
   QPainter painter(this);
@@ -122,30 +124,30 @@ void Surface::paintEvent(QPaintEvent*) {
 void Surface::mousePressEvent(QMouseEvent* e) {
   const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
   const int button = buttonCode(e->button()), shift = shiftState(e->modifiers());
-  host_.deliver([&] { host_.runtime().mouseDown(form_, x, y, button, shift); });
+  formWindow().send([&] { host_.runtime().mouseDown(form_, x, y, button, shift); });
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
   const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
   const int button = buttonCode(e->button()), shift = shiftState(e->modifiers());
-  host_.deliver([&] { host_.runtime().mouseUp(form_, x, y, button, shift); });
+  formWindow().send([&] { host_.runtime().mouseUp(form_, x, y, button, shift); });
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* e) {
   const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
   const int buttons = buttonsCode(e->buttons()), shift = shiftState(e->modifiers());
-  host_.deliver([&] { host_.runtime().mouseMove(form_, x, y, buttons, shift); });
+  formWindow().send([&] { host_.runtime().mouseMove(form_, x, y, buttons, shift); });
 }
 
 void Surface::mouseDoubleClickEvent(QMouseEvent* e) {
   const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
-  host_.deliver([&] { host_.runtime().dblClick(form_, x, y); });
+  formWindow().send([&] { host_.runtime().dblClick(form_, x, y); });
 }
 
 void Surface::keyPressEvent(QKeyEvent* e) {
   const int code = keyCode(e->key());
   if (!code) return QWidget::keyPressEvent(e);
-  host_.deliver([&] { host_.runtime().keyDown(form_, code, shiftState(e->modifiers())); });
+  formWindow().send([&] { host_.runtime().keyDown(form_, code, shiftState(e->modifiers())); });
 }
 
 // ---- FormWindow ---------------------------------------------------------------
@@ -209,7 +211,7 @@ void FormWindow::buildMenus() {
       action->setShortcutContext(Qt::WindowShortcut);
       MenuItem* target = &item;
       connect(action, &QAction::triggered, this, [this, target] {
-        host_.deliver([&] { host_.runtime().chooseMenu(*target); });
+        send([&] { host_.runtime().chooseMenu(*target); });
       });
     }
     actions_[&item] = action;
@@ -241,7 +243,7 @@ QWidget* FormWindow::makeWidget(Control& c) {
       auto* button = new QPushButton(surface_);
       button->setAutoDefault(false);
       button->setDefault(false);
-      connect(button, &QPushButton::clicked, this, [this, &c] { host_.deliver([&] { host_.runtime().clickControl(c); }); });
+      connect(button, &QPushButton::clicked, this, [this, &c] { send([&] { host_.runtime().clickControl(c); }); });
       w = button;
       break;
     }
@@ -249,7 +251,7 @@ QWidget* FormWindow::makeWidget(Control& c) {
       auto* edit = new QLineEdit(surface_);
       auto& box = static_cast<TextBox&>(c);
       connect(edit, &QLineEdit::textEdited, this, [this, &box](const QString& t) {
-        host_.deliver([&] { host_.runtime().textEdited(box, t.toStdString()); });
+        send([&] { host_.runtime().textEdited(box, t.toStdString()); });
       });
       w = edit;
       break;
@@ -261,23 +263,23 @@ QWidget* FormWindow::makeWidget(Control& c) {
       auto& model = static_cast<ListBox&>(c);
       connect(list, &QListWidget::itemClicked, this, [this, &model, list](QListWidgetItem* item) {
         const int row = list->row(item);
-        host_.deliver([&] { host_.runtime().listSelected(model, row); });
+        send([&] { host_.runtime().listSelected(model, row); });
       });
       connect(list, &QListWidget::itemDoubleClicked, this,
-              [this, &c] { host_.deliver([&] { host_.runtime().dblClickControl(c); }); });
+              [this, &c] { send([&] { host_.runtime().dblClickControl(c); }); });
       w = list;
       break;
     }
     case ControlKind::CheckBox: {
       auto* box = new QCheckBox(surface_);
-      connect(box, &QCheckBox::clicked, this, [this, &c] { host_.deliver([&] { host_.runtime().clickControl(c); }); });
+      connect(box, &QCheckBox::clicked, this, [this, &c] { send([&] { host_.runtime().clickControl(c); }); });
       w = box;
       break;
     }
     case ControlKind::OptionButton: {
       auto* radio = new QRadioButton(surface_);
       radio->setAutoExclusive(false);
-      connect(radio, &QRadioButton::clicked, this, [this, &c] { host_.deliver([&] { host_.runtime().clickControl(c); }); });
+      connect(radio, &QRadioButton::clicked, this, [this, &c] { send([&] { host_.runtime().clickControl(c); }); });
       w = radio;
       break;
     }
@@ -420,6 +422,10 @@ void FormWindow::syncGeometry() {
   move(form_.left / 15, form_.top / 15);
 }
 
+void FormWindow::send(const std::function<void()>& input) {
+  if (!retired_) host_.deliver(input);
+}
+
 void FormWindow::refresh() {
   if (!form_.loaded()) return;
   syncGeometry();
@@ -474,7 +480,7 @@ std::optional<Colour> FormWindow::paintedPixel(const Control* within, int x, int
 void FormWindow::closeEvent(QCloseEvent* e) {
   e->ignore();
   if (host_.ended()) return;
-  host_.deliver([&] { host_.runtime().closeWindow(form_); });
+  send([&] { host_.runtime().closeWindow(form_); });
 }
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
@@ -483,7 +489,7 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   const int menuHeight = menuBar_ && menuBar_->isVisible() ? menuBar_->height() : 0;
   const int clientW = width() * 15, clientH = (height() - menuHeight) * 15;
   if (clientW == form_.clientWidth() && clientH == form_.clientHeight()) return;
-  host_.deliver([&] { host_.runtime().resized(form_, clientW, clientH); });
+  send([&] { host_.runtime().resized(form_, clientW, clientH); });
   appliedWidth_ = form_.width;
   appliedHeight_ = form_.height;
 }
@@ -493,12 +499,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (it == controlOf_.end()) return QWidget::eventFilter(watched, event);
   Control& c = *it->second;
   if (event->type() == QEvent::FocusIn) {
-    host_.deliver([&] { host_.runtime().focusControl(c); });
+    send([&] { host_.runtime().focusControl(c); });
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = keyCode(key->key());
     if (code == keys::enter || (code && c.kind() == ControlKind::TextBox)) {
-      host_.deliver([&] {
+      send([&] {
         host_.runtime().focusControl(c);
         host_.runtime().keyDown(form_, code, shiftState(key->modifiers()));
       });

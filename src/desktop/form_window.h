@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,10 +19,13 @@ namespace desktop {
 
 class QtHost;
 
+class FormWindow;
+
 class Surface : public QWidget {
   Q_OBJECT
  public:
   Surface(QtHost& host, forms::Form& form, QWidget* parent);
+  FormWindow& formWindow() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
@@ -50,6 +54,10 @@ class FormWindow : public QWidget {
   // Brings the window in line with its model: geometry, caption, menus,
   // widgets; repaints what changed.
   void refresh();
+  // Input from this window's widgets goes to the runtime, unless the form
+  // has been unloaded: a window on its way out may still see late events.
+  void send(const std::function<void()>& input);
+  void retire() { retired_ = true; }
   // The colour painted controls show at a point, as last painted.
   std::optional<forms::Colour> paintedPixel(const forms::Control* within, int x, int y);
 
@@ -80,6 +88,7 @@ class FormWindow : public QWidget {
   bool geometryApplied_ = false;
   int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;
   bool syncing_ = false;
+  bool retired_ = false;
   // Pixel reads: the painted controls over nothing, per container.
   std::map<const forms::Control*, std::pair<std::size_t, QImage>> overlays_;
 };

@@ -144,6 +144,7 @@ void QtHost::formUnloaded(forms::Form& form) {
   windows_.erase(it);
   shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form), shownOrder_.end());
   // The window may be running the handler that unloaded it.
+  window->retire();
   window->hide();
   window->deleteLater();
 }
