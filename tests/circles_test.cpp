@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "clock_expectations.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 #include "square/claims.h"
@@ -221,12 +222,7 @@ TEST_F(CircleGames, TheClockTimesThePersonAfterTheComputersReply) {
   rt.chooseMenu(board.clock.sd[8]);
   clickCircle(13);
   EXPECT_TRUE(board.clock.running());
-  host.runFor(10000);
-  EXPECT_TRUE(host.messages().empty());
-  host.runFor(200);
-  ASSERT_EQ(host.messages().size(), 1u);
-  EXPECT_EQ(host.messages()[0].text, "You lose.");
-  EXPECT_TRUE(rt.ended());
+  expectClockRunsOut(host, rt, 10000);
 }
 
 // ---- Super Thwonk ---------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "cube_fixture.h"
 #include "cube/plexor.h"
 #include "cube/tables.h"
+#include "clock_expectations.h"
 #include "forms/headless_host.h"
 #include "shell/keypad.h"
 #include "shell/palette.h"
@@ -208,12 +209,7 @@ TEST_F(CubeBoard, TheMoveClockTimesThePersonAfterTheComputersOpening) {
   choose(plexor::LineThwonk);
   newGame();
   EXPECT_TRUE(board.clock.running());
-  host.runFor(10000);
-  EXPECT_TRUE(host.messages().empty());
-  host.runFor(200);
-  ASSERT_EQ(host.messages().size(), 1u);
-  EXPECT_EQ(host.messages()[0].text, "You lose.");
-  EXPECT_TRUE(rt.ended());
+  expectClockRunsOut(host, rt, 10000);
 }
 
 TEST_F(CubeBoard, NoTimeLimitStopsARunningClockAndTwoPlayersNeverStartIt) {

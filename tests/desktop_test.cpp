@@ -47,6 +47,17 @@ class DesktopTest : public ::testing::Test {
     w.refresh();
     return w.surface()->grab().toImage();
   }
+  // The cube board past its opening animation, a new game of `mode` for two
+  // players chosen through its menus.
+  desktop::FormWindow& openCubeGame(cube::plexor& board, int mode) {
+    host.deliver([&] { rt.show(board); });
+    host.deliver([&] { board.Timer3_Timer(); });
+    auto& window = windowOf(board);
+    window.actionFor(board.ip[1])->trigger();
+    window.actionFor(board.game[mode])->trigger();
+    window.actionFor(*board.newz)->trigger();
+    return window;
+  }
   void showAbout() {
     program.main().apptitle = app::title::titleText;
     host.deliver([&] { program.showAbout(); });
@@ -205,12 +216,7 @@ TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
 
 TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
   auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
-  host.deliver([&] { rt.show(board); });
-  host.deliver([&] { board.Timer3_Timer(); });
-  auto& window = windowOf(board);
-  window.actionFor(board.ip[1])->trigger();
-  window.actionFor(board.game[cube::plexor::Ostrel])->trigger();
-  window.actionFor(*board.newz)->trigger();
+  auto& window = openCubeGame(board, cube::plexor::Ostrel);
   // The middle of click area 94, over line 3 in view 1.
   const auto& seg = *board.Label22[94].hitLine;
   QTest::mouseClick(window.surface(), Qt::LeftButton, {},
@@ -222,12 +228,7 @@ TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
 
 TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
   auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
-  host.deliver([&] { rt.show(board); });
-  host.deliver([&] { board.Timer3_Timer(); });
-  auto& window = windowOf(board);
-  window.actionFor(board.ip[1])->trigger();
-  window.actionFor(board.game[cube::plexor::ThwonkSetCount])->trigger();
-  window.actionFor(*board.newz)->trigger();
+  auto& window = openCubeGame(board, cube::plexor::ThwonkSetCount);
   for (int place : {5, 6, 17}) {
     const Label& circle = board.Label9[place];
     QTest::mouseClick(window.surface(), Qt::LeftButton, {},
@@ -246,12 +247,7 @@ TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
 
 TEST_F(DesktopTest, AMoveTypedOnTheKeypadIsPlayedWithEnter) {
   auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
-  host.deliver([&] { rt.show(board); });
-  host.deliver([&] { board.Timer3_Timer(); });
-  auto& window = windowOf(board);
-  window.actionFor(board.ip[1])->trigger();
-  window.actionFor(board.game[cube::plexor::Ostrel])->trigger();
-  window.actionFor(*board.newz)->trigger();
+  auto& window = openCubeGame(board, cube::plexor::Ostrel);
   window.actionFor(*board.shwkey)->trigger();
   auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.Text1));
   ASSERT_NE(entry, nullptr);
