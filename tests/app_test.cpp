@@ -6,7 +6,7 @@
 #include "app/aboutbox.h"
 #include "app/program.h"
 #include "app/title.h"
-#include "cube/plexor.h"
+#include "boards/cube/plexor.h"
 #include "forms/headless_host.h"
 #include "shell/help.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 using namespace forms;
 using app::AboutBox;
-using app::title;
+using app::TitleWindow;
 
 // Records the order in which windows come and go, and what the project-wide
 // values were when each window loaded.
@@ -39,7 +39,7 @@ class ProgramTest : public ::testing::Test {
     host.main = &program.main();
     host.setScreen(1280 * 15, 1024 * 15);
   }
-  title& splash() { return program.titleWindow(); }
+  app::TitleWindow& splash() { return program.titleWindow(); }
   void startWithBlackPicture() { program.start(); }
 };
 
@@ -68,7 +68,7 @@ TEST_F(ProgramTest, TheSplashStaysInsideASmallScreen) {
 TEST_F(ProgramTest, TheFirstStepMovesEveryStarOutOfThePicture) {
   program.start();
   host.runFor(1);
-  for (int i = 1; i <= title::stars; ++i) {
+  for (int i = 1; i <= app::TitleWindow::stars; ++i) {
     EXPECT_EQ(splash().stary[i], -106) << i;
     EXPECT_EQ(splash().starx[i], -73) << i;
   }
@@ -102,7 +102,7 @@ TEST_F(ProgramTest, StarsMoveAwayFromTheCentreLinesAtTheirSpeeds) {
   for (const auto& c : cases) {
     splash().starx.fill(c.x);
     splash().stary.fill(c.y);
-    rt.enter([&] { splash().Timer1_Timer(); });
+    rt.enter([&] { splash().moveStars(); });
     EXPECT_EQ(splash().starx[7], c.nextX) << c.x << "," << c.y;
     EXPECT_EQ(splash().stary[7], c.nextY) << c.x << "," << c.y;
   }
@@ -125,7 +125,7 @@ TEST_F(ProgramTest, StarsPastAnEdgeAreRenewedAtARandomPlace) {
     splash().stary[3] = c.y;
     const int before = host.randomDraws();
     host.scriptRandom({0.25, 0.75});
-    rt.enter([&] { splash().Timer1_Timer(); });
+    rt.enter([&] { splash().moveStars(); });
     EXPECT_EQ(host.randomDraws() - before, c.draws);
     if (c.y < 0 || c.y > 8410) {
       EXPECT_EQ(splash().stary[3], 2103);                   // Int(0.25 * 8410 + 1)
@@ -139,14 +139,14 @@ TEST_F(ProgramTest, StarsPastAnEdgeAreRenewedAtARandomPlace) {
 
 TEST_F(ProgramTest, StarsShowOnlyOnBlackSkyAndWhiteUnderAStarIsErased) {
   program.start();
-  PictureBox& picture = *splash().Picture2;
+  PictureBox& picture = *splash().picture;
   // A grey planet where the next star will land, white where one stands.
   picture.canvas().setPixel(5052 / 15, 5018 / 15, colours::grey);
   picture.canvas().setPixel(3000 / 15, 3000 / 15, colours::white);
   splash().starx.fill(5000);
   splash().stary.fill(5000);
   splash().starx[2] = splash().stary[2] = 3000;
-  rt.enter([&] { splash().Timer1_Timer(); });
+  rt.enter([&] { splash().moveStars(); });
   EXPECT_EQ(rt.point(picture, 3000, 3000), colours::black);  // erased
   EXPECT_EQ(rt.point(picture, 5052, 5018), colours::grey);   // not drawn over
   const int x2 = splash().starx[2], y2 = splash().stary[2];
@@ -169,10 +169,10 @@ TEST_F(ProgramTest, TheCubeBoardOpensSixSecondsAfterTheTitleLoaded) {
   program.start();
   host.runFor(5999);
   EXPECT_TRUE(splash().loaded());
-  EXPECT_FALSE(program.window(shell::WindowId::plexor).loaded());
+  EXPECT_FALSE(program.window(shell::WindowId::cube).loaded());
   host.runFor(1);
   EXPECT_FALSE(splash().loaded());
-  Form& cube = program.window(shell::WindowId::plexor);
+  Form& cube = program.window(shell::WindowId::cube);
   EXPECT_TRUE(cube.loaded());
   EXPECT_TRUE(cube.visible());
   EXPECT_EQ(cube.caption, "Thwonk Plexor 2014 in 3D  -  Plexor Ultra Squared and Ultra Thwonked");
@@ -191,7 +191,7 @@ TEST_F(ProgramTest, ClosingTheTitleBeforeTheLaunchEndsTheProgram) {
   rt.closeWindow(splash());
   EXPECT_TRUE(rt.ended());
   host.runFor(10000);
-  EXPECT_FALSE(program.window(shell::WindowId::plexor).loaded());
+  EXPECT_FALSE(program.window(shell::WindowId::cube).loaded());
 }
 
 // ---- switching ----------------------------------------------------------------
@@ -199,8 +199,8 @@ TEST_F(ProgramTest, ClosingTheTitleBeforeTheLaunchEndsTheProgram) {
 TEST_F(ProgramTest, SwitchingUnloadsThenStoresTheWallThenLoadsAndShows) {
   program.start();
   host.events.clear();
-  rt.enter([&] { program.switchgame(splash(), shell::WindowId::plexor, 2); });
-  EXPECT_EQ(host.events, (std::vector<std::string>{"unload title", "load plexor wall 2", "show plexor"}));
+  rt.enter([&] { program.switchgame(splash(), shell::WindowId::cube, 2); });
+  EXPECT_EQ(host.events, (std::vector<std::string>{"unload title", "load cube wall 2", "show cube"}));
   EXPECT_EQ(program.main().wallsize, 2);
   EXPECT_FALSE(rt.ended());
 }
@@ -208,7 +208,7 @@ TEST_F(ProgramTest, SwitchingUnloadsThenStoresTheWallThenLoadsAndShows) {
 TEST_F(ProgramTest, TheCubeBoardsExitEndsTheProgram) {
   program.start();
   host.runFor(6000);
-  auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
   EXPECT_EQ(cube.quit->shortcut, Shortcut::F9);
   rt.chooseMenu(*cube.quit);
   EXPECT_TRUE(rt.ended());
@@ -233,13 +233,13 @@ class AboutTest : public ProgramTest {
 TEST_F(AboutTest, CaptionTitleAndPlace) {
   EXPECT_EQ(box().caption, "About Thwonk Plexor 2014 in 3D");
   for (int i : {0, 1}) {
-    EXPECT_TRUE(box().Label15[i].visible);
-    EXPECT_EQ(box().Label15[i].caption, "    Thwonk Plexor 2014 in 3D");
+    EXPECT_TRUE(box().titleLayers[i].visible);
+    EXPECT_EQ(box().titleLayers[i].caption, "    Thwonk Plexor 2014 in 3D");
   }
-  EXPECT_EQ(box().Label15[0].foreColour, colours::cyan);
-  EXPECT_EQ(box().Label15[1].foreColour, colours::blue);
-  EXPECT_EQ(box().Label7[3].caption, "Version 1.0");
-  EXPECT_EQ(box().Label7[8].caption.rfind("\u00A9 ", 0), 0u);
+  EXPECT_EQ(box().titleLayers[0].foreColour, colours::cyan);
+  EXPECT_EQ(box().titleLayers[1].foreColour, colours::blue);
+  EXPECT_EQ(box().texts[3].caption, "Version 1.0");
+  EXPECT_EQ(box().texts[8].caption.rfind("\u00A9 ", 0), 0u);
   EXPECT_EQ(box().clientWidth(), 7065);
   EXPECT_EQ(box().clientHeight(), 2700);
   EXPECT_EQ(box().left, (1280 * 15 - box().width) / 2);
@@ -256,25 +256,25 @@ TEST_F(AboutTest, StarsStartInsideTheField) {
 }
 
 TEST_F(AboutTest, TheLinkLightsUnderTheMouse) {
-  Label& link = box().Label7[7];
+  Label& link = box().texts[7];
   auto over = [&](const Label& l) { rt.mouseMove(box(), l.left + l.width / 2, l.top + l.height / 2); };
   EXPECT_EQ(link.foreColour, 0xC0C000u);
   over(link);
   EXPECT_EQ(link.foreColour, 0xFFFF00u);
   rt.mouseMove(box(), 6000, 100);  // the black background: no change
   EXPECT_EQ(link.foreColour, 0xFFFF00u);
-  over(box().Label7[3]);
+  over(box().texts[3]);
   EXPECT_EQ(link.foreColour, 0xC0C000u);
 }
 
 TEST_F(AboutTest, PressingTheLinkOpensTheHelpPageAndOtherLinesDoNothing) {
   host.existingFiles = {"/opt/thwonk/thwonk plexor help.htm"};
-  rt.mouseDown(box(), box().Label7[5].left + 10, box().Label7[5].top + 10);
+  rt.mouseDown(box(), box().texts[5].left + 10, box().texts[5].top + 10);
   EXPECT_TRUE(host.documents().empty());
-  rt.mouseDown(box(), box().Label7[7].left + 10, box().Label7[7].top + 10, mouse::right);
+  rt.mouseDown(box(), box().texts[7].left + 10, box().texts[7].top + 10, mouse::right);
   EXPECT_EQ(host.documents(), (std::vector<std::string>{"/opt/thwonk/thwonk plexor help.htm"}));
   host.existingFiles.clear();
-  rt.mouseDown(box(), box().Label7[7].left + 10, box().Label7[7].top + 10);
+  rt.mouseDown(box(), box().texts[7].left + 10, box().texts[7].top + 10);
   EXPECT_TRUE(host.messages().empty());  // a missing page is not reported here
 }
 
@@ -282,22 +282,22 @@ TEST_F(AboutTest, ShowingItAgainShowsTheSameBox) {
   const int draws = host.randomDraws();
   rt.enter([&] { program.showAbout(); });
   EXPECT_EQ(host.randomDraws(), draws);  // no second load
-  EXPECT_TRUE(program.window(shell::WindowId::plexor).loaded());
+  EXPECT_TRUE(program.window(shell::WindowId::cube).loaded());
 }
 
 TEST_F(AboutTest, OkUnloadsTheBoxAndStopsTheStars) {
-  rt.clickControl(*box().Cmd_OK);
+  rt.clickControl(*box().okButton);
   EXPECT_FALSE(box().loaded());
   const int draws = host.randomDraws();
   host.runFor(5000);
   EXPECT_EQ(host.randomDraws(), draws);
-  EXPECT_TRUE(program.window(shell::WindowId::plexor).loaded());
+  EXPECT_TRUE(program.window(shell::WindowId::cube).loaded());
   EXPECT_FALSE(rt.ended());
 }
 
 TEST_F(AboutTest, AReloadedBoxStartsWithNoStarOnScreen) {
   host.runFor(100);
-  rt.clickControl(*box().Cmd_OK);
+  rt.clickControl(*box().okButton);
   rt.enter([&] { program.showAbout(); });
   for (int i = 1; i <= AboutBox::stars; ++i) EXPECT_EQ(box().stardrawn[i], 1);
   // The first tick erases nothing: no black dash over a grey pixel.
@@ -319,7 +319,7 @@ TEST_F(AboutTest, StarsThatLeaveTheFieldComeBackAtRandom) {
     box().starx[4] = c.x;
     box().stary[4] = c.y;
     const int draws = host.randomDraws();
-    rt.enter([&] { box().Timer1_Timer(); });
+    rt.enter([&] { box().moveStars(); });
     EXPECT_EQ(host.randomDraws() - draws, 2) << c.x << "," << c.y;
   }
 }
@@ -331,9 +331,9 @@ TEST(Help, LooksBesideTheProgramThenInTheCurrentDirectory) {
   Runtime rt{host, app::programTitle};
   host.setDirectories("/usr/share/thwonk-plexor", "/home/player");
   host.existingFiles = {"/home/player/thwonk plexor help.htm", "/usr/share/thwonk-plexor/thwonk plexor help.htm"};
-  rt.enter([&] { shell::openhelp(rt); });
+  rt.enter([&] { shell::openHelp(rt); });
   host.existingFiles = {"/home/player/thwonk plexor help.htm"};
-  rt.enter([&] { shell::openhelp(rt); });
+  rt.enter([&] { shell::openHelp(rt); });
   EXPECT_EQ(host.documents(), (std::vector<std::string>{"/usr/share/thwonk-plexor/thwonk plexor help.htm",
                                                          "/home/player/thwonk plexor help.htm"}));
   EXPECT_TRUE(host.messages().empty());
@@ -346,7 +346,7 @@ TEST(Help, AMissingOrUnopenablePageShowsTheTwoBoxes) {
     host.setDirectories("/opt/thwonk", "/home/player");
     if (present) host.existingFiles = {"/opt/thwonk/thwonk plexor help.htm"};
     host.documentOpens = [](const std::string&) { return false; };
-    rt.enter([&] { shell::openhelp(rt); });
+    rt.enter([&] { shell::openHelp(rt); });
     ASSERT_EQ(host.messages().size(), 2u);
     EXPECT_EQ(host.messages()[0].text, "/home/player");
     EXPECT_EQ(host.messages()[0].title, "Thwonk Plexor 2014");

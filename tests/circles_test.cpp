@@ -10,8 +10,8 @@
 #include "clock_expectations.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
-#include "square/claims.h"
-#include "square/form1.h"
+#include "boards/square/claims.h"
+#include "boards/square/form1.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class CircleGames : public ::testing::Test {
   HeadlessHost host;
   Runtime rt{host, app::programTitle};
   app::Program program{rt};
-  Form1& board = static_cast<Form1&>(program.window(shell::WindowId::Form1));
+  Form1& board = static_cast<Form1&>(program.window(shell::WindowId::square));
 
   void SetUp() override { rt.enter([&] { rt.show(board); }); }
 
@@ -108,7 +108,7 @@ TEST_F(CircleGames, AClaimDrawsItsSidesAndOrbfieldTwins) {
   }
   // Through the window: Blue's circle 1 on Orbfield.
   twoPlayers();
-  rt.chooseMenu(board.subLevels.ver[2]);
+  rt.chooseMenu(board.subLevels.items[2]);
   clickCircle(1);
   EXPECT_EQ(linesIn(palette::bluecolour), (std::vector<int>{1, 6, 26, 31, 36, 56}));
   EXPECT_EQ(board.Shape1[1].borderColour, palette::claimcolour);
@@ -207,21 +207,21 @@ TEST_F(CircleGames, TheLastFreeCircleIsPlayedInBlackForNobody) {
 }
 
 TEST_F(CircleGames, ATimedGameThatTheComputerEndsDoesNotRunTheClock) {
-  rt.chooseMenu(board.clock.sd[8]);  // 10 seconds
+  rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
   leaveFree({1, 13, 25});
   clickCircle(1);  // the computer takes one, the last is played for nobody
   EXPECT_EQ(status(), "Thwonk!");
   EXPECT_EQ(board.List2->listCount(), 4);
-  EXPECT_FALSE(board.clock.running());
+  EXPECT_FALSE(board.suddenDeath.running());
   host.runFor(30000);
   EXPECT_TRUE(host.messages().empty());
   EXPECT_FALSE(rt.ended());
 }
 
 TEST_F(CircleGames, TheClockTimesThePersonAfterTheComputersReply) {
-  rt.chooseMenu(board.clock.sd[8]);
+  rt.chooseMenu(board.suddenDeath.items[8]);
   clickCircle(13);
-  EXPECT_TRUE(board.clock.running());
+  EXPECT_TRUE(board.suddenDeath.running());
   expectClockRunsOut(host, rt, 10000);
 }
 

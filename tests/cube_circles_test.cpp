@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/program.h"
-#include "cube/plexor.h"
+#include "boards/cube/plexor.h"
 #include "cube_fixture.h"
-#include "cube/tables.h"
+#include "boards/cube/tables.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
@@ -296,29 +296,29 @@ TEST_F(CubeCircles, SuperThwonkMovePaintsTheLastSquaresBlockNeighboursToo) {
 }
 
 TEST_F(CubeCircles, ARefusedClaimLeavesTheMoveClockRunning) {
-  rt.chooseMenu(board.clock.sd[8]);  // 10 seconds
+  rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
   start(plexor::ThwonkSetCount, false);
-  EXPECT_FALSE(board.clock.running());
+  EXPECT_FALSE(board.suddenDeath.running());
   clickCircle(5);  // the computer answers on square 6
-  EXPECT_TRUE(board.clock.running());
-  EXPECT_EQ(board.clock.timeleft, 10000);
+  EXPECT_TRUE(board.suddenDeath.running());
+  EXPECT_EQ(board.suddenDeath.timeleft, 10000);
   host.runFor(3000);
-  const int left = board.clock.timeleft;
+  const int left = board.suddenDeath.timeleft;
   clickCircle(6);  // the computer's circle: taken
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(host.messages()[0].text, "Invalid move!");
-  EXPECT_TRUE(board.clock.running());
-  EXPECT_EQ(board.clock.timeleft, left);
+  EXPECT_TRUE(board.suddenDeath.running());
+  EXPECT_EQ(board.suddenDeath.timeleft, left);
   host.runFor(7500);
   EXPECT_TRUE(rt.ended());  // the person's time ran out
 }
 
 TEST_F(CubeCircles, TwoPlayersNeverStartTheMoveClock) {
-  rt.chooseMenu(board.clock.sd[8]);
+  rt.chooseMenu(board.suddenDeath.items[8]);
   start(plexor::ThwonkSetCount, true);
   clickCircle(5);
   clickCircle(6);
-  EXPECT_FALSE(board.clock.running());
+  EXPECT_FALSE(board.suddenDeath.running());
   host.runFor(20000);
   EXPECT_FALSE(rt.ended());
 }
@@ -425,7 +425,7 @@ TEST_F(CubeCircles, PlexorSquaresRefusesATakenSquareAndEndsAfterTheLast) {
 }
 
 TEST_F(CubeCircles, ThePlexorSquaresComputerLeavesNoCubeAFifthFaceAndTheClockTimesThePerson) {
-  rt.chooseMenu(board.clock.sd[8]);
+  rt.chooseMenu(board.suddenDeath.items[8]);
   start(plexor::PlexorSquares, false);
   for (int square : {13, 17, 29, 33}) claimedEarlier(square);  // cube 1 lacks 1 and 5
   host.scriptRandom({0.0});
@@ -434,8 +434,8 @@ TEST_F(CubeCircles, ThePlexorSquaresComputerLeavesNoCubeAFifthFaceAndTheClockTim
   EXPECT_EQ(taken(2), static_cast<int>(red));  // the first square that gives nothing away
   EXPECT_EQ(taken(1), 0);
   EXPECT_EQ(status(), "Blue player's turn");
-  EXPECT_TRUE(board.clock.running());
-  EXPECT_EQ(board.clock.timeleft, 10000);
+  EXPECT_TRUE(board.suddenDeath.running());
+  EXPECT_EQ(board.suddenDeath.timeleft, 10000);
 }
 
 TEST_F(CubeCircles, ThePlexorSquaresComputerCompletesAFiveFaceCubeAndMovesAgain) {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "cube/hotspots.h"
+#include "boards/cube/hotspots.h"
 #include "cube_fixture.h"
-#include "cube/plexor.h"
-#include "cube/tables.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
@@ -99,11 +99,11 @@ TEST_F(CubeLines, EveryViewPlaysTheLineItShowsAndTheKeypadAgrees) {
   rt.chooseMenu(*board.shwkey);
   for (int v = 1; v <= 4; ++v) {
     while (board.view != v) rt.clickControl(board.Command8[0]);
-    board.keypad.Text1->text = "13";
-    rt.clickControl(*board.keypad.Command6);
+    board.keypad.entry->text = "13";
+    rt.clickControl(*board.keypad.enterButton);
     EXPECT_NE(board.lineowner[static_cast<std::size_t>(cube::lineOfGridNumber(13))], 0) << v;
     EXPECT_EQ(board.Label12->caption, "Last move: 13");
-    EXPECT_EQ(board.keypad.Text1->text, "");
+    EXPECT_EQ(board.keypad.entry->text, "");
     rt.chooseMenu(*board.newz);
     rt.chooseMenu(*board.newz);
   }
@@ -150,15 +150,15 @@ TEST_F(CubeLines, TheComputerCompletesAChainThenPlaysASafeLine) {
 }
 
 TEST_F(CubeLines, TheClockWaitsForThePersonAndSurvivesARefusal) {
-  rt.chooseMenu(board.clock.sd[8]);  // 10 seconds
+  rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
   start(plexor::Ostrel, false);
   clickLine(25);
   // The computer thought and drew; only then does the person's time start.
-  EXPECT_TRUE(board.clock.running());
-  EXPECT_EQ(board.clock.timeleft, 10000);
+  EXPECT_TRUE(board.suddenDeath.running());
+  EXPECT_EQ(board.suddenDeath.timeleft, 10000);
   host.runFor(4000);
   clickLine(25);  // refused: the clock runs on
-  EXPECT_TRUE(board.clock.running());
+  EXPECT_TRUE(board.suddenDeath.running());
   host.runFor(6200);
   EXPECT_EQ(host.messages().back().text, "You lose.");
   EXPECT_TRUE(rt.ended());

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "cube/hotspots.h"
-#include "cube/plexor.h"
+#include "boards/cube/hotspots.h"
+#include "boards/cube/plexor.h"
 #include "cube_fixture.h"
-#include "cube/tables.h"
+#include "boards/cube/tables.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
@@ -229,16 +229,16 @@ TEST_F(LineThwonk, ASquareCountsWhileItsFourSidesCarryOneColour) {
 }
 
 TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
-  rt.chooseMenu(board.clock.sd[2]);  // two minutes a move
+  rt.chooseMenu(board.suddenDeath.items[2]);  // two minutes a move
   start(plexor::LineThwonk, false);
-  ASSERT_TRUE(board.clock.running());
+  ASSERT_TRUE(board.suddenDeath.running());
   host.runFor(3000);
-  const int left = board.clock.timeleft;
-  ASSERT_LT(left, board.clock.timelimit);
+  const int left = board.suddenDeath.timeleft;
+  ASSERT_LT(left, board.suddenDeath.timelimit);
 
   clickPlace(40);  // refused: the clock goes on as it was
-  EXPECT_TRUE(board.clock.running());
-  EXPECT_EQ(board.clock.timeleft, left);
+  EXPECT_TRUE(board.suddenDeath.running());
+  EXPECT_EQ(board.suddenDeath.timeleft, left);
 
   // After the opening and place 1, 40 places are free; the 39th is 53.
   host.scriptRandom({0.9625});
@@ -256,8 +256,8 @@ TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
   EXPECT_FALSE(board.Label3->visible);
   EXPECT_EQ(heldFlashes(), 2);
   // The person is to move again, with the whole limit.
-  EXPECT_TRUE(board.clock.running());
-  EXPECT_EQ(board.clock.timeleft, board.clock.timelimit);
+  EXPECT_TRUE(board.suddenDeath.running());
+  EXPECT_EQ(board.suddenDeath.timeleft, board.suddenDeath.timelimit);
 }
 
 TEST_F(LineThwonk, LineThwonkLeavesTheLastLineToTheNextPlayer) {

@@ -9,7 +9,7 @@
 #include <set>
 #include <vector>
 
-#include "cube/tables.h"
+#include "boards/cube/tables.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "cube/hotspots.h"
+#include "boards/cube/hotspots.h"
 #include "cube_fixture.h"
-#include "cube/plexor.h"
-#include "cube/tables.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
 #include "clock_expectations.h"
 #include "forms/headless_host.h"
 #include "shell/keypad.h"
@@ -48,7 +48,7 @@ TEST_F(CubeBoard, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
   EXPECT_FALSE(board.Command7->enabled);
   EXPECT_EQ(board.gamemode, plexor::ThwonkClassic);
   EXPECT_TRUE(board.game[plexor::ThwonkClassic].checked);
-  EXPECT_TRUE(board.clock.sd[1].checked);
+  EXPECT_TRUE(board.suddenDeath.items[1].checked);
   for (int s = 1; s <= 36; ++s) EXPECT_FALSE(board.Label9[s].visible) << s;
 
   host.runFor(3000);
@@ -64,7 +64,7 @@ TEST_F(CubeBoard, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
   EXPECT_TRUE(board.xq->enabled);
   EXPECT_TRUE(board.sdz->enabled);
   EXPECT_EQ(board.Label33->caption, "Click Games Menu or New Game");
-  EXPECT_FALSE(board.clock.running());
+  EXPECT_FALSE(board.suddenDeath.running());
   host.runFor(10000);
   EXPECT_EQ(board.Line2[10].borderWidth, 1);  // the animation ran once
 }
@@ -205,27 +205,27 @@ TEST_F(CubeBoard, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
 
 TEST_F(CubeBoard, TheMoveClockTimesThePersonAfterTheComputersOpening) {
   afterAnimation();
-  rt.chooseMenu(board.clock.sd[8]);  // 10 seconds
+  rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
   choose(plexor::LineThwonk);
   newGame();
-  EXPECT_TRUE(board.clock.running());
+  EXPECT_TRUE(board.suddenDeath.running());
   expectClockRunsOut(host, rt, 10000);
 }
 
 TEST_F(CubeBoard, NoTimeLimitStopsARunningClockAndTwoPlayersNeverStartIt) {
   afterAnimation();
-  rt.chooseMenu(board.clock.sd[5]);
+  rt.chooseMenu(board.suddenDeath.items[5]);
   choose(plexor::LineThwonk);
   newGame();
-  EXPECT_TRUE(board.clock.running());
-  rt.chooseMenu(board.clock.sd[1]);
-  EXPECT_FALSE(board.clock.running());
-  EXPECT_EQ(board.clock.timelimit, 30000);
+  EXPECT_TRUE(board.suddenDeath.running());
+  rt.chooseMenu(board.suddenDeath.items[1]);
+  EXPECT_FALSE(board.suddenDeath.running());
+  EXPECT_EQ(board.suddenDeath.timelimit, 30000);
   rt.chooseMenu(board.ip[1]);
-  rt.chooseMenu(board.clock.sd[5]);
+  rt.chooseMenu(board.suddenDeath.items[5]);
   newGame();
   newGame();
-  EXPECT_FALSE(board.clock.running());
+  EXPECT_FALSE(board.suddenDeath.running());
   host.runFor(60000);
   EXPECT_FALSE(rt.ended());
 }
@@ -247,19 +247,19 @@ TEST_F(CubeBoard, TheKeypadShowsWithTheGridAndEmptiesOnEnter) {
   choose(plexor::Ostrel);
   rt.chooseMenu(*board.shwkey);
   EXPECT_TRUE(board.shwkey->checked);
-  EXPECT_TRUE(board.keypad.Text1->visible);
+  EXPECT_TRUE(board.keypad.entry->visible);
   EXPECT_TRUE(board.grid->checked);
   EXPECT_TRUE(board.Label11[13].visible);
   for (const char* entry : {"", "abc", "0", "55", "99999"}) {
-    board.keypad.Text1->text = entry;
+    board.keypad.entry->text = entry;
     rt.keyDown(board, keys::enter);
-    EXPECT_EQ(board.keypad.Text1->text, "") << entry;
+    EXPECT_EQ(board.keypad.entry->text, "") << entry;
   }
-  rt.clickControl(board.keypad.Command10[1]);
-  rt.clickControl(board.keypad.Command10[3]);
-  EXPECT_EQ(board.keypad.Text1->text, "13");
+  rt.clickControl(board.keypad.digits[1]);
+  rt.clickControl(board.keypad.digits[3]);
+  EXPECT_EQ(board.keypad.entry->text, "13");
   rt.chooseMenu(*board.shwkey);
-  EXPECT_FALSE(board.keypad.Text1->visible);
+  EXPECT_FALSE(board.keypad.entry->visible);
   EXPECT_FALSE(board.grid->checked);
 }
 
@@ -307,8 +307,8 @@ TEST_F(CubeBoard, ReopeningGivesTheWindowOfItsFirstOpening) {
   choose(plexor::LineThwonk);
   newGame();
   board.busy = 1;
-  rt.enter([&] { program.switchgame(board, shell::WindowId::Form1); });
-  rt.enter([&] { program.switchgame(program.window(shell::WindowId::Form1), shell::WindowId::plexor); });
+  rt.enter([&] { program.switchgame(board, shell::WindowId::square); });
+  rt.enter([&] { program.switchgame(program.window(shell::WindowId::square), shell::WindowId::cube); });
   EXPECT_EQ(board.busy, 0);
   EXPECT_EQ(board.layoutset, 0);
   for (int j = 1; j <= 54; ++j) EXPECT_EQ(board.lineowner[static_cast<std::size_t>(j)], 0);

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cube/tables.h"
-#include "cube/view_layouts.h"
+#include "boards/cube/tables.h"
+#include "boards/cube/view_layouts.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "app/aboutbox.h"
 #include "app/program.h"
 #include "app/title.h"
-#include "cube/plexor.h"
-#include "cube/tables.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
 #include "shell/palette.h"
-#include "square/form1.h"
+#include "boards/square/form1.h"
 
 namespace {
 
@@ -59,14 +59,14 @@ class DesktopTest : public ::testing::Test {
     return window;
   }
   void showAbout() {
-    program.main().apptitle = app::title::titleText;
+    program.main().apptitle = app::TitleWindow::titleText;
     host.deliver([&] { program.showAbout(); });
   }
 };
 
 TEST_F(DesktopTest, TheTitleShowsItsPictureAndStreamsStars) {
   host.deliver([&] { program.start(); });
-  app::title& splash = program.titleWindow();
+  app::TitleWindow& splash = program.titleWindow();
   const QImage first = picture(splash);
   EXPECT_EQ(first.width(), 991);
   EXPECT_EQ(first.height(), 561);
@@ -79,7 +79,7 @@ TEST_F(DesktopTest, TheTitleShowsItsPictureAndStreamsStars) {
 TEST_F(DesktopTest, AOneMillisecondTimerTicksAtFramePaceNotInABusyLoop) {
   host.deliver([&] { program.start(); });
   int ticks = 0;
-  auto& timer = *program.titleWindow().Timer1;
+  auto& timer = *program.titleWindow().starTimer;
   auto step = timer.onTimer;
   timer.onTimer = [&](int i) {
     ++ticks;
@@ -110,10 +110,10 @@ TEST_F(DesktopTest, HoveringTheLinkWithTheRealMouseLightsIt) {
   showAbout();
   app::AboutBox& box = program.aboutBox();
   auto& window = windowOf(box);
-  const Label& link = box.Label7[7];
+  const Label& link = box.texts[7];
   QTest::mouseMove(window.surface(), QPoint((link.left + 300) / 15, (link.top + 100) / 15));
   EXPECT_EQ(link.foreColour, app::AboutBox::linkHoverColour);
-  const Label& version = box.Label7[3];
+  const Label& version = box.texts[3];
   QTest::mouseMove(window.surface(), QPoint((version.left + 500) / 15, (version.top + 100) / 15));
   EXPECT_EQ(link.foreColour, app::AboutBox::linkColour);
 }
@@ -121,7 +121,7 @@ TEST_F(DesktopTest, HoveringTheLinkWithTheRealMouseLightsIt) {
 TEST_F(DesktopTest, ClickingOkWithTheMouseClosesTheAboutBox) {
   showAbout();
   app::AboutBox& box = program.aboutBox();
-  auto* ok = qobject_cast<QPushButton*>(windowOf(box).widgetFor(*box.Cmd_OK));
+  auto* ok = qobject_cast<QPushButton*>(windowOf(box).widgetFor(*box.okButton));
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->text(), "OK");
   EXPECT_TRUE(ok->isVisible());
@@ -133,7 +133,7 @@ TEST_F(DesktopTest, ClickingOkWithTheMouseClosesTheAboutBox) {
 TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
   host.deliver([&] { program.start(); });
   runFor(6200);
-  Form& cube = program.window(shell::WindowId::plexor);
+  Form& cube = program.window(shell::WindowId::cube);
   ASSERT_TRUE(cube.loaded());
   EXPECT_FALSE(program.titleWindow().loaded());
   auto& window = windowOf(cube);
@@ -147,7 +147,7 @@ TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
 }
 
 TEST_F(DesktopTest, LinesOfTheBeginnerBoardArePlayedWithTheMouse) {
-  auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::Form1));
+  auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::square));
   host.deliver([&] { rt.show(board); });
   auto& window = windowOf(board);
   window.actionFor(board.game[square::Form1::Ostrel])->trigger();
@@ -175,7 +175,7 @@ TEST_F(DesktopTest, LinesOfTheBeginnerBoardArePlayedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, ACircleOfTheBeginnerBoardIsClaimedWithTheMouse) {
-  auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::Form1));
+  auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::square));
   host.deliver([&] { rt.show(board); });
   auto& window = windowOf(board);
   window.actionFor(board.ip[1])->trigger();
@@ -190,7 +190,7 @@ TEST_F(DesktopTest, ACircleOfTheBeginnerBoardIsClaimedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
   host.deliver([&] { rt.show(board); });
   host.deliver([&] { board.Timer3_Timer(); });  // past the opening animation
   auto& window = windowOf(board);
@@ -215,7 +215,7 @@ TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
 }
 
 TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
   auto& window = openCubeGame(board, cube::plexor::Ostrel);
   // The middle of click area 94, over line 3 in view 1.
   const auto& seg = *board.Label22[94].hitLine;
@@ -227,7 +227,7 @@ TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
   auto& window = openCubeGame(board, cube::plexor::ThwonkSetCount);
   for (int place : {5, 6, 17}) {
     const Label& circle = board.Label9[place];
@@ -246,14 +246,14 @@ TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, AMoveTypedOnTheKeypadIsPlayedWithEnter) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
   auto& window = openCubeGame(board, cube::plexor::Ostrel);
   window.actionFor(*board.shwkey)->trigger();
-  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.Text1));
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->isVisible());
   QTest::keyClicks(entry, "13");
-  EXPECT_EQ(board.keypad.Text1->text, "13");
+  EXPECT_EQ(board.keypad.entry->text, "13");
   QTest::keyClick(entry, Qt::Key_Return);
   EXPECT_EQ(board.lineowner[static_cast<std::size_t>(cube::lineOfGridNumber(13))], 2);
   EXPECT_EQ(board.Label12->caption, "Last move: 13");

@@ -5,6 +5,7 @@
 
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
+#include "forms/table.h"
 
 namespace {
 
@@ -340,3 +341,23 @@ TEST(Canvas, LinesArePixelsAndPointsOutsideReadNothing) {
 }
 
 }  // namespace
+
+TEST(TableTest, IndicesRunFromTheFirstToTheLastAndNoFurther) {
+  forms::Table<int, 4> sides;
+  sides[1] = 10;
+  sides[4] = 40;
+  EXPECT_EQ(sides[1], 10);
+  EXPECT_EQ(sides[4], 40);
+  EXPECT_THROW(sides[0], forms::TableIndexOutOfRange);
+  EXPECT_THROW(sides[5], forms::TableIndexOutOfRange);
+
+  forms::Table<int, 3, 0> fromZero;
+  fromZero.fill(7);
+  EXPECT_EQ(fromZero[0], 7);
+  EXPECT_THROW(fromZero[-1], forms::TableIndexOutOfRange);
+
+  forms::Table<forms::Table<int, 4>, 2> cells;
+  cells[2][3] = 5;
+  EXPECT_EQ(cells[2][3], 5);
+  EXPECT_THROW(cells[3][1], forms::TableIndexOutOfRange);
+}

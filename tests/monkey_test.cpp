@@ -9,9 +9,9 @@
 #include "app/program.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
-#include "cube/plexor.h"
-#include "cube/tables.h"
-#include "square/form1.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
+#include "boards/square/form1.h"
 
 namespace {
 
@@ -107,14 +107,14 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     program.start();
     host.runFor(6000);  // the cube board opens
     // Half the runs start on the beginner board.
-    if (seed % 2) rt.enter([&] { program.switchgame(program.window(shell::WindowId::plexor), shell::WindowId::Form1); });
+    if (seed % 2) rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), shell::WindowId::square); });
     Monkey monkey(seed);
     for (int step = 0; step < 3000 && !rt.ended(); ++step) {
       monkey.poke(rt, host);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
-      auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::Form1));
+      auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::square));
       if (board.loaded()) checkBeginnerBoard(board);
-      auto& cubeBoard = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+      auto& cubeBoard = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
       if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/program.h"
-#include "cube/plexor.h"
+#include "boards/cube/plexor.h"
 #include "forms/headless_host.h"
-#include "square/form1.h"
+#include "boards/square/form1.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ struct Session {
   Form1& f;
 
   explicit Session(std::optional<int> orbflag = std::nullopt)
-      : f(static_cast<Form1&>(program.window(shell::WindowId::Form1))) {
+      : f(static_cast<Form1&>(program.window(shell::WindowId::square))) {
     program.main().orbflag = orbflag;
     rt.enter([&] { rt.show(f); });
   }
@@ -225,8 +225,8 @@ TEST_F(SquareBoard, OpensOnThwonkWithTheCircleAreasAndOneBlankResultRow) {
   EXPECT_EQ(f.Label7[6].caption, "0");
   EXPECT_TRUE(f.Label4[1].visible);
   EXPECT_FALSE(f.Label4[0].visible);
-  EXPECT_EQ(f.clock.timelimit, 100000);
-  EXPECT_FALSE(f.clock.running());
+  EXPECT_EQ(f.suddenDeath.timelimit, 100000);
+  EXPECT_FALSE(f.suddenDeath.running());
   EXPECT_TRUE(host.messages().empty());
 }
 
@@ -235,8 +235,8 @@ TEST(SquareLoad, OnlyOrbflagOneOpensOnOrbfield) {
        {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{1}, std::optional<int>{-1}}) {
     Session s(flag);
     const bool orbfield = flag == 1;
-    EXPECT_EQ(s.f.subLevels.ver[2].checked, orbfield) << flag.value_or(99);
-    EXPECT_EQ(s.f.subLevels.ver[1].checked, !orbfield) << flag.value_or(99);
+    EXPECT_EQ(s.f.subLevels.items[2].checked, orbfield) << flag.value_or(99);
+    EXPECT_EQ(s.f.subLevels.items[1].checked, !orbfield) << flag.value_or(99);
   }
 }
 
@@ -288,8 +288,8 @@ TEST_F(OstrelGame, OrbfieldTwinsAreDrawnAndScoreForTheMover) {
     EXPECT_EQ(flat.drawn(), std::vector<int>{3});
     EXPECT_EQ(flat.sidesRecorded(), 1);
   }
-  choose(f.subLevels.ver[2]);
-  EXPECT_TRUE(f.subLevels.ver[2].checked);
+  choose(f.subLevels.items[2]);
+  EXPECT_TRUE(f.subLevels.items[2].checked);
   EXPECT_EQ(program.main().orbflag, 1);
   ostrel(true);
 
@@ -322,7 +322,7 @@ TEST_F(OstrelGame, OrbfieldTwinsAreDrawnAndScoreForTheMover) {
 }
 
 TEST_F(OstrelGame, OnOrbfieldTheComputersBorderLineDrawsItsTwinRed) {
-  choose(f.subLevels.ver[1]);  // either item toggles
+  choose(f.subLevels.items[1]);  // either item toggles
   ostrel(false);
   host.scriptRandom({0.99});  // the last of 60 free lines
   choose(*f.gmc);             // Red opens
@@ -642,11 +642,11 @@ TEST(SquareSuddenDeath, TheMoveClockRunsOutTenSecondsAfterTheComputersReply) {
     SCOPED_TRACE(game);
     Session s;
     s.choose(s.f.game[game]);
-    s.choose(s.f.clock.sd[8]);  // "10 seconds"
-    EXPECT_EQ(s.f.clock.timelimit, 10000);
+    s.choose(s.f.suddenDeath.items[8]);  // "10 seconds"
+    EXPECT_EQ(s.f.suddenDeath.timelimit, 10000);
     s.clickLine(22);
-    ASSERT_TRUE(s.f.clock.running());
-    EXPECT_EQ(s.f.clock.timeleft, 10000);
+    ASSERT_TRUE(s.f.suddenDeath.running());
+    EXPECT_EQ(s.f.suddenDeath.timeleft, 10000);
 
     // A second move before the time is up gets the whole limit again.
     s.host.runFor(6000);
@@ -654,7 +654,7 @@ TEST(SquareSuddenDeath, TheMoveClockRunsOutTenSecondsAfterTheComputersReply) {
     s.clickLine(next);
     ASSERT_EQ(s.owner(next), s.f.gamemode == Form1::Ostrel ? 2 : 1);
     s.host.runFor(5000);
-    EXPECT_EQ(s.f.clock.cover->left, 3690 / 2);
+    EXPECT_EQ(s.f.suddenDeath.cover->left, 3690 / 2);
     s.host.runFor(5099);
     EXPECT_TRUE(s.host.messages().empty());
     EXPECT_FALSE(s.rt.ended());
@@ -670,7 +670,7 @@ TEST(SquareSuddenDeath, TheMoveClockRunsOutTenSecondsAfterTheComputersReply) {
 
 TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) {
   auto expectNoLoss = [](Session& s) {
-    EXPECT_FALSE(s.f.clock.running());
+    EXPECT_FALSE(s.f.suddenDeath.running());
     s.host.runFor(30000);
     EXPECT_TRUE(s.host.messages().empty());
     EXPECT_FALSE(s.rt.ended());
@@ -679,7 +679,7 @@ TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) 
     SCOPED_TRACE("two players");
     Session s;
     s.ostrel(true);
-    s.choose(s.f.clock.sd[8]);
+    s.choose(s.f.suddenDeath.items[8]);
     s.clickLines({7, 60});
     expectNoLoss(s);
   }
@@ -687,13 +687,13 @@ TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) 
     SCOPED_TRACE("no time limit");
     Session s;
     s.ostrel(false);
-    s.choose(s.f.clock.sd[8]);
+    s.choose(s.f.suddenDeath.items[8]);
     s.clickLine(7);
     s.host.runFor(3000);
-    ASSERT_TRUE(s.f.clock.running());
+    ASSERT_TRUE(s.f.suddenDeath.running());
     // The Options menu is locked during the game; the item's own handler.
-    s.rt.enter([&] { s.f.clock.sd_Click(1); });
-    EXPECT_EQ(s.f.clock.timelimit, 10000);
+    s.rt.enter([&] { s.f.suddenDeath.chooseLimit(1); });
+    EXPECT_EQ(s.f.suddenDeath.timelimit, 10000);
     expectNoLoss(s);
     s.clickLine(s.lastFreeLine());
     expectNoLoss(s);
@@ -702,9 +702,9 @@ TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) 
     SCOPED_TRACE("new game");
     Session s;
     s.ostrel(false);
-    s.choose(s.f.clock.sd[8]);
+    s.choose(s.f.suddenDeath.items[8]);
     s.choose(*s.f.gmc);  // the computer opens and Blue's clock starts
-    ASSERT_TRUE(s.f.clock.running());
+    ASSERT_TRUE(s.f.suddenDeath.running());
     s.host.runFor(3000);
     s.choose(*s.f.gmc);  // Blue opens the next game: nobody is timed yet
     expectNoLoss(s);
@@ -729,7 +729,7 @@ TEST_F(SquareShell, ZendleRefusesOnePlayer) {
 TEST_F(SquareShell, TheFirstMoveLocksTheGameMenusUntilNewGame) {
   ostrel(true);
   clickLine(7);
-  for (MenuItem* m : {&*f.otherGames.menu, &*f.subLevels.kda, &*f.sks, &*f.ks}) EXPECT_FALSE(m->enabled) << m->name();
+  for (MenuItem* m : {&*f.otherGames.menu, &*f.subLevels.menu, &*f.sks, &*f.ks}) EXPECT_FALSE(m->enabled) << m->name();
   EXPECT_TRUE(f.gmc->reachable());
   EXPECT_TRUE(f.ex->reachable());
   EXPECT_TRUE(f.abt->reachable());
@@ -738,7 +738,7 @@ TEST_F(SquareShell, TheFirstMoveLocksTheGameMenusUntilNewGame) {
   choose(*f.gmc);  // Red opens: that is already a move of the new game
   EXPECT_FALSE(f.sks->enabled);
   choose(*f.gmc);  // Blue opens
-  for (MenuItem* m : {&*f.otherGames.menu, &*f.subLevels.kda, &*f.sks, &*f.ks}) EXPECT_TRUE(m->enabled) << m->name();
+  for (MenuItem* m : {&*f.otherGames.menu, &*f.subLevels.menu, &*f.sks, &*f.ks}) EXPECT_TRUE(m->enabled) << m->name();
 }
 
 TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
@@ -752,7 +752,7 @@ TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
   MenuItem& cubeItem = f.otherGames.items[1][7];
   EXPECT_TRUE(cubeItem.enabled);
   choose(cubeItem);
-  Form& cube = program.window(shell::WindowId::plexor);
+  Form& cube = program.window(shell::WindowId::cube);
   EXPECT_FALSE(f.loaded());
   EXPECT_FALSE(f.visible());
   EXPECT_TRUE(cube.loaded());
@@ -761,19 +761,19 @@ TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
 }
 
 TEST_F(SquareShell, ReopeningGivesTheBoardOfItsFirstOpening) {
-  choose(f.subLevels.ver[2]);
+  choose(f.subLevels.items[2]);
   ostrel(false);
-  choose(f.clock.sd[8]);
+  choose(f.suddenDeath.items[8]);
   clickLine(7);
   ASSERT_GE(drawn().size(), 2u);
-  ASSERT_TRUE(f.clock.running());
+  ASSERT_TRUE(f.suddenDeath.running());
   // The Other Games menu is locked during a game: the switch itself.
-  rt.enter([&] { program.switchgame(f, shell::WindowId::plexor); });
+  rt.enter([&] { program.switchgame(f, shell::WindowId::cube); });
   ASSERT_FALSE(f.loaded());
   host.runFor(20000);  // the clock went with the window
   EXPECT_TRUE(host.messages().empty());
 
-  auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::plexor));
+  auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
   choose(cube.otherGames.items[0][1]);
   ASSERT_TRUE(f.loaded());
   EXPECT_TRUE(f.visible());
@@ -781,9 +781,9 @@ TEST_F(SquareShell, ReopeningGivesTheBoardOfItsFirstOpening) {
   EXPECT_EQ(f.Label36->caption, "Game = Thwonk");
   EXPECT_TRUE(f.Label2[13].visible);
   EXPECT_FALSE(f.Label1[7].visible);
-  EXPECT_TRUE(f.subLevels.ver[2].checked);  // the last sub-level chosen
-  EXPECT_TRUE(f.clock.sd[1].checked);
-  EXPECT_FALSE(f.clock.running());
+  EXPECT_TRUE(f.subLevels.items[2].checked);  // the last sub-level chosen
+  EXPECT_TRUE(f.suddenDeath.items[1].checked);
+  EXPECT_FALSE(f.suddenDeath.running());
   EXPECT_EQ(f.List2->items(), std::vector<std::string>{" "});
   EXPECT_EQ(f.Label7[5].caption, "0");
   EXPECT_EQ(f.Label7[6].caption, "0");

@@ -1,4 +1,4 @@
-// snapshot WINDOW OUT.png [MS]: loads one window class on the offscreen
+// snapshot WINDOW OUT.png [MS]: loads one window on the offscreen
 // platform, lets it run for MS milliseconds (0 if not given) and writes
 // what the program shows then to a PNG. A developer's tool; not installed.
 #include <QApplication>
@@ -14,8 +14,12 @@
 #include "desktop/qt_host.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--list") {
+    for (const auto& name : app::Program::windowNames()) std::printf("%s\n", name.c_str());
+    return 0;
+  }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: snapshot WINDOW OUT.png [MS]\nwindows:");
+    std::fprintf(stderr, "usage: snapshot WINDOW OUT.png [MS]\n       snapshot --list\nwindows:");
     for (const auto& name : app::Program::windowNames()) std::fprintf(stderr, " %s", name.c_str());
     std::fprintf(stderr, "\n");
     return 2;
@@ -32,11 +36,11 @@ int main(int argc, char** argv) {
   app::Program program(runtime);
   forms::Form* form = program.windowNamed(name);
   if (!form) {
-    std::fprintf(stderr, "snapshot: no window class named %s\n", name.c_str());
+    std::fprintf(stderr, "snapshot: no window named %s\n", name.c_str());
     return 2;
   }
   // Every window but the title opens after the title has named the program.
-  if (name != "title") program.main().apptitle = app::title::titleText;
+  if (name != "title") program.main().apptitle = app::TitleWindow::titleText;
   host.deliver([&] { runtime.show(*form); });
   QTimer::singleShot(ms, &application, [&] {
     const auto windows = host.windows();

@@ -20,7 +20,7 @@ Label& styled(Label& label, Colour colour, double size, bool bold) {
 }
 }  // namespace
 
-AboutBox::AboutBox(Runtime& runtime, shell::Services& services) : Form(runtime, "AboutBox"), services_(services) {}
+AboutBox::AboutBox(Runtime& runtime, shell::Services& services) : Form(runtime, "about"), services_(services) {}
 
 void AboutBox::design() {
   borderStyle = FormBorder::FixedDialog;
@@ -35,74 +35,74 @@ void AboutBox::design() {
                {0, 360, 1560, 6720, 1560, 0x808080},
                {3, 6720, 1560, 6720, 240, 0x808080}};
   for (const auto& f : frame) {
-    Line& line = make(lin_HorizontalLine1, "lin_HorizontalLine1", f.index);
+    Line& line = make(frameLines, "frameLines", f.index);
     line.set(f.x1, f.y1, f.x2, f.y2);
     line.borderColour = f.colour;
   }
 
   // The cyan layer first, so that the blue one lies above it.
-  Label& lower = styled(make(Label15, "Label15", 0), colours::cyan, 13.5, true);
+  Label& lower = styled(make(titleLayers, "titleLayers", 0), colours::cyan, 13.5, true);
   lower.setBounds(1425, 360, 6495, 495);
   lower.backStyle = BackStyle::Opaque;
   lower.backColour = colours::black;
   lower.visible = false;
-  Label& upper = styled(make(Label15, "Label15", 1), colours::blue, 13.5, true);
+  Label& upper = styled(make(titleLayers, "titleLayers", 1), colours::blue, 13.5, true);
   upper.setBounds(1400, 345, 6150, 495);
   upper.visible = false;
 
-  Label& version = styled(make(Label7, "Label7", 3), 0xC0C000, 8.25, true);
+  Label& version = styled(make(texts, "texts", 3), 0xC0C000, 8.25, true);
   version.setBounds(3120, 840, 1005, 195);
   version.alignment = Alignment::Center;
   version.caption = "Version 1.0";
 
-  Label& credit = styled(make(Label7, "Label7", 4), 0x00C000, 9.75, false);
+  Label& credit = styled(make(texts, "texts", 4), 0x00C000, 9.75, false);
   credit.setBounds(1560, 1095, 4095, 240);
   credit.alignment = Alignment::Center;
   credit.font.name = "Times New Roman";
   credit.font.italic = true;
   credit.caption = "Designed and built by the Thwonk Plexor project";
 
-  Label& address = styled(make(Label7, "Label7", 5), 0x808080, 8.25, true);
+  Label& address = styled(make(texts, "texts", 5), 0x808080, 8.25, true);
   address.setBounds(600, 1965, 2910, 195);
   address.caption = "Free software, made by its players";
 
-  Label& mail = styled(make(Label7, "Label7", 6), 0xC000C0, 8.25, true);
+  Label& mail = styled(make(texts, "texts", 6), 0xC000C0, 8.25, true);
   mail.setBounds(600, 2190, 3465, 195);
   mail.caption = "thwonk-plexor@example.org";
 
-  Label& link = styled(make(Label7, "Label7", 7), linkColour, 9.75, true);
+  Label& link = styled(make(texts, "texts", 7), linkColour, 9.75, true);
   link.setBounds(600, 2400, 3975, 375);
   link.font.underline = true;
   link.caption = "Rules and help for every board";
 
-  Label& notice = styled(make(Label7, "Label7", 8), 0x808080, 8.25, true);
+  Label& notice = styled(make(texts, "texts", 8), 0x808080, 8.25, true);
   notice.setBounds(360, 1755, 3105, 195);
 
-  for (int i : Label7.indices()) {
-    Label7[i].onMouseMove = [this](int index, const MouseArgs&) { Label7_MouseMove(index); };
-    Label7[i].onMouseDown = [this](int index, const MouseArgs&) { Label7_MouseDown(index); };
+  for (int i : texts.indices()) {
+    texts[i].onMouseMove = [this](int index, const MouseArgs&) { hoverOver(index); };
+    texts[i].onMouseDown = [this](int index, const MouseArgs&) { pressOn(index); };
   }
 
-  CommandButton& ok = make(Cmd_OK, "Cmd_OK");
+  CommandButton& ok = make(okButton, "okButton");
   ok.setBounds(5280, 2160, 1335, 315);
   ok.caption = "OK";
   ok.font.bold = true;
   ok.isDefault = true;
-  ok.onClick = [this](int) { Cmd_OK_Click(); };
+  ok.onClick = [this](int) { close(); };
 
-  timer(Timer1, "Timer1", 1, true).onTimer = [this](int) { Timer1_Timer(); };
+  timer(starTimer, "starTimer", 1, true).onTimer = [this](int) { moveStars(); };
 }
 
-void AboutBox::Form_Load() {
+void AboutBox::onLoad() {
   Host& host = runtime().host();
   left = (host.screenWidth() - width) / 2;
   top = (host.screenHeight() - height) / 2;
   caption = "About " + services_.main().apptitle;
   for (int i : {0, 1}) {
-    Label15[i].visible = true;
-    Label15[i].caption = "    " + services_.main().apptitle;
+    titleLayers[i].visible = true;
+    titleLayers[i].caption = "    " + services_.main().apptitle;
   }
-  Label7[8].caption = "\u00A9 2014-2026 the Thwonk Plexor project";
+  texts[8].caption = "\u00A9 2014-2026 the Thwonk Plexor project";
   // A new box starts with no star on screen, whatever the last one left.
   stardrawn.fill(1);
   for (int i = 1; i <= stars; ++i) renew(i);
@@ -115,7 +115,7 @@ void AboutBox::renew(int i) {
 
 void AboutBox::dashAt(int i, Colour colour) { drawLine(starx[i], stary[i], starx[i], stary[i] + dash, colour, 1); }
 
-void AboutBox::Timer1_Timer() {
+void AboutBox::moveStars() {
   for (int i = 1; i <= stars; ++i)
     if (stardrawn[i] == 0) dashAt(i, colours::black);
 
@@ -154,14 +154,14 @@ void AboutBox::Timer1_Timer() {
   }
 }
 
-void AboutBox::Cmd_OK_Click() { runtime().unload(*this); }
+void AboutBox::close() { runtime().unload(*this); }
 
-void AboutBox::Label7_MouseMove(int index) { Label7[7].foreColour = index == 7 ? linkHoverColour : linkColour; }
+void AboutBox::hoverOver(int index) { texts[helpLink].foreColour = index == helpLink ? linkHoverColour : linkColour; }
 
 // The link opens the help page that came with the program; if it cannot,
 // the box says nothing.
-void AboutBox::Label7_MouseDown(int index) {
-  if (index == 7) shell::openHelpPage(runtime());
+void AboutBox::pressOn(int index) {
+  if (index == helpLink) shell::openHelpPage(runtime());
 }
 
 }  // namespace app

@@ -19,11 +19,14 @@ class AboutBox : public forms::Form {
 
   AboutBox(forms::Runtime& runtime, shell::Services& services);
 
-  forms::Array<forms::Line> lin_HorizontalLine1;
-  forms::Array<forms::Label> Label15;  // the title, in two layers
-  forms::Array<forms::Label> Label7;   // 3 version, 4 credit, 5 address, 6 e-mail, 7 link, 8 notice
-  forms::Ctl<forms::CommandButton> Cmd_OK;
-  forms::Ctl<forms::Timer> Timer1;
+  forms::Array<forms::Line> frameLines;
+  forms::Array<forms::Label> titleLayers;  // the title, in two layers
+  // The texts under the title, by place: 3 version, 4 credit, 5 address,
+  // 6 e-mail, 7 the help link, 8 notice.
+  forms::Array<forms::Label> texts;
+  static constexpr int helpLink = 7;
+  forms::Ctl<forms::CommandButton> okButton;
+  forms::Ctl<forms::Timer> starTimer;
 
   // Slots 1..30 hold the stars. stardrawn is 0 for a star drawn at the last
   // tick, 1 for one that was not.
@@ -31,11 +34,11 @@ class AboutBox : public forms::Form {
   std::array<int, stars + 2> stary{};
   std::array<int, stars + 2> stardrawn{};
 
-  void Form_Load() override;
-  void Timer1_Timer();
-  void Cmd_OK_Click();
-  void Label7_MouseMove(int index);
-  void Label7_MouseDown(int index);
+  void onLoad() override;
+  void moveStars();
+  void close();
+  void hoverOver(int index);
+  void pressOn(int index);
 
  protected:
   void design() override;

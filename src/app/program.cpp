@@ -4,8 +4,8 @@
 
 #include "app/aboutbox.h"
 #include "app/title.h"
-#include "cube/plexor.h"
-#include "square/form1.h"
+#include "boards/cube/plexor.h"
+#include "boards/square/form1.h"
 
 namespace app {
 
@@ -22,11 +22,11 @@ struct WindowClass {
 };
 
 const WindowClass windowClasses[] = {
-    {WindowId::Form1, "Form1",
+    {WindowId::square, "square",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<square::Form1>(rt, s);
      }},
-    {WindowId::plexor, "plexor",
+    {WindowId::cube, "cube",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<cube::plexor>(rt, s);
      }},
@@ -54,8 +54,8 @@ forms::Form& Program::window(WindowId target) {
   return *(boards_[target] = cls->make(runtime_, *this));
 }
 
-title& Program::titleWindow() {
-  if (!title_) title_ = std::make_unique<title>(runtime_, *this);
+TitleWindow& Program::titleWindow() {
+  if (!title_) title_ = std::make_unique<TitleWindow>(runtime_, *this);
   return *title_;
 }
 
@@ -66,14 +66,14 @@ AboutBox& Program::aboutBox() {
 
 forms::Form* Program::windowNamed(const std::string& name) {
   if (name == "title") return &titleWindow();
-  if (name == "AboutBox") return &aboutBox();
+  if (name == "about") return &aboutBox();
   for (const auto& c : windowClasses)
     if (name == c.name) return &window(c.id);
   return nullptr;
 }
 
 std::vector<std::string> Program::windowNames() {
-  std::vector<std::string> names{"title", "AboutBox"};
+  std::vector<std::string> names{"title", "about"};
   for (const auto& c : windowClasses) names.emplace_back(c.name);
   return names;
 }

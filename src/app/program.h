@@ -14,7 +14,7 @@
 
 namespace app {
 
-class title;
+class TitleWindow;
 class AboutBox;
 
 inline constexpr const char* programTitle = "Thwonk Plexor 2014";
@@ -35,10 +35,10 @@ class Program : public shell::Services {
   // Creates the start-up window and shows it.
   void start();
 
-  title& titleWindow();
+  TitleWindow& titleWindow();
   AboutBox& aboutBox();
   forms::Form& window(shell::WindowId target);
-  // A window class by its name ("title", "AboutBox", "plexor", ...), for
+  // A window by its name ("title", "about", "square", "cube", ...), for
   // the developer tools; nullptr for an unknown name.
   forms::Form* windowNamed(const std::string& name);
   static std::vector<std::string> windowNames();
@@ -46,7 +46,7 @@ class Program : public shell::Services {
  private:
   forms::Runtime& runtime_;
   shell::Main main_;
-  std::unique_ptr<title> title_;
+  std::unique_ptr<TitleWindow> title_;
   std::unique_ptr<AboutBox> about_;
   std::map<shell::WindowId, std::unique_ptr<forms::Form>> boards_;
 };

@@ -13,50 +13,50 @@ constexpr int pictureHeight = 8415;
 constexpr int dash = 20;
 }  // namespace
 
-title::title(Runtime& runtime, shell::Services& services) : Form(runtime, "title"), services_(services) {}
+TitleWindow::TitleWindow(Runtime& runtime, shell::Services& services) : Form(runtime, "title"), services_(services) {}
 
-void title::design() {
+void TitleWindow::design() {
   borderStyle = FormBorder::None;
   backColour = colours::black;
   setClientSize(pictureWidth, pictureHeight);
-  PictureBox& picture = make(Picture2, "Picture2");
-  picture.setBounds(0, 0, pictureWidth, pictureHeight);
-  picture.backColour = colours::black;
+  PictureBox& art = make(picture, "picture");
+  art.setBounds(0, 0, pictureWidth, pictureHeight);
+  art.backColour = colours::black;
   // Without its artwork the splash is plain night sky, and the stars still
   // have somewhere to shine.
-  Canvas art = runtime().host().loadImage(runtime().host().programDirectory() + "/" + pictureFile);
-  picture.setPicture(art.empty() ? Canvas(pictureWidth / 15, pictureHeight / 15, colours::black) : std::move(art));
+  Canvas image = runtime().host().loadImage(runtime().host().programDirectory() + "/" + pictureFile);
+  art.setPicture(image.empty() ? Canvas(pictureWidth / 15, pictureHeight / 15, colours::black) : std::move(image));
 
-  timer(Timer1, "Timer1", 1, true).onTimer = [this](int) { Timer1_Timer(); };
-  timer(Timer2, "Timer2", 6000, true).onTimer = [this](int) { Timer2_Timer(); };
+  timer(starTimer, "starTimer", 1, true).onTimer = [this](int) { moveStars(); };
+  timer(launchTimer, "launchTimer", 6000, true).onTimer = [this](int) { autolaunch(); };
 }
 
-void title::Form_Load() {
+void TitleWindow::onLoad() {
   services_.main().apptitle = titleText;
   caption = services_.main().apptitle;
-  width = Picture2->width;
-  height = Picture2->height;
+  width = picture->width;
+  height = picture->height;
   Host& host = runtime().host();
   left = toInt32(host.screenWidth() / 2.0 - width / 2.0).value_or(0);
   top = toInt32(host.screenHeight() / 2.0 - height / 2.0 - 300).value_or(0);
-  Picture2->left = 0;
-  Picture2->top = 0;
+  picture->left = 0;
+  picture->top = 0;
 }
 
-void title::Timer1_Timer() {
+void TitleWindow::moveStars() {
   for (int i = 1; i <= stars; ++i) eraseStar(i);
   for (int i = 1; i <= stars; ++i) moveVertically(i);
   for (int i = 1; i <= stars; ++i) moveHorizontally(i);
   for (int i = 1; i <= stars; ++i) drawStar(i);
 }
 
-void title::eraseStar(int i) {
-  if (runtime().point(*Picture2, starx[i], stary[i]) == colours::white)
-    Picture2->drawLine(starx[i], stary[i], starx[i], stary[i] + dash, colours::black);
+void TitleWindow::eraseStar(int i) {
+  if (runtime().point(*picture, starx[i], stary[i]) == colours::white)
+    picture->drawLine(starx[i], stary[i], starx[i], stary[i] + dash, colours::black);
 }
 
 // Stars flee the line y = 4251, faster the farther out they are.
-void title::moveVertically(int i) {
+void TitleWindow::moveVertically(int i) {
   const int y = stary[i];
   if (y < 0)
     renew(i);
@@ -69,7 +69,7 @@ void title::moveVertically(int i) {
 }
 
 // Stars flee the line x = 2952; right of 8411 they take the outer speed.
-void title::moveHorizontally(int i) {
+void TitleWindow::moveHorizontally(int i) {
   const int x = starx[i];
   if (x < 0)
     renew(i);
@@ -81,16 +81,16 @@ void title::moveHorizontally(int i) {
     starx[i] = static_cast<int>(x + floorInt((x - 4250) / 40.0));
 }
 
-void title::drawStar(int i) {
-  if (runtime().point(*Picture2, starx[i], stary[i]) == colours::black)
-    Picture2->drawLine(starx[i], stary[i], starx[i], stary[i] + dash, colours::white);
+void TitleWindow::drawStar(int i) {
+  if (runtime().point(*picture, starx[i], stary[i]) == colours::black)
+    picture->drawLine(starx[i], stary[i], starx[i], stary[i] + dash, colours::white);
 }
 
-void title::renew(int i) {
+void TitleWindow::renew(int i) {
   stary[i] = static_cast<int>(floorInt(runtime().rnd() * 8410 + 1));
   starx[i] = static_cast<int>(floorInt(runtime().rnd() * 14900 + 1));
 }
 
-void title::autolaunch() { services_.switchgame(*this, shell::WindowId::plexor); }
+void TitleWindow::autolaunch() { services_.switchgame(*this, shell::WindowId::cube); }
 
 }  // namespace app

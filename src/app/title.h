@@ -13,25 +13,25 @@
 
 namespace app {
 
-class title : public forms::Form {
+class TitleWindow : public forms::Form {
  public:
   static constexpr int stars = 30;
   static constexpr const char* pictureFile = "title.png";
   static constexpr const char* titleText = "Thwonk Plexor 2014 in 3D";
 
-  title(forms::Runtime& runtime, shell::Services& services);
+  TitleWindow(forms::Runtime& runtime, shell::Services& services);
 
-  forms::Ctl<forms::PictureBox> Picture2;
-  forms::Ctl<forms::Timer> Timer1;  // one star-field step per tick
-  forms::Ctl<forms::Timer> Timer2;  // the automatic launch
+  forms::Ctl<forms::PictureBox> picture;
+  forms::Ctl<forms::Timer> starTimer;  // one star-field step per tick
+  forms::Ctl<forms::Timer> launchTimer;  // the automatic launch
 
   // Slots 1..30 hold the stars; 0 and 31 are never used.
   std::array<int, stars + 2> starx{};
   std::array<int, stars + 2> stary{};
 
-  void Form_Load() override;
-  void Timer1_Timer();
-  void Timer2_Timer() { autolaunch(); }
+  void onLoad() override;
+  // One step of the star field.
+  void moveStars();
   void autolaunch();
 
  protected:

@@ -1,6 +1,6 @@
 // A window class as its design describes it. A board derives from Form,
 // declares its controls as handles, creates them in design() and gives its
-// load routine in Form_Load(). Loading builds the controls from the design
+// load routine in onLoad(). Loading builds the controls from the design
 // and runs the load routine; unloading destroys the controls, menus and
 // timers but keeps the object and its members, as every window class has one
 // instance for the whole run.
@@ -67,12 +67,12 @@ class Form {
   std::uint64_t focusRequests() const { return focusRequests_; }
 
   // The event handlers of the window itself.
-  virtual void Form_Load() {}
-  virtual void Form_Unload() {}
-  virtual void Form_Resize() {}
-  virtual void Form_Click() {}
-  virtual void Form_MouseDown(const MouseArgs&) {}
-  virtual void Form_MouseMove(const MouseArgs&) {}
+  virtual void onLoad() {}
+  virtual void onUnload() {}
+  virtual void onResize() {}
+  virtual void onWindowClick() {}
+  virtual void onMouseDown(const MouseArgs&) {}
+  virtual void onMouseMove(const MouseArgs&) {}
 
   // Building the design: called from design(), by the window itself and by
   // the shell pieces that add their shared controls and menus to it.

@@ -40,7 +40,7 @@ void Runtime::load(Form& form) {
   form.loaded_ = true;
   loaded_.push_back(&form);
   host_.formLoaded(form);
-  form.Form_Load();
+  form.onLoad();
 }
 
 void Runtime::show(Form& form) {
@@ -53,7 +53,7 @@ void Runtime::show(Form& form) {
 
 void Runtime::unload(Form& form) {
   if (!form.loaded_) return;
-  form.Form_Unload();
+  form.onUnload();
   if (!form.loaded_) return;
   if (pressed_ && &pressed_->form() == &form) pressed_ = nullptr;
   form.loaded_ = false;
@@ -197,7 +197,7 @@ void Runtime::mouseDown(Form& form, int x, int y, int button, int shift) {
   Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && hasMouseHandler(c); });
   pressed_ = target;
   if (!target) {
-    dispatch(&form, Input::Board, false, [&form, x, y, button, shift] { form.Form_MouseDown({button, shift, x, y}); });
+    dispatch(&form, Input::Board, false, [&form, x, y, button, shift] { form.onMouseDown({button, shift, x, y}); });
     return;
   }
   if (target->kind() == ControlKind::TextBox || target->kind() == ControlKind::CommandButton) form.focus_ = target;
@@ -214,7 +214,7 @@ void Runtime::mouseUp(Form& form, int x, int y, int button, int shift) {
   pressed_ = nullptr;
   Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && hasMouseHandler(c); });
   if (!pressed) {
-    if (!target) dispatch(&form, Input::Board, false, [&form] { form.Form_Click(); });
+    if (!target) dispatch(&form, Input::Board, false, [&form] { form.onWindowClick(); });
     return;
   }
   const int index = pressed->index();
@@ -230,7 +230,7 @@ void Runtime::mouseMove(Form& form, int x, int y, int button, int shift) {
   if (!form.loaded_) return;
   Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && c.onMouseMove; });
   if (!target) {
-    dispatch(&form, Input::Board, false, [&form, x, y, button, shift] { form.Form_MouseMove({button, shift, x, y}); });
+    dispatch(&form, Input::Board, false, [&form, x, y, button, shift] { form.onMouseMove({button, shift, x, y}); });
     return;
   }
   auto handler = target->onMouseMove;
@@ -324,7 +324,7 @@ void Runtime::resized(Form& form, int clientWidth, int clientHeight) {
   if (!form.loaded_) return;
   form.width = clientWidth + form.frameWidth();
   form.height = clientHeight + form.frameHeight();
-  dispatch(&form, Input::Other, false, [&form] { form.Form_Resize(); });
+  dispatch(&form, Input::Other, false, [&form] { form.onResize(); });
 }
 
 void Runtime::listSelected(ListBox& list, int row) {

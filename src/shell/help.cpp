@@ -24,7 +24,7 @@ bool openHelpPage(forms::Runtime& runtime) {
   return path && runtime.openDocument(*path);
 }
 
-void openhelp(forms::Runtime& runtime) {
+void openHelp(forms::Runtime& runtime) {
   if (openHelpPage(runtime)) return;
   runtime.msgBox(runtime.host().currentDirectory());
   runtime.msgBox(

@@ -21,6 +21,6 @@ std::optional<std::string> helpPagePath(forms::Host& host);
 bool openHelpPage(forms::Runtime& runtime);
 // The help item of every game window: opens the page, or tells the player
 // where it was looked for and where help can be found.
-void openhelp(forms::Runtime& runtime);
+void openHelp(forms::Runtime& runtime);
 
 }  // namespace shell

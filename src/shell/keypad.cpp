@@ -19,10 +19,10 @@ void Keypad::build(Form& window, int left, int top, Handlers handlers) {
   Font small = big;
   small.size = 12;
 
-  TextBox& box = window.make(Text1, "Text1");
+  TextBox& box = window.make(entry, "keypadEntry");
   box.setBounds(left, top, 1455, 555);
   box.font = big;
-  box.onGotFocus = [this](int) { Command6->isDefault = true; };
+  box.onGotFocus = [this](int) { enterButton->isDefault = true; };
   box.onKeyDown = [this, handlers](int, int& keyCode, int) {
     if (keyCode == keys::enter) {
       handlers.enter();
@@ -31,43 +31,43 @@ void Keypad::build(Form& window, int left, int top, Handlers handlers) {
     handlers.keyDown(keyCode);
   };
   for (int digit = 0; digit <= 9; ++digit) {
-    CommandButton& button = window.make(Command10, "Command10", digit);
+    CommandButton& button = window.make(digits, "keypadDigits", digit);
     button.caption = numText(digit);
     button.font = big;
     if (digit == 0)
       button.setBounds(left, top + 3720, 1455, 735);
     else
       button.setBounds(left + 960 * ((digit - 1) % 3), top + 840 + 960 * ((digit - 1) / 3), 735, 735);
-    button.onClick = [this](int index) { Text1->text += numText(index); };
+    button.onClick = [this](int index) { entry->text += numText(index); };
   }
-  CommandButton& enter = window.make(Command6, "Command6");
+  CommandButton& enter = window.make(enterButton, "keypadEnter");
   enter.caption = "enter";
   enter.font = small;
   enter.setBounds(left + 1680, top + 3720, 975, 735);
   enter.onClick = [handlers](int) { handlers.enter(); };
-  CommandButton& clear = window.make(Command20, "Command20");
+  CommandButton& clear = window.make(clearButton, "keypadClear");
   clear.caption = "clear";
   clear.font = small;
   clear.setBounds(left + 1680, top, 975, 600);
   clear.visible = false;
-  clear.onClick = [this](int) { Text1->text.clear(); };
+  clear.onClick = [this](int) { entry->text.clear(); };
 }
 
 void Keypad::show(bool shown) {
-  Text1->visible = shown;
-  Command6->visible = shown;
-  for (int digit : Command10.indices()) Command10[digit].visible = shown;
+  entry->visible = shown;
+  enterButton->visible = shown;
+  for (int digit : digits.indices()) digits[digit].visible = shown;
 }
 
 void Keypad::enable(bool enabled) {
-  Text1->enabled = enabled;
-  Command6->enabled = enabled;
-  for (int digit : Command10.indices()) Command10[digit].enabled = enabled;
+  entry->enabled = enabled;
+  enterButton->enabled = enabled;
+  for (int digit : digits.indices()) digits[digit].enabled = enabled;
 }
 
 std::optional<int> Keypad::take() {
-  const auto move = typedMove(Text1->text);
-  Text1->text.clear();
+  const auto move = typedMove(entry->text);
+  entry->text.clear();
   return move;
 }
 

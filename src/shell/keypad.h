@@ -32,10 +32,10 @@ class Keypad {
   // Takes the entry out of the box: what it names, and the box is empty.
   std::optional<int> take();
 
-  forms::Ctl<forms::TextBox> Text1;
-  forms::Array<forms::CommandButton> Command10;
-  forms::Ctl<forms::CommandButton> Command6;   // "enter"
-  forms::Ctl<forms::CommandButton> Command20;  // "clear"
+  forms::Ctl<forms::TextBox> entry;
+  forms::Array<forms::CommandButton> digits;
+  forms::Ctl<forms::CommandButton> enterButton;   // "enter"
+  forms::Ctl<forms::CommandButton> clearButton;  // "clear"
 };
 
 }  // namespace shell

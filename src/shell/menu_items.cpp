@@ -25,18 +25,18 @@ void wireAbout(forms::MenuItem& item, Services& services) {
 }
 
 void wireHelp(forms::MenuItem& item, forms::Runtime& runtime) {
-  item.onClick = [&runtime](int) { openhelp(runtime); };
+  item.onClick = [&runtime](int) { openHelp(runtime); };
 }
 
-forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const HelpMenuNames& names,
+forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const char* helpCaption,
                                forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& help,
                                forms::Ctl<forms::MenuItem>& about) {
-  forms::MenuItem& top = window.menu(menu, names.menu, "Rules and &Help");
-  forms::MenuItem& helpItem = window.menu(help, names.help, names.helpCaption, &top);
+  forms::MenuItem& top = window.menu(menu, "helpMenu", "Rules and &Help");
+  forms::MenuItem& helpItem = window.menu(help, "helpItem", helpCaption, &top);
   helpItem.shortcut = forms::Shortcut::F1;
   wireHelp(helpItem, window.runtime());
   window.separator(&top);
-  wireAbout(window.menu(about, names.about, "About...", &top), services);
+  wireAbout(window.menu(about, "helpAboutItem", "About...", &top), services);
   return top;
 }
 

@@ -25,14 +25,9 @@ void wireAbout(forms::MenuItem& item, Services& services);
 // Opens the help page, or says where it was looked for.
 void wireHelp(forms::MenuItem& item, forms::Runtime& runtime);
 
-// The "Rules and Help" menu: the help item (F1), a separator and About.
-struct HelpMenuNames {
-  const char* menu;
-  const char* help;
-  const char* helpCaption;
-  const char* about;
-};
-forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const HelpMenuNames& names,
+// The "Rules and Help" menu: the help item (F1) with the board's caption,
+// a separator and About.
+forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const char* helpCaption,
                                forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& help,
                                forms::Ctl<forms::MenuItem>& about);
 

@@ -22,20 +22,18 @@ struct LaunchItem {
 };
 
 struct LaunchGroup {
-  std::string name;  // the group's submenu
   std::string caption;
-  std::string itemsName;  // the item array's name
   std::vector<LaunchItem> items;
 };
 
 // The table as the beginner square board gives it; other boards adjust the
-// captions and names where theirs differ.
+// captions where theirs differ.
 std::vector<LaunchGroup> gamelaunch();
 
 class OtherGames {
  public:
   // Adds the menu and its groups to the window's menu bar.
-  forms::MenuItem& build(forms::Form& window, Services& services, WindowId self, const std::string& name,
+  forms::MenuItem& build(forms::Form& window, Services& services, WindowId self,
                          const std::vector<LaunchGroup>& groups);
 
   forms::Ctl<forms::MenuItem> menu;

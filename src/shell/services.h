@@ -14,7 +14,7 @@ class Form;
 namespace shell {
 
 // The windows that a switch can open, one per board.
-enum class WindowId { Form1, Triang, Form1large, Form1c, Form1t, plexor, thwonkthewall, Pyramo, Form2, form5d, form5d2 };
+enum class WindowId { square, triangle, largeSquare, house, wheel, cube, wall, tetrahedron, tesseract, triangle4d, ring };
 
 // The values that cross windows. Nothing else passes from one window to
 // the next; the next window's load routine reads them.

@@ -4,29 +4,29 @@ namespace shell {
 
 forms::MenuItem& SubLevels::build(forms::Form& window, Main& main) {
   main_ = &main;
-  forms::MenuItem& menu = window.menu(kda, "kda", "Sub-Levels");
-  window.menu(ver, "ver", 1, "Grendale", &menu).checked = true;
-  window.menu(ver, "ver", 2, "Orbfield", &menu);
-  for (int i : ver.indices()) ver[i].onClick = [this](int) { ver_Click(); };
-  return menu;
+  forms::MenuItem& top = window.menu(menu, "subLevelsMenu", "Sub-Levels");
+  window.menu(items, "subLevelItems", 1, "Grendale", &top).checked = true;
+  window.menu(items, "subLevelItems", 2, "Orbfield", &top);
+  for (int i : items.indices()) items[i].onClick = [this](int) { toggle(); };
+  return top;
 }
 
-void SubLevels::ver_Click() {
-  if (ver[1].checked) {
-    ver[1].checked = false;
-    ver[2].checked = true;
+void SubLevels::toggle() {
+  if (items[1].checked) {
+    items[1].checked = false;
+    items[2].checked = true;
     main_->orbflag = 1;
   } else {
     main_->orbflag = 0;
-    ver[2].checked = false;
-    ver[1].checked = true;
+    items[2].checked = false;
+    items[1].checked = true;
   }
 }
 
 void SubLevels::openAsRequested() {
   if (main_->orbflag != 1) return;
-  ver[1].checked = false;
-  ver[2].checked = true;
+  items[1].checked = false;
+  items[2].checked = true;
 }
 
 }  // namespace shell

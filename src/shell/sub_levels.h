@@ -12,13 +12,13 @@ class SubLevels {
  public:
   forms::MenuItem& build(forms::Form& window, Main& main);
   // Either item toggles between the two sub-levels.
-  void ver_Click();
+  void toggle();
   // At load: open on Orbfield when the last choice asked for it.
   void openAsRequested();
-  bool orbfield() const { return !ver[1].checked; }
+  bool orbfield() const { return !items[1].checked; }
 
-  forms::Ctl<forms::MenuItem> kda;
-  forms::Array<forms::MenuItem> ver;
+  forms::Ctl<forms::MenuItem> menu;
+  forms::Array<forms::MenuItem> items;
 
  private:
   Main* main_ = nullptr;

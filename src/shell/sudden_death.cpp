@@ -42,42 +42,42 @@ Canvas spectrum(int width, int height) {
 
 void SuddenDeath::build(Form& window, MenuItem& parent, const SuddenDeathLayout& layout) {
   window_ = &window;
-  MenuItem& menu = window.menu(sdm, "sdm", "Sudden Death", &parent);
+  MenuItem& top = window.menu(menu, "suddenDeathMenu", "Sudden Death", &parent);
   for (const TimeLimit& limit : timelimits()) {
     if (limit.index > layout.items) break;
-    MenuItem& item = window.menu(sd, "sd", limit.index, limit.caption, &menu);
+    MenuItem& item = window.menu(items, "timeLimitItems", limit.index, limit.caption, &top);
     item.visible = !limit.hidden;
     item.checked = limit.index == 1;
-    item.onClick = [this](int index) { sd_Click(index); };
+    item.onClick = [this](int index) { chooseLimit(index); };
   }
-  window.timer(timer, layout.timerName, 100, false).onTimer = [this](int) { tick(); };
+  window.timer(moveClock, "moveClock", 100, false).onTimer = [this](int) { tick(); };
 
-  PictureBox& bar = window.make(strip, "Picture5");
+  PictureBox& bar = window.make(strip, "timeStrip");
   bar.setBounds(layout.stripLeft, layout.stripTop, stripWidth, stripHeight);
   bar.setPicture(spectrum(246, 2));
-  PictureBox& slider = window.make(cover, "Picture6", &bar);
+  PictureBox& slider = window.make(cover, "timeCover", &bar);
   slider.setBounds(layout.coverLeft, 0, layout.coverWidth, layout.coverHeight);
   slider.backColour = layout.coverColour;
 }
 
-void SuddenDeath::sd_Click(int index) {
-  for (int i : sd.indices()) sd[i].checked = false;
-  sd[index].checked = true;
+void SuddenDeath::chooseLimit(int index) {
+  for (int i : items.indices()) items[i].checked = false;
+  items[index].checked = true;
   for (const TimeLimit& limit : timelimits())
     if (limit.index == index && limit.ms > 0) timelimit = limit.ms;
   if (index == 1) stop();
 }
 
 void SuddenDeath::restart(bool onePlayer) {
-  if (!onePlayer || !limited() || !timer.loaded()) return;
+  if (!onePlayer || !limited() || !moveClock.loaded()) return;
   timeleft = timelimit;
   lastTick_ = window_->runtime().now();
-  timer->setEnabled(false);
-  timer->setEnabled(true);
+  moveClock->setEnabled(false);
+  moveClock->setEnabled(true);
 }
 
 void SuddenDeath::stop() {
-  if (timer.loaded()) timer->setEnabled(false);
+  if (moveClock.loaded()) moveClock->setEnabled(false);
 }
 
 void SuddenDeath::tick() {

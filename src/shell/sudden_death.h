@@ -28,7 +28,6 @@ struct TimeLimit {
 const std::vector<TimeLimit>& timelimits();
 
 struct SuddenDeathLayout {
-  std::string timerName = "Timer1";
   int items = 12;  // how many of the table's items the menu carries
   int stripLeft = 0, stripTop = 0;
   forms::Colour coverColour = forms::colours::black;
@@ -40,25 +39,25 @@ class SuddenDeath {
   static constexpr int stripWidth = 3690;
   static constexpr int stripHeight = 30;
 
-  // The "Sudden Death" submenu under `parent`, the clock's timer and its
+  // The "Sudden Death" submenu under `parent`, the move clock and its
   // strip with the cover.
   void build(forms::Form& window, forms::MenuItem& parent, const SuddenDeathLayout& layout);
 
   // The player chose item `index`: exactly that item is checked and the
   // limit set; "No time limit" stops a running clock.
-  void sd_Click(int index);
-  bool limited() const { return !sd[1].checked; }
+  void chooseLimit(int index);
+  bool limited() const { return !items[1].checked; }
   // The turn came to the person: the full limit again, when timed.
   void restart(bool onePlayer);
   void stop();
-  bool running() const { return timer.loaded() && timer->enabled(); }
+  bool running() const { return moveClock.loaded() && moveClock->enabled(); }
 
   int timelimit = 0;  // ms
   int timeleft = 0;   // ms, below zero at the end
 
-  forms::Ctl<forms::MenuItem> sdm;
-  forms::Array<forms::MenuItem> sd;
-  forms::Ctl<forms::Timer> timer;
+  forms::Ctl<forms::MenuItem> menu;
+  forms::Array<forms::MenuItem> items;
+  forms::Ctl<forms::Timer> moveClock;
   forms::Ctl<forms::PictureBox> strip;  // the spectrum
   forms::Ctl<forms::PictureBox> cover;  // slides over it
   // Receives the time left as text, where the window has such a label.

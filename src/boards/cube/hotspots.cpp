@@ -1,4 +1,4 @@
-#include "cube/hotspots.h"
+#include "boards/cube/hotspots.h"
 
 #include <array>
 

@@ -18,7 +18,7 @@
 #include "shell/services.h"
 #include "shell/sub_levels.h"
 #include "shell/sudden_death.h"
-#include "square/board.h"
+#include "boards/square/board.h"
 
 namespace square {
 
@@ -66,7 +66,7 @@ class Form1 : public forms::Form {
   forms::Array<forms::MenuItem> game;
   forms::Ctl<forms::MenuItem> ks;
   forms::Array<forms::MenuItem> ip;
-  shell::SuddenDeath clock;  // sdm, sd, Timer1, Picture5, Picture6
+  shell::SuddenDeath suddenDeath;  // sdm, sd, Timer1, Picture5, Picture6
   forms::Ctl<forms::MenuItem> th, rh, abt;
 
   // ---- board tables, built at every load ----
@@ -89,7 +89,7 @@ class Form1 : public forms::Form {
   std::array<forms::Colour, 13> flashsaved{};
 
   // ---- procedures ----
-  void Form_Load() override;
+  void onLoad() override;
   void start();
   void game_Click(int index);
   void gmc_Click();

@@ -1,8 +1,8 @@
 // The cube board's game modes, New game, keypad, options and score panel.
 // The line and circle games fill the moves themselves.
-#include "cube/hotspots.h"
-#include "cube/plexor.h"
-#include "cube/tables.h"
+#include "boards/cube/hotspots.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/options.h"
@@ -57,7 +57,7 @@ void plexor::game_Click(int index) {
   gamemode = index;
   game[index].checked = true;
   // A different game is a different clock.
-  clock.stop();
+  suddenDeath.stop();
   const char* name = nullptr;
   switch (index) {
     case Ostrel: name = "Game = Ostrel (Original)"; break;
@@ -123,14 +123,14 @@ void plexor::ip_Click(int index) {
     ip[0].checked = true;
     ip[1].checked = false;
     keypad.show(false);
-    keypad.Command20->visible = false;
+    keypad.clearButton->visible = false;
     firstmover = 1;
   } else {
     Picture2->visible = false;
     ip[0].checked = false;
     ip[1].checked = true;
     keypad.show(true);
-    keypad.Command20->visible = true;
+    keypad.clearButton->visible = true;
   }
 }
 
@@ -146,21 +146,21 @@ void plexor::newz_Click() {
   Label12->caption = "Last move: ";
   Picture2->visible = false;
   Command5_Click();
-  if (shwkey->checked) keypad.Text1->text.clear();
+  if (shwkey->checked) keypad.entry->text.clear();
   grid->enabled = grdmen->enabled = kzs->enabled = true;
   List3->clear();
   layoutset = 1;
   for (int i : Label15.indices()) Label15[i].visible = false;
   keypad.enable(true);
   if (shwkey->checked) {
-    keypad.Command6->isDefault = true;
-    setFocus(*keypad.Text1);
+    keypad.enterButton->isDefault = true;
+    setFocus(*keypad.entry);
   }
   Command8[0].visible = Command8[1].visible = viewButtonsShown();
   List5->clear();
   celltaken.fill(0);
   gameon = 1;
-  clock.stop();
+  suddenDeath.stop();
   if (gamemode == ThwonkClassic) {
     for (int k = 1; k <= lines; ++k) Label11[k].visible = grid->checked;
     showCircleBoard();
@@ -211,7 +211,7 @@ void plexor::newz_Click() {
   LN[90].borderColour = 0x800080;
 
   opening();
-  if (shwkey->checked) setFocus(*keypad.Text1);
+  if (shwkey->checked) setFocus(*keypad.entry);
   if (gamemode == Ostrel)
     for (int i = 0; i <= squares; ++i) {
       Shape1[i].visible = false;
@@ -259,7 +259,7 @@ void plexor::opening() {
         Label9_Click(r);
       ip[0].checked = true;
       // The person is to move: time that move.
-      clock.restart(onePlayer());
+      suddenDeath.restart(onePlayer());
     }
   }
 }
@@ -276,14 +276,14 @@ void plexor::shwkey_Click() {
     List4->visible = false;
     Picture1->visible = false;
     Picture2->visible = false;
-    keypad.Text1->enabled = true;
-    keypad.Text1->visible = true;
-    setFocus(*keypad.Text1);
+    keypad.entry->enabled = true;
+    keypad.entry->visible = true;
+    setFocus(*keypad.entry);
     if (!grid->checked) grid_Click();
   }
   Picture2->visible = false;
   keypad.show(shwkey->checked);
-  for (int digit : keypad.Command10.indices()) keypad.Command10[digit].enabled = shwkey->checked;
+  for (int digit : keypad.digits.indices()) keypad.digits[digit].enabled = shwkey->checked;
 }
 
 void plexor::Command6_Click() {
@@ -305,7 +305,7 @@ void plexor::Command6_Click() {
         }
     }
   }
-  if (keypad.Text1.loaded()) setFocus(*keypad.Text1);
+  if (keypad.entry.loaded()) setFocus(*keypad.entry);
 }
 
 void plexor::Text1_KeyDown(int keyCode) {
@@ -313,7 +313,7 @@ void plexor::Text1_KeyDown(int keyCode) {
   // The arrows turn the board only where the view buttons are offered.
   if (!viewButtonsShown()) return;
   Command8_Click(keyCode == keys::left ? 0 : 1);
-  setFocus(*keypad.Text1);
+  setFocus(*keypad.entry);
 }
 
 void plexor::Label11_Click(int index) {
@@ -325,8 +325,8 @@ void plexor::Label11_Click(int index) {
 void plexor::List3_Click() {
   if (List3->listIndex < 0) return;
   if (!shwkey->checked) shwkey_Click();
-  keypad.Text1->visible = true;
-  keypad.Text1->text = List3->list(List3->listIndex);
+  keypad.entry->visible = true;
+  keypad.entry->text = List3->list(List3->listIndex);
 }
 
 void plexor::List3_DblClick() {

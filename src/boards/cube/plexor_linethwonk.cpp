@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "cube/hotspots.h"
-#include "cube/plexor.h"
-#include "cube/tables.h"
+#include "boards/cube/hotspots.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
@@ -156,7 +156,7 @@ void ThwonkClick::click(int hotspot) {
   b.lastmovehotspot(hotspot);
   const int position = hotspotline(hotspot);
   if (refused(position)) return;
-  b.clock.stop();
+  b.suddenDeath.stop();
   walkGroup(position);
   finish(true);
 }
@@ -164,7 +164,7 @@ void ThwonkClick::click(int hotspot) {
 // The bonus game's last free line, drawn by nobody in black.
 void ThwonkClick::lastLine() {
   b.Label12->caption = "Last move: ";
-  b.clock.stop();
+  b.suddenDeath.stop();
   b.Command5_Click();
   b.sdz->enabled = b.xq->enabled = false;
   b.Picture2->visible = false;
@@ -230,14 +230,14 @@ void ThwonkClick::finish(bool passTurn) {
   }
   recount();
   if (free.empty()) {
-    b.clock.stop();
+    b.suddenDeath.stop();
     b.endOfGame();
     return;
   }
   if (!b.onePlayer()) return;
   if (replied_) {
     // The computer has answered: the person is to move, with the full time.
-    b.clock.restart(true);
+    b.suddenDeath.restart(true);
     return;
   }
   computerReply();
@@ -323,7 +323,7 @@ void plexor::lineThwonkOpening() {
   Label3->visible = false;
   Label4->visible = true;
   // The person is to move: time that move.
-  clock.restart(onePlayer());
+  suddenDeath.restart(onePlayer());
 }
 
 void plexor::lineThwonkClick(int hotspot) { ThwonkClick(*this).click(hotspot); }

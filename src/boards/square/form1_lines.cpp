@@ -6,7 +6,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
-#include "square/form1.h"
+#include "boards/square/form1.h"
 
 namespace square {
 
@@ -59,7 +59,7 @@ void Form1::Label1_Click(int line) {
       lineowner[static_cast<std::size_t>(n)] = mover;
     }
   }
-  clock.timeleft = clock.timelimit;
+  suddenDeath.timeleft = suddenDeath.timelimit;
   if (gamemode == LineThwonk)
     checklinemoves();
   else
@@ -114,7 +114,7 @@ void Form1::repaintline() {
 
 void Form1::checkwins() {
   lockMenus(true);
-  clock.stop();
+  suddenDeath.stop();
   auto& sidecount = checkwinsSides_;
   for (;;) {
     const bool zendle = game[Zendle].checked;
@@ -126,7 +126,7 @@ void Form1::checkwins() {
     }
     if (!(onePlayer() && turn == 1 && !zendle)) {
       // The person is to move again: time that move.
-      if (turn == 0 && !zendle) clock.restart(onePlayer());
+      if (turn == 0 && !zendle) suddenDeath.restart(onePlayer());
       return;
     }
 
@@ -145,7 +145,7 @@ void Form1::checkwins() {
     Label33->foreColour = palette::bluecolour;
     Label33->caption = "No score    Blue's turn.";
     busy = 0;
-    clock.restart(onePlayer());
+    suddenDeath.restart(onePlayer());
     return;
   }
 }
@@ -296,7 +296,7 @@ void Form1::lineThwonkHandover() {
 void Form1::checklinemoves() {
   if (Label33->caption != "Thwonk!") lineThwonkHandover();
   lockMenus(true);
-  clock.stop();
+  suddenDeath.stop();
   recountCircles(CircleRules::Takeover::PurpleIfFree);
   if (freeLineCount() == 0) {
     recordgame();
@@ -341,7 +341,7 @@ void Form1::checklinemoves() {
     recordgame();
     return;
   }
-  clock.restart(onePlayer());
+  suddenDeath.restart(onePlayer());
 }
 
 }  // namespace square

@@ -3,7 +3,7 @@
 #include "forms/runtime.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
-#include "square/form1.h"
+#include "boards/square/form1.h"
 
 namespace square {
 
@@ -20,7 +20,7 @@ constexpr Colour markerColour = 0xC000C0;
 
 }  // namespace
 
-Form1::Form1(Runtime& runtime, shell::Services& services) : Form(runtime, "Form1"), services_(services) {}
+Form1::Form1(Runtime& runtime, shell::Services& services) : Form(runtime, "square"), services_(services) {}
 
 // ---- design ---------------------------------------------------------------
 
@@ -134,11 +134,11 @@ void Form1::designStatus() {
   shell::SuddenDeathLayout layout;
   layout.stripLeft = 3840;
   layout.stripTop = 600;
-  clock.build(*this, *ks, layout);
+  suddenDeath.build(*this, *ks, layout);
   Label& clockText = make(Label11, "Label11");
   clockText.setBounds(11760, 8160, 1455, 255);
   clockText.visible = false;
-  clock.clockText = &clockText;
+  suddenDeath.clockText = &clockText;
 
   Label& movesLeft = dress(make(Label12, "Label12"), "54 moves left", colours::yellow, boardGrey, 8.25, true);
   movesLeft.backStyle = BackStyle::Transparent;
@@ -158,7 +158,7 @@ void Form1::designMenus() {
   separator(&gameMenu);
   shell::wireAbout(menu(abtt, "abtt", "&About...", &gameMenu), services_);
 
-  otherGames.build(*this, services_, shell::WindowId::Form1, "opts", shell::gamelaunch());
+  otherGames.build(*this, services_, shell::WindowId::square, shell::gamelaunch());
   subLevels.build(*this, services_.main());
 
   MenuItem& games = menu(sks, "sks", "Games Menu");
@@ -186,12 +186,12 @@ void Form1::designMenus() {
   ip[0].checked = true;
   separator(&options);
 
-  shell::buildHelpMenu(*this, services_, {"th", "rh", "Rules and Help", "abt"}, th, rh, abt);
+  shell::buildHelpMenu(*this, services_, "Rules and Help", th, rh, abt);
 }
 
 // ---- load -----------------------------------------------------------------
 
-void Form1::Form_Load() {
+void Form1::onLoad() {
   firstmover = 1;
   height = 9675;
   width = 11600;
@@ -201,7 +201,7 @@ void Form1::Form_Load() {
     Label1[line].backStyle = BackStyle::Transparent;
     linecolour[static_cast<std::size_t>(line)] = ln1[line].borderColour;
   }
-  clock.timelimit = 100000;
+  suddenDeath.timelimit = 100000;
   for (int cell = 1; cell <= cells; ++cell) {
     Shape1[cell].fillColour = backColour;
     Shape1[cell].shape = ShapeKind::Circle;
@@ -234,7 +234,7 @@ void Form1::start() {
 
 void Form1::game_Click(int index) {
   // A different game is a different clock.
-  clock.stop();
+  suddenDeath.stop();
   Label33->caption = "Click a line to begin playing";
   for (int i = 0; i <= 7; ++i) game[i].checked = false;
   for (int cell = 1; cell <= cells; ++cell) Label2[cell].visible = false;
@@ -263,7 +263,7 @@ void Form1::game_Click(int index) {
 }
 
 void Form1::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.kda, &*sks, &*ks}) m->enabled = !locked;
+  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*sks, &*ks}) m->enabled = !locked;
 }
 
 void Form1::gmc_Click() {
@@ -271,8 +271,8 @@ void Form1::gmc_Click() {
   for (int i : Label15.indices()) Label15[i].visible = false;
   const bool twoPlayers = ip[1].checked;
   lockMenus(false);
-  clock.cover->width = clock.strip->width;
-  clock.stop();
+  suddenDeath.cover->width = suddenDeath.strip->width;
+  suddenDeath.stop();
   firstmover = firstmover == 0 ? 1 : 0;
   ip[0].checked = !twoPlayers;
   ip[1].checked = twoPlayers;

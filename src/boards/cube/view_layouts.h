@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "cube/tables.h"
+#include "boards/cube/tables.h"
 #include "forms/colour.h"
 
 namespace cube {

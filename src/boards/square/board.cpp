@@ -1,4 +1,4 @@
-#include "square/board.h"
+#include "boards/square/board.h"
 
 #include <algorithm>
 

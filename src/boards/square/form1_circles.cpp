@@ -8,8 +8,8 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
-#include "square/claims.h"
-#include "square/form1.h"
+#include "boards/square/claims.h"
+#include "boards/square/form1.h"
 
 namespace square {
 
@@ -175,7 +175,7 @@ void Form1::circleFlow(const CircleRules& rules) {
     }
   }
   lockMenus(true);
-  clock.stop();
+  suddenDeath.stop();
 
   auto lastCircle = [this](int cell) {
     Label33->caption = "Thwonk!";
@@ -213,7 +213,7 @@ void Form1::circleFlow(const CircleRules& rules) {
   else
     compmove(choice);
   // The person's time starts in full, unless the reply ended the round.
-  if (freeCircles() > 0) clock.restart(onePlayer());
+  if (freeCircles() > 0) suddenDeath.restart(onePlayer());
 }
 
 }  // namespace square

@@ -1,9 +1,9 @@
-#include "square/claims.h"
+#include "boards/square/claims.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "square/board.h"
+#include "boards/square/board.h"
 
 namespace square {
 

@@ -1,4 +1,4 @@
-#include "cube/view_layouts.h"
+#include "boards/cube/view_layouts.h"
 
 #include <cstddef>
 #include <initializer_list>

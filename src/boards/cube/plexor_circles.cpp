@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "cube/plexor.h"
-#include "cube/tables.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
@@ -102,7 +102,7 @@ void plexor::Label9_Click(int place) {
 }
 
 void plexor::openCircleMove() {
-  clock.stop();
+  suddenDeath.stop();
   Command5_Click();
   sdz->enabled = xq->enabled = false;
   Picture2->visible = false;
@@ -246,7 +246,7 @@ void plexor::computerCircleReply() {
   settleCircles(false);
   if (!circleGameGoesOn()) return;
   // The person is to move: time that move in full.
-  clock.restart(onePlayer());
+  suddenDeath.restart(onePlayer());
 }
 
 // Beginner play, and every Thwonk game: the lowest free square with the most
@@ -324,7 +324,7 @@ void plexor::outtahere() {
 // ---- the end --------------------------------------------------------------------------------
 
 void plexor::endOfCircleGame() {
-  clock.stop();
+  suddenDeath.stop();
   runtime().pause(endPauseMs, PauseMode::HoldEvents);
   endOfGame();
 }
@@ -356,7 +356,7 @@ void plexor::ballswalls(int place) {
     square = computerSquare();
   }
   // The person is to move: time that move in full.
-  if (Label33->foreColour == palette::bluecolour) clock.restart(onePlayer());
+  if (Label33->foreColour == palette::bluecolour) suddenDeath.restart(onePlayer());
 }
 
 // Drawn where the current view shows the square; its lines are recorded so

@@ -1,7 +1,7 @@
 // Turning the cube board and redrawing it for the current view.
-#include "cube/plexor.h"
-#include "cube/tables.h"
-#include "cube/view_layouts.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
+#include "boards/cube/view_layouts.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"

@@ -2,10 +2,10 @@
 // designed, the load routine and the opening animation.
 #include <cmath>
 
-#include "cube/hotspots.h"
-#include "cube/plexor.h"
-#include "cube/tables.h"
-#include "cube/view_layouts.h"
+#include "boards/cube/hotspots.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
+#include "boards/cube/view_layouts.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/menu_items.h"
@@ -46,7 +46,7 @@ Point centreOfSquare(int square) {
 
 }  // namespace
 
-plexor::plexor(Runtime& runtime, shell::Services& services) : Form(runtime, "plexor"), services_(services) {}
+plexor::plexor(Runtime& runtime, shell::Services& services) : Form(runtime, "cube"), services_(services) {}
 
 void plexor::design() {
   caption = "Thwonk Plexor 2014 in 3D  -  Plexor Ultra Squared and Ultra Thwonked";
@@ -250,14 +250,13 @@ void plexor::designStatus() {
   shell::wireNewGame(newGame, [this] { newz_Click(); });
 
   shell::SuddenDeathLayout layout;
-  layout.timerName = "Timer5";
   layout.items = 10;
   layout.stripLeft = 3960;
   layout.stripTop = 720;
   layout.coverColour = boardGrey;
   layout.coverLeft = 4000;
   layout.coverWidth = 20000;
-  clock.build(*this, *sdz, layout);
+  suddenDeath.build(*this, *sdz, layout);
 }
 
 void plexor::designPanels() {
@@ -334,17 +333,12 @@ void plexor::designMenus() {
   about.shortcut = Shortcut::F2;
   shell::wireAbout(about, services_);
 
-  // This board names its Other Games groups and items its own way.
+  // This board words two of its Other Games captions its own way.
   auto table = shell::gamelaunch();
-  table[0].name = "fcgame";
   table[0].caption = "Grendale Plexor 2014 in 2D";
-  table[1].name = "cbmen";
   table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
-  table[1].itemsName = "cccbm";
   table[1].items[0].caption = "3D - Plexor Ultra Squared and Thwonked";
-  table[2].name = "hcmenu";
-  table[2].itemsName = "ccccbm";
-  otherGames.build(*this, services_, shell::WindowId::plexor, "opt", table);
+  otherGames.build(*this, services_, shell::WindowId::cube, table);
 
   MenuItem& games = menu(xq, "xq", "Games Menu");
   const struct {
@@ -412,18 +406,18 @@ void plexor::designMenus() {
   keypadItem.shortcut = Shortcut::F12;
   keypadItem.onClick = [this](int) { shwkey_Click(); };
   menu(mnuwindow, "mnuwindow", "&Window").visible = false;
-  shell::buildHelpMenu(*this, services_, {"rules", "rulen", "&Rules and Help", "abb"}, rules, rulen, abb);
+  shell::buildHelpMenu(*this, services_, "&Rules and Help", rules, rulen, abb);
 }
 
 // ---- load ---------------------------------------------------------------------
 
-void plexor::Form_Load() {
+void plexor::onLoad() {
   width = 15300;
   backColour = rgb(120, 120, 120);
   height = 10680;
   Host& host = runtime().host();
   view = 1;
-  clock.cover->width = 20000;
+  suddenDeath.cover->width = 20000;
   Label15[0].setBounds(2760, 3000, 4500, 1605);
   Label15[1].setBounds(3000, 4560, 4500, 1605);
   Label15[2].setBounds(2880, 3120, 4500, 1605);
@@ -436,7 +430,7 @@ void plexor::Form_Load() {
   gamemode = ThwonkClassic;
   game[ThwonkClassic].checked = true;
   Label13->caption.clear();
-  clock.sd_Click(1);
+  suddenDeath.chooseLimit(1);
   xq->enabled = false;
   sdz->enabled = false;
   gameon = 0;

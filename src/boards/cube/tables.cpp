@@ -1,4 +1,4 @@
-#include "cube/tables.h"
+#include "boards/cube/tables.h"
 
 #include <algorithm>
 #include <array>

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "cube/hotspots.h"
-#include "cube/plexor.h"
-#include "cube/tables.h"
+#include "boards/cube/hotspots.h"
+#include "boards/cube/plexor.h"
+#include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
@@ -71,7 +71,7 @@ void plexor::Label22_Click(int hotspot) {
     badmove();
     return;
   }
-  clock.stop();
+  suddenDeath.stop();
   Colour colour = palette::bluecolour;
   if (turn == 1) {
     turn = 0;
@@ -109,8 +109,8 @@ void plexor::badmove() {
   Label8->caption = "      ";
   setFocus(*Option1);
   runtime().msgBox("   Invalid move!");
-  keypad.Text1->text.clear();
-  setFocus(*keypad.Text1);
+  keypad.entry->text.clear();
+  setFocus(*keypad.entry);
 }
 
 // ---- flashes ------------------------------------------------------------------------
@@ -198,9 +198,9 @@ void plexor::refereePass(bool& scored) {
 
 void plexor::linescore() {
   xq->enabled = sdz->enabled = false;
-  clock.stop();
+  suddenDeath.stop();
   for (int s = 1; s <= squares; ++s) Label9[s].visible = false;
-  keypad.Text1->text.clear();
+  keypad.entry->text.clear();
   for (;;) {
     bool scored = false;
     refereePass(scored);
@@ -273,7 +273,7 @@ void plexor::computerLine() {
   Label33->caption = "No score    Blue's turn.";
   busy = 0;
   // The person is to move: time that move in full.
-  clock.restart(onePlayer());
+  suddenDeath.restart(onePlayer());
 }
 
 void plexor::drawComputerLine(int line) {
@@ -319,11 +319,11 @@ void plexor::refreshHints() {
 }
 
 void plexor::keypadReady() {
-  keypad.Text1->foreColour = Label33->foreColour;
-  keypad.Command6->isDefault = true;
-  setFocus(*keypad.Text1);
+  keypad.entry->foreColour = Label33->foreColour;
+  keypad.enterButton->isDefault = true;
+  setFocus(*keypad.entry);
   // In a one-player game the person is to move again: time that move.
-  if (turn == 0) clock.restart(onePlayer());
+  if (turn == 0) suddenDeath.restart(onePlayer());
 }
 
 // ---- end of a game ------------------------------------------------------------------------

@@ -81,7 +81,7 @@ class plexor : public forms::Form {
   forms::Array<forms::MenuItem> ip;  // 0 "&1 Player", 1 "&2 Player"
   forms::Ctl<forms::MenuItem> cuscore, hidmov, hnt, shint, bhint, snd, asddd;
   forms::Array<forms::MenuItem> sskl;  // 1..3
-  shell::SuddenDeath clock;            // sdm, sd(1..10), Timer5, Picture5, Picture6
+  shell::SuddenDeath suddenDeath;            // sdm, sd(1..10), Timer5, Picture5, Picture6
   forms::Ctl<forms::MenuItem> grdmen, grid, kzs, shwkey, mnuwindow, rules, rulen, abb;
   forms::Ctl<forms::Timer> Timer1, Timer2, Timer3;
 
@@ -114,7 +114,7 @@ class plexor : public forms::Form {
   std::array<forms::Colour, 13> linecolour{};
 
   // ---- procedures ----
-  void Form_Load() override;
+  void onLoad() override;
   void buildtables();
   void Timer2_Timer();
   void Timer3_Timer();
