@@ -11,12 +11,12 @@
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 #include "boards/square/claims.h"
-#include "boards/square/form1.h"
+#include "boards/square/square_board.h"
 
 namespace {
 
 using namespace forms;
-using square::Form1;
+using square::SquareBoard;
 namespace palette = shell::palette;
 
 class CircleGames : public ::testing::Test {
@@ -24,33 +24,34 @@ class CircleGames : public ::testing::Test {
   HeadlessHost host;
   Runtime rt{host, app::programTitle};
   app::Program program{rt};
-  Form1& board = static_cast<Form1&>(program.window(shell::WindowId::square));
+  SquareBoard& board = static_cast<SquareBoard&>(program.window(shell::WindowId::square));
 
   void SetUp() override { rt.enter([&] { rt.show(board); }); }
 
-  void twoPlayers() { rt.chooseMenu(board.ip[1]); }
-  void choose(int game) { rt.enter([&] { board.game_Click(game); }); }
+  void twoPlayers() { rt.chooseMenu(board.playerItems[1]); }
+  void choose(int game) { rt.enter([&] { board.chooseGame(game); }); }
   void clickCircle(int cell) {
-    const Label& area = board.Label2[cell];
+    const Label& area = board.circleClickAreas[cell];
     rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
   }
   // Every circle taken except these.
   void leaveFree(std::set<int> free) {
-    for (int cell = 1; cell <= 25; ++cell) board.celltaken[static_cast<std::size_t>(cell)] = free.count(cell) ? 0 : 1;
+    for (int cell = 1; cell <= 25; ++cell) board.celltaken[cell] = free.count(cell) ? 0 : 1;
   }
   void drawLines(const std::vector<int>& lines, Colour colour) {
     for (int line : lines) {
-      board.ln1[line].borderWidth = 8;
-      board.ln1[line].borderColour = colour;
+      board.lineStrokes[line].borderWidth = 8;
+      board.lineStrokes[line].borderColour = colour;
     }
   }
   std::vector<int> linesIn(Colour colour) const {
     std::vector<int> out;
     for (int line = 1; line <= 60; ++line)
-      if (board.ln1[line].borderWidth == 8 && board.ln1[line].borderColour == colour) out.push_back(line);
+      if (board.lineStrokes[line].borderWidth == 8 && board.lineStrokes[line].borderColour == colour)
+        out.push_back(line);
     return out;
   }
-  std::string status() const { return board.Label33->caption; }
+  std::string status() const { return board.statusLine->caption; }
 };
 
 TEST_F(CircleGames, TwoPlayersTakeTurnsAndASurroundedCircleIsTakenOver) {
@@ -58,37 +59,37 @@ TEST_F(CircleGames, TwoPlayersTakeTurnsAndASurroundedCircleIsTakenOver) {
   EXPECT_EQ(status(), "Click a circle to begin playing");
   for (int cell : {8, 1, 12, 5, 14, 21}) clickCircle(cell);
   EXPECT_EQ(status(), "Blue player's turn");
-  EXPECT_TRUE(board.Label4[1].visible);
-  EXPECT_FALSE(board.Label4[0].visible);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
   clickCircle(18);  // Blue closes the ring round circle 13
   EXPECT_EQ(status(), "Red player's turn");
-  EXPECT_EQ(board.Label33->foreColour, palette::redcolour);
-  EXPECT_TRUE(board.Label4[0].visible);
-  EXPECT_EQ(board.Label5[0].caption, "5");  // 8, 12, 14, 18 and 13
-  EXPECT_EQ(board.Label6->caption, "3");
+  EXPECT_EQ(board.statusLine->foreColour, palette::redcolour);
+  EXPECT_TRUE(board.redTurnMarker->visible);
+  EXPECT_EQ(board.blueScore->caption, "5");  // 8, 12, 14, 18 and 13
+  EXPECT_EQ(board.redScore->caption, "3");
   EXPECT_EQ(board.celltaken[13], 1);
-  EXPECT_EQ(board.Shape1[13].fillColour, palette::bluecolour);
-  EXPECT_EQ(board.Shape1[13].borderColour, palette::takenring);
-  EXPECT_EQ(board.Shape1[18].borderColour, palette::claimcolour);
-  EXPECT_EQ(board.Shape1[1].fillColour, palette::redcolour);
-  EXPECT_EQ(board.Shape1[2].fillColour, palette::mixedfill);
+  EXPECT_EQ(board.circles[13].fillColour, palette::bluecolour);
+  EXPECT_EQ(board.circles[13].borderColour, palette::takenring);
+  EXPECT_EQ(board.circles[18].borderColour, palette::claimcolour);
+  EXPECT_EQ(board.circles[1].fillColour, palette::redcolour);
+  EXPECT_EQ(board.circles[2].fillColour, palette::mixedfill);
 
   // The circle the recount took refuses a click; nothing changes.
   clickCircle(13);
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(host.messages()[0].text, "Invalid move");
   EXPECT_EQ(status(), "Red player's turn");
-  EXPECT_EQ(board.Label6->caption, "3");
+  EXPECT_EQ(board.redScore->caption, "3");
 
   // Red's circle 19 recolours a side of 14 and of 18: they turn grey, keep
   // their rings, and count for nobody.
   clickCircle(19);
-  EXPECT_EQ(board.Shape1[14].fillColour, palette::mixedfill);
-  EXPECT_EQ(board.Shape1[18].fillColour, palette::mixedfill);
-  EXPECT_EQ(board.Shape1[18].borderColour, palette::claimcolour);
-  EXPECT_EQ(board.Shape1[13].fillColour, palette::bluecolour);
-  EXPECT_EQ(board.Label5[0].caption, "3");
-  EXPECT_EQ(board.Label6->caption, "4");
+  EXPECT_EQ(board.circles[14].fillColour, palette::mixedfill);
+  EXPECT_EQ(board.circles[18].fillColour, palette::mixedfill);
+  EXPECT_EQ(board.circles[18].borderColour, palette::claimcolour);
+  EXPECT_EQ(board.circles[13].fillColour, palette::bluecolour);
+  EXPECT_EQ(board.blueScore->caption, "3");
+  EXPECT_EQ(board.redScore->caption, "4");
 }
 
 TEST_F(CircleGames, AClaimDrawsItsSidesAndOrbfieldTwins) {
@@ -111,7 +112,7 @@ TEST_F(CircleGames, AClaimDrawsItsSidesAndOrbfieldTwins) {
   rt.chooseMenu(board.subLevels.items[2]);
   clickCircle(1);
   EXPECT_EQ(linesIn(palette::bluecolour), (std::vector<int>{1, 6, 26, 31, 36, 56}));
-  EXPECT_EQ(board.Shape1[1].borderColour, palette::claimcolour);
+  EXPECT_EQ(board.circles[1].borderColour, palette::claimcolour);
 }
 
 TEST_F(CircleGames, RibbonThwonkDrawsTheRowAndColumnBands) {
@@ -126,11 +127,11 @@ TEST_F(CircleGames, RibbonThwonkDrawsTheRowAndColumnBands) {
   EXPECT_EQ(square::ribbonClaim(21, true), twentyOne);
 
   twoPlayers();
-  choose(Form1::RibbonThwonk);
+  choose(SquareBoard::RibbonThwonk);
   clickCircle(7);
-  EXPECT_EQ(board.Label12->caption, "24 moves left");
+  EXPECT_EQ(board.movesLeft->caption, "24 moves left");
   EXPECT_EQ(status(), "Red player's turn");
-  EXPECT_TRUE(board.Label4[1].visible);  // the markers stay as they were
+  EXPECT_TRUE(board.blueTurnMarker->visible);  // the markers stay as they were
   ASSERT_EQ(host.pauses().size(), 1u);
   EXPECT_EQ(host.pauses()[0].ms, 2000);
   EXPECT_TRUE(host.messages().empty());
@@ -152,39 +153,39 @@ TEST_F(CircleGames, TheComputerPrefersCirclesWithTheMostDrawnSides) {
       {"two", {{55, palette::bluecolour}, {30, palette::bluecolour}}, 25},
   };
   for (const auto& c : cases) {
-    rt.enter([&] { board.gmc_Click(); });
-    rt.enter([&] { board.gmc_Click(); });  // Blue opens again, the board clear
+    rt.enter([&] { board.newGame(); });
+    rt.enter([&] { board.newGame(); });  // Blue opens again, the board clear
     for (auto [line, colour] : c.lines) drawLines({line}, colour);
-    rt.enter([&] { board.chackmoves(); });  // Blue has moved: the computer answers
-    EXPECT_EQ(board.celltaken[static_cast<std::size_t>(c.expected)], 1) << c.what;
+    rt.enter([&] { board.afterThwonkMove(); });  // Blue has moved: the computer answers
+    EXPECT_EQ(board.celltaken[c.expected], 1) << c.what;
     EXPECT_EQ(status(), "Blue player's turn") << c.what;
   }
   // No circle with two drawn sides: a random free circle.
-  rt.enter([&] { board.gmc_Click(); });
-  rt.enter([&] { board.gmc_Click(); });
+  rt.enter([&] { board.newGame(); });
+  rt.enter([&] { board.newGame(); });
   host.scriptRandom({0.5});
-  rt.enter([&] { board.chackmoves(); });
+  rt.enter([&] { board.afterThwonkMove(); });
   EXPECT_EQ(board.celltaken[13], 1);  // Int(0.5 * 25 + 1)
   EXPECT_EQ(linesIn(palette::redcolour), (std::vector<int>{13, 18, 43, 48}));
 }
 
 TEST_F(CircleGames, RedOpensAfterNewGame) {
   host.scriptRandom({0.0});
-  rt.chooseMenu(*board.gmc);
+  rt.chooseMenu(*board.newGameItem);
   EXPECT_EQ(board.celltaken[1], 1);
   EXPECT_EQ(linesIn(palette::redcolour), (std::vector<int>{1, 6, 31, 36}));
   EXPECT_EQ(status(), "Blue player's turn");
-  EXPECT_TRUE(board.Label4[1].visible);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
   // The next New game: Blue opens on a clear board.
-  rt.chooseMenu(*board.gmc);
+  rt.chooseMenu(*board.newGameItem);
   EXPECT_EQ(status(), "Click a circle to begin playing");
-  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
+  EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
   EXPECT_TRUE(linesIn(palette::redcolour).empty());
 
   twoPlayers();
-  rt.chooseMenu(*board.gmc);
+  rt.chooseMenu(*board.newGameItem);
   EXPECT_EQ(status(), "Red player's turn");
-  EXPECT_TRUE(board.Label4[0].visible);
+  EXPECT_TRUE(board.redTurnMarker->visible);
   EXPECT_TRUE(linesIn(palette::redcolour).empty());
 }
 
@@ -194,13 +195,13 @@ TEST_F(CircleGames, TheLastFreeCircleIsPlayedInBlackForNobody) {
   drawLines({55, 30, 60}, palette::redcolour);  // circle 25 all but its left side
   clickCircle(24);
   EXPECT_EQ(status(), "Thwonk!");
-  EXPECT_EQ(board.Label33->foreColour, palette::thwonkcolour);
-  for (int line : {25, 30, 55, 60}) EXPECT_EQ(board.ln1[line].borderColour, palette::thwonkcolour) << line;
-  EXPECT_EQ(board.Shape1[25].borderColour, palette::claimcolour);
-  EXPECT_EQ(board.Label6->caption, "0");
-  ASSERT_EQ(board.List2->listCount(), 4);
-  EXPECT_EQ(board.List2->list(1), "Round 1 -Tie\t0\t0");
-  EXPECT_TRUE(board.Label15[0].visible);
+  EXPECT_EQ(board.statusLine->foreColour, palette::thwonkcolour);
+  for (int line : {25, 30, 55, 60}) EXPECT_EQ(board.lineStrokes[line].borderColour, palette::thwonkcolour) << line;
+  EXPECT_EQ(board.circles[25].borderColour, palette::claimcolour);
+  EXPECT_EQ(board.redScore->caption, "0");
+  ASSERT_EQ(board.resultsList->listCount(), 4);
+  EXPECT_EQ(board.resultsList->list(1), "Round 1 -Tie\t0\t0");
+  EXPECT_TRUE(board.gameOverWords[0].visible);
   // The finished game takes no further claim.
   clickCircle(3);
   EXPECT_EQ(host.messages().back().text, "Invalid move");
@@ -211,7 +212,7 @@ TEST_F(CircleGames, ATimedGameThatTheComputerEndsDoesNotRunTheClock) {
   leaveFree({1, 13, 25});
   clickCircle(1);  // the computer takes one, the last is played for nobody
   EXPECT_EQ(status(), "Thwonk!");
-  EXPECT_EQ(board.List2->listCount(), 4);
+  EXPECT_EQ(board.resultsList->listCount(), 4);
   EXPECT_FALSE(board.suddenDeath.running());
   host.runFor(30000);
   EXPECT_TRUE(host.messages().empty());
@@ -254,10 +255,10 @@ TEST(SuperClaims, ThePlusPatternFollowsItsRule) {
 }
 
 TEST_F(CircleGames, TheComputersSuperReplyComesAfterTwoSeconds) {
-  choose(Form1::SuperThwonk);
+  choose(SquareBoard::SuperThwonk);
   clickCircle(13);
   EXPECT_EQ(board.celltaken[8], 1);  // the first free cell with three drawn sides
-  EXPECT_EQ(board.ln1[17].borderColour, palette::redcolour);
+  EXPECT_EQ(board.lineStrokes[17].borderColour, palette::redcolour);
   EXPECT_EQ(status(), "Blue player's turn");
   ASSERT_GE(host.pauses().size(), 1u);
   EXPECT_EQ(host.pauses()[0].ms, 2000);
@@ -267,43 +268,43 @@ TEST_F(CircleGames, TheComputersSuperReplyComesAfterTwoSeconds) {
 
 TEST_F(CircleGames, TheSuperGameEndsWhenTheRecountTakesTheLastCircles) {
   twoPlayers();
-  choose(Form1::SuperThwonk);
+  choose(SquareBoard::SuperThwonk);
   leaveFree({1, 19, 25});
   drawLines({49, 24, 54, 19, 55, 30, 60, 25}, palette::redcolour);  // 19 and 25 closed in Red
   clickCircle(1);
   EXPECT_EQ(board.celltaken[19], 1);
   EXPECT_EQ(board.celltaken[25], 1);
-  EXPECT_EQ(board.List2->listCount(), 4);
-  EXPECT_TRUE(board.Label15[1].visible);
+  EXPECT_EQ(board.resultsList->listCount(), 4);
+  EXPECT_TRUE(board.gameOverWords[1].visible);
 
   // One circle left by the recount is played for nobody.
-  rt.chooseMenu(*board.gmc);
-  rt.chooseMenu(*board.gmc);
+  rt.chooseMenu(*board.newGameItem);
+  rt.chooseMenu(*board.newGameItem);
   leaveFree({1, 19, 25, 12});
   drawLines({49, 24, 54, 19, 55, 30, 60, 25}, palette::redcolour);
   clickCircle(1);
   EXPECT_EQ(status(), "Thwonk!");
   EXPECT_EQ(board.celltaken[12], 1);
-  EXPECT_EQ(board.ln1[42].borderColour, palette::thwonkcolour);
-  EXPECT_EQ(board.List2->listCount(), 7);
+  EXPECT_EQ(board.lineStrokes[42].borderColour, palette::thwonkcolour);
+  EXPECT_EQ(board.resultsList->listCount(), 7);
 }
 
 TEST_F(CircleGames, TheComputersSuperMoveIgnoresCirclesOffTheBoard) {
-  choose(Form1::SuperThwonk);
+  choose(SquareBoard::SuperThwonk);
   rt.enter([&] {
-    board.compmovess(0);
-    board.compmovess(26);
-    board.compmove(-3);
+    board.autoClaimSuperCircle(0);
+    board.autoClaimSuperCircle(26);
+    board.autoClaimCircle(-3);
   });
   EXPECT_TRUE(linesIn(palette::bluecolour).empty());
   EXPECT_EQ(status(), "Click a circle to begin playing");
 }
 
 TEST_F(CircleGames, NewGameDuringTheComputersPauseStopsItsMove) {
-  choose(Form1::SuperThwonk);
+  choose(SquareBoard::SuperThwonk);
   host.after(1000, [&] {
     host.scriptRandom({0.0});
-    rt.chooseMenu(*board.gmc);
+    rt.chooseMenu(*board.newGameItem);
   });
   clickCircle(13);
   // Blue's claim is gone and the interrupted reply (circle 8) never came;

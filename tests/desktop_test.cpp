@@ -18,7 +18,7 @@
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
 #include "shell/palette.h"
-#include "boards/square/form1.h"
+#include "boards/square/square_board.h"
 
 namespace {
 
@@ -147,27 +147,27 @@ TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
 }
 
 TEST_F(DesktopTest, LinesOfTheBeginnerBoardArePlayedWithTheMouse) {
-  auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::square));
+  auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
   host.deliver([&] { rt.show(board); });
   auto& window = windowOf(board);
-  window.actionFor(board.game[square::Form1::Ostrel])->trigger();
-  window.actionFor(board.ip[1])->trigger();
-  EXPECT_TRUE(board.game[square::Form1::Ostrel].checked);
+  window.actionFor(board.gameItems[square::SquareBoard::Ostrel])->trigger();
+  window.actionFor(board.playerItems[1])->trigger();
+  EXPECT_TRUE(board.gameItems[square::SquareBoard::Ostrel].checked);
   auto clickLine = [&](int line) {
-    const Label& area = board.Label1[line];
+    const Label& area = board.lineClickAreas[line];
     QTest::mouseClick(window.surface(), Qt::LeftButton, {},
                       QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
   };
   clickLine(7);
   clickLine(31);
-  EXPECT_EQ(board.ln1[7].borderWidth, 8);
-  EXPECT_EQ(board.ln1[7].borderColour, shell::palette::bluecolour);
-  EXPECT_EQ(board.ln1[31].borderColour, shell::palette::redcolour);
-  EXPECT_EQ(board.ln1[8].borderWidth, 1);
-  EXPECT_EQ(board.Label33->caption, "No score    Blue's turn.");
+  EXPECT_EQ(board.lineStrokes[7].borderWidth, 8);
+  EXPECT_EQ(board.lineStrokes[7].borderColour, shell::palette::bluecolour);
+  EXPECT_EQ(board.lineStrokes[31].borderColour, shell::palette::redcolour);
+  EXPECT_EQ(board.lineStrokes[8].borderWidth, 1);
+  EXPECT_EQ(board.statusLine->caption, "No score    Blue's turn.");
 
   const QImage image = picture(board);
-  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/form1.png");
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/square.png");
   // Line 7 runs down x = 2280 twips, from y = 2400 to 3840: drawn wide in Blue.
   EXPECT_EQ(QColor(image.pixel(2280 / 15, 3000 / 15)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(image.pixel(2280 / 15 + 3, 3000 / 15)), QColor(0, 0, 255));
@@ -175,18 +175,19 @@ TEST_F(DesktopTest, LinesOfTheBeginnerBoardArePlayedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, ACircleOfTheBeginnerBoardIsClaimedWithTheMouse) {
-  auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::square));
+  auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
   host.deliver([&] { rt.show(board); });
   auto& window = windowOf(board);
-  window.actionFor(board.ip[1])->trigger();
-  const Label& area = board.Label2[13];
+  window.actionFor(board.playerItems[1])->trigger();
+  const Label& area = board.circleClickAreas[13];
   QTest::mouseClick(window.surface(), Qt::LeftButton, {},
                     QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
   EXPECT_EQ(board.celltaken[13], 1);
-  EXPECT_EQ(board.Label33->caption, "Red player's turn");
-  EXPECT_EQ(board.ln1[43].borderColour, shell::palette::bluecolour);
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  EXPECT_EQ(board.lineStrokes[43].borderColour, shell::palette::bluecolour);
   const QImage image = picture(board);
-  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/form1-circle.png");
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    image.save(qEnvironmentVariable("THWONK_SHOTS") + "/square-circle.png");
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

@@ -11,7 +11,7 @@
 #include "forms/numbers.h"
 #include "boards/cube/plexor.h"
 #include "boards/cube/tables.h"
-#include "boards/square/form1.h"
+#include "boards/square/square_board.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ class Monkey {
   void chooseMenu(Runtime& rt, Form& form) {
     std::vector<MenuItem*> items;
     for (const auto& item : form.menuItems())
-      if (item->reachable() && item->children().empty() && item->name() != "ex" && item->name() != "quit")
+      if (item->reachable() && item->children().empty() && item->name() != "exitItem" && item->name() != "quit")
         items.push_back(item.get());
     if (!items.empty()) rt.chooseMenu(*items[pick(items.size())]);
   }
@@ -60,17 +60,17 @@ class Monkey {
   std::mt19937 random_;
 };
 
-void checkBeginnerBoard(const square::Form1& board) {
-  const int blue = static_cast<int>(val(board.Label5[0].caption));
-  const int red = static_cast<int>(val(board.Label6->caption));
+void checkBeginnerBoard(const square::SquareBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
   ASSERT_GE(blue, 0);
   ASSERT_GE(red, 0);
   ASSERT_LE(blue + red, 25);
-  ASSERT_EQ(board.List2->listCount() % 3, 1);  // a blank first row, then three per game
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);  // a blank first row, then three per game
   for (int line = 1; line <= 60; ++line) {
-    const int width = board.ln1[line].borderWidth;
+    const int width = board.lineStrokes[line].borderWidth;
     ASSERT_TRUE(width == 1 || width == 8) << line;
-    if (board.lineowner[static_cast<std::size_t>(line)] != 0) {
+    if (board.lineowner[line] != 0) {
       ASSERT_EQ(width, 8) << line;
     }
   }
@@ -112,7 +112,7 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     for (int step = 0; step < 3000 && !rt.ended(); ++step) {
       monkey.poke(rt, host);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
-      auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::square));
+      auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
       if (board.loaded()) checkBeginnerBoard(board);
       auto& cubeBoard = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
       if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <compare>
 #include <functional>
 #include <optional>
@@ -15,12 +14,13 @@
 #include "app/program.h"
 #include "boards/cube/plexor.h"
 #include "forms/headless_host.h"
-#include "boards/square/form1.h"
+#include "forms/table.h"
+#include "boards/square/square_board.h"
 
 namespace {
 
 using namespace forms;
-using square::Form1;
+using Board = square::SquareBoard;
 
 constexpr Colour blue = 0xFF0000;
 constexpr Colour red = 0x0000FF;
@@ -34,34 +34,34 @@ struct Session {
   HeadlessHost host;
   Runtime rt{host, app::programTitle};
   app::Program program{rt};
-  Form1& f;
+  Board& board;
 
   explicit Session(std::optional<int> orbflag = std::nullopt)
-      : f(static_cast<Form1&>(program.window(shell::WindowId::square))) {
+      : board(static_cast<Board&>(program.window(shell::WindowId::square))) {
     program.main().orbflag = orbflag;
-    rt.enter([&] { rt.show(f); });
+    rt.enter([&] { rt.show(board); });
   }
 
   void choose(MenuItem& item) { rt.chooseMenu(item); }
   void clickLine(int line) {
-    const Label& area = f.Label1[line];
-    rt.click(f, area.left + area.width / 2, area.top + area.height / 2);
+    const Label& area = board.lineClickAreas[line];
+    rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
   }
   void clickLines(const std::vector<int>& lines) {
     for (int line : lines) clickLine(line);
   }
   void ostrel(bool twoPlayers) {
-    choose(f.game[Form1::Ostrel]);
-    choose(f.ip[twoPlayers ? 1 : 0]);
+    choose(board.gameItems[Board::Ostrel]);
+    choose(board.playerItems[twoPlayers ? 1 : 0]);
   }
   void lineThwonk(bool twoPlayers) {
-    choose(f.game[Form1::LineThwonk]);
-    choose(f.ip[twoPlayers ? 1 : 0]);
+    choose(board.gameItems[Board::LineThwonk]);
+    choose(board.playerItems[twoPlayers ? 1 : 0]);
   }
   std::vector<int> linesWhere(const std::function<bool(const Line&)>& pred) const {
     std::vector<int> out;
     for (int line = 1; line <= 60; ++line)
-      if (pred(f.ln1[line])) out.push_back(line);
+      if (pred(board.lineStrokes[line])) out.push_back(line);
     return out;
   }
   std::vector<int> drawn() const {
@@ -76,34 +76,33 @@ struct Session {
     return out;
   }
   void expectStatus(const std::string& text, Colour colour) const {
-    EXPECT_EQ(f.Label33->caption, text);
-    EXPECT_EQ(f.Label33->foreColour, colour) << text;
+    EXPECT_EQ(board.statusLine->caption, text);
+    EXPECT_EQ(board.statusLine->foreColour, colour) << text;
   }
   // Every line free, in its design colour, and nothing recorded.
   void expectCleanBoard() const {
     for (int line = 1; line <= 60; ++line) {
-      EXPECT_EQ(f.ln1[line].borderWidth, 1) << line;
-      EXPECT_EQ(f.ln1[line].borderColour, f.linecolour[static_cast<std::size_t>(line)]) << line;
-      EXPECT_EQ(f.lineowner[static_cast<std::size_t>(line)], 0) << line;
+      EXPECT_EQ(board.lineStrokes[line].borderWidth, 1) << line;
+      EXPECT_EQ(board.lineStrokes[line].borderColour, board.linecolour[line]) << line;
+      EXPECT_EQ(board.lineowner[line], 0) << line;
     }
     for (int cell = 1; cell <= 25; ++cell) {
-      EXPECT_EQ(f.cellscored[static_cast<std::size_t>(cell)], 0) << cell;
-      for (int side = 1; side <= 4; ++side)
-        EXPECT_EQ(f.sideowner[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)], 0) << cell;
+      EXPECT_EQ(board.cellscored[cell], 0) << cell;
+      for (int side = 1; side <= 4; ++side) EXPECT_EQ(board.sideowner[cell][side], 0) << cell;
     }
-    EXPECT_EQ(f.busy, 0);
-    EXPECT_EQ(f.Label5[0].caption, "0");
-    EXPECT_EQ(f.Label6->caption, "0");
+    EXPECT_EQ(board.busy, 0);
+    EXPECT_EQ(board.blueScore->caption, "0");
+    EXPECT_EQ(board.redScore->caption, "0");
   }
   int sidesRecorded() const {
     int n = 0;
     for (int cell = 1; cell <= 25; ++cell)
       for (int side = 1; side <= 4; ++side)
-        if (f.sideowner[static_cast<std::size_t>(cell)][static_cast<std::size_t>(side)] != 0) ++n;
+        if (board.sideowner[cell][side] != 0) ++n;
     return n;
   }
-  int side(int cell, int s) const { return f.sideowner[static_cast<std::size_t>(cell)][static_cast<std::size_t>(s)]; }
-  int owner(int line) const { return f.lineowner[static_cast<std::size_t>(line)]; }
+  int side(int cell, int s) const { return board.sideowner[cell][s]; }
+  int owner(int line) const { return board.lineowner[line]; }
   int lastFreeLine() const {
     for (int line = 60; line >= 1; --line)
       if (owner(line) == 0) return line;
@@ -139,38 +138,36 @@ TEST_F(SquareBoard, EachCellSideIsTheLineAlongThatSide) {
     const std::set<Dot> expected[5] = {
         {}, {{c, r}, {c + 1, r}}, {{c + 1, r}, {c + 1, r + 1}}, {{c, r + 1}, {c + 1, r + 1}}, {{c, r}, {c, r + 1}}};
     for (int s = 1; s <= 4; ++s) {
-      const int line = f.cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(s)];
+      const int line = board.cellline[cell][s];
       ASSERT_GE(line, 1);
       ASSERT_LE(line, 60);
-      EXPECT_EQ(endDots(f.ln1[line]), expected[s]) << "cell " << cell << " side " << s;
+      EXPECT_EQ(endDots(board.lineStrokes[line]), expected[s]) << "cell " << cell << " side " << s;
     }
   }
   struct Row {
     int cell;
-    std::array<int, 4> sides;
+    std::vector<int> sides;
   };
   for (const Row& row :
-       {Row{1, {31, 6, 36, 1}}, Row{5, {35, 26, 40, 21}}, Row{21, {51, 10, 56, 5}}, Row{25, {55, 30, 60, 25}}})
-    for (int s = 1; s <= 4; ++s)
-      EXPECT_EQ(f.cellline[static_cast<std::size_t>(row.cell)][static_cast<std::size_t>(s)],
-                row.sides[static_cast<std::size_t>(s - 1)])
-          << "cell " << row.cell << " side " << s;
+       {Row{1, {31, 6, 36, 1}}, Row{5, {35, 26, 40, 21}}, Row{21, {51, 10, 56, 5}}, Row{25, {55, 30, 60, 25}}}) {
+    const auto& sides = board.cellline[row.cell];
+    EXPECT_EQ(std::vector<int>(sides.begin(), sides.end()), row.sides) << "cell " << row.cell;
+  }
 }
 
 TEST_F(SquareBoard, BorderLinesBoundOneCellAndEveryOtherLineTwo) {
-  std::array<int, 61> uses{};
+  Table<int, 60> uses;
   for (int cell = 1; cell <= 25; ++cell)
-    for (int s = 1; s <= 4; ++s)
-      ++uses[static_cast<std::size_t>(f.cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(s)])];
+    for (int s = 1; s <= 4; ++s) ++uses[board.cellline[cell][s]];
   int border = 0;
   for (int line = 1; line <= 60; ++line) {
-    const auto dots = endDots(f.ln1[line]);
+    const auto dots = endDots(board.lineStrokes[line]);
     const bool onEdge = std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.c == 0; }) ||
                         std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.c == 5; }) ||
                         std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.r == 0; }) ||
                         std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.r == 5; });
     border += onEdge;
-    EXPECT_EQ(uses[static_cast<std::size_t>(line)], onEdge ? 1 : 2) << line;
+    EXPECT_EQ(uses[line], onEdge ? 1 : 2) << line;
   }
   EXPECT_EQ(border, 20);
 }
@@ -178,15 +175,14 @@ TEST_F(SquareBoard, BorderLinesBoundOneCellAndEveryOtherLineTwo) {
 TEST_F(SquareBoard, InnerLinesAreTheLinesWithBothEndsOffTheEdgeInOrder) {
   std::vector<int> offEdge;
   for (int line = 1; line <= 60; ++line) {
-    const auto dots = endDots(f.ln1[line]);
+    const auto dots = endDots(board.lineStrokes[line]);
     if (std::all_of(dots.begin(), dots.end(), [](Dot d) { return d.c > 0 && d.c < 5 && d.r > 0 && d.r < 5; }))
       offEdge.push_back(line);
   }
   ASSERT_EQ(offEdge.size(), 24u);
-  for (int k = 1; k <= 24; ++k)
-    EXPECT_EQ(f.innerlines[static_cast<std::size_t>(k)], offEdge[static_cast<std::size_t>(k - 1)]) << k;
-  EXPECT_EQ(f.innerlines[10], 22);
-  EXPECT_EQ(f.innerlines[20], 48);
+  EXPECT_EQ(std::vector<int>(board.innerlines.begin(), board.innerlines.end()), offEdge);
+  EXPECT_EQ(board.innerlines[10], 22);
+  EXPECT_EQ(board.innerlines[20], 48);
 }
 
 TEST_F(SquareBoard, FreeLinesTakeTheFiveDesignColours) {
@@ -199,34 +195,34 @@ TEST_F(SquareBoard, FreeLinesTakeTheFiveDesignColours) {
                         Case{0x00C000, 9, 40}}) {
     EXPECT_EQ(static_cast<int>(linesWhere([&](const Line& l) { return l.borderColour == c.colour; }).size()), c.lines)
         << std::hex << c.colour;
-    EXPECT_EQ(f.ln1[c.example].borderColour, c.colour) << c.example;
-    EXPECT_EQ(f.linecolour[static_cast<std::size_t>(c.example)], c.colour) << c.example;
+    EXPECT_EQ(board.lineStrokes[c.example].borderColour, c.colour) << c.example;
+    EXPECT_EQ(board.linecolour[c.example], c.colour) << c.example;
   }
 }
 
 // ---- load -------------------------------------------------------------------
 
 TEST_F(SquareBoard, OpensOnThwonkWithTheCircleAreasAndOneBlankResultRow) {
-  EXPECT_TRUE(f.visible());
-  EXPECT_EQ(f.caption, "Grendale Plexor 2014 in 2D  -  Beginner's Grendale and Orbfield");
-  EXPECT_EQ(f.width, 11600);
-  EXPECT_EQ(f.height, 9675);
-  EXPECT_EQ(f.Label36->caption, "Game = Thwonk");
+  EXPECT_TRUE(board.visible());
+  EXPECT_EQ(board.caption, "Grendale Plexor 2014 in 2D  -  Beginner's Grendale and Orbfield");
+  EXPECT_EQ(board.width, 11600);
+  EXPECT_EQ(board.height, 9675);
+  EXPECT_EQ(board.gameName->caption, "Game = Thwonk");
   expectStatus("Click a circle to begin playing", blue);
-  for (int i : f.game.indices()) EXPECT_EQ(f.game[i].checked, i == Form1::Thwonk) << i;
-  EXPECT_EQ(f.gamemode, Form1::Thwonk);
+  for (int i : board.gameItems.indices()) EXPECT_EQ(board.gameItems[i].checked, i == Board::Thwonk) << i;
+  EXPECT_EQ(board.gamemode, Board::Thwonk);
   for (int cell = 1; cell <= 25; ++cell) {
-    EXPECT_TRUE(f.Label2[cell].visible) << cell;
-    EXPECT_EQ(f.Shape1[cell].fillColour, f.backColour) << cell;
+    EXPECT_TRUE(board.circleClickAreas[cell].visible) << cell;
+    EXPECT_EQ(board.circles[cell].fillColour, board.backColour) << cell;
   }
-  for (int line = 1; line <= 60; ++line) EXPECT_FALSE(f.Label1[line].visible) << line;
-  EXPECT_EQ(f.List2->items(), std::vector<std::string>{" "});
-  EXPECT_EQ(f.Label7[5].caption, "0");
-  EXPECT_EQ(f.Label7[6].caption, "0");
-  EXPECT_TRUE(f.Label4[1].visible);
-  EXPECT_FALSE(f.Label4[0].visible);
-  EXPECT_EQ(f.suddenDeath.timelimit, 100000);
-  EXPECT_FALSE(f.suddenDeath.running());
+  for (int line = 1; line <= 60; ++line) EXPECT_FALSE(board.lineClickAreas[line].visible) << line;
+  EXPECT_EQ(board.resultsList->items(), std::vector<std::string>{" "});
+  EXPECT_EQ(board.blueSubtotal->caption, "0");
+  EXPECT_EQ(board.redSubtotal->caption, "0");
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
+  EXPECT_EQ(board.suddenDeath.timelimit, 100000);
+  EXPECT_FALSE(board.suddenDeath.running());
   EXPECT_TRUE(host.messages().empty());
 }
 
@@ -235,8 +231,8 @@ TEST(SquareLoad, OnlyOrbflagOneOpensOnOrbfield) {
        {std::optional<int>{}, std::optional<int>{0}, std::optional<int>{1}, std::optional<int>{-1}}) {
     Session s(flag);
     const bool orbfield = flag == 1;
-    EXPECT_EQ(s.f.subLevels.items[2].checked, orbfield) << flag.value_or(99);
-    EXPECT_EQ(s.f.subLevels.items[1].checked, !orbfield) << flag.value_or(99);
+    EXPECT_EQ(s.board.subLevels.items[2].checked, orbfield) << flag.value_or(99);
+    EXPECT_EQ(s.board.subLevels.items[1].checked, !orbfield) << flag.value_or(99);
   }
 }
 
@@ -254,13 +250,13 @@ TEST_F(OstrelGame, ADoubleCompletionScoresTwoFlashesBothAndTheScorerGoesAgain) {
   clickLine(7);  // Blue: the shared side of both
 
   expectStatus("  Double score!      Two cool!", blue);
-  EXPECT_EQ(f.Label5[0].caption, "2");
-  EXPECT_EQ(f.Label6->caption, "0");
-  EXPECT_EQ(f.Shape1[6].fillColour, blue);
-  EXPECT_EQ(f.Shape1[7].fillColour, blue);
-  EXPECT_EQ(f.Shape1[1].fillColour, f.backColour);
-  EXPECT_TRUE(f.Label4[1].visible);
-  EXPECT_FALSE(f.Label4[0].visible);
+  EXPECT_EQ(board.blueScore->caption, "2");
+  EXPECT_EQ(board.redScore->caption, "0");
+  EXPECT_EQ(board.circles[6].fillColour, blue);
+  EXPECT_EQ(board.circles[7].fillColour, blue);
+  EXPECT_EQ(board.circles[1].fillColour, board.backColour);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
   // Lower cell first, one second each, then every line back in its colour.
   ASSERT_EQ(host.pauses().size() - before, 2u);
   for (std::size_t i = before; i < host.pauses().size(); ++i) {
@@ -269,12 +265,12 @@ TEST_F(OstrelGame, ADoubleCompletionScoresTwoFlashesBothAndTheScorerGoesAgain) {
   }
   EXPECT_EQ(flashed, (std::vector<std::vector<int>>{{2, 7, 36, 41}, {7, 12, 37, 42}}));
   EXPECT_TRUE(yellowLines().empty());
-  EXPECT_EQ(f.ln1[36].borderColour, blue);
-  EXPECT_EQ(f.ln1[41].borderColour, red);
-  EXPECT_EQ(f.ln1[7].borderColour, blue);
+  EXPECT_EQ(board.lineStrokes[36].borderColour, blue);
+  EXPECT_EQ(board.lineStrokes[41].borderColour, red);
+  EXPECT_EQ(board.lineStrokes[7].borderColour, blue);
 
   clickLine(60);  // Blue again
-  EXPECT_EQ(f.ln1[60].borderColour, blue);
+  EXPECT_EQ(board.lineStrokes[60].borderColour, blue);
   expectStatus("No score    Red's turn.", redText);
   EXPECT_TRUE(host.messages().empty());
 }
@@ -288,14 +284,14 @@ TEST_F(OstrelGame, OrbfieldTwinsAreDrawnAndScoreForTheMover) {
     EXPECT_EQ(flat.drawn(), std::vector<int>{3});
     EXPECT_EQ(flat.sidesRecorded(), 1);
   }
-  choose(f.subLevels.items[2]);
-  EXPECT_TRUE(f.subLevels.items[2].checked);
+  choose(board.subLevels.items[2]);
+  EXPECT_TRUE(board.subLevels.items[2].checked);
   EXPECT_EQ(program.main().orbflag, 1);
   ostrel(true);
 
   clickLine(3);  // Blue
   EXPECT_EQ(drawn(), (std::vector<int>{3, 28}));
-  EXPECT_EQ(f.ln1[28].borderColour, blue);
+  EXPECT_EQ(board.lineStrokes[28].borderColour, blue);
   EXPECT_EQ(owner(28), 1);
   EXPECT_EQ(side(11, 4), 2);
   EXPECT_EQ(side(15, 2), 2);  // the twin's side carries the mover
@@ -307,28 +303,28 @@ TEST_F(OstrelGame, OrbfieldTwinsAreDrawnAndScoreForTheMover) {
 
   // Cell 5 is 35, 26, 40, 21; its right side 26 is the twin of line 1.
   clickLines({35, 40, 21});
-  EXPECT_EQ(f.ln1[60].borderColour, red);  // twin of Red's 35
+  EXPECT_EQ(board.lineStrokes[60].borderColour, red);  // twin of Red's 35
   expectStatus("No score    Blue's turn.", blue);
   clickLine(1);  // Blue
-  EXPECT_EQ(f.ln1[26].borderWidth, 8);
-  EXPECT_EQ(f.ln1[26].borderColour, blue);
+  EXPECT_EQ(board.lineStrokes[26].borderWidth, 8);
+  EXPECT_EQ(board.lineStrokes[26].borderColour, blue);
   EXPECT_EQ(side(5, 2), 2);
-  EXPECT_EQ(f.Label5[0].caption, "1");
-  EXPECT_EQ(f.Label6->caption, "0");
-  EXPECT_EQ(f.Shape1[5].fillColour, blue);
+  EXPECT_EQ(board.blueScore->caption, "1");
+  EXPECT_EQ(board.redScore->caption, "0");
+  EXPECT_EQ(board.circles[5].fillColour, blue);
   expectStatus(" Score!      Blue goes again.", blue);
-  EXPECT_EQ(f.cellscored[5], 1);
-  EXPECT_EQ(f.cellscored[1], 0);
+  EXPECT_EQ(board.cellscored[5], 1);
+  EXPECT_EQ(board.cellscored[1], 0);
 }
 
 TEST_F(OstrelGame, OnOrbfieldTheComputersBorderLineDrawsItsTwinRed) {
-  choose(f.subLevels.items[1]);  // either item toggles
+  choose(board.subLevels.items[1]);  // either item toggles
   ostrel(false);
-  host.scriptRandom({0.99});  // the last of 60 free lines
-  choose(*f.gmc);             // Red opens
+  host.scriptRandom({0.99});   // the last of 60 free lines
+  choose(*board.newGameItem);  // Red opens
   EXPECT_EQ(drawn(), (std::vector<int>{35, 60}));
-  EXPECT_EQ(f.ln1[60].borderColour, red);
-  EXPECT_EQ(f.ln1[35].borderColour, red);
+  EXPECT_EQ(board.lineStrokes[60].borderColour, red);
+  EXPECT_EQ(board.lineStrokes[35].borderColour, red);
   EXPECT_EQ(owner(35), 1);
   EXPECT_EQ(side(5, 1), 1);
   EXPECT_EQ(side(25, 3), 1);
@@ -344,10 +340,12 @@ TEST_F(OstrelGame, NewGameInOnePlayerLetsTheComputerOpenWithOneYellowThenRedLine
     int busy;
   };
   std::optional<Seen> during;
-  host.after(250, [&] { during = Seen{yellowLines(), drawn(), f.Label33->caption, f.Label33->foreColour, f.busy}; });
+  host.after(250, [&] {
+    during = Seen{yellowLines(), drawn(), board.statusLine->caption, board.statusLine->foreColour, board.busy};
+  });
   host.after(300, [&] { clickLine(60); });  // ignored while the computer moves
   const auto pausesBefore = host.pauses().size();
-  choose(*f.gmc);
+  choose(*board.newGameItem);
 
   ASSERT_TRUE(during);
   EXPECT_EQ(during->yellow, std::vector<int>{31});
@@ -360,41 +358,41 @@ TEST_F(OstrelGame, NewGameInOnePlayerLetsTheComputerOpenWithOneYellowThenRedLine
   EXPECT_EQ(host.pauses().back().mode, PauseMode::ProcessEvents);
 
   EXPECT_EQ(drawn(), std::vector<int>{31});
-  EXPECT_EQ(f.ln1[31].borderColour, red);
+  EXPECT_EQ(board.lineStrokes[31].borderColour, red);
   EXPECT_EQ(owner(31), 1);
   EXPECT_EQ(side(1, 1), 1);
   expectStatus("No score    Blue's turn.", blue);
-  EXPECT_TRUE(f.Label4[1].visible);
-  EXPECT_FALSE(f.Label4[0].visible);
-  EXPECT_EQ(f.busy, 0);
-  EXPECT_EQ(f.Label36->caption, "Ostrel");
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
+  EXPECT_EQ(board.busy, 0);
+  EXPECT_EQ(board.gameName->caption, "Ostrel");
   EXPECT_TRUE(host.messages().empty());
 
   clickLine(60);
-  EXPECT_EQ(f.ln1[60].borderColour, blue);
+  EXPECT_EQ(board.lineStrokes[60].borderColour, blue);
 }
 
 TEST_F(OstrelGame, TwoPlayerNewGameAlternatesTheOpener) {
   ostrel(true);
-  choose(*f.gmc);  // Red opens
+  choose(*board.newGameItem);  // Red opens
   expectStatus("No score    Red's turn.", redText);
   EXPECT_TRUE(drawn().empty());
   EXPECT_EQ(host.randomDraws(), 0);
   clickLine(7);
-  EXPECT_EQ(f.ln1[7].borderWidth, 8);
-  EXPECT_EQ(f.ln1[7].borderColour, red);
+  EXPECT_EQ(board.lineStrokes[7].borderWidth, 8);
+  EXPECT_EQ(board.lineStrokes[7].borderColour, red);
   EXPECT_EQ(owner(7), 1);
   expectStatus("No score    Blue's turn.", blue);
 
-  choose(*f.gmc);  // Blue opens
+  choose(*board.newGameItem);  // Blue opens
   expectCleanBoard();
   expectStatus("Click a line to begin playing", blue);
   clickLine(7);
-  EXPECT_EQ(f.ln1[7].borderColour, blue);
+  EXPECT_EQ(board.lineStrokes[7].borderColour, blue);
   EXPECT_EQ(owner(7), 2);
   expectStatus("No score    Red's turn.", redText);
-  EXPECT_TRUE(f.Label4[0].visible);
-  EXPECT_FALSE(f.Label4[1].visible);
+  EXPECT_TRUE(board.redTurnMarker->visible);
+  EXPECT_FALSE(board.blueTurnMarker->visible);
 }
 
 TEST_F(OstrelGame, TheComputerCompletesCellsLowestFirstThenPlaysSafeElseAnyLine) {
@@ -405,7 +403,7 @@ TEST_F(OstrelGame, TheComputerCompletesCellsLowestFirstThenPlaysSafeElseAnyLine)
     if (line != 43) horizontals.push_back(line);
   clickLines(horizontals);
   expectStatus("No score    Blue's turn.", blue);
-  rt.enter([&] { f.ip_Click(0); });  // the computer takes over Red
+  rt.enter([&] { board.choosePlayers(0); });  // the computer takes over Red
 
   // Blue's 43 leaves every cell but cell 1 with two sides: only 1 and 31
   // give no cell its third side. The second of those two is drawn.
@@ -413,7 +411,7 @@ TEST_F(OstrelGame, TheComputerCompletesCellsLowestFirstThenPlaysSafeElseAnyLine)
   int draws = host.randomDraws();
   clickLine(43);
   EXPECT_EQ(host.randomDraws() - draws, 1);
-  EXPECT_EQ(f.ln1[31].borderColour, red);
+  EXPECT_EQ(board.lineStrokes[31].borderColour, red);
   EXPECT_EQ(owner(31), 1);
   EXPECT_EQ(owner(1), 0);
   EXPECT_EQ(drawn().size(), 30u);
@@ -429,15 +427,15 @@ TEST_F(OstrelGame, TheComputerCompletesCellsLowestFirstThenPlaysSafeElseAnyLine)
   clickLine(7);
   EXPECT_EQ(yellow, (std::vector<std::vector<int>>{{2}, {12}, {17}, {22}, {27}, {16}}));
   EXPECT_EQ(host.randomDraws() - draws, 1);
-  EXPECT_EQ(f.Label6->caption, "5");
-  EXPECT_EQ(f.Label5[0].caption, "0");
+  EXPECT_EQ(board.redScore->caption, "5");
+  EXPECT_EQ(board.blueScore->caption, "0");
   for (int cell = 6; cell <= 10; ++cell) {
-    EXPECT_EQ(f.Shape1[cell].fillColour, red) << cell;
-    EXPECT_EQ(f.cellscored[static_cast<std::size_t>(cell)], 1) << cell;
+    EXPECT_EQ(board.circles[cell].fillColour, red) << cell;
+    EXPECT_EQ(board.cellscored[cell], 1) << cell;
   }
-  EXPECT_EQ(f.ln1[16].borderColour, red);
+  EXPECT_EQ(board.lineStrokes[16].borderColour, red);
   expectStatus("No score    Blue's turn.", blue);
-  EXPECT_EQ(f.busy, 0);
+  EXPECT_EQ(board.busy, 0);
 }
 
 TEST(OstrelInterrupted, NewGameOrExitDuringTheComputersPauseStopsItsMove) {
@@ -447,9 +445,9 @@ TEST(OstrelInterrupted, NewGameOrExitDuringTheComputersPauseStopsItsMove) {
     bool ends;
   };
   const Case cases[] = {
-      {"New menu item", [](Session& s) { s.rt.chooseMenu(*s.f.gmc); }, false},
-      {"New game button", [](Session& s) { s.rt.clickControl(*s.f.Command1); }, false},
-      {"Exit", [](Session& s) { s.rt.chooseMenu(*s.f.ex); }, true},
+      {"New menu item", [](Session& s) { s.rt.chooseMenu(*s.board.newGameItem); }, false},
+      {"New game button", [](Session& s) { s.rt.clickControl(*s.board.newGameButton); }, false},
+      {"Exit", [](Session& s) { s.rt.chooseMenu(*s.board.exitItem); }, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -457,24 +455,24 @@ TEST(OstrelInterrupted, NewGameOrExitDuringTheComputersPauseStopsItsMove) {
     s.ostrel(false);
     s.host.scriptRandom({0.0});  // line 1
     s.host.after(250, [&] { c.input(s); });
-    s.choose(*s.f.gmc);  // Red opens; interrupted half-way through its line
+    s.choose(*s.board.newGameItem);  // Red opens; interrupted half-way through its line
     EXPECT_EQ(s.owner(1), 0);
-    EXPECT_NE(s.f.ln1[1].borderColour, red);
+    EXPECT_NE(s.board.lineStrokes[1].borderColour, red);
     EXPECT_EQ(s.rt.ended(), c.ends);
     if (c.ends) continue;
 
     // The second New game let Blue open on a clean board.
     s.expectCleanBoard();
     s.expectStatus("Click a line to begin playing", blue);
-    EXPECT_TRUE(s.f.ks->enabled);
+    EXPECT_TRUE(s.board.optionsMenu->enabled);
     s.host.runFor(2000);
     s.host.scriptRandom({0.5});
     s.clickLine(60);
-    EXPECT_EQ(s.f.ln1[60].borderColour, blue);
+    EXPECT_EQ(s.board.lineStrokes[60].borderColour, blue);
     EXPECT_EQ(s.drawn().size(), 2u);  // Blue's line and the computer's reply
     EXPECT_EQ(s.owner(1), 0);
-    EXPECT_EQ(s.f.ln1[1].borderWidth, 1);
-    EXPECT_EQ(s.f.ln1[1].borderColour, s.f.linecolour[1]);
+    EXPECT_EQ(s.board.lineStrokes[1].borderWidth, 1);
+    EXPECT_EQ(s.board.lineStrokes[1].borderColour, s.board.linecolour[1]);
     EXPECT_TRUE(s.host.messages().empty());
   }
 }
@@ -482,7 +480,7 @@ TEST(OstrelInterrupted, NewGameOrExitDuringTheComputersPauseStopsItsMove) {
 TEST_F(OstrelGame, NewGameDuringAFlashStopsTheScoringMove) {
   ostrel(true);
   clickLines({36, 41, 2, 37, 12, 42});
-  host.after(500, [&] { rt.chooseMenu(*f.gmc); });  // during cell 6's flash
+  host.after(500, [&] { rt.chooseMenu(*board.newGameItem); });  // during cell 6's flash
   clickLine(7);
   host.runFor(3000);
   expectCleanBoard();
@@ -512,13 +510,13 @@ TEST(LineThwonkNeighbours, ALineAlsoDrawsTheLinesMeetingItAtRightAngles) {
     s.clickLine(c.line);
     EXPECT_EQ(s.drawn(), c.drawn);
     for (int line : c.drawn) {
-      EXPECT_EQ(s.f.ln1[line].borderColour, blue) << line;
+      EXPECT_EQ(s.board.lineStrokes[line].borderColour, blue) << line;
       EXPECT_EQ(s.owner(line), 1) << line;
     }
     EXPECT_EQ(s.sidesRecorded(), c.sides);
     s.expectStatus("Red player's turn", red);
-    EXPECT_TRUE(s.f.Label4[0].visible);
-    EXPECT_FALSE(s.f.Label4[1].visible);
+    EXPECT_TRUE(s.board.redTurnMarker->visible);
+    EXPECT_FALSE(s.board.blueTurnMarker->visible);
   }
 }
 
@@ -527,23 +525,23 @@ TEST_F(LineThwonkGame, CellsCountByTheColourOfAllFourSidesAndKeepTheirRing) {
   clickLine(7);   // Blue: 7, 36, 37, 41, 42
   clickLine(60);  // Red: 60, 25, 30
   clickLine(2);   // Blue: 2, 36, 41 -- cell 6 is wholly Blue
-  EXPECT_EQ(f.Label5[0].caption, "1");
-  EXPECT_EQ(f.Label6->caption, "0");
-  EXPECT_EQ(f.Shape1[6].fillColour, blue);
-  EXPECT_EQ(f.Shape1[6].borderColour, purple);
-  EXPECT_EQ(f.celltaken[6], 1);
-  EXPECT_EQ(f.Shape1[7].fillColour, grey);
-  EXPECT_EQ(f.Shape1[7].borderColour, 0x000000u);
+  EXPECT_EQ(board.blueScore->caption, "1");
+  EXPECT_EQ(board.redScore->caption, "0");
+  EXPECT_EQ(board.circles[6].fillColour, blue);
+  EXPECT_EQ(board.circles[6].borderColour, purple);
+  EXPECT_EQ(board.celltaken[6], 1);
+  EXPECT_EQ(board.circles[7].fillColour, grey);
+  EXPECT_EQ(board.circles[7].borderColour, 0x000000u);
   expectStatus("Red player's turn", red);
 
   clickLine(1);  // Red: 1, 31 and 36, Blue's side of cell 6
-  EXPECT_EQ(f.ln1[36].borderColour, red);
+  EXPECT_EQ(board.lineStrokes[36].borderColour, red);
   EXPECT_EQ(owner(36), 1);
-  EXPECT_EQ(f.Label5[0].caption, "0");
-  EXPECT_EQ(f.Label6->caption, "0");
-  EXPECT_EQ(f.Shape1[6].fillColour, grey);
-  EXPECT_EQ(f.Shape1[6].borderColour, purple);
-  EXPECT_EQ(f.celltaken[6], 1);
+  EXPECT_EQ(board.blueScore->caption, "0");
+  EXPECT_EQ(board.redScore->caption, "0");
+  EXPECT_EQ(board.circles[6].fillColour, grey);
+  EXPECT_EQ(board.circles[6].borderColour, purple);
+  EXPECT_EQ(board.celltaken[6], 1);
   expectStatus("Blue player's turn", blue);
 }
 
@@ -571,18 +569,18 @@ TEST(LineThwonkComputer, RepliesWithOneRedLineThatTakesOverItsNeighbours) {
     s.clickLine(22);  // Blue: 22, 39, 40, 44, 45
     EXPECT_EQ(s.host.randomDraws() - draws, 1);
     EXPECT_EQ(s.drawn(), c.drawnAfter);
-    EXPECT_EQ(s.f.ln1[c.line].borderColour, red);
+    EXPECT_EQ(s.board.lineStrokes[c.line].borderColour, red);
     EXPECT_EQ(s.owner(c.line), 255);
     EXPECT_EQ(s.side(c.cellOnTheLeft, 2), 255);
     EXPECT_EQ(s.side(c.cellOnTheLeft + 1, 4), 255);
     for (int n : c.neighbours) {
-      EXPECT_EQ(s.f.ln1[n].borderColour, red) << n;
+      EXPECT_EQ(s.board.lineStrokes[n].borderColour, red) << n;
       EXPECT_EQ(s.owner(n), 255) << n;
     }
-    EXPECT_EQ(s.f.ln1[22].borderColour, blue);
+    EXPECT_EQ(s.board.lineStrokes[22].borderColour, blue);
     s.expectStatus("Blue player's turn", blue);
-    EXPECT_TRUE(s.f.Label4[1].visible);
-    EXPECT_FALSE(s.f.Label4[0].visible);
+    EXPECT_TRUE(s.board.blueTurnMarker->visible);
+    EXPECT_FALSE(s.board.redTurnMarker->visible);
   }
 }
 
@@ -601,60 +599,61 @@ std::vector<int> rowByRowGame() {
 TEST_F(SquareBoard, ResultsListKeepsRoundsAndRunningSubtotals) {
   ostrel(true);
   clickLines(rowByRowGame());  // Blue opens
-  EXPECT_EQ(f.Label5[0].caption, "10");
-  EXPECT_EQ(f.Label6->caption, "15");
-  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(f.Label15[i].visible) << i;
+  EXPECT_EQ(board.blueScore->caption, "10");
+  EXPECT_EQ(board.redScore->caption, "15");
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(board.gameOverWords[i].visible) << i;
   clickLine(1);  // a finished game takes no move
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Invalid move!"});
-  EXPECT_EQ(f.List2->listCount(), 4);
+  EXPECT_EQ(board.resultsList->listCount(), 4);
 
-  choose(*f.gmc);  // Red opens and so takes the first player's part
-  for (int i : {0, 1, 2, 3}) EXPECT_FALSE(f.Label15[i].visible) << i;
-  EXPECT_EQ(f.List2->listCount(), 4);
+  choose(*board.newGameItem);  // Red opens and so takes the first player's part
+  for (int i : {0, 1, 2, 3}) EXPECT_FALSE(board.gameOverWords[i].visible) << i;
+  EXPECT_EQ(board.resultsList->listCount(), 4);
   clickLines(rowByRowGame());
-  EXPECT_EQ(f.Label5[0].caption, "15");
-  EXPECT_EQ(f.Label6->caption, "10");
+  EXPECT_EQ(board.blueScore->caption, "15");
+  EXPECT_EQ(board.redScore->caption, "10");
 
   // A Line Thwonk game that ends level: horizontals Red, verticals Blue,
   // and Blue's 31 draws the last free line 1 with 6.
-  choose(*f.gmc);
-  choose(f.game[Form1::LineThwonk]);
+  choose(*board.newGameItem);
+  choose(board.gameItems[Board::LineThwonk]);
   for (int line = 2; line <= 60; ++line) {
     if (line == 31) continue;
-    f.ln1[line].borderWidth = 8;
-    f.ln1[line].borderColour = line <= 30 ? blue : red;
-    f.lineowner[static_cast<std::size_t>(line)] = 1;
+    board.lineStrokes[line].borderWidth = 8;
+    board.lineStrokes[line].borderColour = line <= 30 ? blue : red;
+    board.lineowner[line] = 1;
   }
   clickLine(31);
 
-  EXPECT_EQ(f.List2->items(), (std::vector<std::string>{" ", "Round 1 -Red\t10\t15", "  Subtotal -Red\t10\t15", " ",
-                                                        "Round 2 -Blue\t15\t10", "  Subtotal -Tie\t25\t25", " ",
-                                                        "Round 3 -Tie\t0\t0", "  Subtotal -Tie\t25\t25", " "}));
-  EXPECT_EQ(f.Label7[5].caption, "25");
-  EXPECT_EQ(f.Label7[6].caption, "25");
-  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(f.Label15[i].visible) << i;
+  EXPECT_EQ(
+      board.resultsList->items(),
+      (std::vector<std::string>{" ", "Round 1 -Red\t10\t15", "  Subtotal -Red\t10\t15", " ", "Round 2 -Blue\t15\t10",
+                                "  Subtotal -Tie\t25\t25", " ", "Round 3 -Tie\t0\t0", "  Subtotal -Tie\t25\t25", " "}));
+  EXPECT_EQ(board.blueSubtotal->caption, "25");
+  EXPECT_EQ(board.redSubtotal->caption, "25");
+  for (int i : {0, 1, 2, 3}) EXPECT_TRUE(board.gameOverWords[i].visible) << i;
 }
 
 // ---- sudden death -----------------------------------------------------------
 
 TEST(SquareSuddenDeath, TheMoveClockRunsOutTenSecondsAfterTheComputersReply) {
-  for (int game : {Form1::Ostrel, Form1::LineThwonk}) {
+  for (int game : {Board::Ostrel, Board::LineThwonk}) {
     SCOPED_TRACE(game);
     Session s;
-    s.choose(s.f.game[game]);
-    s.choose(s.f.suddenDeath.items[8]);  // "10 seconds"
-    EXPECT_EQ(s.f.suddenDeath.timelimit, 10000);
+    s.choose(s.board.gameItems[game]);
+    s.choose(s.board.suddenDeath.items[8]);  // "10 seconds"
+    EXPECT_EQ(s.board.suddenDeath.timelimit, 10000);
     s.clickLine(22);
-    ASSERT_TRUE(s.f.suddenDeath.running());
-    EXPECT_EQ(s.f.suddenDeath.timeleft, 10000);
+    ASSERT_TRUE(s.board.suddenDeath.running());
+    EXPECT_EQ(s.board.suddenDeath.timeleft, 10000);
 
     // A second move before the time is up gets the whole limit again.
     s.host.runFor(6000);
     const int next = s.lastFreeLine();
     s.clickLine(next);
-    ASSERT_EQ(s.owner(next), s.f.gamemode == Form1::Ostrel ? 2 : 1);
+    ASSERT_EQ(s.owner(next), s.board.gamemode == Board::Ostrel ? 2 : 1);
     s.host.runFor(5000);
-    EXPECT_EQ(s.f.suddenDeath.cover->left, 3690 / 2);
+    EXPECT_EQ(s.board.suddenDeath.cover->left, 3690 / 2);
     s.host.runFor(5099);
     EXPECT_TRUE(s.host.messages().empty());
     EXPECT_FALSE(s.rt.ended());
@@ -670,7 +669,7 @@ TEST(SquareSuddenDeath, TheMoveClockRunsOutTenSecondsAfterTheComputersReply) {
 
 TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) {
   auto expectNoLoss = [](Session& s) {
-    EXPECT_FALSE(s.f.suddenDeath.running());
+    EXPECT_FALSE(s.board.suddenDeath.running());
     s.host.runFor(30000);
     EXPECT_TRUE(s.host.messages().empty());
     EXPECT_FALSE(s.rt.ended());
@@ -679,7 +678,7 @@ TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) 
     SCOPED_TRACE("two players");
     Session s;
     s.ostrel(true);
-    s.choose(s.f.suddenDeath.items[8]);
+    s.choose(s.board.suddenDeath.items[8]);
     s.clickLines({7, 60});
     expectNoLoss(s);
   }
@@ -687,13 +686,13 @@ TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) 
     SCOPED_TRACE("no time limit");
     Session s;
     s.ostrel(false);
-    s.choose(s.f.suddenDeath.items[8]);
+    s.choose(s.board.suddenDeath.items[8]);
     s.clickLine(7);
     s.host.runFor(3000);
-    ASSERT_TRUE(s.f.suddenDeath.running());
+    ASSERT_TRUE(s.board.suddenDeath.running());
     // The Options menu is locked during the game; the item's own handler.
-    s.rt.enter([&] { s.f.suddenDeath.chooseLimit(1); });
-    EXPECT_EQ(s.f.suddenDeath.timelimit, 10000);
+    s.rt.enter([&] { s.board.suddenDeath.chooseLimit(1); });
+    EXPECT_EQ(s.board.suddenDeath.timelimit, 10000);
     expectNoLoss(s);
     s.clickLine(s.lastFreeLine());
     expectNoLoss(s);
@@ -702,11 +701,11 @@ TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) 
     SCOPED_TRACE("new game");
     Session s;
     s.ostrel(false);
-    s.choose(s.f.suddenDeath.items[8]);
-    s.choose(*s.f.gmc);  // the computer opens and Blue's clock starts
-    ASSERT_TRUE(s.f.suddenDeath.running());
+    s.choose(s.board.suddenDeath.items[8]);
+    s.choose(*s.board.newGameItem);  // the computer opens and Blue's clock starts
+    ASSERT_TRUE(s.board.suddenDeath.running());
     s.host.runFor(3000);
-    s.choose(*s.f.gmc);  // Blue opens the next game: nobody is timed yet
+    s.choose(*s.board.newGameItem);  // Blue opens the next game: nobody is timed yet
     expectNoLoss(s);
   }
 }
@@ -714,85 +713,87 @@ TEST(SquareSuddenDeath, NoClockRunsInATwoPlayerGameOrAfterNoTimeLimitOrNewGame) 
 // ---- shell menus ------------------------------------------------------------
 
 TEST_F(SquareShell, ZendleRefusesOnePlayer) {
-  rt.enter([&] { f.game_Click(Form1::Zendle); });
-  EXPECT_EQ(f.Label36->caption, "Game = Zendle");
-  EXPECT_FALSE(f.ip[0].checked);
-  EXPECT_TRUE(f.ip[1].checked);
-  choose(f.ip[0]);
+  rt.enter([&] { board.chooseGame(Board::Zendle); });
+  EXPECT_EQ(board.gameName->caption, "Game = Zendle");
+  EXPECT_FALSE(board.playerItems[0].checked);
+  EXPECT_TRUE(board.playerItems[1].checked);
+  choose(board.playerItems[0]);
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"   Zendle is a two player game only."});
   EXPECT_EQ(host.messages().front().title, "Thwonk Plexor 2014");
-  EXPECT_FALSE(f.ip[0].checked);
-  EXPECT_TRUE(f.ip[1].checked);
-  EXPECT_TRUE(f.game[Form1::Zendle].checked);
+  EXPECT_FALSE(board.playerItems[0].checked);
+  EXPECT_TRUE(board.playerItems[1].checked);
+  EXPECT_TRUE(board.gameItems[Board::Zendle].checked);
 }
 
 TEST_F(SquareShell, TheFirstMoveLocksTheGameMenusUntilNewGame) {
   ostrel(true);
   clickLine(7);
-  for (MenuItem* m : {&*f.otherGames.menu, &*f.subLevels.menu, &*f.sks, &*f.ks}) EXPECT_FALSE(m->enabled) << m->name();
-  EXPECT_TRUE(f.gmc->reachable());
-  EXPECT_TRUE(f.ex->reachable());
-  EXPECT_TRUE(f.abt->reachable());
-  choose(f.game[Form1::LineThwonk]);
-  EXPECT_EQ(f.gamemode, Form1::Ostrel);
-  choose(*f.gmc);  // Red opens: that is already a move of the new game
-  EXPECT_FALSE(f.sks->enabled);
-  choose(*f.gmc);  // Blue opens
-  for (MenuItem* m : {&*f.otherGames.menu, &*f.subLevels.menu, &*f.sks, &*f.ks}) EXPECT_TRUE(m->enabled) << m->name();
+  for (MenuItem* m : {&*board.otherGames.menu, &*board.subLevels.menu, &*board.gamesMenu, &*board.optionsMenu})
+    EXPECT_FALSE(m->enabled) << m->name();
+  EXPECT_TRUE(board.newGameItem->reachable());
+  EXPECT_TRUE(board.exitItem->reachable());
+  EXPECT_TRUE(board.helpAboutItem->reachable());
+  choose(board.gameItems[Board::LineThwonk]);
+  EXPECT_EQ(board.gamemode, Board::Ostrel);
+  choose(*board.newGameItem);  // Red opens: that is already a move of the new game
+  EXPECT_FALSE(board.gamesMenu->enabled);
+  choose(*board.newGameItem);  // Blue opens
+  for (MenuItem* m : {&*board.otherGames.menu, &*board.subLevels.menu, &*board.gamesMenu, &*board.optionsMenu})
+    EXPECT_TRUE(m->enabled) << m->name();
 }
 
 TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
-  MenuItem& own = f.otherGames.items[0][1];
+  MenuItem& own = board.otherGames.items[0][1];
   EXPECT_TRUE(own.checked);
   EXPECT_FALSE(own.enabled);
   choose(own);
-  EXPECT_TRUE(f.loaded());
-  EXPECT_FALSE(f.otherGames.items[0][2].enabled);  // a board still to come
-  EXPECT_FALSE(f.otherGames.items[2][13].enabled);
-  MenuItem& cubeItem = f.otherGames.items[1][7];
+  EXPECT_TRUE(board.loaded());
+  EXPECT_FALSE(board.otherGames.items[0][2].enabled);  // a board still to come
+  EXPECT_FALSE(board.otherGames.items[2][13].enabled);
+  MenuItem& cubeItem = board.otherGames.items[1][7];
   EXPECT_TRUE(cubeItem.enabled);
   choose(cubeItem);
   Form& cube = program.window(shell::WindowId::cube);
-  EXPECT_FALSE(f.loaded());
-  EXPECT_FALSE(f.visible());
+  EXPECT_FALSE(board.loaded());
+  EXPECT_FALSE(board.visible());
   EXPECT_TRUE(cube.loaded());
   EXPECT_TRUE(cube.visible());
   EXPECT_FALSE(rt.ended());
 }
 
 TEST_F(SquareShell, ReopeningGivesTheBoardOfItsFirstOpening) {
-  choose(f.subLevels.items[2]);
+  choose(board.subLevels.items[2]);
   ostrel(false);
-  choose(f.suddenDeath.items[8]);
+  choose(board.suddenDeath.items[8]);
   clickLine(7);
   ASSERT_GE(drawn().size(), 2u);
-  ASSERT_TRUE(f.suddenDeath.running());
+  ASSERT_TRUE(board.suddenDeath.running());
   // The Other Games menu is locked during a game: the switch itself.
-  rt.enter([&] { program.switchgame(f, shell::WindowId::cube); });
-  ASSERT_FALSE(f.loaded());
+  rt.enter([&] { program.switchgame(board, shell::WindowId::cube); });
+  ASSERT_FALSE(board.loaded());
   host.runFor(20000);  // the clock went with the window
   EXPECT_TRUE(host.messages().empty());
 
   auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
   choose(cube.otherGames.items[0][1]);
-  ASSERT_TRUE(f.loaded());
-  EXPECT_TRUE(f.visible());
+  ASSERT_TRUE(board.loaded());
+  EXPECT_TRUE(board.visible());
   EXPECT_FALSE(cube.loaded());
-  EXPECT_EQ(f.Label36->caption, "Game = Thwonk");
-  EXPECT_TRUE(f.Label2[13].visible);
-  EXPECT_FALSE(f.Label1[7].visible);
-  EXPECT_TRUE(f.subLevels.items[2].checked);  // the last sub-level chosen
-  EXPECT_TRUE(f.suddenDeath.items[1].checked);
-  EXPECT_FALSE(f.suddenDeath.running());
-  EXPECT_EQ(f.List2->items(), std::vector<std::string>{" "});
-  EXPECT_EQ(f.Label7[5].caption, "0");
-  EXPECT_EQ(f.Label7[6].caption, "0");
+  EXPECT_EQ(board.gameName->caption, "Game = Thwonk");
+  EXPECT_TRUE(board.circleClickAreas[13].visible);
+  EXPECT_FALSE(board.lineClickAreas[7].visible);
+  EXPECT_TRUE(board.subLevels.items[2].checked);  // the last sub-level chosen
+  EXPECT_TRUE(board.suddenDeath.items[1].checked);
+  EXPECT_FALSE(board.suddenDeath.running());
+  EXPECT_EQ(board.resultsList->items(), std::vector<std::string>{" "});
+  EXPECT_EQ(board.blueSubtotal->caption, "0");
+  EXPECT_EQ(board.redSubtotal->caption, "0");
   expectCleanBoard();
 
-  choose(f.game[Form1::Ostrel]);
+  choose(board.gameItems[Board::Ostrel]);
   clickLine(7);
   EXPECT_TRUE(host.messages().empty());
-  EXPECT_EQ(f.ln1[7].borderColour, blue);
+  EXPECT_EQ(board.lineStrokes[7].borderColour, blue);
   EXPECT_EQ(owner(7), 2);
 }
 

@@ -5,7 +5,7 @@
 #include "app/aboutbox.h"
 #include "app/title.h"
 #include "boards/cube/plexor.h"
-#include "boards/square/form1.h"
+#include "boards/square/square_board.h"
 
 namespace app {
 
@@ -24,7 +24,7 @@ struct WindowClass {
 const WindowClass windowClasses[] = {
     {WindowId::square, "square",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<square::Form1>(rt, s);
+       return std::make_unique<square::SquareBoard>(rt, s);
      }},
     {WindowId::cube, "cube",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {

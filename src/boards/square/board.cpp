@@ -46,15 +46,15 @@ std::vector<int> neighbourLines(int line, bool orbfield) {
   return out;
 }
 
-const std::array<int, 24>& innerLines() {
-  static const std::array<int, 24> table = [] {
-    std::array<int, 24> t{};
+const forms::Table<int, 24>& innerLines() {
+  static const forms::Table<int, 24> table = [] {
+    forms::Table<int, 24> t;
     int k = 0;
     for (int line = 1; line <= lines; ++line) {
       const int c = columnOf(line), r = rowOf(line);
       const bool inner = isVertical(line) ? (c >= 1 && c <= 4 && r >= 1 && r <= 3)
                                           : (r >= 1 && r <= 4 && c >= 1 && c <= 3);
-      if (inner) t[static_cast<std::size_t>(k++)] = line;
+      if (inner) t[++k] = line;
     }
     return t;
   }();

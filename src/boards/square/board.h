@@ -9,10 +9,11 @@
 // lines are joined in pairs, line i with line i + 25 for i = 1..5 and 31..35.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "forms/table.h"
 
 namespace square {
 
@@ -56,8 +57,9 @@ std::optional<Twin> twinOf(int line);
 // on Orbfield a border dot also has the line leaving the opposite border.
 std::vector<int> neighbourLines(int line, bool orbfield);
 
-// The 24 lines whose two end dots both lie off the edge, ascending.
-const std::array<int, 24>& innerLines();
+// The 24 lines whose two end dots both lie off the edge, in ascending order
+// from entry 1.
+const forms::Table<int, 24>& innerLines();
 
 // The colour of each line when free, as the board is designed.
 std::uint32_t designColour(int line);

@@ -9,13 +9,12 @@
 #include "forms/runtime.h"
 #include "shell/palette.h"
 #include "boards/square/claims.h"
-#include "boards/square/form1.h"
+#include "boards/square/square_board.h"
 
 namespace square {
 
 using namespace forms;
 namespace palette = shell::palette;
-
 
 namespace {
 constexpr CircleRules thwonkRules{true, CircleRules::Takeover::PurpleIfFree, false, false, 2, false};
@@ -23,65 +22,50 @@ constexpr CircleRules ribbonRules{false, CircleRules::Takeover::MarkOnly, true, 
 constexpr CircleRules superRules{true, CircleRules::Takeover::GreenAlways, false, true, 3, true};
 }  // namespace
 
-void Form1::chackmoves() { circleFlow(thwonkRules); }
-void Form1::chockmoves() { circleFlow(ribbonRules); }
-void Form1::checkssmoves() { circleFlow(superRules); }
+void SquareBoard::afterThwonkMove() { circleFlow(thwonkRules); }
+void SquareBoard::afterRibbonThwonkMove() { circleFlow(ribbonRules); }
+void SquareBoard::afterSuperThwonkMove() { circleFlow(superRules); }
 
-void Form1::runCircleFlow() {
+void SquareBoard::afterCircleMove() {
   switch (gamemode) {
-    case Thwonk: chackmoves(); break;
-    case RibbonThwonk: chockmoves(); break;
+    case Thwonk: afterThwonkMove(); break;
+    case RibbonThwonk: afterRibbonThwonkMove(); break;
     case SuperThwonk:
-    case SuperThwonkPlus: checkssmoves(); break;
+    case SuperThwonkPlus: afterSuperThwonkMove(); break;
     default: break;
   }
 }
 
 // ---- moves ------------------------------------------------------------------
 
-void Form1::Label2_Click(int cell) {
+void SquareBoard::claimCircle(int cell) {
   if (gamemode != Thwonk && gamemode != RibbonThwonk && gamemode != SuperThwonk && gamemode != SuperThwonkPlus) return;
-  if (gamemode == SuperThwonk || gamemode == SuperThwonkPlus) {
-    ssplayclick(cell);
-    return;
-  }
-  if (celltaken[static_cast<std::size_t>(cell)] == 1) {
+  if (celltaken[cell] == 1) {
     runtime().msgBox("Invalid move");
     return;
   }
-  claimCircle(cell, true);
+  takeCircle(cell, true);
 }
 
-void Form1::ssplayclick(int cell) {
-  if (celltaken[static_cast<std::size_t>(cell)] == 1) {
-    runtime().msgBox("Invalid move");
-    return;
-  }
-  claimCircle(cell, true);
+void SquareBoard::autoClaimCircle(int cell) {
+  if (cell < 1 || cell > cells || celltaken[cell] == 1) return;
+  takeCircle(cell, true);
 }
 
-// The computer's circle and the automatic last circle of Thwonk and
-// Ribbon Thwonk: ringed at once.
-void Form1::compmove(int cell) {
-  if (cell < 1 || cell > cells || celltaken[static_cast<std::size_t>(cell)] == 1) return;
-  claimCircle(cell, true);
+void SquareBoard::autoClaimSuperCircle(int cell) {
+  if (cell < 1 || cell > cells || celltaken[cell] == 1) return;
+  takeCircle(cell, false);
 }
 
-// The same for the Super games, whose rings come from the recount.
-void Form1::compmovess(int cell) {
-  if (cell < 1 || cell > cells || celltaken[static_cast<std::size_t>(cell)] == 1) return;
-  claimCircle(cell, false);
-}
-
-void Form1::claimCircle(int cell, bool ring) {
-  celltaken[static_cast<std::size_t>(cell)] = 1;
+void SquareBoard::takeCircle(int cell, bool ring) {
+  celltaken[cell] = 1;
   if (gamemode != Thwonk && gamemode != RibbonThwonk && gamemode != SuperThwonk && gamemode != SuperThwonkPlus) return;
-  if (ring) Shape1[cell].borderColour = palette::claimcolour;
+  if (ring) circles[cell].borderColour = palette::claimcolour;
   drawClaim(cell);
-  runCircleFlow();
+  afterCircleMove();
 }
 
-void Form1::drawClaim(int cell) {
+void SquareBoard::drawClaim(int cell) {
   std::vector<int> claim;
   switch (gamemode) {
     case Thwonk: claim = thwonkClaim(cell, orbfield()); break;
@@ -90,17 +74,17 @@ void Form1::drawClaim(int cell) {
   }
   // Whoever drew a line before, it now carries the mover's colour.
   for (int line : claim) {
-    ln1[line].borderWidth = 8;
-    ln1[line].borderColour = Label33->foreColour;
+    lineStrokes[line].borderWidth = 8;
+    lineStrokes[line].borderColour = statusLine->foreColour;
   }
 }
 
 // ---- the turn flow ------------------------------------------------------------
 
-int Form1::freeCircles(int* last) const {
+int SquareBoard::freeCircles(int* last) const {
   int count = 0;
   for (int cell = 1; cell <= cells; ++cell)
-    if (celltaken[static_cast<std::size_t>(cell)] == 0) {
+    if (celltaken[cell] == 0) {
       ++count;
       if (last) *last = cell;
     }
@@ -108,17 +92,17 @@ int Form1::freeCircles(int* last) const {
 }
 
 // A cell counts for the player whose colour all four of its sides carry.
-void Form1::recountCircles(CircleRules::Takeover takeover) {
+void SquareBoard::recountCircles(CircleRules::Takeover takeover) {
   int blueCells = 0, redCells = 0;
   for (int cell = 1; cell <= cells; ++cell) {
     int blueSides = 0, redSides = 0;
     for (int s = 1; s <= 4; ++s) {
-      const Line& l = ln1[cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(s)]];
+      const Line& l = lineStrokes[cellline[cell][s]];
       if (l.borderWidth != 8) continue;
       if (l.borderColour == palette::bluecolour) ++blueSides;
       if (l.borderColour == palette::redcolour) ++redSides;
     }
-    Shape& circle = Shape1[cell];
+    Shape& circle = circles[cell];
     circle.fillColour = palette::mixedfill;
     if (blueSides != 4 && redSides != 4) continue;
     if (blueSides == 4) {
@@ -128,7 +112,7 @@ void Form1::recountCircles(CircleRules::Takeover takeover) {
       ++redCells;
       circle.fillColour = palette::redcolour;
     }
-    int& taken = celltaken[static_cast<std::size_t>(cell)];
+    int& taken = celltaken[cell];
     switch (takeover) {
       case CircleRules::Takeover::PurpleIfFree:
         if (taken == 0) circle.borderColour = palette::takenring;
@@ -138,52 +122,50 @@ void Form1::recountCircles(CircleRules::Takeover takeover) {
     }
     taken = 1;
   }
-  Label5[0].caption = numText(blueCells);
-  Label6->caption = numText(redCells);
+  blueScore->caption = numText(blueCells);
+  redScore->caption = numText(redCells);
 }
 
 // The computer's circle: a free one with all four sides drawn, then one
 // with three, and so on down to the rules' limit; else any free circle.
-int Form1::computerCircle(const CircleRules& rules) {
+int SquareBoard::computerCircle(const CircleRules& rules) {
   if (rules.preferredSides > 0) {
-    std::array<int, 26> drawn{};
+    Table<int, cells> drawn;
     for (int cell = 1; cell <= cells; ++cell)
       for (int s = 1; s <= 4; ++s)
-        if (ln1[cellline[static_cast<std::size_t>(cell)][static_cast<std::size_t>(s)]].borderWidth == 8)
-          ++drawn[static_cast<std::size_t>(cell)];
+        if (lineStrokes[cellline[cell][s]].borderWidth == 8) ++drawn[cell];
     for (int sides = 4; sides >= rules.preferredSides; --sides)
       for (int cell = 1; cell <= cells; ++cell)
-        if (drawn[static_cast<std::size_t>(cell)] == sides && celltaken[static_cast<std::size_t>(cell)] == 0)
-          return cell;
+        if (drawn[cell] == sides && celltaken[cell] == 0) return cell;
   }
   int count = 0;
   for (int cell = 1; cell <= cells; ++cell)
-    if (celltaken[static_cast<std::size_t>(cell)] == 0) candidates[static_cast<std::size_t>(++count)] = cell;
+    if (celltaken[cell] == 0) candidates[++count] = cell;
   if (count == 0) return 0;
   const int k = std::clamp(randomPick(runtime().rnd(), count), 1, count);
-  return candidates[static_cast<std::size_t>(k)];
+  return candidates[k];
 }
 
-void Form1::circleFlow(const CircleRules& rules) {
-  if (Label33->caption != "Thwonk!") {
-    const bool blueMoved = Label33->foreColour == palette::bluecolour;
-    Label33->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
-    Label33->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
+void SquareBoard::circleFlow(const CircleRules& rules) {
+  if (statusLine->caption != "Thwonk!") {
+    const bool blueMoved = statusLine->foreColour == palette::bluecolour;
+    statusLine->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
+    statusLine->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
     if (rules.moveMarkers) {
-      Label4[1].visible = !blueMoved;
-      Label4[0].visible = blueMoved;
+      blueTurnMarker->visible = !blueMoved;
+      redTurnMarker->visible = blueMoved;
     }
   }
   lockMenus(true);
   suddenDeath.stop();
 
   auto lastCircle = [this](int cell) {
-    Label33->caption = "Thwonk!";
-    Label33->foreColour = palette::thwonkcolour;
+    statusLine->caption = "Thwonk!";
+    statusLine->foreColour = palette::thwonkcolour;
     if (gamemode == SuperThwonk || gamemode == SuperThwonkPlus)
-      compmovess(cell);
+      autoClaimSuperCircle(cell);
     else
-      compmove(cell);
+      autoClaimCircle(cell);
   };
   int last = 0;
   if (freeCircles(&last) == 1) {
@@ -192,9 +174,9 @@ void Form1::circleFlow(const CircleRules& rules) {
   }
   recountCircles(rules.takeover);
   const int stillFree = freeCircles(&last);
-  if (rules.movesLeft) {
-    Label12->caption = numText(stillFree);
-    Label12->caption.append(" moves left");
+  if (rules.showMovesLeft) {
+    movesLeft->caption = numText(stillFree);
+    movesLeft->caption.append(" moves left");
   }
   if (stillFree == 0) {
     recordgame();
@@ -205,13 +187,13 @@ void Form1::circleFlow(const CircleRules& rules) {
     return;
   }
   if (rules.pauseFirst) runtime().pause(2000, PauseMode::HoldEvents);
-  if (!onePlayer() || Label33->foreColour != palette::redcolour) return;
+  if (!onePlayer() || statusLine->foreColour != palette::redcolour) return;
 
   const int choice = computerCircle(rules);
   if (gamemode == SuperThwonk || gamemode == SuperThwonkPlus)
-    compmovess(choice);
+    autoClaimSuperCircle(choice);
   else
-    compmove(choice);
+    autoClaimCircle(choice);
   // The person's time starts in full, unless the reply ended the round.
   if (freeCircles() > 0) suddenDeath.restart(onePlayer());
 }
