@@ -477,6 +477,59 @@ TEST(OstrelInterrupted, NewGameOrExitDuringTheComputersPauseStopsItsMove) {
   }
 }
 
+// New game during any pause of a move opens a game whose turn markers, turn
+// and busy flag are its own: a stale "Your turn" under Red once left a
+// player waiting for a computer that was never going to move.
+TEST(SquareInterrupted, NewGameDuringEveryPauseOpensWithTheOpenersTurn) {
+  struct Case {
+    const char* name;
+    int game;
+    bool twoPlayers;
+    std::function<void(Session&)> move;  // starts a move that pauses
+    int newGameAt;                       // ms into that move
+    bool blueOpensNext;
+  };
+  auto clickCircle = [](Session& s, int cell) {
+    const Label& area = s.board.circleClickAreas[cell];
+    s.rt.click(s.board, area.left + area.width / 2, area.top + area.height / 2);
+  };
+  const Case cases[] = {
+      {"Ostrel, the computer's line", Board::Ostrel, false, [](Session& s) { s.clickLine(60); }, 250, true},
+      {"Ostrel, a scoring flash", Board::Ostrel, true,
+       [](Session& s) {
+         s.clickLines({36, 41, 2, 37, 12, 42});
+         s.clickLine(7);
+       },
+       500, false},
+      {"Line Thwonk, the computer's line", Board::LineThwonk, false, [](Session& s) { s.clickLine(22); }, 250, true},
+      {"Thwonk, the computer's thinking", Board::Thwonk, false, [&](Session& s) { clickCircle(s, 13); }, 1000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    s.choose(s.board.gameItems[c.game]);
+    s.choose(s.board.playerItems[c.twoPlayers ? 1 : 0]);
+    // A first game that the other side opened, so that the interrupting
+    // New game hands the opening to the side that did not move last.
+    if (c.blueOpensNext) s.choose(*s.board.newGameItem);
+    s.host.runFor(3000);
+    s.host.after(c.newGameAt, [&] { s.rt.chooseMenu(*s.board.newGameItem); });
+    c.move(s);
+    s.host.runFor(3000);
+
+    EXPECT_EQ(s.board.busy, 0);
+    if (c.blueOpensNext) {
+      EXPECT_TRUE(s.board.blueTurnMarker->visible);
+      EXPECT_FALSE(s.board.redTurnMarker->visible);
+      EXPECT_EQ(s.board.turn, 0);
+      EXPECT_EQ(s.board.statusLine->foreColour, blue);
+    } else {
+      EXPECT_TRUE(s.board.redTurnMarker->visible);
+      EXPECT_FALSE(s.board.blueTurnMarker->visible);
+    }
+  }
+}
+
 TEST_F(OstrelGame, NewGameDuringAFlashStopsTheScoringMove) {
   ostrel(true);
   clickLines({36, 41, 2, 37, 12, 42});

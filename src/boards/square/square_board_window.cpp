@@ -308,6 +308,11 @@ void SquareBoard::newGame() {
     lineStrokes[line].borderColour = linecolour[line];
   }
   turn = 0;
+  // The markers show who opens. A game that ended, or a move that New game
+  // interrupted, may have left them on the other side.
+  const bool redOpensLineGame = firstmover == 0 && (gameItems[Ostrel].checked || gameItems[Zendle].checked);
+  blueTurnMarker->visible = !redOpensLineGame;
+  redTurnMarker->visible = redOpensLineGame;
   if (firstmover != 0) return;
   // Red opens: the board goes on as if Blue had just moved.
   if (gameItems[SuperThwonk].checked) {
