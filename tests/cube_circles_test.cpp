@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "cube_fixture.h"
 #include "boards/cube/tables.h"
 #include "forms/headless_host.h"
@@ -15,7 +15,7 @@
 namespace {
 
 using namespace forms;
-using cube::plexor;
+using cube::CubeBoard;
 namespace palette = shell::palette;
 
 constexpr Colour blue = palette::bluecolour, red = palette::redcolour;
@@ -53,7 +53,7 @@ class CubeCircles : public CubeFixture {
 };
 
 TEST_F(CubeCircles, ClassicSettlesASquareClosedInMixedColoursForNobody) {
-  start(plexor::ThwonkClassic, true);
+  start(CubeBoard::ThwonkClassic, true);
   clickCircle(1);  // Blue: side 1 of square 17
   EXPECT_EQ(status(), "Red player's turn");
   EXPECT_EQ(board.Label33->foreColour, red);
@@ -87,7 +87,7 @@ TEST_F(CubeCircles, ClassicSettlesASquareClosedInMixedColoursForNobody) {
 }
 
 TEST_F(CubeCircles, SetCountLeavesAMixedSquareFreeUntilClaimed) {
-  start(plexor::ThwonkSetCount, true);
+  start(CubeBoard::ThwonkSetCount, true);
   for (int place : {1, 18, 5, 33}) clickCircle(place);
   EXPECT_EQ(taken(17), 0);
   EXPECT_EQ(board.List5->listCount(), 0);
@@ -99,7 +99,7 @@ TEST_F(CubeCircles, SetCountLeavesAMixedSquareFreeUntilClaimed) {
 }
 
 TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedSides) {
-  start(plexor::ThwonkSetCount, false);
+  start(CubeBoard::ThwonkSetCount, false);
   struct Seen {
     std::string status, lastMove;
     Colour statusColour = 0, sideColour = 0, ring = 0;
@@ -148,7 +148,7 @@ TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedS
 }
 
 TEST_F(CubeCircles, AClaimInATurnedViewTakesTheSquareShownThere) {
-  start(plexor::ThwonkSetCount, true);
+  start(CubeBoard::ThwonkSetCount, true);
   rt.clickControl(board.Command8[0]);  // view 2: circle 1 shows square 3
   ASSERT_EQ(board.view, 2);
   clickCircle(1);
@@ -172,7 +172,7 @@ TEST_F(CubeCircles, AClaimInATurnedViewTakesTheSquareShownThere) {
 }
 
 TEST_F(CubeCircles, SuperThwonkPlusPaintsTheTwoSquaresBesideTheClaim) {
-  start(plexor::SuperClassic, true);
+  start(CubeBoard::SuperClassic, true);
   clickCircle(6);  // block 5..8: circle 6 brings 5 and 8
   for (int square : {5, 6, 8}) {
     EXPECT_EQ(board.Shape1[square].borderColour, blue) << square;
@@ -198,7 +198,7 @@ TEST_F(CubeCircles, SuperThwonkPlusPaintsTheTwoSquaresBesideTheClaim) {
 }
 
 TEST_F(CubeCircles, TheStrongerSuperComputerPicksAnyFreeSquare) {
-  start(plexor::SuperSetCount, false);
+  start(CubeBoard::SuperSetCount, false);
   rt.enter([&] { board.sskl_Click(3); });
   host.scriptRandom({0.0});
   clickCircle(6);
@@ -209,7 +209,7 @@ TEST_F(CubeCircles, TheStrongerSuperComputerPicksAnyFreeSquare) {
 }
 
 TEST_F(CubeCircles, TheThwonkMovePaintsTheLastSquareBlackAndEndsTheGame) {
-  start(plexor::ThwonkMove, true);
+  start(CubeBoard::ThwonkMove, true);
   // Two players claim from the top down until the program takes over.
   for (int round = 0; round < 40 && !board.circleGameOver(); ++round)
     for (int square = 36; square >= 1; --square)
@@ -253,7 +253,7 @@ TEST_F(CubeCircles, TheThwonkMovePaintsTheLastSquareBlackAndEndsTheGame) {
 }
 
 TEST_F(CubeCircles, TheThwonkMoveDrawsWhereTheViewShowsTheLastSquare) {
-  start(plexor::ThwonkMove, true);
+  start(CubeBoard::ThwonkMove, true);
   rt.clickControl(board.Command8[0]);
   rt.clickControl(board.Command8[0]);  // view 3: square 1 shows at circle 4
   ASSERT_EQ(board.view, 3);
@@ -271,7 +271,7 @@ TEST_F(CubeCircles, TheThwonkMoveDrawsWhereTheViewShowsTheLastSquare) {
 }
 
 TEST_F(CubeCircles, SuperThwonkMoveUsesUpTheLastSquareAndItsBlock) {
-  start(plexor::SuperThwonkMove, true);
+  start(CubeBoard::SuperThwonkMove, true);
   for (int square = 2; square <= 36; ++square) board.celltaken[static_cast<std::size_t>(square)] = 2;
   board.celltaken[2] = static_cast<std::int32_t>(red);  // claimed neighbours are painted black too
   rt.enter([&] { board.outtahere(); });
@@ -283,7 +283,7 @@ TEST_F(CubeCircles, SuperThwonkMoveUsesUpTheLastSquareAndItsBlock) {
 }
 
 TEST_F(CubeCircles, SuperThwonkMovePaintsTheLastSquaresBlockNeighboursToo) {
-  start(plexor::SuperThwonkMove, true);
+  start(CubeBoard::SuperThwonkMove, true);
   // Each click takes its block of three; the free corner of one block is
   // left to the program.
   for (int place : {2, 6, 10, 14, 18, 22, 26, 30, 34, 3, 7, 11, 15, 19, 23, 27, 31, 35}) {
@@ -297,7 +297,7 @@ TEST_F(CubeCircles, SuperThwonkMovePaintsTheLastSquaresBlockNeighboursToo) {
 
 TEST_F(CubeCircles, ARefusedClaimLeavesTheMoveClockRunning) {
   rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
-  start(plexor::ThwonkSetCount, false);
+  start(CubeBoard::ThwonkSetCount, false);
   EXPECT_FALSE(board.suddenDeath.running());
   clickCircle(5);  // the computer answers on square 6
   EXPECT_TRUE(board.suddenDeath.running());
@@ -315,7 +315,7 @@ TEST_F(CubeCircles, ARefusedClaimLeavesTheMoveClockRunning) {
 
 TEST_F(CubeCircles, TwoPlayersNeverStartTheMoveClock) {
   rt.chooseMenu(board.suddenDeath.items[8]);
-  start(plexor::ThwonkSetCount, true);
+  start(CubeBoard::ThwonkSetCount, true);
   clickCircle(5);
   clickCircle(6);
   EXPECT_FALSE(board.suddenDeath.running());
@@ -324,7 +324,7 @@ TEST_F(CubeCircles, TwoPlayersNeverStartTheMoveClock) {
 }
 
 TEST_F(CubeCircles, AFinishedGameAcceptsNoFurtherClaims) {
-  start(plexor::ThwonkMove, true);
+  start(CubeBoard::ThwonkMove, true);
   for (int round = 0; round < 40 && !board.circleGameOver(); ++round)
     for (int square = 1; square <= 36; ++square)
       if (taken(square) == 0) {
@@ -349,7 +349,7 @@ TEST_F(CubeCircles, AFinishedGameAcceptsNoFurtherClaims) {
 }
 
 TEST_F(CubeCircles, ThwonkMoveIsNotTheLineGamesBusiness) {
-  start(plexor::LineThwonkMove, true);
+  start(CubeBoard::LineThwonkMove, true);
   const auto before = strokes();
   rt.enter([&] { board.outtahere(); });
   rt.enter([&] { board.Label9_Click(5); });
@@ -360,7 +360,7 @@ TEST_F(CubeCircles, ThwonkMoveIsNotTheLineGamesBusiness) {
 // ---- Plexor (Squares) -----------------------------------------------------------------
 
 TEST_F(CubeCircles, CompletingACubeFlashesItsEdgesScoresAndMovesAgain) {
-  start(plexor::PlexorSquares, true);
+  start(CubeBoard::PlexorSquares, true);
   for (int square : {1, 5, 13, 17, 29}) clickCircle(square);  // cube 1 but one face
   EXPECT_TRUE(board.Line2[10].visible);
   EXPECT_EQ(status(), "Red player's turn");
@@ -392,7 +392,7 @@ TEST_F(CubeCircles, CompletingACubeFlashesItsEdgesScoresAndMovesAgain) {
 }
 
 TEST_F(CubeCircles, ASquareInsideTheBlockCanWinTwoCubesAtOnce) {
-  start(plexor::PlexorSquares, true);
+  start(CubeBoard::PlexorSquares, true);
   // Square 17 is a face of cubes 1 and 2; every other face of both first.
   for (int square : {1, 5, 13, 29, 33, 2, 6, 21, 30, 34}) clickCircle(square);
   EXPECT_EQ(status(), "Blue player's turn");
@@ -403,7 +403,7 @@ TEST_F(CubeCircles, ASquareInsideTheBlockCanWinTwoCubesAtOnce) {
 }
 
 TEST_F(CubeCircles, PlexorSquaresRefusesATakenSquareAndEndsAfterTheLast) {
-  start(plexor::PlexorSquares, true);
+  start(CubeBoard::PlexorSquares, true);
   clickCircle(30);
   rt.enter([&] { board.Label9_Click(0); });  // circle 0 is square 30
   ASSERT_EQ(host.messages().size(), 1u);
@@ -426,7 +426,7 @@ TEST_F(CubeCircles, PlexorSquaresRefusesATakenSquareAndEndsAfterTheLast) {
 
 TEST_F(CubeCircles, ThePlexorSquaresComputerLeavesNoCubeAFifthFaceAndTheClockTimesThePerson) {
   rt.chooseMenu(board.suddenDeath.items[8]);
-  start(plexor::PlexorSquares, false);
+  start(CubeBoard::PlexorSquares, false);
   for (int square : {13, 17, 29, 33}) claimedEarlier(square);  // cube 1 lacks 1 and 5
   host.scriptRandom({0.0});
   clickCircle(36);
@@ -439,7 +439,7 @@ TEST_F(CubeCircles, ThePlexorSquaresComputerLeavesNoCubeAFifthFaceAndTheClockTim
 }
 
 TEST_F(CubeCircles, ThePlexorSquaresComputerCompletesAFiveFaceCubeAndMovesAgain) {
-  start(plexor::PlexorSquares, false);
+  start(CubeBoard::PlexorSquares, false);
   for (int square : {8, 12, 20, 24}) claimedEarlier(square);  // cube 8 lacks 28 and 32
   host.scriptRandom({0.0});
   clickCircle(28);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "forms/headless_host.h"
 
 class CubeFixture : public ::testing::Test {
@@ -12,7 +12,7 @@ class CubeFixture : public ::testing::Test {
   forms::HeadlessHost host;
   forms::Runtime rt{host, app::programTitle};
   app::Program program{rt};
-  cube::plexor& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
+  cube::CubeBoard& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
 
   void SetUp() override { rt.enter([&] { rt.show(board); }); }
   // Past the opening animation, when the board takes games.

@@ -9,7 +9,7 @@
 #include "app/program.h"
 #include "boards/cube/hotspots.h"
 #include "cube_fixture.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
@@ -17,7 +17,7 @@
 namespace {
 
 using namespace forms;
-using cube::plexor;
+using cube::CubeBoard;
 namespace palette = shell::palette;
 
 class CubeLines : public CubeFixture {
@@ -27,7 +27,7 @@ class CubeLines : public CubeFixture {
     afterAnimation();
   }
   static int hotspotOf(int position) {
-    for (int h = 0; h < plexor::hotspots; ++h)
+    for (int h = 0; h < CubeBoard::hotspots; ++h)
       if (cube::hotspotline(h) == position) return h;
     return -1;
   }
@@ -54,7 +54,7 @@ class CubeLines : public CubeFixture {
 };
 
 TEST_F(CubeLines, AClickDrawsTheLineAndADrawnLineIsRefused) {
-  start(plexor::Ostrel, true);
+  start(CubeBoard::Ostrel, true);
   clickHotspot(94);
   EXPECT_EQ(board.LN[3].borderWidth, 5);
   EXPECT_EQ(board.LN[3].borderColour, palette::bluecolour);
@@ -79,7 +79,7 @@ TEST_F(CubeLines, AClickDrawsTheLineAndADrawnLineIsRefused) {
 }
 
 TEST_F(CubeLines, EveryViewPlaysTheLineItShowsAndTheKeypadAgrees) {
-  start(plexor::Ostrel, true);
+  start(CubeBoard::Ostrel, true);
   // Position 1 shows game lines 1, 9, 6 and 10 in views 1 to 4.
   const struct {
     int view;
@@ -110,7 +110,7 @@ TEST_F(CubeLines, EveryViewPlaysTheLineItShowsAndTheKeypadAgrees) {
 }
 
 TEST_F(CubeLines, ADoubleCompletionScoresBothAndTheScorerMovesAgain) {
-  start(plexor::Ostrel, true);
+  start(CubeBoard::Ostrel, true);
   predraw({11, 3, 12, 38, 13, 37});  // squares 1 and 33 wait for line 1
   clickLine(1);
   EXPECT_EQ(status(), "  Double score!      Two cool!");
@@ -126,7 +126,7 @@ TEST_F(CubeLines, ADoubleCompletionScoresBothAndTheScorerMovesAgain) {
 }
 
 TEST_F(CubeLines, TheComputerCompletesAChainThenPlaysASafeLine) {
-  start(plexor::Ostrel, false);
+  start(CubeBoard::Ostrel, false);
   predraw({11, 3, 38, 13});
   host.scriptRandom({0.0});
   clickLine(12);  // square 1 gets its third side
@@ -151,7 +151,7 @@ TEST_F(CubeLines, TheComputerCompletesAChainThenPlaysASafeLine) {
 
 TEST_F(CubeLines, TheClockWaitsForThePersonAndSurvivesARefusal) {
   rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
-  start(plexor::Ostrel, false);
+  start(CubeBoard::Ostrel, false);
   clickLine(25);
   // The computer thought and drew; only then does the person's time start.
   EXPECT_TRUE(board.suddenDeath.running());
@@ -165,7 +165,7 @@ TEST_F(CubeLines, TheClockWaitsForThePersonAndSurvivesARefusal) {
 }
 
 TEST_F(CubeLines, TwoFinishedGamesLeaveTheirRowsAndAFinishedGameTakesNoMove) {
-  start(plexor::Ostrel, true);
+  start(CubeBoard::Ostrel, true);
   for (int game = 1; game <= 2; ++game) {
     for (int j = 1; j <= 54; ++j) playLine(j);
     EXPECT_TRUE(board.Label15[0].visible);
@@ -187,7 +187,7 @@ TEST_F(CubeLines, TwoFinishedGamesLeaveTheirRowsAndAFinishedGameTakesNoMove) {
 }
 
 TEST_F(CubeLines, PlexorLinesScoresCubesFlashesThemInTheViewAndNeverFreezes) {
-  start(plexor::PlexorLines, false);
+  start(CubeBoard::PlexorLines, false);
   rt.clickControl(board.Command8[0]);  // view 2
   std::vector<int> edges;
   for (int e = 1; e <= 12; ++e) edges.push_back(board.cubeline[1][e]);

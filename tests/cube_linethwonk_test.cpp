@@ -10,7 +10,7 @@
 
 #include "app/program.h"
 #include "boards/cube/hotspots.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "cube_fixture.h"
 #include "boards/cube/tables.h"
 #include "forms/headless_host.h"
@@ -19,11 +19,11 @@
 namespace {
 
 using namespace forms;
-using cube::plexor;
+using cube::CubeBoard;
 namespace palette = shell::palette;
 
 std::vector<int> groupOf(int place) {
-  const auto row = plexor::linegroup(place);
+  const auto row = CubeBoard::linegroup(place);
   return {row.begin(), row.end()};
 }
 
@@ -101,7 +101,7 @@ class LineThwonk : public CubeFixture {
   // takes.
   void clickPlace(int place) {
     auto takesClicks = [](const Control& c) { return c.visible && c.onClick && c.kind() == ControlKind::Label; };
-    for (int h = 0; h < plexor::hotspots; ++h) {
+    for (int h = 0; h < CubeBoard::hotspots; ++h) {
       if (cube::hotspotline(h) != place) continue;
       const HitLine& seg = *board.Label22[h].hitLine;
       for (int t : {5, 4, 6, 3, 7, 2, 8}) {
@@ -141,7 +141,7 @@ class LineThwonk : public CubeFixture {
 };
 
 TEST_F(LineThwonk, TheComputersOpeningIsRedsMoveAndStaysOnTheBoard) {
-  start(plexor::LineThwonk, false);
+  start(CubeBoard::LineThwonk, false);
   for (int line : opening) {
     EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
     EXPECT_EQ(owner(line), 1) << line;
@@ -176,7 +176,7 @@ TEST_F(LineThwonk, TheComputersOpeningIsRedsMoveAndStaysOnTheBoard) {
 }
 
 TEST_F(LineThwonk, EachMoveDrawsItsGroupAndHandsTheTurnOver) {
-  start(plexor::LineThwonk, true);
+  start(CubeBoard::LineThwonk, true);
   EXPECT_EQ(board.Label33->foreColour, palette::redcolour);
   EXPECT_EQ(drawnCount(), 0);
 
@@ -211,7 +211,7 @@ TEST_F(LineThwonk, EachMoveDrawsItsGroupAndHandsTheTurnOver) {
 }
 
 TEST_F(LineThwonk, ASquareCountsWhileItsFourSidesCarryOneColour) {
-  start(plexor::LineThwonk, true);
+  start(CubeBoard::LineThwonk, true);
   clickPlaces({1, 54, 3});  // Red, Blue, Red: square 1 (lines 1, 11, 3, 12) all red
   EXPECT_EQ(board.Label6->caption, "1");
   EXPECT_EQ(board.Label5->caption, "0");
@@ -230,7 +230,7 @@ TEST_F(LineThwonk, ASquareCountsWhileItsFourSidesCarryOneColour) {
 
 TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
   rt.chooseMenu(board.suddenDeath.items[2]);  // two minutes a move
-  start(plexor::LineThwonk, false);
+  start(CubeBoard::LineThwonk, false);
   ASSERT_TRUE(board.suddenDeath.running());
   host.runFor(3000);
   const int left = board.suddenDeath.timeleft;
@@ -261,7 +261,7 @@ TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
 }
 
 TEST_F(LineThwonk, LineThwonkLeavesTheLastLineToTheNextPlayer) {
-  start(plexor::LineThwonk, true);
+  start(CubeBoard::LineThwonk, true);
   playToLastLine();
   EXPECT_EQ(board.Label34->caption, "1 move left");
   EXPECT_EQ(board.Label33->caption, "Red's turn - Click a line");
@@ -276,7 +276,7 @@ TEST_F(LineThwonk, LineThwonkLeavesTheLastLineToTheNextPlayer) {
 }
 
 TEST_F(LineThwonk, TheBonusGameDrawsTheLastLineInBlackForNobody) {
-  start(plexor::LineThwonkMove, true);
+  start(CubeBoard::LineThwonkMove, true);
   playToLastLine();  // Blue's last click leaves place 54 alone
 
   for (int line : {54, 30, 31, 18, 19}) {
@@ -316,7 +316,7 @@ TEST_F(LineThwonk, TheBonusGameDrawsTheLastLineInBlackForNobody) {
 }
 
 TEST_F(LineThwonk, AFinishedGameTakesNoMoveUntilNewGame) {
-  start(plexor::LineThwonkMove, true);
+  start(CubeBoard::LineThwonkMove, true);
   playToLastLine();
   ASSERT_EQ(board.Label34->caption, "No moves left");
   const std::vector<std::string> rows = results();

@@ -8,7 +8,7 @@
 #include "app/program.h"
 #include "boards/cube/hotspots.h"
 #include "cube_fixture.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "clock_expectations.h"
 #include "forms/headless_host.h"
@@ -18,10 +18,10 @@
 namespace {
 
 using namespace forms;
-using cube::plexor;
+using cube::CubeBoard;
 namespace palette = shell::palette;
 
-class CubeBoard : public CubeFixture {
+class CubeWindow : public CubeFixture {
  protected:
   void choose(int mode) { rt.chooseMenu(board.game[mode]); }
   void newGame() { rt.chooseMenu(*board.newz); }
@@ -40,14 +40,14 @@ class CubeBoard : public CubeFixture {
   }
 };
 
-TEST_F(CubeBoard, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
+TEST_F(CubeWindow, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
   EXPECT_EQ(board.Label33->caption, "Please wait...");
   EXPECT_FALSE(board.xq->enabled);
   EXPECT_FALSE(board.sdz->enabled);
   EXPECT_TRUE(board.ga->enabled);
   EXPECT_FALSE(board.Command7->enabled);
-  EXPECT_EQ(board.gamemode, plexor::ThwonkClassic);
-  EXPECT_TRUE(board.game[plexor::ThwonkClassic].checked);
+  EXPECT_EQ(board.gamemode, CubeBoard::ThwonkClassic);
+  EXPECT_TRUE(board.game[CubeBoard::ThwonkClassic].checked);
   EXPECT_TRUE(board.suddenDeath.items[1].checked);
   for (int s = 1; s <= 36; ++s) EXPECT_FALSE(board.Label9[s].visible) << s;
 
@@ -69,7 +69,7 @@ TEST_F(CubeBoard, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
   EXPECT_EQ(board.Line2[10].borderWidth, 1);  // the animation ran once
 }
 
-TEST_F(CubeBoard, GameModesLayTheBoardOut) {
+TEST_F(CubeWindow, GameModesLayTheBoardOut) {
   afterAnimation();
   struct Case {
     int mode;
@@ -77,12 +77,12 @@ TEST_F(CubeBoard, GameModesLayTheBoardOut) {
     bool lines;
     bool viewButtons;
   };
-  const Case cases[] = {{plexor::Ostrel, "Game = Ostrel (Original)", true, true},
-                        {plexor::PlexorSquares, "Game = Plexor (Squares)", false, false},
-                        {plexor::LineThwonk, "Game = Line Thwonk", true, false},
-                        {plexor::ThwonkSetCount, "Game = Thwonk (Set count)", false, true},
-                        {plexor::SuperThwonkMove, "Game = Super Thwonk Plus (Set count with Thwonk move)", false, false},
-                        {plexor::LineThwonkMove, "Game = Line Thwonk (with Thwonk move)", true, false}};
+  const Case cases[] = {{CubeBoard::Ostrel, "Game = Ostrel (Original)", true, true},
+                        {CubeBoard::PlexorSquares, "Game = Plexor (Squares)", false, false},
+                        {CubeBoard::LineThwonk, "Game = Line Thwonk", true, false},
+                        {CubeBoard::ThwonkSetCount, "Game = Thwonk (Set count)", false, true},
+                        {CubeBoard::SuperThwonkMove, "Game = Super Thwonk Plus (Set count with Thwonk move)", false, false},
+                        {CubeBoard::LineThwonkMove, "Game = Line Thwonk (with Thwonk move)", true, false}};
   for (const auto& c : cases) {
     choose(c.mode);
     EXPECT_EQ(board.gamemode, c.mode);
@@ -92,17 +92,17 @@ TEST_F(CubeBoard, GameModesLayTheBoardOut) {
     EXPECT_EQ(board.Label33->caption, c.lines ? "Click a line to begin playing" : "Click a circle to begin playing");
     EXPECT_EQ((c.lines ? board.Label34 : board.Label35)->caption, c.lines ? "54 moves left" : "36 moves left");
     EXPECT_EQ(board.Command8[1].visible, c.viewButtons) << c.name;
-    EXPECT_EQ(board.bhint->enabled, c.mode == plexor::Ostrel) << c.name;
+    EXPECT_EQ(board.bhint->enabled, c.mode == CubeBoard::Ostrel) << c.name;
   }
 }
 
-TEST_F(CubeBoard, HintsAreForOstrelOnly) {
+TEST_F(CubeWindow, HintsAreForOstrelOnly) {
   afterAnimation();
   rt.chooseMenu(*board.hnt);
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(host.messages()[0].text, "This hint is for the Ostrel game only.");
   EXPECT_FALSE(board.hnt->checked);
-  choose(plexor::Ostrel);
+  choose(CubeBoard::Ostrel);
   rt.chooseMenu(*board.shint);
   EXPECT_TRUE(board.shint->checked);
   EXPECT_TRUE(board.Label35->visible);
@@ -113,9 +113,9 @@ TEST_F(CubeBoard, HintsAreForOstrelOnly) {
   EXPECT_EQ(host.messages().size(), 1u);
 }
 
-TEST_F(CubeBoard, TurningTheBoardRenumbersItsPlaces) {
+TEST_F(CubeWindow, TurningTheBoardRenumbersItsPlaces) {
   afterAnimation();
-  choose(plexor::ThwonkClassic);
+  choose(CubeBoard::ThwonkClassic);
   newGame();
   rt.chooseMenu(*board.grid);  // circle numbers
   const auto home = picture();
@@ -148,9 +148,9 @@ TEST_F(CubeBoard, TurningTheBoardRenumbersItsPlaces) {
   }
 }
 
-TEST_F(CubeBoard, ARedrawShowsDrawnLinesWhereTheViewDrawsThem) {
+TEST_F(CubeWindow, ARedrawShowsDrawnLinesWhereTheViewDrawsThem) {
   afterAnimation();
-  choose(plexor::ThwonkClassic);
+  choose(CubeBoard::ThwonkClassic);
   newGame();
   // Square 4's sides drawn red, square 1's in mixed colours.
   for (int k = 1; k <= 4; ++k) board.lineowner[static_cast<std::size_t>(board.cellline[4][k])] = 1;
@@ -173,9 +173,9 @@ TEST_F(CubeBoard, ARedrawShowsDrawnLinesWhereTheViewDrawsThem) {
   EXPECT_FALSE(board.Label9[place].visible);
 }
 
-TEST_F(CubeBoard, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
+TEST_F(CubeWindow, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
   afterAnimation();
-  choose(plexor::ThwonkSetCount);
+  choose(CubeBoard::ThwonkSetCount);
   newGame();  // Blue opens
   EXPECT_EQ(board.Label33->caption, "Click a circle to start playing");
   EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
@@ -186,7 +186,7 @@ TEST_F(CubeBoard, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
   EXPECT_EQ(board.firstmover, 1);
 
   // The claim locked the Games Menu until New game; choose directly.
-  rt.enter([&] { board.game_Click(plexor::LineThwonk); });
+  rt.enter([&] { board.game_Click(CubeBoard::LineThwonk); });
   newGame();  // Line Thwonk: Red opens when the opener flag is 1
   for (int k : {40, 23, 15, 49, 21, 20, 24, 50, 41}) {
     EXPECT_EQ(board.LN[k].borderWidth, 5) << k;
@@ -203,19 +203,19 @@ TEST_F(CubeBoard, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
   EXPECT_EQ(board.Label35->caption, "54 non-scoring moves left");
 }
 
-TEST_F(CubeBoard, TheMoveClockTimesThePersonAfterTheComputersOpening) {
+TEST_F(CubeWindow, TheMoveClockTimesThePersonAfterTheComputersOpening) {
   afterAnimation();
   rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
-  choose(plexor::LineThwonk);
+  choose(CubeBoard::LineThwonk);
   newGame();
   EXPECT_TRUE(board.suddenDeath.running());
   expectClockRunsOut(host, rt, 10000);
 }
 
-TEST_F(CubeBoard, NoTimeLimitStopsARunningClockAndTwoPlayersNeverStartIt) {
+TEST_F(CubeWindow, NoTimeLimitStopsARunningClockAndTwoPlayersNeverStartIt) {
   afterAnimation();
   rt.chooseMenu(board.suddenDeath.items[5]);
-  choose(plexor::LineThwonk);
+  choose(CubeBoard::LineThwonk);
   newGame();
   EXPECT_TRUE(board.suddenDeath.running());
   rt.chooseMenu(board.suddenDeath.items[1]);
@@ -240,11 +240,11 @@ TEST(Keypad, OnlyANumberNamesAMove) {
   for (const auto& c : cases) EXPECT_EQ(shell::typedMove(c.text), c.move) << '"' << c.text << '"';
 }
 
-TEST_F(CubeBoard, TheKeypadShowsWithTheGridAndEmptiesOnEnter) {
+TEST_F(CubeWindow, TheKeypadShowsWithTheGridAndEmptiesOnEnter) {
   afterAnimation();
   rt.chooseMenu(*board.shwkey);  // nothing laid out yet: nothing happens
   EXPECT_FALSE(board.shwkey->checked);
-  choose(plexor::Ostrel);
+  choose(CubeBoard::Ostrel);
   rt.chooseMenu(*board.shwkey);
   EXPECT_TRUE(board.shwkey->checked);
   EXPECT_TRUE(board.keypad.entry->visible);
@@ -263,9 +263,9 @@ TEST_F(CubeBoard, TheKeypadShowsWithTheGridAndEmptiesOnEnter) {
   EXPECT_FALSE(board.grid->checked);
 }
 
-TEST_F(CubeBoard, ATypedNumberLeadsToTheLineItNamesInEveryView) {
+TEST_F(CubeWindow, ATypedNumberLeadsToTheLineItNamesInEveryView) {
   afterAnimation();
-  choose(plexor::Ostrel);
+  choose(CubeBoard::Ostrel);
   newGame();
   for (int v = 1; v <= 4; ++v) {
     for (int n = 1; n <= 54; ++n) {
@@ -274,26 +274,26 @@ TEST_F(CubeBoard, ATypedNumberLeadsToTheLineItNamesInEveryView) {
       for (int k = 1; k <= 54 && index == 0; ++k)
         if (board.Label11[k].caption == std::to_string(n)) index = k;
       ASSERT_NE(index, 0) << n;
-      EXPECT_EQ(cube::shownline(board.lineAtHotspot(plexor::gridhotspot(index))), n) << "view " << v << " number " << n;
+      EXPECT_EQ(cube::shownline(board.lineAtHotspot(CubeBoard::gridhotspot(index))), n) << "view " << v << " number " << n;
     }
     rt.clickControl(board.Command8[0]);
   }
 }
 
-TEST_F(CubeBoard, TheArrowKeysTurnTheBoardOnlyWhereTheViewButtonsAre) {
+TEST_F(CubeWindow, TheArrowKeysTurnTheBoardOnlyWhereTheViewButtonsAre) {
   afterAnimation();
-  choose(plexor::Ostrel);
+  choose(CubeBoard::Ostrel);
   rt.chooseMenu(*board.shwkey);
   rt.keyDown(board, keys::left);
   EXPECT_EQ(board.view, 2);
   rt.keyDown(board, keys::right);
   EXPECT_EQ(board.view, 1);
-  choose(plexor::LineThwonk);
+  choose(CubeBoard::LineThwonk);
   rt.keyDown(board, keys::left);
   EXPECT_EQ(board.view, 1);
 }
 
-TEST_F(CubeBoard, TheNetworkItemsOnlyShowTheirNotice) {
+TEST_F(CubeWindow, TheNetworkItemsOnlyShowTheirNotice) {
   afterAnimation();
   rt.chooseMenu(*board.setserv);
   rt.chooseMenu(*board.setclient);
@@ -302,9 +302,9 @@ TEST_F(CubeBoard, TheNetworkItemsOnlyShowTheirNotice) {
   EXPECT_NE(host.messages()[0].text.find("Keypad"), std::string::npos);
 }
 
-TEST_F(CubeBoard, ReopeningGivesTheWindowOfItsFirstOpening) {
+TEST_F(CubeWindow, ReopeningGivesTheWindowOfItsFirstOpening) {
   afterAnimation();
-  choose(plexor::LineThwonk);
+  choose(CubeBoard::LineThwonk);
   newGame();
   board.busy = 1;
   rt.enter([&] { program.switchgame(board, shell::WindowId::square); });
@@ -313,11 +313,11 @@ TEST_F(CubeBoard, ReopeningGivesTheWindowOfItsFirstOpening) {
   EXPECT_EQ(board.layoutset, 0);
   for (int j = 1; j <= 54; ++j) EXPECT_EQ(board.lineowner[static_cast<std::size_t>(j)], 0);
   EXPECT_EQ(board.Label33->caption, "Please wait...");
-  EXPECT_EQ(board.gamemode, plexor::ThwonkClassic);
+  EXPECT_EQ(board.gamemode, CubeBoard::ThwonkClassic);
   EXPECT_EQ(board.List4->listCount(), 1);
 }
 
-TEST_F(CubeBoard, TheScorePanelOpensAndClosesFromTheMenu) {
+TEST_F(CubeWindow, TheScorePanelOpensAndClosesFromTheMenu) {
   afterAnimation();
   rt.chooseMenu(*board.cuscore);
   EXPECT_TRUE(board.cuscore->checked);
@@ -334,11 +334,11 @@ TEST_F(CubeBoard, TheScorePanelOpensAndClosesFromTheMenu) {
 
 namespace {
 
-TEST_F(CubeBoard, EveryClickAreaLiesOverItsStrokeAndCanBeReached) {
+TEST_F(CubeWindow, EveryClickAreaLiesOverItsStrokeAndCanBeReached) {
   afterAnimation();
-  choose(plexor::Ostrel);
+  choose(CubeBoard::Ostrel);
   auto takesClicks = [](const Control& c) { return c.visible && c.onClick && c.kind() == ControlKind::Label; };
-  for (int h = 0; h < plexor::hotspots; ++h) {
+  for (int h = 0; h < CubeBoard::hotspots; ++h) {
     const Label& area = board.Label22[h];
     ASSERT_TRUE(area.hitLine.has_value());
     const auto& seg = *area.hitLine;

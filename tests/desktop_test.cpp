@@ -13,7 +13,7 @@
 #include "app/aboutbox.h"
 #include "app/program.h"
 #include "app/title.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
@@ -49,7 +49,7 @@ class DesktopTest : public ::testing::Test {
   }
   // The cube board past its opening animation, a new game of `mode` for two
   // players chosen through its menus.
-  desktop::FormWindow& openCubeGame(cube::plexor& board, int mode) {
+  desktop::FormWindow& openCubeGame(cube::CubeBoard& board, int mode) {
     host.deliver([&] { rt.show(board); });
     host.deliver([&] { board.Timer3_Timer(); });
     auto& window = windowOf(board);
@@ -138,7 +138,7 @@ TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
   EXPECT_FALSE(program.titleWindow().loaded());
   auto& window = windowOf(cube);
   EXPECT_EQ(window.windowTitle().toStdString(), cube.caption);
-  QAction* exit = window.actionFor(*static_cast<cube::plexor&>(cube).quit);
+  QAction* exit = window.actionFor(*static_cast<cube::CubeBoard&>(cube).quit);
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::Key_F9));
   exit->trigger();
@@ -190,11 +190,11 @@ TEST_F(DesktopTest, ACircleOfTheBeginnerBoardIsClaimedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   host.deliver([&] { rt.show(board); });
   host.deliver([&] { board.Timer3_Timer(); });  // past the opening animation
   auto& window = windowOf(board);
-  window.actionFor(board.game[cube::plexor::ThwonkClassic])->trigger();
+  window.actionFor(board.game[cube::CubeBoard::ThwonkClassic])->trigger();
   window.actionFor(*board.newz)->trigger();
   window.actionFor(*board.grid)->trigger();
   // Square 4 won by Red, line 1 drawn by Blue.
@@ -215,8 +215,8 @@ TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
 }
 
 TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
-  auto& window = openCubeGame(board, cube::plexor::Ostrel);
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
   // The middle of click area 94, over line 3 in view 1.
   const auto& seg = *board.Label22[94].hitLine;
   QTest::mouseClick(window.surface(), Qt::LeftButton, {},
@@ -227,8 +227,8 @@ TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
-  auto& window = openCubeGame(board, cube::plexor::ThwonkSetCount);
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& window = openCubeGame(board, cube::CubeBoard::ThwonkSetCount);
   for (int place : {5, 6, 17}) {
     const Label& circle = board.Label9[place];
     QTest::mouseClick(window.surface(), Qt::LeftButton, {},
@@ -246,8 +246,8 @@ TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, AMoveTypedOnTheKeypadIsPlayedWithEnter) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
-  auto& window = openCubeGame(board, cube::plexor::Ostrel);
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
   window.actionFor(*board.shwkey)->trigger();
   auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
   ASSERT_NE(entry, nullptr);

@@ -9,7 +9,7 @@
 #include "app/program.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "boards/square/form1.h"
 
@@ -78,7 +78,7 @@ void checkBeginnerBoard(const square::Form1& board) {
 
 class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
 
-void checkCubeBoard(const cube::plexor& board) {
+void checkCubeBoard(const cube::CubeBoard& board) {
   const int blue = static_cast<int>(val(board.Label5->caption));
   const int red = static_cast<int>(val(board.Label6->caption));
   ASSERT_GE(blue, 0);
@@ -114,7 +114,7 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
       auto& board = static_cast<square::Form1&>(program.window(shell::WindowId::square));
       if (board.loaded()) checkBeginnerBoard(board);
-      auto& cubeBoard = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
+      auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
       if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }

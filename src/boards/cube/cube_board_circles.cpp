@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -62,7 +62,7 @@ std::array<int, 2> blockNeighbours(int n) {
 std::string lastMove(int square) { return "Last move: " + numText(square); }
 
 bool superGame(int mode) {
-  return mode == plexor::SuperClassic || mode == plexor::SuperSetCount || mode == plexor::SuperThwonkMove;
+  return mode == CubeBoard::SuperClassic || mode == CubeBoard::SuperSetCount || mode == CubeBoard::SuperThwonkMove;
 }
 
 // Each entry equally likely.
@@ -73,7 +73,7 @@ int pickFrom(const std::vector<int>& entries, double r) {
 
 // ---- the player's claim ---------------------------------------------------------------
 
-void plexor::Label9_Click(int place) {
+void CubeBoard::Label9_Click(int place) {
   if (busy == 1 || !circleMode() || circleGameOver()) return;
   const int circle = place == 0 ? 30 : place;
   if (circle < 1 || circle > squares) return;
@@ -101,7 +101,7 @@ void plexor::Label9_Click(int place) {
   if (onePlayer()) computerCircleReply();
 }
 
-void plexor::openCircleMove() {
+void CubeBoard::openCircleMove() {
   suddenDeath.stop();
   Command5_Click();
   sdz->enabled = xq->enabled = false;
@@ -110,12 +110,12 @@ void plexor::openCircleMove() {
   Image3->left = 4000;
 }
 
-void plexor::showColouredRings() {
+void CubeBoard::showColouredRings() {
   for (int i = 1; i <= squares; ++i)
     if (Shape1[i].borderWidth == settledWidth && Shape1[i].borderColour != colours::black) Shape1[i].visible = true;
 }
 
-void plexor::claimPlace(int place, Colour colour) {
+void CubeBoard::claimPlace(int place, Colour colour) {
   const int square = circlecell(view, place);
   for (int side = 1; side <= 4; ++side) paintCircleLine(at(at(cellline, square), side), colour);
   // Squares the Thwonk move paints are nobody's and used up.
@@ -128,7 +128,7 @@ void plexor::claimPlace(int place, Colour colour) {
 
 // A side shared by several squares is theirs too: repainting it can take a
 // square away from its owner.
-void plexor::paintCircleLine(int line, Colour colour) {
+void CubeBoard::paintCircleLine(int line, Colour colour) {
   Line& stroke = LN[viewline(view, line)];
   stroke.borderWidth = drawnWidth;
   stroke.borderColour = colour;
@@ -136,13 +136,13 @@ void plexor::paintCircleLine(int line, Colour colour) {
   ownSides(line, colour == palette::thwonkcolour ? 0 : owner(colour));
 }
 
-void plexor::ownSides(int line, std::int32_t value) {
+void CubeBoard::ownSides(int line, std::int32_t value) {
   for (int s = 1; s <= squares; ++s)
     for (int k = 1; k <= 4; ++k)
       if (at(at(cellline, s), k) == line) at(at(sideowner, s), k) = value;
 }
 
-void plexor::passCircleTurn() {
+void CubeBoard::passCircleTurn() {
   const bool toBlue = Label33->foreColour != palette::bluecolour;
   Label33->foreColour = toBlue ? palette::bluecolour : palette::redcolour;
   Label33->caption = toBlue ? "Blue player's turn" : "Red player's turn";
@@ -152,7 +152,7 @@ void plexor::passCircleTurn() {
 
 // ---- settling -------------------------------------------------------------------------
 
-void plexor::settleCircles(bool hideSettledCircles) {
+void CubeBoard::settleCircles(bool hideSettledCircles) {
   recountCircles(hideSettledCircles);
   if (gamemode == ThwonkClassic || gamemode == SuperClassic) classicRule();
   showRings();
@@ -160,7 +160,7 @@ void plexor::settleCircles(bool hideSettledCircles) {
 
 // A square counts while all four of its sides carry one player's colour;
 // one repainted side ends that, though the square stays used.
-void plexor::recountCircles(bool hideSettledCircles) {
+void CubeBoard::recountCircles(bool hideSettledCircles) {
   int blue = 0, red = 0;
   for (int q = 1; q <= squares; ++q) {
     const int r = placeOfSquare(view, q);
@@ -182,7 +182,7 @@ void plexor::recountCircles(bool hideSettledCircles) {
 
 // Classic: a square closed by the sides of other claims, in mixed colours,
 // is nobody's.
-void plexor::classicRule() {
+void CubeBoard::classicRule() {
   for (int q = 1; q <= squares; ++q) {
     const int r = placeOfSquare(view, q);
     const auto& sides = at(sideowner, q);
@@ -197,7 +197,7 @@ void plexor::classicRule() {
   }
 }
 
-void plexor::showRings() {
+void CubeBoard::showRings() {
   for (int i = 1; i <= squares; ++i) {
     Shape& ring = Shape1[i];
     if (ring.borderWidth != settledWidth) continue;
@@ -209,7 +209,7 @@ void plexor::showRings() {
   }
 }
 
-int plexor::circleMovesLeft() {
+int CubeBoard::circleMovesLeft() {
   int used = 0;
   for (int q = 1; q <= squares; ++q) used += at(celltaken, q) > 1;
   const int left = squares - used;
@@ -217,7 +217,7 @@ int plexor::circleMovesLeft() {
   return left;
 }
 
-bool plexor::circleGameGoesOn() {
+bool CubeBoard::circleGameGoesOn() {
   const int left = circleMovesLeft();
   if (left == 1 && (gamemode == ThwonkMove || gamemode == SuperThwonkMove)) {
     outtahere();
@@ -232,7 +232,7 @@ bool plexor::circleGameGoesOn() {
 
 // ---- the computer's reply -----------------------------------------------------------------
 
-void plexor::computerCircleReply() {
+void CubeBoard::computerCircleReply() {
   Label3->visible = true;
   Label4->visible = false;
   Label33->foreColour = palette::redcolour;
@@ -251,7 +251,7 @@ void plexor::computerCircleReply() {
 
 // Beginner play, and every Thwonk game: the lowest free square with the most
 // painted sides. The stronger Super levels pick any free square.
-int plexor::computerCircleSquare() {
+int CubeBoard::computerCircleSquare() {
   std::vector<int> free;
   for (int q = 1; q <= squares; ++q)
     if (at(celltaken, q) == 0) free.push_back(q);
@@ -270,7 +270,7 @@ int plexor::computerCircleSquare() {
 
 // Shown yellow for a moment, then red. Its circle stays: a click on it is
 // refused as taken.
-void plexor::computerCircleClaim(int square) {
+void CubeBoard::computerCircleClaim(int square) {
   Label12->caption = lastMove(square);
   const int place = placeOfSquare(view, square);
   const auto& sides = at(cellline, square);
@@ -301,7 +301,7 @@ void plexor::computerCircleClaim(int square) {
 
 // The one square no claim has painted goes to nobody, and with it every
 // square that shares one of its sides stops counting.
-void plexor::outtahere() {
+void CubeBoard::outtahere() {
   if (busy == 1 || (gamemode != ThwonkMove && gamemode != SuperThwonkMove) || circleGameOver()) return;
   int last = 0;
   for (int q = 1; q <= squares && last == 0; ++q)
@@ -323,7 +323,7 @@ void plexor::outtahere() {
 
 // ---- the end --------------------------------------------------------------------------------
 
-void plexor::endOfCircleGame() {
+void CubeBoard::endOfCircleGame() {
   suddenDeath.stop();
   runtime().pause(endPauseMs, PauseMode::HoldEvents);
   endOfGame();
@@ -333,7 +333,7 @@ void plexor::endOfCircleGame() {
 
 // One claim, then the computer's claims for as long as Red is to move in a
 // one-player game.
-void plexor::ballswalls(int place) {
+void CubeBoard::ballswalls(int place) {
   if (circleGameOver()) return;
   int square = place == 0 ? 30 : place;
   if (square < 1 || square > squares) return;
@@ -361,7 +361,7 @@ void plexor::ballswalls(int place) {
 
 // Drawn where the current view shows the square; its lines are recorded so
 // that a redraw keeps them.
-void plexor::claimSquare(int square) {
+void CubeBoard::claimSquare(int square) {
   const Colour colour = Label33->foreColour;
   const int place = placeOfSquare(view, square);
   Command5_Click();
@@ -383,7 +383,7 @@ void plexor::claimSquare(int square) {
 
 // Every cube whose six faces are now claimed scores for the player who just
 // moved, once.
-bool plexor::scoreCubes() {
+bool CubeBoard::scoreCubes() {
   bool scored = false;
   for (int c = 1; c <= cubes; ++c) {
     if (at(cubescored, c) != 0) continue;
@@ -399,7 +399,7 @@ bool plexor::scoreCubes() {
   return scored;
 }
 
-void plexor::flashCube(int cube) {
+void CubeBoard::flashCube(int cube) {
   for (int e = 1; e <= 12; ++e) {
     const int stroke = viewline(view, at(at(cubeline, cube), e));
     at(flashlist, e) = stroke;
@@ -410,7 +410,7 @@ void plexor::flashCube(int cube) {
   flashoff(12);
 }
 
-int plexor::squaresMovesLeft() {
+int CubeBoard::squaresMovesLeft() {
   int used = 0;
   for (int q = 1; q <= squares; ++q) used += at(celltaken, q) > 1;
   Label35->caption = numText(squares - used) + " moves left";
@@ -419,7 +419,7 @@ int plexor::squaresMovesLeft() {
 
 // Complete a cube with five faces; otherwise never give the opponent one,
 // if any free square allows it.
-int plexor::computerSquare() {
+int CubeBoard::computerSquare() {
   auto claimedFaces = [&](int c) {
     int faces = 0;
     for (int f = 1; f <= 6; ++f) faces += at(at(cubeface, c), f);

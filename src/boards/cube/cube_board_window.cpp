@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "boards/cube/hotspots.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "boards/cube/view_layouts.h"
 #include "forms/numbers.h"
@@ -46,9 +46,9 @@ Point centreOfSquare(int square) {
 
 }  // namespace
 
-plexor::plexor(Runtime& runtime, shell::Services& services) : Form(runtime, "cube"), services_(services) {}
+CubeBoard::CubeBoard(Runtime& runtime, shell::Services& services) : Form(runtime, "cube"), services_(services) {}
 
-void plexor::design() {
+void CubeBoard::design() {
   caption = "Thwonk Plexor 2014 in 3D  -  Plexor Ultra Squared and Ultra Thwonked";
   borderStyle = FormBorder::Sizable;
   backColour = boardGrey;
@@ -63,7 +63,7 @@ void plexor::design() {
   timer(Timer1, "Timer1", 30000, false);
 }
 
-void plexor::designDrawing() {
+void CubeBoard::designDrawing() {
   // The game lines, then the extra strokes beside them.
   for (int place = 1; place <= lines; ++place) {
     const auto [a, b] = lineEnds(place);
@@ -196,7 +196,7 @@ void plexor::designDrawing() {
   }
 }
 
-void plexor::designStatus() {
+void CubeBoard::designStatus() {
   dress(make(Label1, "Label1"), " Player 1:", colours::white, palette::bluecolour, 8.25, true).setBounds(120, 120, 855, 225);
   dress(make(Label4, "Label4"), "Your turn", markerColour, countBack, 8.25, true).setBounds(120, 360, 855, 255);
   Label& blue = dress(make(Label5, "Label5"), "0", palette::bluecolour, countBack, 18, true);
@@ -259,7 +259,7 @@ void plexor::designStatus() {
   suddenDeath.build(*this, *sdz, layout);
 }
 
-void plexor::designPanels() {
+void CubeBoard::designPanels() {
   PictureBox& grey = make(Picture1, "Picture1");
   grey.setBounds(10320, 0, 4860, 9900);
   grey.backColour = boardGrey;
@@ -311,7 +311,7 @@ void plexor::designPanels() {
                {[this] { Command6_Click(); }, [this](int keyCode) { Text1_KeyDown(keyCode); }});
 }
 
-void plexor::designMenus() {
+void CubeBoard::designMenus() {
   MenuItem& gameMenu = menu(ga, "ga", "&Game");
   MenuItem& newItem = menu(newz, "newz", "&New", &gameMenu);
   newItem.shortcut = Shortcut::F5;
@@ -411,7 +411,7 @@ void plexor::designMenus() {
 
 // ---- load ---------------------------------------------------------------------
 
-void plexor::onLoad() {
+void CubeBoard::onLoad() {
   width = 15300;
   backColour = rgb(120, 120, 120);
   height = 10680;
@@ -469,7 +469,7 @@ void plexor::onLoad() {
   cubescored.fill(0);
 }
 
-void plexor::buildtables() {
+void CubeBoard::buildtables() {
   for (int s = 1; s <= squares; ++s)
     for (int k = 1; k <= 4; ++k) cellline[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = celllineOf(s, k);
   for (int c = 1; c <= cubes; ++c) {
@@ -480,11 +480,11 @@ void plexor::buildtables() {
 
 // The opening animation: the square marks thicken for two seconds, then
 // the board opens for play.
-void plexor::Timer2_Timer() {
+void CubeBoard::Timer2_Timer() {
   for (int s = 1; s <= squares; ++s) Line2[10 * s].borderWidth = 2;
 }
 
-void plexor::Timer3_Timer() {
+void CubeBoard::Timer3_Timer() {
   for (int s = 1; s <= squares; ++s) Line2[10 * s].borderWidth = 1;
   Label13->visible = true;
   Command8[0].visible = Command8[1].visible = true;

@@ -1,7 +1,7 @@
 // The cube board's game modes, New game, keypad, options and score panel.
 // The line and circle games fill the moves themselves.
 #include "boards/cube/hotspots.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -13,11 +13,11 @@ namespace cube {
 using namespace forms;
 namespace palette = shell::palette;
 
-bool plexor::lineMode() const {
+bool CubeBoard::lineMode() const {
   return gamemode == Ostrel || gamemode == PlexorLines || gamemode == LineThwonk || gamemode == LineThwonkMove;
 }
 
-bool plexor::circleMode() const {
+bool CubeBoard::circleMode() const {
   switch (gamemode) {
     case PlexorSquares:
     case ThwonkClassic:
@@ -30,7 +30,7 @@ bool plexor::circleMode() const {
   }
 }
 
-bool plexor::viewButtonsShown() const {
+bool CubeBoard::viewButtonsShown() const {
   switch (gamemode) {
     case PlexorSquares:
     case LineThwonk:
@@ -42,13 +42,13 @@ bool plexor::viewButtonsShown() const {
   }
 }
 
-int plexor::gridhotspot(int i) { return gridhotspotOf(i); }
+int CubeBoard::gridhotspot(int i) { return gridhotspotOf(i); }
 
-int plexor::lineAtHotspot(int hotspot) const { return lineAtPlace(view, hotspotline(hotspot)); }
+int CubeBoard::lineAtHotspot(int hotspot) const { return lineAtPlace(view, hotspotline(hotspot)); }
 
 // ---- game modes and players ---------------------------------------------------
 
-void plexor::game_Click(int index) {
+void CubeBoard::game_Click(int index) {
   layoutset = 1;
   List3->visible = false;
   for (int s = 1; s <= squares; ++s) Line2[10 * s].visible = false;
@@ -80,7 +80,7 @@ void plexor::game_Click(int index) {
   Command8[0].visible = Command8[1].visible = viewButtonsShown();
 }
 
-void plexor::lineLayout() {
+void CubeBoard::lineLayout() {
   grid->enabled = true;
   for (int i = 0; i <= squares; ++i) {
     Shape1[i].visible = false;
@@ -96,7 +96,7 @@ void plexor::lineLayout() {
   Label35->visible = false;
 }
 
-void plexor::circleLayout() {
+void CubeBoard::circleLayout() {
   grid->checked = false;
   for (int k = 1; k <= lines; ++k) Label11[k].visible = false;
   showCircleBoard();
@@ -104,7 +104,7 @@ void plexor::circleLayout() {
 }
 
 // The circles in place of the line click areas, ready for a first claim.
-void plexor::showCircleBoard() {
+void CubeBoard::showCircleBoard() {
   for (int i = 0; i <= squares; ++i) {
     Shape1[i].visible = true;
     Label9[i].visible = true;
@@ -118,7 +118,7 @@ void plexor::showCircleBoard() {
   bhint->checked = shint->checked = false;
 }
 
-void plexor::ip_Click(int index) {
+void CubeBoard::ip_Click(int index) {
   if (index == 0) {
     ip[0].checked = true;
     ip[1].checked = false;
@@ -134,14 +134,14 @@ void plexor::ip_Click(int index) {
   }
 }
 
-void plexor::sskl_Click(int index) {
+void CubeBoard::sskl_Click(int index) {
   for (int i : sskl.indices()) sskl[i].checked = false;
   sskl[index].checked = true;
 }
 
 // ---- New game ---------------------------------------------------------------------
 
-void plexor::newz_Click() {
+void CubeBoard::newz_Click() {
   busy = 0;
   Label12->caption = "Last move: ";
   Picture2->visible = false;
@@ -223,7 +223,7 @@ void plexor::newz_Click() {
 
 // Who opens alternates from game to game; when it is the computer, it makes
 // its opening move here.
-void plexor::opening() {
+void CubeBoard::opening() {
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
   if (lineThwonk)
     for (int s = 1; s <= squares; ++s) Label9[s].visible = false;
@@ -266,7 +266,7 @@ void plexor::opening() {
 
 // ---- the keypad ---------------------------------------------------------------------
 
-void plexor::shwkey_Click() {
+void CubeBoard::shwkey_Click() {
   if (layoutset == 0) return;
   if (shwkey->checked) {
     shwkey->checked = false;
@@ -286,7 +286,7 @@ void plexor::shwkey_Click() {
   for (int digit : keypad.digits.indices()) keypad.digits[digit].enabled = shwkey->checked;
 }
 
-void plexor::Command6_Click() {
+void CubeBoard::Command6_Click() {
   if (busy == 1) return;
   const auto move = keypad.take();
   if (move) {
@@ -308,7 +308,7 @@ void plexor::Command6_Click() {
   if (keypad.entry.loaded()) setFocus(*keypad.entry);
 }
 
-void plexor::Text1_KeyDown(int keyCode) {
+void CubeBoard::Text1_KeyDown(int keyCode) {
   if (keyCode != keys::left && keyCode != keys::right) return;
   // The arrows turn the board only where the view buttons are offered.
   if (!viewButtonsShown()) return;
@@ -316,20 +316,20 @@ void plexor::Text1_KeyDown(int keyCode) {
   setFocus(*keypad.entry);
 }
 
-void plexor::Label11_Click(int index) {
+void CubeBoard::Label11_Click(int index) {
   if (busy == 1) return;
   if (index < 1 || index > lines) return;
   Label22_Click(gridhotspot(index));
 }
 
-void plexor::List3_Click() {
+void CubeBoard::List3_Click() {
   if (List3->listIndex < 0) return;
   if (!shwkey->checked) shwkey_Click();
   keypad.entry->visible = true;
   keypad.entry->text = List3->list(List3->listIndex);
 }
 
-void plexor::List3_DblClick() {
+void CubeBoard::List3_DblClick() {
   List3_Click();
   Command6_Click();
 }
@@ -337,28 +337,28 @@ void plexor::List3_DblClick() {
 // ---- options ---------------------------------------------------------------------------
 
 
-void plexor::hnt_Click() {
+void CubeBoard::hnt_Click() {
   if (!shell::ostrelHintAllowed(runtime(), *hnt, gamemode == Ostrel)) return;
   hnt->checked = !hnt->checked;
 }
 
-void plexor::shint_Click() {
+void CubeBoard::shint_Click() {
   if (!shell::ostrelHintAllowed(runtime(), *shint, gamemode == Ostrel)) return;
   shint->checked = !shint->checked;
   Label35->visible = shint->checked;
   Label35->caption = "54 non-scoring moves left";
 }
 
-void plexor::bhint_Click() {
+void CubeBoard::bhint_Click() {
   if (!shell::ostrelHintAllowed(runtime(), *bhint, gamemode == Ostrel)) return;
   if (!bhint->checked) Picture2->visible = false;
   bhint->checked = !bhint->checked;
   List3->visible = bhint->checked;
 }
 
-void plexor::hidmov_Click() { hidmov->checked = !hidmov->checked; }
+void CubeBoard::hidmov_Click() { hidmov->checked = !hidmov->checked; }
 
-void plexor::grid_Click() {
+void CubeBoard::grid_Click() {
   if (layoutset == 0) return;
   if (lineMode() || !circleMode()) {
     const bool show = !grid->checked;
@@ -373,7 +373,7 @@ void plexor::grid_Click() {
 
 // ---- the cumulative score panel -------------------------------------------------------
 
-void plexor::Command2_Click() {
+void CubeBoard::Command2_Click() {
   cuscore->checked = true;
   Label20[1].visible = Label20[2].visible = true;
   Label7[5].visible = Label7[6].visible = true;
@@ -382,7 +382,7 @@ void plexor::Command2_Click() {
   Command2->visible = false;
 }
 
-void plexor::Command5_Click() {
+void CubeBoard::Command5_Click() {
   Label20[1].visible = Label20[2].visible = false;
   Label7[5].visible = Label7[6].visible = false;
   List4->visible = false;
@@ -392,7 +392,7 @@ void plexor::Command5_Click() {
   Picture1->visible = false;
 }
 
-void plexor::cuscore_Click() {
+void CubeBoard::cuscore_Click() {
   Picture2->visible = false;
   if (cuscore->checked)
     Command5_Click();
@@ -400,7 +400,7 @@ void plexor::cuscore_Click() {
     Command2_Click();
 }
 
-void plexor::networkNotice() { shell::networkNotice(runtime()); }
+void CubeBoard::networkNotice() { shell::networkNotice(runtime()); }
 
 // ---- the moves ----------------------------------------------------------------------------
 

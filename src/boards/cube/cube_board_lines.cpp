@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "boards/cube/hotspots.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -28,21 +28,21 @@ constexpr int thinkingMs = 1000;
 
 // ---- numbering ----------------------------------------------------------------
 
-int plexor::positionline(int position) const { return lineAtPlace(view, position); }
-int plexor::viewlineNow(int line) const { return viewline(view, line); }
+int CubeBoard::positionline(int position) const { return lineAtPlace(view, position); }
+int CubeBoard::viewlineNow(int line) const { return viewline(view, line); }
 
-void plexor::markmov(int line) {
+void CubeBoard::markmov(int line) {
   if (line < 1 || line > lines) return;
   Label12->caption = "Last move: " + numText(shownline(line));
 }
 
-void plexor::lastmovehotspot(int hotspot) {
+void CubeBoard::lastmovehotspot(int hotspot) {
   Label12->caption = "Last move: " + numText(shownline(positionline(hotspotline(hotspot))));
 }
 
 // ---- the player's line ------------------------------------------------------------
 
-void plexor::Label22_Click(int hotspot) {
+void CubeBoard::Label22_Click(int hotspot) {
   if (busy == 1 || !lineMode() || hotspot < 0 || hotspot >= hotspots) return;
   // A finished Line Thwonk game takes no further move and keeps its window.
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
@@ -105,7 +105,7 @@ void plexor::Label22_Click(int hotspot) {
   linescore();
 }
 
-void plexor::badmove() {
+void CubeBoard::badmove() {
   Label8->caption = "      ";
   setFocus(*Option1);
   runtime().msgBox("   Invalid move!");
@@ -115,14 +115,14 @@ void plexor::badmove() {
 
 // ---- flashes ------------------------------------------------------------------------
 
-void plexor::flashon(int count) {
+void CubeBoard::flashon(int count) {
   for (int i = 1; i <= count; ++i) {
     const int stroke = flashlist[static_cast<std::size_t>(i)];
     if (LN.contains(stroke)) LN[stroke].borderColour = palette::flashcolour;
   }
 }
 
-void plexor::flashoff(int count) {
+void CubeBoard::flashoff(int count) {
   for (int i = 1; i <= count; ++i) {
     const int stroke = flashlist[static_cast<std::size_t>(i)];
     if (LN.contains(stroke)) LN[stroke].borderColour = linecolour[static_cast<std::size_t>(i)];
@@ -133,7 +133,7 @@ void plexor::flashoff(int count) {
 
 // One judging of the board: credits what the last line completed, gives a
 // scorer the turn back, announces it and flashes each completion.
-void plexor::refereePass(bool& scored) {
+void CubeBoard::refereePass(bool& scored) {
   setFocus(*Option1);
   const bool cubeGame = game[PlexorLines].checked;
   std::vector<int> completed;
@@ -196,7 +196,7 @@ void plexor::refereePass(bool& scored) {
   scored = k > 0;
 }
 
-void plexor::linescore() {
+void CubeBoard::linescore() {
   xq->enabled = sdz->enabled = false;
   suddenDeath.stop();
   for (int s = 1; s <= squares; ++s) Label9[s].visible = false;
@@ -241,7 +241,7 @@ void plexor::linescore() {
 }
 
 // The computer's line that gives no square its third side, if it can.
-void plexor::computerLine() {
+void CubeBoard::computerLine() {
   std::vector<bool> guarded(lines + 1, false);
   for (int s = 1; s <= squares; ++s)
     if (sidecount[static_cast<std::size_t>(s)] == 2)
@@ -276,7 +276,7 @@ void plexor::computerLine() {
   suddenDeath.restart(onePlayer());
 }
 
-void plexor::drawComputerLine(int line) {
+void CubeBoard::drawComputerLine(int line) {
   Line& stroke = LN[viewlineNow(line)];
   stroke.borderWidth = drawnWidth;
   stroke.borderColour = palette::flashcolour;
@@ -293,7 +293,7 @@ void plexor::drawComputerLine(int line) {
 
 // The lines that give nothing away, read off the board as the person now
 // finds it.
-void plexor::refreshHints() {
+void CubeBoard::refreshHints() {
   std::array<int, 37> drawn{};
   std::vector<bool> guarded(lines + 1, false);
   for (int s = 1; s <= squares; ++s) {
@@ -318,7 +318,7 @@ void plexor::refreshHints() {
   Label35->caption.append(" non-scoring moves left");
 }
 
-void plexor::keypadReady() {
+void CubeBoard::keypadReady() {
   keypad.entry->foreColour = Label33->foreColour;
   keypad.enterButton->isDefault = true;
   setFocus(*keypad.entry);
@@ -328,7 +328,7 @@ void plexor::keypadReady() {
 
 // ---- end of a game ------------------------------------------------------------------------
 
-void plexor::endOfGame() {
+void CubeBoard::endOfGame() {
   Command2_Click();
   shell::recordgame({*List4, *Label5, *Label6, Label7[5], Label7[6], Label15, "\t\t"});
   Command7->isDefault = true;

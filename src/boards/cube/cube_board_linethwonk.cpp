@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "boards/cube/hotspots.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -26,9 +26,9 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr int red = plexor::redOwner, blue = plexor::blueOwner;
-constexpr int drawnWidth = plexor::drawnWidth;
-constexpr int markWidth = plexor::settledWidth;
+constexpr int red = CubeBoard::redOwner, blue = CubeBoard::blueOwner;
+constexpr int drawnWidth = CubeBoard::drawnWidth;
+constexpr int markWidth = CubeBoard::settledWidth;
 constexpr int groupFlashMs = 2000;
 
 constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
@@ -110,14 +110,14 @@ std::string movesLeft(std::size_t n) {
 std::int32_t ownerOf(Colour colour) {
   if (colour == palette::redcolour) return red;
   if (colour == palette::bluecolour) return blue;
-  return plexor::nobodysLine;
+  return CubeBoard::nobodysLine;
 }
 
 // One Line Thwonk click: the player's group, the end of the move and, in a
 // one-player game, the computer's group inside the same click.
 class ThwonkClick {
  public:
-  explicit ThwonkClick(plexor& board) : b(board) {}
+  explicit ThwonkClick(CubeBoard& board) : b(board) {}
 
   void click(int hotspot);
   void lastLine();
@@ -135,15 +135,15 @@ class ThwonkClick {
   void recount();
   void computerReply();
 
-  plexor& b;
+  CubeBoard& b;
   std::vector<int> handled_;  // the places of the group being played
   bool replied_ = false;      // the computer has answered in this click
 };
 
-std::int32_t& ownerAt(plexor& b, int position) { return b.lineowner[at(b.positionline(position))]; }
+std::int32_t& ownerAt(CubeBoard& b, int position) { return b.lineowner[at(b.positionline(position))]; }
 
 // The free places in ascending order.
-std::vector<int> freePositions(plexor& b) {
+std::vector<int> freePositions(CubeBoard& b) {
   std::vector<int> free;
   for (int p = 1; p <= lines; ++p)
     if (ownerAt(b, p) == 0) free.push_back(p);
@@ -189,10 +189,10 @@ bool ThwonkClick::refused(int position) {
 void ThwonkClick::walkGroup(int position) {
   const Colour colour = b.Label33->foreColour;
   const std::int32_t owner = ownerOf(colour);
-  if (owner != plexor::nobodysLine) b.mover = owner;
+  if (owner != CubeBoard::nobodysLine) b.mover = owner;
   centreWindow();
   handled_.clear();
-  for (int p : plexor::linegroup(position)) {
+  for (int p : CubeBoard::linegroup(position)) {
     handled_.push_back(p);
     drawLine(p, colour);
   }
@@ -224,7 +224,7 @@ void ThwonkClick::finish(bool passTurn) {
   const std::vector<int> free = freePositions(b);
   b.Label34->caption = movesLeft(free.size());
   // The bonus game leaves nobody the last line; that move ends the game.
-  if (free.size() == 1 && b.gamemode == plexor::LineThwonkMove) {
+  if (free.size() == 1 && b.gamemode == CubeBoard::LineThwonkMove) {
     b.outtathere();
     return;
   }
@@ -304,7 +304,7 @@ void ThwonkClick::computerReply() {
 
 }  // namespace
 
-std::span<const int> plexor::linegroup(int position) {
+std::span<const int> CubeBoard::linegroup(int position) {
   if (position < 1 || position > lines) return {};
   const Row& row = groupRows[at(position)];
   const auto size = std::find(row.begin(), row.end(), 0) - row.begin();
@@ -313,7 +313,7 @@ std::span<const int> plexor::linegroup(int position) {
 
 // The computer's fixed opening for Red, recorded like any Red move so that
 // its lines are refused, counted and redrawn as Red's.
-void plexor::lineThwonkOpening() {
+void CubeBoard::lineThwonkOpening() {
   ThwonkClick opening(*this);
   for (int line : openingLines) opening.drawLine(viewlineNow(line), palette::redcolour);
   Label34->caption = movesLeft(freePositions(*this).size());
@@ -326,8 +326,8 @@ void plexor::lineThwonkOpening() {
   suddenDeath.restart(onePlayer());
 }
 
-void plexor::lineThwonkClick(int hotspot) { ThwonkClick(*this).click(hotspot); }
+void CubeBoard::lineThwonkClick(int hotspot) { ThwonkClick(*this).click(hotspot); }
 
-void plexor::outtathere() { ThwonkClick(*this).lastLine(); }
+void CubeBoard::outtathere() { ThwonkClick(*this).lastLine(); }
 
 }  // namespace cube

@@ -1,5 +1,5 @@
 // Turning the cube board and redrawing it for the current view.
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "boards/cube/view_layouts.h"
 #include "forms/numbers.h"
@@ -11,7 +11,7 @@ namespace cube {
 using namespace forms;
 namespace palette = shell::palette;
 
-void plexor::Command8_Click(int index) {
+void CubeBoard::Command8_Click(int index) {
   Command5_Click();
   view += index == 0 ? 1 : -1;
   if (view == 5) view = 1;
@@ -32,7 +32,7 @@ void plexor::Command8_Click(int index) {
   }
 }
 
-void plexor::voomaster() {
+void CubeBoard::voomaster() {
   // Reset what a view and a game may have changed.
   for (int i : Line3.indices()) Line3[i].visible = false;
   for (int s = 1; s <= squares; ++s) {
@@ -67,7 +67,7 @@ void plexor::voomaster() {
 }
 
 // The view's own numbers and colours for every fixed place.
-void plexor::applyViewLayout() {
+void CubeBoard::applyViewLayout() {
   const ViewLayout& layout = viewLayout(view);
   for (int k = 1; k <= lines; ++k) {
     const int shown = layout.gridCaption[static_cast<std::size_t>(k)];
@@ -84,7 +84,7 @@ void plexor::applyViewLayout() {
 }
 
 // Every drawn line at the place where this view shows it.
-void plexor::reapplyLines() {
+void CubeBoard::reapplyLines() {
   for (int j = 1; j <= lines; ++j) {
     const std::int32_t owner = lineowner[static_cast<std::size_t>(j)];
     if (owner == 0) continue;
@@ -100,7 +100,7 @@ void plexor::reapplyLines() {
 
 // A square is judged at its place by the four strokes around it: won by
 // one colour, or closed in mixed colours for nobody.
-void plexor::judgeSquares() {
+void CubeBoard::judgeSquares() {
   for (int s = 1; s <= squares; ++s) {
     Shape& fill = Shape1[s];
     fill.borderColour = colours::black;
