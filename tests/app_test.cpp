@@ -209,8 +209,8 @@ TEST_F(ProgramTest, TheCubeBoardsExitEndsTheProgram) {
   program.start();
   host.runFor(6000);
   auto& cube = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
-  EXPECT_EQ(cube.quit->shortcut, Shortcut::F9);
-  rt.chooseMenu(*cube.quit);
+  EXPECT_EQ(cube.exitItem->shortcut, Shortcut::F9);
+  rt.chooseMenu(*cube.exitItem);
   EXPECT_TRUE(rt.ended());
   EXPECT_EQ(host.endCount(), 1);
 }

@@ -50,7 +50,7 @@ class Monkey {
   void chooseMenu(Runtime& rt, Form& form) {
     std::vector<MenuItem*> items;
     for (const auto& item : form.menuItems())
-      if (item->reachable() && item->children().empty() && item->name() != "ex" && item->name() != "quit")
+      if (item->reachable() && item->children().empty() && item->name() != "ex" && item->name() != "exitItem")
         items.push_back(item.get());
     if (!items.empty()) rt.chooseMenu(*items[pick(items.size())]);
   }
@@ -79,21 +79,21 @@ void checkBeginnerBoard(const square::Form1& board) {
 class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
 
 void checkCubeBoard(const cube::CubeBoard& board) {
-  const int blue = static_cast<int>(val(board.Label5->caption));
-  const int red = static_cast<int>(val(board.Label6->caption));
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
   ASSERT_GE(blue, 0);
   ASSERT_GE(red, 0);
   ASSERT_LE(blue + red, 36);
-  ASSERT_EQ(board.List4->listCount() % 3, 1);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
   ASSERT_TRUE(board.view >= 1 && board.view <= 4);
   for (int p = 1; p <= 54; ++p) {
-    const int width = board.LN[p].borderWidth;
+    const int width = board.lineStrokes[p].borderWidth;
     ASSERT_TRUE(width == 1 || width == 5) << p;
   }
   // Every recorded line is drawn where the view shows it.
   for (int j = 1; j <= 54; ++j)
-    if (board.lineowner[static_cast<std::size_t>(j)] != 0) {
-      ASSERT_EQ(board.LN[cube::viewline(board.view, j)].borderWidth, 5) << "line " << j;
+    if (board.lineowner[j] != 0) {
+      ASSERT_EQ(board.lineStrokes[cube::viewline(board.view, j)].borderWidth, 5) << "line " << j;
     }
 }
 

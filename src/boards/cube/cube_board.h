@@ -3,17 +3,22 @@
 // views. A view moves no control: it decides which line, square and grid
 // number each fixed place of the drawing stands for (view_layouts.h).
 //
-// Lines are numbered four ways: hotspot (the click area Label22 0..97),
-// position (the stroke LN 1..54), game line (the internal number of all game
-// state) and shown number (what players see and type). Owner values are 1
-// Red and 2 Blue; the circle games store the mover's colour itself.
+// Lines are numbered four ways: hotspot (a click area, lineClickAreas
+// 0..97), position (a line place, lineStrokes 1..54), game line (the
+// internal number of all game state) and shown number (what players see and
+// type). Owner values are 1 Red and 2 Blue; the circle games store the
+// mover's colour itself. Blue is player 1, the person in a one-player game;
+// Red is player 2 or the computer. Black lines and squares are the Thwonk
+// move's and belong to nobody.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
+#include "boards/cube/tables.h"
 #include "forms/form.h"
+#include "forms/table.h"
 #include "shell/keypad.h"
 #include "shell/other_games.h"
 #include "shell/services.h"
@@ -37,53 +42,57 @@ class CubeBoard : public forms::Form {
   CubeBoard(forms::Runtime& runtime, shell::Services& services);
 
   // ---- the drawing ----
-  forms::Array<forms::Line> LN;        // 1..54 line places, 55..90 extra strokes
-  forms::Array<forms::Label> Label22;  // 0..97 click areas over the strokes
-  forms::Array<forms::Label> Label11;  // 1..54 grid numbers
-  forms::Array<forms::Shape> Shape1;   // 0..36 square fills
-  forms::Array<forms::Label> Label9;   // 0..36 circle labels
-  forms::Array<forms::Line> Line2;     // 10, 20 .. 360 square marks
-  forms::Array<forms::Line> Line3;     // 0..7 the views' pairs of short marks
-  forms::Array<forms::Label> Label15;  // GAME OVER
+  forms::Array<forms::Line> lineStrokes;      // 1..54 line places, 55..90 extra strokes
+  forms::Array<forms::Label> lineClickAreas;  // 0..97, the hotspots over the strokes
+  forms::Array<forms::Label> lineNumbers;     // 1..54 beside the lines; 0 off-window
+  forms::Array<forms::Shape> squareFills;     // 0..36; 0 off-window
+  forms::Array<forms::Label> circles;         // 0..36; 0 is a smaller second circle for 30, beside it
+  forms::Array<forms::Line> squareMarks;      // 10, 20 .. 360: the diagonal of square place s is 10 s
+  forms::Array<forms::Line> viewMarks;        // 0..7: view v shows the pair 2v - 2, 2v - 1
+  forms::Array<forms::Label> gameOverWords;   // "GAME", "OVER" and their shadows
 
   // ---- status area ----
-  forms::Ctl<forms::Label> Label33;  // the status line
-  forms::Ctl<forms::Label> Label34;  // moves left, line games
-  forms::Ctl<forms::Label> Label35;  // moves left, circle games; non-scoring moves left
-  forms::Ctl<forms::Label> Label36;  // the game's name
-  forms::Ctl<forms::Label> Label13;  // "View n"
-  forms::Ctl<forms::Label> Label1, Label2;  // " Player 1:", " Player 2:"
-  forms::Ctl<forms::Label> Label3, Label4;  // "Your turn": Red's, Blue's
-  forms::Ctl<forms::Label> Label5, Label6;  // Blue's and Red's counts
-  forms::Ctl<forms::Label> Label12;         // "Last move: "
-  forms::Ctl<forms::Label> Label8;          // typed number, always blank
-  forms::Array<forms::CommandButton> Command8;  // 0 "<<", 1 ">>"
-  forms::Ctl<forms::CommandButton> Command7;    // "New Game"
-  forms::Ctl<forms::PictureBox> Picture1;       // empty grey panel
-  forms::Ctl<forms::PictureBox> Picture2;       // picture panel
-  forms::Ctl<forms::Image> Image3;
-  forms::Ctl<forms::ListBox> List3;  // hints
-  forms::Ctl<forms::ListBox> List4;  // results
-  forms::Ctl<forms::ListBox> List5;  // squares settled as nobody's, off-window
-  forms::Ctl<forms::OptionButton> Option1;  // takes the focus, off-window
+  forms::Ctl<forms::Label> statusLine;
+  forms::Ctl<forms::Label> lineMovesLeft;    // the line games' count
+  forms::Ctl<forms::Label> circleMovesLeft;  // the circle games' count; Ostrel's non-scoring moves left
+  forms::Ctl<forms::Label> gameName;
+  forms::Ctl<forms::Label> viewName;                       // "View n"
+  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
+  forms::Ctl<forms::Label> redTurnMarker, blueTurnMarker;  // "Your turn"
+  forms::Ctl<forms::Label> blueScore, redScore;            // the counts of the game under way
+  forms::Ctl<forms::Label> lastMove;                       // "Last move: "
+  forms::Ctl<forms::Label> typedNumber;                    // always blank
+  forms::Array<forms::CommandButton> viewButtons;          // 0 "<<", 1 ">>"
+  forms::Ctl<forms::CommandButton> newGameButton;
+  forms::Ctl<forms::PictureBox> blankPanel;  // an empty grey panel on the right, kept hidden
+  forms::Ctl<forms::PictureBox> titlePanel;  // holds titlePicture
+  forms::Ctl<forms::Image> titlePicture;
+  forms::Ctl<forms::ListBox> hintsList;
+  forms::Ctl<forms::ListBox> resultsList;
+  forms::Ctl<forms::ListBox> nobodysSquaresList;  // off-window: squares settled as nobody's
+  forms::Ctl<forms::OptionButton> focusTaker;     // off-window
   // The cumulative score panel.
-  forms::Ctl<forms::CommandButton> Command2, Command5;  // ">", "<<<"
-  forms::Array<forms::Label> Label20;                   // (1), (2) headings
-  forms::Array<forms::Label> Label7;                    // (5), (6) running totals
-  shell::Keypad keypad;  // Text1, Command10(0..9), Command6 "enter", Command20 "clear"
+  forms::Ctl<forms::CommandButton> openScorePanelButton, closeScorePanelButton;  // ">", "<<<"
+  forms::Ctl<forms::Label> blueHeading, redHeading;
+  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;
+  shell::Keypad keypad;
 
   // ---- menus ----
-  forms::Ctl<forms::MenuItem> ga, newz, add, setserv, setclient, quit, play, ab;
-  shell::OtherGames otherGames;  // opt
-  forms::Ctl<forms::MenuItem> xq;
-  forms::Array<forms::MenuItem> game;  // 1..17
-  forms::Ctl<forms::MenuItem> sdz;
-  forms::Array<forms::MenuItem> ip;  // 0 "&1 Player", 1 "&2 Player"
-  forms::Ctl<forms::MenuItem> cuscore, hidmov, hnt, shint, bhint, snd, asddd;
-  forms::Array<forms::MenuItem> sskl;  // 1..3
-  shell::SuddenDeath suddenDeath;            // sdm, sd(1..10), Timer5, Picture5, Picture6
-  forms::Ctl<forms::MenuItem> grdmen, grid, kzs, shwkey, mnuwindow, rules, rulen, abb;
-  forms::Ctl<forms::Timer> Timer1, Timer2, Timer3;
+  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, addGameItem, serverModeItem, clientModeItem, exitItem,
+      playAnyoneItem, aboutItem;
+  shell::OtherGames otherGames;
+  forms::Ctl<forms::MenuItem> gamesMenu;
+  forms::Array<forms::MenuItem> gameItems;  // 1..17, the Game values
+  forms::Ctl<forms::MenuItem> optionsMenu;
+  forms::Array<forms::MenuItem> playerItems;  // 0 "&1 Player", 1 "&2 Player"
+  forms::Ctl<forms::MenuItem> cumulativeScoreItem, hideMovesItem, hintItem, superHintItem, bestHintItem, soundItem,
+      skillLevelMenu;
+  forms::Array<forms::MenuItem> skillLevelItems;  // 1..3
+  shell::SuddenDeath suddenDeath;
+  forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem, windowMenu, helpMenu, helpItem,
+      helpAboutItem;
+  // The opening animation; the spare timer is never enabled.
+  forms::Ctl<forms::Timer> spareTimer, thickenMarksTimer, endAnimationTimer;
 
   // ---- members ----
   int gamemode = 0;
@@ -95,74 +104,76 @@ class CubeBoard : public forms::Form {
   int mover = 0;
   int busy = 0;
   int typedmove = 0;
-  std::array<forms::Colour, 55> gridcolour{};
-  std::array<std::string, 37> circlecaption{};  // each circle's own number, kept by the load routine
-  std::array<std::array<int, 5>, 37> cellline{};
-  std::array<std::array<int, 13>, 9> cubeline{};
-  std::array<std::array<int, 7>, 9> cubecell{};
-  std::array<std::int32_t, 155> lineowner{};
-  std::array<int, 55> linestate{};
-  std::array<std::array<std::int32_t, 5>, 37> sideowner{};
-  std::array<std::array<int, 13>, 9> edgeowner{};
-  std::array<int, 37> cellscored{};
-  std::array<std::int32_t, 37> celltaken{};
-  std::array<std::array<int, 7>, 9> cubeface{};
-  std::array<int, 9> cubescored{};
-  std::array<int, 37> sidecount{};
-  std::array<int, 61> safelist{};
-  std::array<int, 13> flashlist{};
-  std::array<forms::Colour, 13> linecolour{};
+  forms::Table<forms::Colour, lines> gridcolour{};     // by shown number
+  forms::Table<std::string, squares> circlecaption{};  // each circle's own number, kept by the load routine
+  forms::Table<forms::Table<int, 4>, squares> cellline{};
+  forms::Table<forms::Table<int, 12>, cubes> cubeline{};
+  forms::Table<forms::Table<int, 6>, cubes> cubecell{};
+  forms::Table<std::int32_t, lines> lineowner{};
+  forms::Table<int, lines> linestate{};
+  forms::Table<forms::Table<std::int32_t, 4>, squares> sideowner{};
+  forms::Table<forms::Table<int, 12>, cubes> edgeowner{};
+  forms::Table<int, squares> cellscored{};  // by square, or by cube in Plexor (Lines)
+  forms::Table<std::int32_t, squares> celltaken{};
+  forms::Table<forms::Table<int, 6>, cubes> cubeface{};
+  forms::Table<int, cubes> cubescored{};
+  forms::Table<int, squares> sidecount{};  // by square, or by cube in Plexor (Lines)
+  forms::Table<int, lines> safelist{};
+  forms::Table<int, 12> flashlist{};             // the strokes of a square (1..4) or a cube (1..12)
+  forms::Table<forms::Colour, 12> linecolour{};  // their colours before the flash
 
   // ---- procedures ----
   void onLoad() override;
   void buildtables();
-  void Timer2_Timer();
-  void Timer3_Timer();
-  void game_Click(int index);
-  void ip_Click(int index);
-  void sskl_Click(int index);
-  void newz_Click();
-  void voomaster();
-  void Command8_Click(int index);
-  void shwkey_Click();
-  void Command6_Click();
-  void Text1_KeyDown(int keyCode);
-  void Label11_Click(int index);
-  void List3_Click();
-  void List3_DblClick();
-  void hnt_Click();
-  void shint_Click();
-  void bhint_Click();
-  void hidmov_Click();
-  void grid_Click();
-  void Command2_Click();
-  void Command5_Click();
-  void cuscore_Click();
+  void thickenSquareMarks();
+  void endOpeningAnimation();
+  void chooseGame(int index);
+  void choosePlayers(int index);
+  void chooseSkillLevel(int index);
+  void newGame();
+  void redraw();
+  // 0 "<<" turns the block a quarter clockwise, 1 ">>" back.
+  void turnView(int button);
+  void toggleKeypad();
+  void playTypedMove();
+  void turnViewByArrowKey(int keyCode);
+  void playGridNumber(int index);
+  void copyHintToKeypad();
+  void playHint();
+  void toggleHint();
+  void toggleSuperHint();
+  void toggleBestHint();
+  void toggleHideMoves();
+  void toggleGrid();
+  void openScorePanel();
+  void closeScorePanel();
+  void toggleScorePanel();
   void networkNotice();
   // ---- line moves ----
-  void Label22_Click(int hotspot);
+  void playLine(int hotspot);
   void linescore();
   // The line the current view shows at a line place, and back.
-  int positionline(int position) const;
-  int viewlineNow(int line) const;
+  int lineAtPosition(int position) const;
+  int positionOfLine(int line) const;
   // "Last move: " and a game line's shown number.
-  void markmov(int line);
-  void lastmovehotspot(int hotspot);
+  void showLastMove(int line);
+  void showLastMoveAt(int hotspot);
   // A refused line: "   Invalid move!" and an empty keypad.
-  void badmove();
-  void flashon(int count);
-  void flashoff(int count);
+  void refuseLine();
+  // The strokes in flashlist turn yellow, then back to their linecolour.
+  void flashStrokes(int count);
+  void restoreFlashedStrokes(int count);
   // The results rows, the totals and GAME OVER of a finished game.
   void endOfGame();
 
   // ---- Line Thwonk (modes 7 and 17) ----
   // One player's Line Thwonk move: the group of the line under the hotspot,
   // then the end of the move with the computer's reply.
-  void lineThwonkClick(int hotspot);
+  void playLineThwonk(int hotspot);
   // New game's fixed opening for Red.
   void lineThwonkOpening();
   // The bonus game's automatic last line.
-  void outtathere();
+  void thwonkLastLine();
   // The line places one Line Thwonk move on a place draws, in order: the
   // place itself first, then those meeting it at a right angle.
   static std::span<const int> linegroup(int position);
@@ -172,12 +183,13 @@ class CubeBoard : public forms::Form {
   static constexpr std::int32_t nobodysLine = 0x01000000;
 
   // ---- circle moves ----
-  void Label9_Click(int place);
-  void ballswalls(int place);
+  void claimCircle(int place);
+  // Plexor (Squares): the claim of a circle and the computer's answer.
+  void playPlexorSquare(int place);
   // The Thwonk-move games' automatic last square, in black, then the end.
-  void outtahere();
+  void thwonkLastSquare();
   // GAME OVER shows from a game's end until New game.
-  bool circleGameOver() const { return Label15[0].visible; }
+  bool circleGameOver() const { return gameOverWords[0].visible; }
   void openCircleMove();
   void showColouredRings();
   // Paints the square shown at a circle place in a colour; the Thwonk
@@ -192,7 +204,8 @@ class CubeBoard : public forms::Form {
   void recountCircles(bool hideSettledCircles);
   void classicRule();
   void showRings();
-  int circleMovesLeft();
+  // The squares still to be claimed, counted and shown.
+  int showClaimsLeft();
   // The program's last square or the end when a claim leaves one or none.
   bool circleGameGoesOn();
   void computerCircleReply();
@@ -203,16 +216,16 @@ class CubeBoard : public forms::Form {
   void claimSquare(int square);
   bool scoreCubes();
   void flashCube(int cube);
-  int squaresMovesLeft();
   int computerSquare();
 
-  bool onePlayer() const { return ip[0].checked; }
+  bool onePlayer() const { return playerItems[0].checked; }
   bool lineMode() const;
   bool circleMode() const;
   bool viewButtonsShown() const;
   // The hotspot that lies over grid number i's line in view 1.
   static int gridhotspot(int i);
-  // The game line that the current view shows under a hotspot.
+  // The game line that the current view shows under a hotspot; 0 for no
+  // hotspot.
   int lineAtHotspot(int hotspot) const;
 
  protected:

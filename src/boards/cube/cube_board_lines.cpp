@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "boards/cube/hotspots.h"
 #include "boards/cube/cube_board.h"
+#include "boards/cube/hotspots.h"
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -28,47 +28,46 @@ constexpr int thinkingMs = 1000;
 
 // ---- numbering ----------------------------------------------------------------
 
-int CubeBoard::positionline(int position) const { return lineAtPlace(view, position); }
-int CubeBoard::viewlineNow(int line) const { return viewline(view, line); }
+int CubeBoard::lineAtPosition(int position) const { return lineAtPlace(view, position); }
+int CubeBoard::positionOfLine(int line) const { return viewline(view, line); }
 
-void CubeBoard::markmov(int line) {
+void CubeBoard::showLastMove(int line) {
   if (line < 1 || line > lines) return;
-  Label12->caption = "Last move: " + numText(shownline(line));
+  lastMove->caption = "Last move: " + numText(shownline(line));
 }
 
-void CubeBoard::lastmovehotspot(int hotspot) {
-  Label12->caption = "Last move: " + numText(shownline(positionline(hotspotline(hotspot))));
+void CubeBoard::showLastMoveAt(int hotspot) {
+  lastMove->caption = "Last move: " + numText(shownline(lineAtPosition(hotspotline(hotspot))));
 }
 
 // ---- the player's line ------------------------------------------------------------
 
-void CubeBoard::Label22_Click(int hotspot) {
+void CubeBoard::playLine(int hotspot) {
   if (busy == 1 || !lineMode() || hotspot < 0 || hotspot >= hotspots) return;
   // A finished Line Thwonk game takes no further move and keeps its window.
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
-  if (lineThwonk && std::none_of(lineowner.begin() + 1, lineowner.begin() + lines + 1, [](std::int32_t o) { return o == 0; }))
-    return;
-  for (int s = 1; s <= squares; ++s) Label9[s].visible = false;
-  Label12->caption = "Last move: ";
-  Command5_Click();
-  sdz->enabled = xq->enabled = false;
-  Picture2->visible = false;
-  if (Timer3->enabled()) return;
-  shint->enabled = bhint->enabled = false;
+  if (lineThwonk && std::none_of(lineowner.begin(), lineowner.end(), [](std::int32_t o) { return o == 0; })) return;
+  for (int s = 1; s <= squares; ++s) circles[s].visible = false;
+  lastMove->caption = "Last move: ";
+  closeScorePanel();
+  optionsMenu->enabled = gamesMenu->enabled = false;
+  titlePanel->visible = false;
+  if (endAnimationTimer->enabled()) return;
+  superHintItem->enabled = bestHintItem->enabled = false;
   if (lineThwonk) {
-    lineThwonkClick(hotspot);
+    playLineThwonk(hotspot);
     return;
   }
 
   Host& host = runtime().host();
   left = host.screenWidth() / 2 - width / 2;
   top = host.screenHeight() / 2 - height / 2;
-  cuscore->checked = false;
+  cumulativeScoreItem->checked = false;
   const int position = hotspotline(hotspot);
-  const int line = positionline(position);
+  const int line = lineAtPosition(position);
   // A refused line changes nothing, the move clock included.
-  if (lineowner[static_cast<std::size_t>(line)] != 0) {
-    badmove();
+  if (lineowner[line] != 0) {
+    refuseLine();
     return;
   }
   suddenDeath.stop();
@@ -76,38 +75,36 @@ void CubeBoard::Label22_Click(int hotspot) {
   if (turn == 1) {
     turn = 0;
     colour = palette::redcolour;
-    Label3->visible = false;
-    Label4->visible = true;
+    redTurnMarker->visible = false;
+    blueTurnMarker->visible = true;
     mover = redOwner;
   } else {
     turn = 1;
-    Label3->visible = true;
-    Label4->visible = false;
+    redTurnMarker->visible = true;
+    blueTurnMarker->visible = false;
     mover = blueOwner;
   }
-  linestate[static_cast<std::size_t>(line)] = static_cast<int>(Label33->backColour);
-  LN[position].borderWidth = drawnWidth;
-  LN[position].borderColour = colour;
-  lineowner[static_cast<std::size_t>(line)] = mover;
-  markmov(line);
-  Label8->caption.clear();
+  linestate[line] = static_cast<int>(statusLine->backColour);
+  lineStrokes[position].borderWidth = drawnWidth;
+  lineStrokes[position].borderColour = colour;
+  lineowner[line] = mover;
+  showLastMove(line);
+  typedNumber->caption.clear();
   if (gamemode == PlexorLines) {
     for (int c = 1; c <= cubes; ++c)
       for (int e = 1; e <= 12; ++e)
-        if (cubeline[static_cast<std::size_t>(c)][static_cast<std::size_t>(e)] == line)
-          edgeowner[static_cast<std::size_t>(c)][static_cast<std::size_t>(e)] = mover;
+        if (cubeline[c][e] == line) edgeowner[c][e] = mover;
   } else {
     for (int s = 1; s <= squares; ++s)
       for (int k = 1; k <= 4; ++k)
-        if (cellline[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] == line)
-          sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = mover;
+        if (cellline[s][k] == line) sideowner[s][k] = mover;
   }
   linescore();
 }
 
-void CubeBoard::badmove() {
-  Label8->caption = "      ";
-  setFocus(*Option1);
+void CubeBoard::refuseLine() {
+  typedNumber->caption = "      ";
+  setFocus(*focusTaker);
   runtime().msgBox("   Invalid move!");
   keypad.entry->text.clear();
   setFocus(*keypad.entry);
@@ -115,17 +112,17 @@ void CubeBoard::badmove() {
 
 // ---- flashes ------------------------------------------------------------------------
 
-void CubeBoard::flashon(int count) {
+void CubeBoard::flashStrokes(int count) {
   for (int i = 1; i <= count; ++i) {
-    const int stroke = flashlist[static_cast<std::size_t>(i)];
-    if (LN.contains(stroke)) LN[stroke].borderColour = palette::flashcolour;
+    const int stroke = flashlist[i];
+    if (lineStrokes.contains(stroke)) lineStrokes[stroke].borderColour = palette::flashcolour;
   }
 }
 
-void CubeBoard::flashoff(int count) {
+void CubeBoard::restoreFlashedStrokes(int count) {
   for (int i = 1; i <= count; ++i) {
-    const int stroke = flashlist[static_cast<std::size_t>(i)];
-    if (LN.contains(stroke)) LN[stroke].borderColour = linecolour[static_cast<std::size_t>(i)];
+    const int stroke = flashlist[i];
+    if (lineStrokes.contains(stroke)) lineStrokes[stroke].borderColour = linecolour[i];
   }
 }
 
@@ -134,80 +131,82 @@ void CubeBoard::flashoff(int count) {
 // One judging of the board: credits what the last line completed, gives a
 // scorer the turn back, announces it and flashes each completion.
 void CubeBoard::refereePass(bool& scored) {
-  setFocus(*Option1);
-  const bool cubeGame = game[PlexorLines].checked;
+  setFocus(*focusTaker);
+  const bool cubeGame = gameItems[PlexorLines].checked;
   std::vector<int> completed;
   if (cubeGame) {
     for (int c = 1; c <= cubes; ++c) {
       int edges = 0;
-      for (int e = 1; e <= 12; ++e) edges += edgeowner[static_cast<std::size_t>(c)][static_cast<std::size_t>(e)] != 0;
-      sidecount[static_cast<std::size_t>(c)] = edges;
-      if (edges == 12 && cellscored[static_cast<std::size_t>(c)] == 0) completed.push_back(c);
+      for (int e = 1; e <= 12; ++e) edges += edgeowner[c][e] != 0;
+      sidecount[c] = edges;
+      if (edges == 12 && cellscored[c] == 0) completed.push_back(c);
     }
   } else {
     for (int s = 1; s <= squares; ++s) {
       int sides = 0;
-      for (int k = 1; k <= 4; ++k) sides += sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] != 0;
-      sidecount[static_cast<std::size_t>(s)] = sides;
-      if (sides == 4 && cellscored[static_cast<std::size_t>(s)] == 0) completed.push_back(s);
+      for (int k = 1; k <= 4; ++k) sides += sideowner[s][k] != 0;
+      sidecount[s] = sides;
+      if (sides == 4 && cellscored[s] == 0) completed.push_back(s);
     }
   }
   const int k = static_cast<int>(completed.size());
   if (k > 0) {
     if (turn == 1) {
       turn = 0;
-      Label3->visible = false;
-      Label4->visible = true;
-      Label5->caption = numText(static_cast<long long>(val(Label5->caption)) + k);
+      redTurnMarker->visible = false;
+      blueTurnMarker->visible = true;
+      blueScore->caption = numText(static_cast<long long>(val(blueScore->caption)) + k);
     } else {
       turn = 1;
-      Label3->visible = true;
-      Label4->visible = false;
-      Label6->caption = numText(static_cast<long long>(val(Label6->caption)) + k);
+      redTurnMarker->visible = true;
+      blueTurnMarker->visible = false;
+      redScore->caption = numText(static_cast<long long>(val(redScore->caption)) + k);
     }
   }
   const std::string name = turn == 1 ? "Red" : "Blue";
   switch (k) {
     case 0:
-      Label33->foreColour = turn == 1 ? palette::redtextcolour : palette::bluecolour;
-      Label33->caption = "No score    " + name + "'s turn.";
+      statusLine->foreColour = turn == 1 ? palette::redtextcolour : palette::bluecolour;
+      statusLine->caption = "No score    " + name + "'s turn.";
       break;
-    case 1: Label33->caption = cubeGame ? " Score!      " + name + " goes again." : " Score!      " + name + "'s turn now."; break;
-    case 2: Label33->caption = "  Double score!      Two cool!"; break;
-    case 3: Label33->caption = "  Triple score!      Awesome!"; break;
-    default: Label33->caption = " Quadruple score!   Killer move!"; break;
+    case 1:
+      statusLine->caption =
+          cubeGame ? " Score!      " + name + " goes again." : " Score!      " + name + "'s turn now.";
+      break;
+    case 2: statusLine->caption = "  Double score!      Two cool!"; break;
+    case 3: statusLine->caption = "  Triple score!      Awesome!"; break;
+    default: statusLine->caption = " Quadruple score!   Killer move!"; break;
   }
-  if (k > 0 && !cubeGame) Label33->foreColour = turn == 1 ? palette::redtextcolour : palette::bluecolour;
+  if (k > 0 && !cubeGame) statusLine->foreColour = turn == 1 ? palette::redtextcolour : palette::bluecolour;
 
   // Each completion flashes where the current view draws its lines.
   const int count = cubeGame ? 12 : 4;
   for (int item : completed) {
-    cellscored[static_cast<std::size_t>(item)] = 1;
+    cellscored[item] = 1;
     for (int j = 1; j <= count; ++j) {
-      const int line = cubeGame ? cubeline[static_cast<std::size_t>(item)][static_cast<std::size_t>(j)]
-                                : cellline[static_cast<std::size_t>(item)][static_cast<std::size_t>(j)];
-      flashlist[static_cast<std::size_t>(j)] = viewlineNow(line);
-      linecolour[static_cast<std::size_t>(j)] = LN[viewlineNow(line)].borderColour;
+      const int line = cubeGame ? cubeline[item][j] : cellline[item][j];
+      flashlist[j] = positionOfLine(line);
+      linecolour[j] = lineStrokes[positionOfLine(line)].borderColour;
     }
-    flashon(count);
+    flashStrokes(count);
     runtime().pause(cubeGame ? cubeFlashMs : ostrelFlashMs, PauseMode::ProcessEvents);
-    flashoff(count);
+    restoreFlashedStrokes(count);
   }
   scored = k > 0;
 }
 
 void CubeBoard::linescore() {
-  xq->enabled = sdz->enabled = false;
+  gamesMenu->enabled = optionsMenu->enabled = false;
   suddenDeath.stop();
-  for (int s = 1; s <= squares; ++s) Label9[s].visible = false;
+  for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   keypad.entry->text.clear();
   for (;;) {
     bool scored = false;
     refereePass(scored);
     int free = 0;
-    for (int j = 1; j <= lines; ++j) free += lineowner[static_cast<std::size_t>(j)] == 0;
-    Label34->caption = numText(free);
-    Label34->caption.append(" moves left");
+    for (int j = 1; j <= lines; ++j) free += lineowner[j] == 0;
+    lineMovesLeft->caption = numText(free);
+    lineMovesLeft->caption.append(" moves left");
     if (free == 0) {
       endOfGame();
       return;
@@ -216,18 +215,17 @@ void CubeBoard::linescore() {
       busy = 1;
       // The computer completes the lowest square with three drawn sides and
       // is judged again; otherwise it draws its last line of the turn.
-      std::fill(sidecount.begin(), sidecount.end(), 0);
+      sidecount.fill(0);
       for (int s = 1; s <= squares; ++s)
-        for (int k = 1; k <= 4; ++k)
-          sidecount[static_cast<std::size_t>(s)] += sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] != 0;
+        for (int k = 1; k <= 4; ++k) sidecount[s] += sideowner[s][k] != 0;
       turn = 0;
       int three = 0;
       for (int s = squares; s >= 1; --s)
-        if (sidecount[static_cast<std::size_t>(s)] == 3) three = s;
+        if (sidecount[s] == 3) three = s;
       if (three != 0) {
         for (int k = 1; k <= 4; ++k)
-          if (sideowner[static_cast<std::size_t>(three)][static_cast<std::size_t>(k)] == 0) {
-            drawComputerLine(cellline[static_cast<std::size_t>(three)][static_cast<std::size_t>(k)]);
+          if (sideowner[three][k] == 0) {
+            drawComputerLine(cellline[three][k]);
             break;
           }
         continue;
@@ -242,84 +240,81 @@ void CubeBoard::linescore() {
 
 // The computer's line that gives no square its third side, if it can.
 void CubeBoard::computerLine() {
-  std::vector<bool> guarded(lines + 1, false);
+  Table<bool, lines> guarded{};
   for (int s = 1; s <= squares; ++s)
-    if (sidecount[static_cast<std::size_t>(s)] == 2)
-      for (int k = 1; k <= 4; ++k) guarded[static_cast<std::size_t>(cellline[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)])] = true;
+    if (sidecount[s] == 2)
+      for (int k = 1; k <= 4; ++k) guarded[cellline[s][k]] = true;
   auto collect = [&](bool safeOnly) {
     int n = 0;
     for (int j = 1; j <= lines; ++j)
-      if (lineowner[static_cast<std::size_t>(j)] == 0 && !(safeOnly && guarded[static_cast<std::size_t>(j)]))
-        safelist[static_cast<std::size_t>(++n)] = j;
+      if (lineowner[j] == 0 && !(safeOnly && guarded[j])) safelist[++n] = j;
     return n;
   };
   int n = collect(true);
   if (n == 0) {
-    if (hnt->checked) runtime().msgBox("No good moves left");
+    if (hintItem->checked) runtime().msgBox("No good moves left");
     n = collect(false);
   }
   const int r = std::clamp(randomPick(runtime().rnd(), n), 1, n);
-  const int line = safelist[static_cast<std::size_t>(r)];
+  const int line = safelist[r];
   runtime().pause(thinkingMs, PauseMode::ProcessEvents);
   int free = 0;
-  for (int j = 1; j <= lines; ++j) free += lineowner[static_cast<std::size_t>(j)] == 0;
-  Label34->caption = numText(free - 1);
-  Label34->caption.append(" moves left");
+  for (int j = 1; j <= lines; ++j) free += lineowner[j] == 0;
+  lineMovesLeft->caption = numText(free - 1);
+  lineMovesLeft->caption.append(" moves left");
   drawComputerLine(line);
   refreshHints();
-  Label3->visible = false;
-  Label4->visible = true;
-  Label33->foreColour = palette::bluecolour;
-  Label33->caption = "No score    Blue's turn.";
+  redTurnMarker->visible = false;
+  blueTurnMarker->visible = true;
+  statusLine->foreColour = palette::bluecolour;
+  statusLine->caption = "No score    Blue's turn.";
   busy = 0;
   // The person is to move: time that move in full.
   suddenDeath.restart(onePlayer());
 }
 
 void CubeBoard::drawComputerLine(int line) {
-  Line& stroke = LN[viewlineNow(line)];
+  Line& stroke = lineStrokes[positionOfLine(line)];
   stroke.borderWidth = drawnWidth;
   stroke.borderColour = palette::flashcolour;
   runtime().pause(computerLineMs, PauseMode::ProcessEvents);
   stroke.borderColour = palette::redcolour;
-  markmov(line);
-  lineowner[static_cast<std::size_t>(line)] = redOwner;
-  linestate[static_cast<std::size_t>(line)] = static_cast<int>(Label33->backColour);
+  showLastMove(line);
+  lineowner[line] = redOwner;
+  linestate[line] = static_cast<int>(statusLine->backColour);
   for (int s = 1; s <= squares; ++s)
     for (int k = 1; k <= 4; ++k)
-      if (cellline[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] == line)
-        sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] = redOwner;
+      if (cellline[s][k] == line) sideowner[s][k] = redOwner;
 }
 
 // The lines that give nothing away, read off the board as the person now
 // finds it.
 void CubeBoard::refreshHints() {
-  std::array<int, 37> drawn{};
-  std::vector<bool> guarded(lines + 1, false);
+  Table<int, squares> drawn{};
+  Table<bool, lines> guarded{};
   for (int s = 1; s <= squares; ++s) {
-    for (int k = 1; k <= 4; ++k)
-      drawn[static_cast<std::size_t>(s)] += sideowner[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] != 0;
-    if (drawn[static_cast<std::size_t>(s)] == 2)
-      for (int k = 1; k <= 4; ++k) guarded[static_cast<std::size_t>(cellline[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)])] = true;
+    for (int k = 1; k <= 4; ++k) drawn[s] += sideowner[s][k] != 0;
+    if (drawn[s] == 2)
+      for (int k = 1; k <= 4; ++k) guarded[cellline[s][k]] = true;
   }
-  List3->clear();
+  hintsList->clear();
   int count = 0;
   for (int j = 1; j <= lines; ++j)
-    if (lineowner[static_cast<std::size_t>(j)] == 0 && !guarded[static_cast<std::size_t>(j)]) {
+    if (lineowner[j] == 0 && !guarded[j]) {
       ++count;
-      List3->addItem(numText(shownline(j)));
+      hintsList->addItem(numText(shownline(j)));
     }
   if (count == 0) {
-    if (Label35->visible) Label34->caption = "No non-scoring moves left";
-    Label35->visible = false;
-    List3->visible = false;
+    if (circleMovesLeft->visible) lineMovesLeft->caption = "No non-scoring moves left";
+    circleMovesLeft->visible = false;
+    hintsList->visible = false;
   }
-  Label35->caption = numText(count);
-  Label35->caption.append(" non-scoring moves left");
+  circleMovesLeft->caption = numText(count);
+  circleMovesLeft->caption.append(" non-scoring moves left");
 }
 
 void CubeBoard::keypadReady() {
-  keypad.entry->foreColour = Label33->foreColour;
+  keypad.entry->foreColour = statusLine->foreColour;
   keypad.enterButton->isDefault = true;
   setFocus(*keypad.entry);
   // In a one-player game the person is to move again: time that move.
@@ -329,10 +324,10 @@ void CubeBoard::keypadReady() {
 // ---- end of a game ------------------------------------------------------------------------
 
 void CubeBoard::endOfGame() {
-  Command2_Click();
-  shell::recordgame({*List4, *Label5, *Label6, Label7[5], Label7[6], Label15, "\t\t"});
-  Command7->isDefault = true;
-  setFocus(*Command7);
+  openScorePanel();
+  shell::recordgame({*resultsList, *blueScore, *redScore, *blueSubtotal, *redSubtotal, gameOverWords, "\t\t"});
+  newGameButton->isDefault = true;
+  setFocus(*newGameButton);
 }
 
 }  // namespace cube
