@@ -6,7 +6,7 @@
 #include "app/aboutbox.h"
 #include "app/program.h"
 #include "app/title.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "forms/headless_host.h"
 #include "shell/help.h"
 
@@ -208,9 +208,9 @@ TEST_F(ProgramTest, SwitchingUnloadsThenStoresTheWallThenLoadsAndShows) {
 TEST_F(ProgramTest, TheCubeBoardsExitEndsTheProgram) {
   program.start();
   host.runFor(6000);
-  auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
-  EXPECT_EQ(cube.quit->shortcut, Shortcut::F9);
-  rt.chooseMenu(*cube.quit);
+  auto& cube = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  EXPECT_EQ(cube.exitItem->shortcut, Shortcut::F9);
+  rt.chooseMenu(*cube.exitItem);
   EXPECT_TRUE(rt.ended());
   EXPECT_EQ(host.endCount(), 1);
 }

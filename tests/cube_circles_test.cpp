@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "app/program.h"
-#include "boards/cube/plexor.h"
-#include "cube_fixture.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
+#include "cube_fixture.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
 namespace {
 
 using namespace forms;
-using cube::plexor;
+using cube::CubeBoard;
 namespace palette = shell::palette;
 
 constexpr Colour blue = palette::bluecolour, red = palette::redcolour;
@@ -28,16 +28,15 @@ class CubeCircles : public CubeFixture {
   }
   // A square claimed by Blue in earlier play.
   void claimedEarlier(int square) {
-    board.celltaken[static_cast<std::size_t>(square)] = static_cast<std::int32_t>(blue);
+    board.celltaken[square] = static_cast<std::int32_t>(blue);
     for (int c = 1; c <= 8; ++c)
       for (int f = 1; f <= 6; ++f)
-        if (board.cubecell[static_cast<std::size_t>(c)][static_cast<std::size_t>(f)] == square)
-          board.cubeface[static_cast<std::size_t>(c)][static_cast<std::size_t>(f)] = 1;
+        if (board.cubecell[c][f] == square) board.cubeface[c][f] = 1;
   }
-  int taken(int square) const { return board.celltaken[static_cast<std::size_t>(square)]; }
-  const Line& sideStroke(int square, int side) const { return board.LN[board.cellline[square][side]]; }
-  std::string status() const { return board.Label33->caption; }
-  std::string movesLeft() const { return board.Label35->caption; }
+  int taken(int square) const { return board.celltaken[square]; }
+  const Line& sideStroke(int square, int side) const { return board.lineStrokes[board.cellline[square][side]]; }
+  std::string status() const { return board.statusLine->caption; }
+  std::string movesLeft() const { return board.circleMovesLeft->caption; }
   int pausesOf(int ms, PauseMode mode) const {
     int n = 0;
     for (const auto& p : host.pauses()) n += p.ms == ms && p.mode == mode;
@@ -47,59 +46,60 @@ class CubeCircles : public CubeFixture {
   std::vector<std::string> strokes() const {
     std::vector<std::string> out;
     for (int p = 1; p <= 54; ++p)
-      out.push_back(std::to_string(board.LN[p].borderWidth) + "/" + std::to_string(board.LN[p].borderColour));
+      out.push_back(std::to_string(board.lineStrokes[p].borderWidth) + "/" +
+                    std::to_string(board.lineStrokes[p].borderColour));
     return out;
   }
 };
 
 TEST_F(CubeCircles, ClassicSettlesASquareClosedInMixedColoursForNobody) {
-  start(plexor::ThwonkClassic, true);
+  start(CubeBoard::ThwonkClassic, true);
   clickCircle(1);  // Blue: side 1 of square 17
   EXPECT_EQ(status(), "Red player's turn");
-  EXPECT_EQ(board.Label33->foreColour, red);
-  EXPECT_TRUE(board.Label3->visible);
-  EXPECT_FALSE(board.Label4->visible);
+  EXPECT_EQ(board.statusLine->foreColour, red);
+  EXPECT_TRUE(board.redTurnMarker->visible);
+  EXPECT_FALSE(board.blueTurnMarker->visible);
   clickCircle(18);  // Red: side 2
   clickCircle(5);   // Blue: side 3
-  EXPECT_EQ(board.Shape1[17].borderWidth, 1);
-  EXPECT_EQ(board.List5->listCount(), 0);
+  EXPECT_EQ(board.squareFills[17].borderWidth, 1);
+  EXPECT_EQ(board.nobodysSquaresList->listCount(), 0);
   clickCircle(33);  // Red closes square 17: two blue sides, two red
 
   EXPECT_EQ(taken(17), 2);
-  EXPECT_EQ(board.Shape1[17].borderWidth, 8);
-  EXPECT_EQ(board.Shape1[17].borderColour, palette::nobodycolour);
-  EXPECT_TRUE(board.Shape1[17].visible);
-  EXPECT_FALSE(board.Label9[17].visible);
-  ASSERT_EQ(board.List5->listCount(), 1);
-  EXPECT_EQ(board.List5->list(0), "17 > 17");
+  EXPECT_EQ(board.squareFills[17].borderWidth, 8);
+  EXPECT_EQ(board.squareFills[17].borderColour, palette::nobodycolour);
+  EXPECT_TRUE(board.squareFills[17].visible);
+  EXPECT_FALSE(board.circles[17].visible);
+  ASSERT_EQ(board.nobodysSquaresList->listCount(), 1);
+  EXPECT_EQ(board.nobodysSquaresList->list(0), "17 > 17");
   // Red's 33 and 18 are whole; Blue's 1 and 5 each lost a side to Red.
-  EXPECT_EQ(board.Label5->caption, "0");
-  EXPECT_EQ(board.Label6->caption, "2");
+  EXPECT_EQ(board.blueScore->caption, "0");
+  EXPECT_EQ(board.redScore->caption, "2");
   EXPECT_EQ(movesLeft(), "31 moves left");  // four claims and square 17
   EXPECT_EQ(status(), "Blue player's turn");
-  EXPECT_EQ(board.Label12->caption, "Last move: 33");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 33");
 
   clickCircle(36);  // the recount clears every ring's colour; 17 stays settled
-  EXPECT_EQ(board.Shape1[17].borderColour, colours::black);
-  EXPECT_EQ(board.Shape1[17].borderWidth, 8);
+  EXPECT_EQ(board.squareFills[17].borderColour, colours::black);
+  EXPECT_EQ(board.squareFills[17].borderWidth, 8);
   EXPECT_EQ(taken(17), 2);
   EXPECT_EQ(movesLeft(), "30 moves left");
 }
 
 TEST_F(CubeCircles, SetCountLeavesAMixedSquareFreeUntilClaimed) {
-  start(plexor::ThwonkSetCount, true);
+  start(CubeBoard::ThwonkSetCount, true);
   for (int place : {1, 18, 5, 33}) clickCircle(place);
   EXPECT_EQ(taken(17), 0);
-  EXPECT_EQ(board.List5->listCount(), 0);
+  EXPECT_EQ(board.nobodysSquaresList->listCount(), 0);
   EXPECT_EQ(movesLeft(), "32 moves left");
   clickCircle(17);  // Blue claims it and takes its sides
-  EXPECT_EQ(board.Shape1[17].borderColour, blue);
-  EXPECT_EQ(board.Label5->caption, "1");
-  EXPECT_EQ(board.Label6->caption, "0");  // 18 and 33 each lost a side
+  EXPECT_EQ(board.squareFills[17].borderColour, blue);
+  EXPECT_EQ(board.blueScore->caption, "1");
+  EXPECT_EQ(board.redScore->caption, "0");  // 18 and 33 each lost a side
 }
 
 TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedSides) {
-  start(plexor::ThwonkSetCount, false);
+  start(CubeBoard::ThwonkSetCount, false);
   struct Seen {
     std::string status, lastMove;
     Colour statusColour = 0, sideColour = 0, ring = 0;
@@ -107,8 +107,8 @@ TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedS
   Seen thinking, flashing;
   auto look = [&](Seen& seen) {
     return [&] {
-      seen = {status(), board.Label12->caption, board.Label33->foreColour, sideStroke(6, 1).borderColour,
-              board.Shape1[6].borderColour};
+      seen = {status(), board.lastMove->caption, board.statusLine->foreColour, sideStroke(6, 1).borderColour,
+              board.squareFills[6].borderColour};
     };
   };
   host.after(1000, look(thinking));
@@ -122,94 +122,94 @@ TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedS
   EXPECT_EQ(flashing.ring, palette::flashcolour);
   EXPECT_EQ(pausesOf(2000, PauseMode::HoldEvents), 2);
 
-  EXPECT_EQ(board.Label12->caption, "Last move: 6");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 6");
   for (int side = 1; side <= 4; ++side) {
     EXPECT_EQ(sideStroke(6, side).borderColour, red);
     EXPECT_EQ(sideStroke(6, side).borderWidth, 5);
-    EXPECT_EQ(board.lineowner[static_cast<std::size_t>(board.cellline[6][side])], static_cast<std::int32_t>(red));
+    EXPECT_EQ(board.lineowner[board.cellline[6][side]], static_cast<std::int32_t>(red));
   }
   EXPECT_EQ(taken(6), 2);  // whole in Red's colour
-  EXPECT_EQ(board.Shape1[6].borderColour, red);
-  EXPECT_TRUE(board.Label9[6].visible);  // the computer's circle stays
-  EXPECT_FALSE(board.Label9[5].visible);
-  EXPECT_EQ(board.Label5->caption, "0");  // square 5 shares a side with 6
-  EXPECT_EQ(board.Label6->caption, "1");
+  EXPECT_EQ(board.squareFills[6].borderColour, red);
+  EXPECT_TRUE(board.circles[6].visible);  // the computer's circle stays
+  EXPECT_FALSE(board.circles[5].visible);
+  EXPECT_EQ(board.blueScore->caption, "0");  // square 5 shares a side with 6
+  EXPECT_EQ(board.redScore->caption, "1");
   EXPECT_EQ(status(), "Blue player's turn");
-  EXPECT_EQ(board.Label33->foreColour, blue);
-  EXPECT_TRUE(board.Label4->visible);
-  EXPECT_FALSE(board.Label3->visible);
+  EXPECT_EQ(board.statusLine->foreColour, blue);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
   EXPECT_EQ(movesLeft(), "34 moves left");
 
   // Square 13 gives squares 29 and 33 a second painted side; lower squares
   // have one.
   clickCircle(13);
-  EXPECT_EQ(board.Label12->caption, "Last move: 29");
-  EXPECT_EQ(board.Shape1[29].borderColour, red);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 29");
+  EXPECT_EQ(board.squareFills[29].borderColour, red);
 }
 
 TEST_F(CubeCircles, AClaimInATurnedViewTakesTheSquareShownThere) {
-  start(plexor::ThwonkSetCount, true);
-  rt.clickControl(board.Command8[0]);  // view 2: circle 1 shows square 3
+  start(CubeBoard::ThwonkSetCount, true);
+  rt.clickControl(board.viewButtons[0]);  // view 2: circle 1 shows square 3
   ASSERT_EQ(board.view, 2);
   clickCircle(1);
-  EXPECT_EQ(board.Label12->caption, "Last move: 3");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 3");
   EXPECT_EQ(taken(3), 2);
   EXPECT_EQ(taken(1), 0);
-  EXPECT_EQ(board.Shape1[1].borderColour, blue);
+  EXPECT_EQ(board.squareFills[1].borderColour, blue);
   for (int side = 1; side <= 4; ++side) {
-    const Line& around = board.LN[board.cellline[1][side]];  // the strokes round circle 1
+    const Line& around = board.lineStrokes[board.cellline[1][side]];  // the strokes round circle 1
     EXPECT_EQ(around.borderWidth, 5);
     EXPECT_EQ(around.borderColour, blue);
-    EXPECT_EQ(board.lineowner[static_cast<std::size_t>(board.cellline[3][side])], static_cast<std::int32_t>(blue));
-    EXPECT_EQ(board.sideowner[3][static_cast<std::size_t>(side)], static_cast<std::int32_t>(blue));
+    EXPECT_EQ(board.lineowner[board.cellline[3][side]], static_cast<std::int32_t>(blue));
+    EXPECT_EQ(board.sideowner[3][side], static_cast<std::int32_t>(blue));
   }
-  EXPECT_FALSE(board.Label9[1].visible);
+  EXPECT_FALSE(board.circles[1].visible);
 
   // Turned back, square 3 shows at its own circle with its lines.
-  rt.clickControl(board.Command8[1]);
+  rt.clickControl(board.viewButtons[1]);
   ASSERT_EQ(board.view, 1);
   for (int side = 1; side <= 4; ++side) EXPECT_EQ(sideStroke(3, side).borderColour, blue);
 }
 
 TEST_F(CubeCircles, SuperThwonkPlusPaintsTheTwoSquaresBesideTheClaim) {
-  start(plexor::SuperClassic, true);
+  start(CubeBoard::SuperClassic, true);
   clickCircle(6);  // block 5..8: circle 6 brings 5 and 8
   for (int square : {5, 6, 8}) {
-    EXPECT_EQ(board.Shape1[square].borderColour, blue) << square;
-    EXPECT_FALSE(board.Label9[square].visible) << square;
-    EXPECT_EQ(board.Shape1[square].borderWidth, 8) << square;
+    EXPECT_EQ(board.squareFills[square].borderColour, blue) << square;
+    EXPECT_FALSE(board.circles[square].visible) << square;
+    EXPECT_EQ(board.squareFills[square].borderWidth, 8) << square;
   }
-  EXPECT_EQ(board.Label5->caption, "3");
+  EXPECT_EQ(board.blueScore->caption, "3");
   EXPECT_EQ(taken(7), 0);
-  EXPECT_EQ(board.Label12->caption, "Last move: 6");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 6");
 
   clickCircle(7);  // Red: its neighbours 5 and 8 are painted again
   EXPECT_TRUE(host.messages().empty());
-  for (int square : {5, 7, 8}) EXPECT_EQ(board.Shape1[square].borderColour, red) << square;
-  EXPECT_EQ(board.Shape1[6].borderColour, colours::black);  // two of its sides went red
-  EXPECT_EQ(board.Label5->caption, "0");
-  EXPECT_EQ(board.Label6->caption, "3");
-  EXPECT_EQ(board.Label12->caption, "Last move: 7");
+  for (int square : {5, 7, 8}) EXPECT_EQ(board.squareFills[square].borderColour, red) << square;
+  EXPECT_EQ(board.squareFills[6].borderColour, colours::black);  // two of its sides went red
+  EXPECT_EQ(board.blueScore->caption, "0");
+  EXPECT_EQ(board.redScore->caption, "3");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 7");
 
   // Circle 0 is circle 30: its neighbours are 29 and 32.
-  rt.enter([&] { board.Label9_Click(0); });
-  for (int square : {29, 30, 32}) EXPECT_EQ(board.Shape1[square].borderColour, blue) << square;
-  EXPECT_EQ(board.Label12->caption, "Last move: 30");
+  rt.enter([&] { board.claimCircle(0); });
+  for (int square : {29, 30, 32}) EXPECT_EQ(board.squareFills[square].borderColour, blue) << square;
+  EXPECT_EQ(board.lastMove->caption, "Last move: 30");
 }
 
 TEST_F(CubeCircles, TheStrongerSuperComputerPicksAnyFreeSquare) {
-  start(plexor::SuperSetCount, false);
-  rt.enter([&] { board.sskl_Click(3); });
+  start(CubeBoard::SuperSetCount, false);
+  rt.enter([&] { board.chooseSkillLevel(3); });
   host.scriptRandom({0.0});
   clickCircle(6);
-  EXPECT_EQ(board.Label12->caption, "Last move: 1");  // the first free square
-  for (int square : {1, 2, 3}) EXPECT_EQ(board.Shape1[square].borderColour, red) << square;
-  EXPECT_FALSE(board.Label9[2].visible);  // a neighbour's circle goes
-  EXPECT_TRUE(board.Label9[1].visible);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");  // the first free square
+  for (int square : {1, 2, 3}) EXPECT_EQ(board.squareFills[square].borderColour, red) << square;
+  EXPECT_FALSE(board.circles[2].visible);  // a neighbour's circle goes
+  EXPECT_TRUE(board.circles[1].visible);
 }
 
 TEST_F(CubeCircles, TheThwonkMovePaintsTheLastSquareBlackAndEndsTheGame) {
-  start(plexor::ThwonkMove, true);
+  start(CubeBoard::ThwonkMove, true);
   // Two players claim from the top down until the program takes over.
   for (int round = 0; round < 40 && !board.circleGameOver(); ++round)
     for (int square = 36; square >= 1; --square)
@@ -219,8 +219,8 @@ TEST_F(CubeCircles, TheThwonkMovePaintsTheLastSquareBlackAndEndsTheGame) {
       }
   ASSERT_TRUE(board.circleGameOver());
   EXPECT_EQ(status(), "Thwonk!");
-  EXPECT_EQ(board.Label33->foreColour, palette::thwonkcolour);
-  const int last = std::stoi(board.Label12->caption.substr(std::string("Last move: ").size()));
+  EXPECT_EQ(board.statusLine->foreColour, palette::thwonkcolour);
+  const int last = std::stoi(board.lastMove->caption.substr(std::string("Last move: ").size()));
   for (int side = 1; side <= 4; ++side) {
     EXPECT_EQ(sideStroke(last, side).borderColour, palette::thwonkcolour);
     EXPECT_EQ(sideStroke(last, side).borderWidth, 5);
@@ -230,22 +230,21 @@ TEST_F(CubeCircles, TheThwonkMovePaintsTheLastSquareBlackAndEndsTheGame) {
   for (int square = 1; square <= 36; ++square)
     for (int k = 1; k <= 4; ++k)
       for (int j = 1; j <= 4; ++j)
-        if (board.cellline[static_cast<std::size_t>(square)][static_cast<std::size_t>(k)] ==
-            board.cellline[static_cast<std::size_t>(last)][static_cast<std::size_t>(j)]) {
-          EXPECT_NE(board.Shape1[square].borderColour, red) << square;
-          EXPECT_NE(board.Shape1[square].borderColour, blue) << square;
+        if (board.cellline[square][k] == board.cellline[last][j]) {
+          EXPECT_NE(board.squareFills[square].borderColour, red) << square;
+          EXPECT_NE(board.squareFills[square].borderColour, blue) << square;
         }
   EXPECT_EQ(pausesOf(4000, PauseMode::HoldEvents), 1);
-  ASSERT_EQ(board.List4->listCount(), 4);
-  const std::string counts = "\t\t" + board.Label5->caption + "\t\t" + board.Label6->caption;
-  EXPECT_EQ(board.List4->list(1).rfind("Round 1 -", 0), 0u);
-  EXPECT_EQ(board.List4->list(1).substr(board.List4->list(1).size() - counts.size()), counts);
-  EXPECT_TRUE(board.Label15[0].visible);
-  EXPECT_TRUE(board.Command7->isDefault);
+  ASSERT_EQ(board.resultsList->listCount(), 4);
+  const std::string counts = "\t\t" + board.blueScore->caption + "\t\t" + board.redScore->caption;
+  EXPECT_EQ(board.resultsList->list(1).rfind("Round 1 -", 0), 0u);
+  EXPECT_EQ(board.resultsList->list(1).substr(board.resultsList->list(1).size() - counts.size()), counts);
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_TRUE(board.newGameButton->isDefault);
 
   // Black lines stay drawn when the board is turned.
-  rt.clickControl(board.Command8[0]);
-  rt.clickControl(board.Command8[1]);
+  rt.clickControl(board.viewButtons[0]);
+  rt.clickControl(board.viewButtons[1]);
   for (int side = 1; side <= 4; ++side) {
     EXPECT_EQ(sideStroke(last, side).borderWidth, 5);
     EXPECT_EQ(sideStroke(last, side).borderColour, palette::thwonkcolour);
@@ -253,37 +252,37 @@ TEST_F(CubeCircles, TheThwonkMovePaintsTheLastSquareBlackAndEndsTheGame) {
 }
 
 TEST_F(CubeCircles, TheThwonkMoveDrawsWhereTheViewShowsTheLastSquare) {
-  start(plexor::ThwonkMove, true);
-  rt.clickControl(board.Command8[0]);
-  rt.clickControl(board.Command8[0]);  // view 3: square 1 shows at circle 4
+  start(CubeBoard::ThwonkMove, true);
+  rt.clickControl(board.viewButtons[0]);
+  rt.clickControl(board.viewButtons[0]);  // view 3: square 1 shows at circle 4
   ASSERT_EQ(board.view, 3);
-  for (int square = 2; square <= 36; ++square) board.celltaken[static_cast<std::size_t>(square)] = 2;
-  rt.enter([&] { board.outtahere(); });
-  EXPECT_EQ(board.Label12->caption, "Last move: 1");
+  for (int square = 2; square <= 36; ++square) board.celltaken[square] = 2;
+  rt.enter([&] { board.thwonkLastSquare(); });
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
   for (int side = 1; side <= 4; ++side) {
-    EXPECT_EQ(board.LN[board.cellline[4][side]].borderColour, palette::thwonkcolour);
-    EXPECT_EQ(board.LN[board.cellline[4][side]].borderWidth, 5);
-    EXPECT_EQ(board.sideowner[1][static_cast<std::size_t>(side)], 0);
+    EXPECT_EQ(board.lineStrokes[board.cellline[4][side]].borderColour, palette::thwonkcolour);
+    EXPECT_EQ(board.lineStrokes[board.cellline[4][side]].borderWidth, 5);
+    EXPECT_EQ(board.sideowner[1][side], 0);
   }
-  EXPECT_FALSE(board.Label9[4].visible);
+  EXPECT_FALSE(board.circles[4].visible);
   EXPECT_EQ(movesLeft(), "0 moves left");
   EXPECT_TRUE(board.circleGameOver());
 }
 
 TEST_F(CubeCircles, SuperThwonkMoveUsesUpTheLastSquareAndItsBlock) {
-  start(plexor::SuperThwonkMove, true);
-  for (int square = 2; square <= 36; ++square) board.celltaken[static_cast<std::size_t>(square)] = 2;
+  start(CubeBoard::SuperThwonkMove, true);
+  for (int square = 2; square <= 36; ++square) board.celltaken[square] = 2;
   board.celltaken[2] = static_cast<std::int32_t>(red);  // claimed neighbours are painted black too
-  rt.enter([&] { board.outtahere(); });
+  rt.enter([&] { board.thwonkLastSquare(); });
   for (int square : {1, 2, 3})
     for (int side = 1; side <= 4; ++side)
       EXPECT_EQ(sideStroke(square, side).borderColour, palette::thwonkcolour) << square;
-  EXPECT_EQ(board.Label12->caption, "Last move: 1");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
   EXPECT_EQ(movesLeft(), "0 moves left");
 }
 
 TEST_F(CubeCircles, SuperThwonkMovePaintsTheLastSquaresBlockNeighboursToo) {
-  start(plexor::SuperThwonkMove, true);
+  start(CubeBoard::SuperThwonkMove, true);
   // Each click takes its block of three; the free corner of one block is
   // left to the program.
   for (int place : {2, 6, 10, 14, 18, 22, 26, 30, 34, 3, 7, 11, 15, 19, 23, 27, 31, 35}) {
@@ -297,7 +296,7 @@ TEST_F(CubeCircles, SuperThwonkMovePaintsTheLastSquaresBlockNeighboursToo) {
 
 TEST_F(CubeCircles, ARefusedClaimLeavesTheMoveClockRunning) {
   rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
-  start(plexor::ThwonkSetCount, false);
+  start(CubeBoard::ThwonkSetCount, false);
   EXPECT_FALSE(board.suddenDeath.running());
   clickCircle(5);  // the computer answers on square 6
   EXPECT_TRUE(board.suddenDeath.running());
@@ -315,7 +314,7 @@ TEST_F(CubeCircles, ARefusedClaimLeavesTheMoveClockRunning) {
 
 TEST_F(CubeCircles, TwoPlayersNeverStartTheMoveClock) {
   rt.chooseMenu(board.suddenDeath.items[8]);
-  start(plexor::ThwonkSetCount, true);
+  start(CubeBoard::ThwonkSetCount, true);
   clickCircle(5);
   clickCircle(6);
   EXPECT_FALSE(board.suddenDeath.running());
@@ -324,7 +323,7 @@ TEST_F(CubeCircles, TwoPlayersNeverStartTheMoveClock) {
 }
 
 TEST_F(CubeCircles, AFinishedGameAcceptsNoFurtherClaims) {
-  start(plexor::ThwonkMove, true);
+  start(CubeBoard::ThwonkMove, true);
   for (int round = 0; round < 40 && !board.circleGameOver(); ++round)
     for (int square = 1; square <= 36; ++square)
       if (taken(square) == 0) {
@@ -333,79 +332,80 @@ TEST_F(CubeCircles, AFinishedGameAcceptsNoFurtherClaims) {
       }
   ASSERT_TRUE(board.circleGameOver());
   const auto before = strokes();
-  const std::string last = board.Label12->caption, left = movesLeft();
-  for (int place = 0; place <= 36; ++place) rt.enter([&] { board.Label9_Click(place); });
-  rt.enter([&] { board.outtahere(); });
+  const std::string last = board.lastMove->caption, left = movesLeft();
+  for (int place = 0; place <= 36; ++place) rt.enter([&] { board.claimCircle(place); });
+  rt.enter([&] { board.thwonkLastSquare(); });
   EXPECT_TRUE(host.messages().empty());
   EXPECT_EQ(strokes(), before);
-  EXPECT_EQ(board.Label12->caption, last);
+  EXPECT_EQ(board.lastMove->caption, last);
   EXPECT_EQ(movesLeft(), left);
-  EXPECT_EQ(board.List4->listCount(), 4);
+  EXPECT_EQ(board.resultsList->listCount(), 4);
 
-  rt.chooseMenu(*board.newz);  // New game opens the board again (Red opens)
+  rt.chooseMenu(*board.newGameItem);  // New game opens the board again (Red opens)
   EXPECT_FALSE(board.circleGameOver());
   clickCircle(36);
-  EXPECT_EQ(board.Label12->caption, "Last move: 36");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 36");
 }
 
 TEST_F(CubeCircles, ThwonkMoveIsNotTheLineGamesBusiness) {
-  start(plexor::LineThwonkMove, true);
+  start(CubeBoard::LineThwonkMove, true);
   const auto before = strokes();
-  rt.enter([&] { board.outtahere(); });
-  rt.enter([&] { board.Label9_Click(5); });
+  rt.enter([&] { board.thwonkLastSquare(); });
+  rt.enter([&] { board.claimCircle(5); });
   EXPECT_EQ(strokes(), before);
-  EXPECT_EQ(board.Label12->caption, "Last move: ");
+  EXPECT_EQ(board.lastMove->caption, "Last move: ");
 }
 
 // ---- Plexor (Squares) -----------------------------------------------------------------
 
 TEST_F(CubeCircles, CompletingACubeFlashesItsEdgesScoresAndMovesAgain) {
-  start(plexor::PlexorSquares, true);
+  start(CubeBoard::PlexorSquares, true);
   for (int square : {1, 5, 13, 17, 29}) clickCircle(square);  // cube 1 but one face
-  EXPECT_TRUE(board.Line2[10].visible);
+  EXPECT_TRUE(board.squareMarks[10].visible);
   EXPECT_EQ(status(), "Red player's turn");
   std::vector<Colour> duringFlash;
   host.after(1500, [&] {
-    for (int e = 1; e <= 12; ++e) duringFlash.push_back(board.LN[board.cubeline[1][e]].borderColour);
+    for (int e = 1; e <= 12; ++e) duringFlash.push_back(board.lineStrokes[board.cubeline[1][e]].borderColour);
   });
   clickCircle(33);  // Red completes cube 1
 
   EXPECT_EQ(duringFlash, std::vector<Colour>(12, palette::flashcolour));
-  for (int e = 1; e <= 12; ++e) EXPECT_NE(board.LN[board.cubeline[1][e]].borderColour, palette::flashcolour) << e;
-  EXPECT_EQ(board.Label6->caption, "1");
-  EXPECT_EQ(board.Label5->caption, "0");
+  for (int e = 1; e <= 12; ++e)
+    EXPECT_NE(board.lineStrokes[board.cubeline[1][e]].borderColour, palette::flashcolour) << e;
+  EXPECT_EQ(board.redScore->caption, "1");
+  EXPECT_EQ(board.blueScore->caption, "0");
   EXPECT_EQ(status(), "Score! Red goes again");
-  EXPECT_EQ(board.Label33->foreColour, red);
+  EXPECT_EQ(board.statusLine->foreColour, red);
   EXPECT_EQ(movesLeft(), "30 moves left");
   EXPECT_EQ(pausesOf(1000, PauseMode::HoldEvents), 6);
   EXPECT_EQ(pausesOf(2000, PauseMode::HoldEvents), 1);
 
   clickCircle(2);  // Red's extra move; no cube twice
   EXPECT_EQ(taken(2), static_cast<int>(red));
-  EXPECT_EQ(board.Label6->caption, "1");
+  EXPECT_EQ(board.redScore->caption, "1");
   EXPECT_EQ(status(), "Blue player's turn");
 
   // A redraw keeps every drawn line where it was.
   const auto before = strokes();
-  rt.enter([&] { board.voomaster(); });
+  rt.enter([&] { board.redraw(); });
   EXPECT_EQ(strokes(), before);
 }
 
 TEST_F(CubeCircles, ASquareInsideTheBlockCanWinTwoCubesAtOnce) {
-  start(plexor::PlexorSquares, true);
+  start(CubeBoard::PlexorSquares, true);
   // Square 17 is a face of cubes 1 and 2; every other face of both first.
   for (int square : {1, 5, 13, 29, 33, 2, 6, 21, 30, 34}) clickCircle(square);
   EXPECT_EQ(status(), "Blue player's turn");
   clickCircle(17);
-  EXPECT_EQ(board.Label5->caption, "2");
+  EXPECT_EQ(board.blueScore->caption, "2");
   EXPECT_EQ(status(), "Score! Blue goes again");
   EXPECT_EQ(pausesOf(2000, PauseMode::HoldEvents), 2);
 }
 
 TEST_F(CubeCircles, PlexorSquaresRefusesATakenSquareAndEndsAfterTheLast) {
-  start(plexor::PlexorSquares, true);
+  start(CubeBoard::PlexorSquares, true);
   clickCircle(30);
-  rt.enter([&] { board.Label9_Click(0); });  // circle 0 is square 30
+  rt.enter([&] { board.claimCircle(0); });  // circle 0 is square 30
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(host.messages()[0].text, "Invalid move!");
   EXPECT_EQ(status(), "Red player's turn");
@@ -414,19 +414,19 @@ TEST_F(CubeCircles, PlexorSquaresRefusesATakenSquareAndEndsAfterTheLast) {
     if (taken(square) == 0) clickCircle(square);
   ASSERT_TRUE(board.circleGameOver());
   EXPECT_EQ(movesLeft(), "0 moves left");
-  EXPECT_EQ(std::stoi(board.Label5->caption) + std::stoi(board.Label6->caption), 8);
-  EXPECT_EQ(board.List4->listCount(), 4);
+  EXPECT_EQ(std::stoi(board.blueScore->caption) + std::stoi(board.redScore->caption), 8);
+  EXPECT_EQ(board.resultsList->listCount(), 4);
   EXPECT_EQ(pausesOf(4000, PauseMode::HoldEvents), 1);
   // Finished: a click is ignored, not refused.
   host.clearMessages();
-  rt.enter([&] { board.Label9_Click(1); });
+  rt.enter([&] { board.claimCircle(1); });
   EXPECT_TRUE(host.messages().empty());
-  EXPECT_EQ(board.List4->listCount(), 4);
+  EXPECT_EQ(board.resultsList->listCount(), 4);
 }
 
 TEST_F(CubeCircles, ThePlexorSquaresComputerLeavesNoCubeAFifthFaceAndTheClockTimesThePerson) {
   rt.chooseMenu(board.suddenDeath.items[8]);
-  start(plexor::PlexorSquares, false);
+  start(CubeBoard::PlexorSquares, false);
   for (int square : {13, 17, 29, 33}) claimedEarlier(square);  // cube 1 lacks 1 and 5
   host.scriptRandom({0.0});
   clickCircle(36);
@@ -439,12 +439,12 @@ TEST_F(CubeCircles, ThePlexorSquaresComputerLeavesNoCubeAFifthFaceAndTheClockTim
 }
 
 TEST_F(CubeCircles, ThePlexorSquaresComputerCompletesAFiveFaceCubeAndMovesAgain) {
-  start(plexor::PlexorSquares, false);
+  start(CubeBoard::PlexorSquares, false);
   for (int square : {8, 12, 20, 24}) claimedEarlier(square);  // cube 8 lacks 28 and 32
   host.scriptRandom({0.0});
   clickCircle(28);
   EXPECT_EQ(taken(32), static_cast<int>(red));
-  EXPECT_EQ(board.Label6->caption, "1");
+  EXPECT_EQ(board.redScore->caption, "1");
   EXPECT_EQ(taken(1), static_cast<int>(red));  // its extra move
   EXPECT_EQ(status(), "Blue player's turn");
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/program.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "forms/headless_host.h"
 
 class CubeFixture : public ::testing::Test {
@@ -12,7 +12,7 @@ class CubeFixture : public ::testing::Test {
   forms::HeadlessHost host;
   forms::Runtime rt{host, app::programTitle};
   app::Program program{rt};
-  cube::plexor& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
+  cube::CubeBoard& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
 
   void SetUp() override { rt.enter([&] { rt.show(board); }); }
   // Past the opening animation, when the board takes games.
@@ -20,15 +20,15 @@ class CubeFixture : public ::testing::Test {
   // The first game after the window opened; a game whose menu item is
   // hidden is chosen as its item would choose it.
   void start(int mode, bool twoPlayers) {
-    if (twoPlayers) rt.chooseMenu(board.ip[1]);
-    if (board.game[mode].visible)
-      rt.chooseMenu(board.game[mode]);
+    if (twoPlayers) rt.chooseMenu(board.playerItems[1]);
+    if (board.gameItems[mode].visible)
+      rt.chooseMenu(board.gameItems[mode]);
     else
-      rt.enter([&] { board.game_Click(mode); });
-    rt.chooseMenu(*board.newz);
+      rt.enter([&] { board.chooseGame(mode); });
+    rt.chooseMenu(*board.newGameItem);
   }
   void clickCircle(int place) {
-    const forms::Label& circle = board.Label9[place];
+    const forms::Label& circle = board.circles[place];
     rt.click(board, circle.left + circle.width / 2, circle.top + circle.height / 2);
   }
 };

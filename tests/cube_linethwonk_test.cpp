@@ -9,21 +9,21 @@
 #include <vector>
 
 #include "app/program.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
-#include "boards/cube/plexor.h"
-#include "cube_fixture.h"
 #include "boards/cube/tables.h"
+#include "cube_fixture.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
 namespace {
 
 using namespace forms;
-using cube::plexor;
+using cube::CubeBoard;
 namespace palette = shell::palette;
 
 std::vector<int> groupOf(int place) {
-  const auto row = plexor::linegroup(place);
+  const auto row = CubeBoard::linegroup(place);
   return {row.begin(), row.end()};
 }
 
@@ -101,12 +101,12 @@ class LineThwonk : public CubeFixture {
   // takes.
   void clickPlace(int place) {
     auto takesClicks = [](const Control& c) { return c.visible && c.onClick && c.kind() == ControlKind::Label; };
-    for (int h = 0; h < plexor::hotspots; ++h) {
+    for (int h = 0; h < CubeBoard::hotspots; ++h) {
       if (cube::hotspotline(h) != place) continue;
-      const HitLine& seg = *board.Label22[h].hitLine;
+      const HitLine& seg = *board.lineClickAreas[h].hitLine;
       for (int t : {5, 4, 6, 3, 7, 2, 8}) {
         const int x = seg.x1 + (seg.x2 - seg.x1) * t / 10, y = seg.y1 + (seg.y2 - seg.y1) * t / 10;
-        if (rt.controlAt(board, x, y, takesClicks) != &board.Label22[h]) continue;
+        if (rt.controlAt(board, x, y, takesClicks) != &board.lineClickAreas[h]) continue;
         rt.click(board, x, y);
         return;
       }
@@ -120,17 +120,17 @@ class LineThwonk : public CubeFixture {
     for (int p : toLastLine) clickPlace(p);
   }
   bool drawnIn(int place, Colour colour) const {
-    return board.LN[place].borderWidth == 5 && resolveColour(board.LN[place].borderColour) == colour;
+    return board.lineStrokes[place].borderWidth == 5 && resolveColour(board.lineStrokes[place].borderColour) == colour;
   }
   int drawnCount() const {
     int n = 0;
-    for (int p = 1; p <= cube::lines; ++p) n += board.LN[p].borderWidth == 5;
+    for (int p = 1; p <= cube::lines; ++p) n += board.lineStrokes[p].borderWidth == 5;
     return n;
   }
-  std::int32_t owner(int line) const { return board.lineowner[static_cast<std::size_t>(line)]; }
+  std::int32_t owner(int line) const { return board.lineowner[line]; }
   std::vector<std::string> results() const {
     std::vector<std::string> rows;
-    for (int i = 0; i < board.List4->listCount(); ++i) rows.push_back(board.List4->list(i));
+    for (int i = 0; i < board.resultsList->listCount(); ++i) rows.push_back(board.resultsList->list(i));
     return rows;
   }
   int heldFlashes() const {
@@ -141,20 +141,20 @@ class LineThwonk : public CubeFixture {
 };
 
 TEST_F(LineThwonk, TheComputersOpeningIsRedsMoveAndStaysOnTheBoard) {
-  start(plexor::LineThwonk, false);
+  start(CubeBoard::LineThwonk, false);
   for (int line : opening) {
     EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
     EXPECT_EQ(owner(line), 1) << line;
-    EXPECT_NE(board.linestate[static_cast<std::size_t>(line)], 0) << line;
+    EXPECT_NE(board.linestate[line], 0) << line;
   }
   EXPECT_EQ(drawnCount(), 9);
   EXPECT_EQ(board.sideowner[13][2], static_cast<std::int32_t>(palette::redcolour));  // line 40 is side 2 of square 13
-  EXPECT_EQ(board.Label34->caption, "45 moves left");
-  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
-  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
+  EXPECT_EQ(board.lineMovesLeft->caption, "45 moves left");
+  EXPECT_EQ(board.statusLine->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
   EXPECT_EQ(board.mover, 2);
-  EXPECT_TRUE(board.Label4->visible);
-  EXPECT_FALSE(board.Label3->visible);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
 
   // Its lines are taken like any drawn line.
   for (int line : {41, 23}) {
@@ -164,20 +164,20 @@ TEST_F(LineThwonk, TheComputersOpeningIsRedsMoveAndStaysOnTheBoard) {
     EXPECT_EQ(host.messages()[0].text, "   Invalid move!");
   }
   EXPECT_EQ(drawnCount(), 9);
-  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
-  EXPECT_EQ(board.Label34->caption, "45 moves left");
+  EXPECT_EQ(board.statusLine->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.lineMovesLeft->caption, "45 moves left");
 
   // A turn of the board draws them where that view shows them, and back.
-  rt.enter([&] { board.Command8_Click(0); });
+  rt.enter([&] { board.turnView(0); });
   for (int line : opening) EXPECT_TRUE(drawnIn(cube::viewline(2, line), palette::redcolour)) << line;
-  rt.enter([&] { board.Command8_Click(1); });
+  rt.enter([&] { board.turnView(1); });
   for (int line : opening) EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
   EXPECT_EQ(drawnCount(), 9);
 }
 
 TEST_F(LineThwonk, EachMoveDrawsItsGroupAndHandsTheTurnOver) {
-  start(plexor::LineThwonk, true);
-  EXPECT_EQ(board.Label33->foreColour, palette::redcolour);
+  start(CubeBoard::LineThwonk, true);
+  EXPECT_EQ(board.statusLine->foreColour, palette::redcolour);
   EXPECT_EQ(drawnCount(), 0);
 
   clickPlace(1);
@@ -187,13 +187,13 @@ TEST_F(LineThwonk, EachMoveDrawsItsGroupAndHandsTheTurnOver) {
   }
   EXPECT_EQ(drawnCount(), 5);  // no move follows in a two-player game
   EXPECT_FALSE(drawnIn(2, palette::redcolour));
-  EXPECT_EQ(board.Label12->caption, "Last move: 1");
-  EXPECT_EQ(board.Label34->caption, "49 moves left");
-  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
-  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  EXPECT_EQ(board.lineMovesLeft->caption, "49 moves left");
+  EXPECT_EQ(board.statusLine->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
   EXPECT_EQ(board.mover, 2);
-  EXPECT_TRUE(board.Label4->visible);
-  EXPECT_FALSE(board.Label3->visible);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
   EXPECT_EQ(heldFlashes(), 1);
 
   clickPlace(54);
@@ -201,36 +201,36 @@ TEST_F(LineThwonk, EachMoveDrawsItsGroupAndHandsTheTurnOver) {
     EXPECT_TRUE(drawnIn(line, palette::bluecolour)) << line;
     EXPECT_EQ(owner(line), 2) << line;
   }
-  EXPECT_EQ(board.Label12->caption, "Last move: 42");
-  EXPECT_EQ(board.Label34->caption, "44 moves left");
-  EXPECT_EQ(board.Label33->caption, "Red's turn - Click a line");
-  EXPECT_EQ(board.Label33->foreColour, palette::redcolour);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 42");
+  EXPECT_EQ(board.lineMovesLeft->caption, "44 moves left");
+  EXPECT_EQ(board.statusLine->caption, "Red's turn - Click a line");
+  EXPECT_EQ(board.statusLine->foreColour, palette::redcolour);
   EXPECT_EQ(board.mover, 1);
-  EXPECT_TRUE(board.Label3->visible);
-  EXPECT_FALSE(board.Label4->visible);
+  EXPECT_TRUE(board.redTurnMarker->visible);
+  EXPECT_FALSE(board.blueTurnMarker->visible);
 }
 
 TEST_F(LineThwonk, ASquareCountsWhileItsFourSidesCarryOneColour) {
-  start(plexor::LineThwonk, true);
+  start(CubeBoard::LineThwonk, true);
   clickPlaces({1, 54, 3});  // Red, Blue, Red: square 1 (lines 1, 11, 3, 12) all red
-  EXPECT_EQ(board.Label6->caption, "1");
-  EXPECT_EQ(board.Label5->caption, "0");
-  EXPECT_TRUE(board.Shape1[1].visible);
-  EXPECT_EQ(board.Shape1[1].borderColour, palette::redcolour);
-  EXPECT_EQ(board.Shape1[1].borderWidth, 8);
+  EXPECT_EQ(board.redScore->caption, "1");
+  EXPECT_EQ(board.blueScore->caption, "0");
+  EXPECT_TRUE(board.squareFills[1].visible);
+  EXPECT_EQ(board.squareFills[1].borderColour, palette::redcolour);
+  EXPECT_EQ(board.squareFills[1].borderWidth, 8);
 
   clickPlace(2);  // Blue redraws line 11 among its group
   EXPECT_TRUE(drawnIn(11, palette::bluecolour));
   EXPECT_EQ(owner(11), 2);
   EXPECT_EQ(board.sideowner[1][2], static_cast<std::int32_t>(palette::bluecolour));
-  EXPECT_EQ(board.Label6->caption, "0");
-  EXPECT_EQ(board.Label5->caption, "0");
-  EXPECT_FALSE(board.Shape1[1].visible);  // mixed sides: nobody's, unmarked
+  EXPECT_EQ(board.redScore->caption, "0");
+  EXPECT_EQ(board.blueScore->caption, "0");
+  EXPECT_FALSE(board.squareFills[1].visible);  // mixed sides: nobody's, unmarked
 }
 
 TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
   rt.chooseMenu(board.suddenDeath.items[2]);  // two minutes a move
-  start(plexor::LineThwonk, false);
+  start(CubeBoard::LineThwonk, false);
   ASSERT_TRUE(board.suddenDeath.running());
   host.runFor(3000);
   const int left = board.suddenDeath.timeleft;
@@ -248,12 +248,12 @@ TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
     EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
     EXPECT_EQ(owner(line), 1) << line;
   }
-  EXPECT_EQ(board.Label12->caption, "Last move: 41");
-  EXPECT_EQ(board.Label34->caption, "34 moves left");
-  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
-  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
-  EXPECT_TRUE(board.Label4->visible);
-  EXPECT_FALSE(board.Label3->visible);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 41");
+  EXPECT_EQ(board.lineMovesLeft->caption, "34 moves left");
+  EXPECT_EQ(board.statusLine->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
   EXPECT_EQ(heldFlashes(), 2);
   // The person is to move again, with the whole limit.
   EXPECT_TRUE(board.suddenDeath.running());
@@ -261,22 +261,22 @@ TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
 }
 
 TEST_F(LineThwonk, LineThwonkLeavesTheLastLineToTheNextPlayer) {
-  start(plexor::LineThwonk, true);
+  start(CubeBoard::LineThwonk, true);
   playToLastLine();
-  EXPECT_EQ(board.Label34->caption, "1 move left");
-  EXPECT_EQ(board.Label33->caption, "Red's turn - Click a line");
+  EXPECT_EQ(board.lineMovesLeft->caption, "1 move left");
+  EXPECT_EQ(board.statusLine->caption, "Red's turn - Click a line");
   EXPECT_EQ(drawnCount(), 53);
   EXPECT_EQ(results().size(), 1u);
 
   clickPlace(54);
   for (int line : {54, 30, 31, 18, 19}) EXPECT_TRUE(drawnIn(line, palette::redcolour)) << line;
-  EXPECT_EQ(board.Label34->caption, "No moves left");
+  EXPECT_EQ(board.lineMovesLeft->caption, "No moves left");
   EXPECT_EQ(results().size(), 4u);
-  EXPECT_TRUE(board.Label15[0].visible);
+  EXPECT_TRUE(board.gameOverWords[0].visible);
 }
 
 TEST_F(LineThwonk, TheBonusGameDrawsTheLastLineInBlackForNobody) {
-  start(plexor::LineThwonkMove, true);
+  start(CubeBoard::LineThwonkMove, true);
   playToLastLine();  // Blue's last click leaves place 54 alone
 
   for (int line : {54, 30, 31, 18, 19}) {
@@ -285,57 +285,57 @@ TEST_F(LineThwonk, TheBonusGameDrawsTheLastLineInBlackForNobody) {
     EXPECT_NE(owner(line), 2) << line;
   }
   EXPECT_EQ(board.sideowner[28][2], 0);  // line 54 is side 2 of square 28
-  EXPECT_EQ(board.Label33->caption, "Thwonk!");
-  EXPECT_EQ(board.Label33->foreColour, palette::thwonkcolour);
-  EXPECT_EQ(board.Label12->caption, "Last move: ");
-  EXPECT_EQ(board.Label34->caption, "No moves left");
+  EXPECT_EQ(board.statusLine->caption, "Thwonk!");
+  EXPECT_EQ(board.statusLine->foreColour, palette::thwonkcolour);
+  EXPECT_EQ(board.lastMove->caption, "Last move: ");
+  EXPECT_EQ(board.lineMovesLeft->caption, "No moves left");
   // The turn had passed to Red; the black move passes nothing.
-  EXPECT_TRUE(board.Label3->visible);
-  EXPECT_FALSE(board.Label4->visible);
+  EXPECT_TRUE(board.redTurnMarker->visible);
+  EXPECT_FALSE(board.blueTurnMarker->visible);
   EXPECT_EQ(board.mover, 1);
   // Red held 18 squares; the four beside the black lines count for nobody.
-  EXPECT_EQ(board.Label6->caption, "14");
-  EXPECT_EQ(board.Label5->caption, "4");
-  for (int s : {8, 12, 22, 26}) EXPECT_FALSE(board.Shape1[s].visible) << s;
+  EXPECT_EQ(board.redScore->caption, "14");
+  EXPECT_EQ(board.blueScore->caption, "4");
+  for (int s : {8, 12, 22, 26}) EXPECT_FALSE(board.squareFills[s].visible) << s;
   EXPECT_EQ(results(), (std::vector<std::string>{"", "Round 1 -Red\t\t4\t\t14", "  Subtotal -Red\t\t4\t\t14", " "}));
-  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(board.Label15[i].visible) << i;
+  for (int i = 0; i <= 3; ++i) EXPECT_TRUE(board.gameOverWords[i].visible) << i;
   EXPECT_EQ(drawnCount(), 54);
 
   // Redrawn, the black lines are still nobody's: drawn black, and no square
   // beside them shows a player's mark.
-  rt.enter([&] { board.Command8_Click(0); });
-  rt.enter([&] { board.Command8_Click(1); });
+  rt.enter([&] { board.turnView(0); });
+  rt.enter([&] { board.turnView(1); });
   for (int line : {54, 30, 31, 18, 19}) EXPECT_TRUE(drawnIn(line, palette::thwonkcolour)) << line;
   for (int s : {8, 12, 22, 26}) {
-    const bool players =
-        board.Shape1[s].borderColour == palette::redcolour || board.Shape1[s].borderColour == palette::bluecolour;
-    EXPECT_FALSE(board.Shape1[s].visible && players) << s;
+    const bool players = board.squareFills[s].borderColour == palette::redcolour ||
+                         board.squareFills[s].borderColour == palette::bluecolour;
+    EXPECT_FALSE(board.squareFills[s].visible && players) << s;
   }
-  const Line& stroke = board.LN[54];
+  const Line& stroke = board.lineStrokes[54];
   EXPECT_EQ(rt.point(board, (stroke.x1 + stroke.x2) / 2, (stroke.y1 + stroke.y2) / 2), palette::thwonkcolour);
 }
 
 TEST_F(LineThwonk, AFinishedGameTakesNoMoveUntilNewGame) {
-  start(plexor::LineThwonkMove, true);
+  start(CubeBoard::LineThwonkMove, true);
   playToLastLine();
-  ASSERT_EQ(board.Label34->caption, "No moves left");
+  ASSERT_EQ(board.lineMovesLeft->caption, "No moves left");
   const std::vector<std::string> rows = results();
   host.clearMessages();
 
   clickPlace(1);
-  rt.enter([&] { board.Label22_Click(36); });
+  rt.enter([&] { board.playLine(36); });
   EXPECT_TRUE(host.messages().empty());
   EXPECT_EQ(results(), rows);
-  EXPECT_EQ(board.Label33->caption, "Thwonk!");
+  EXPECT_EQ(board.statusLine->caption, "Thwonk!");
   EXPECT_TRUE(drawnIn(54, palette::thwonkcolour));
   EXPECT_EQ(drawnCount(), 54);
 
-  rt.chooseMenu(*board.newz);  // Blue opens the next game
+  rt.chooseMenu(*board.newGameItem);  // Blue opens the next game
   EXPECT_EQ(drawnCount(), 0);
   clickPlace(1);
   EXPECT_TRUE(drawnIn(1, palette::bluecolour));
   EXPECT_EQ(owner(1), 2);
-  EXPECT_EQ(board.Label34->caption, "49 moves left");
+  EXPECT_EQ(board.lineMovesLeft->caption, "49 moves left");
 }
 
 }  // namespace

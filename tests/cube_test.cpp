@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/program.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
-#include "cube_fixture.h"
-#include "boards/cube/plexor.h"
 #include "boards/cube/tables.h"
 #include "clock_expectations.h"
+#include "cube_fixture.h"
 #include "forms/headless_host.h"
 #include "shell/keypad.h"
 #include "shell/palette.h"
@@ -18,58 +18,60 @@
 namespace {
 
 using namespace forms;
-using cube::plexor;
+using cube::CubeBoard;
 namespace palette = shell::palette;
 
-class CubeBoard : public CubeFixture {
+class CubeWindow : public CubeFixture {
  protected:
-  void choose(int mode) { rt.chooseMenu(board.game[mode]); }
-  void newGame() { rt.chooseMenu(*board.newz); }
+  void choose(int mode) { rt.chooseMenu(board.gameItems[mode]); }
+  void newGame() { rt.chooseMenu(*board.newGameItem); }
 
   // Everything a view shows, to compare two pictures.
   std::vector<std::string> picture() const {
     std::vector<std::string> out;
     for (int i = 1; i <= 90; ++i)
-      out.push_back(std::to_string(board.LN[i].borderColour) + "/" + std::to_string(board.LN[i].borderWidth));
-    for (int k = 1; k <= 54; ++k) out.push_back(board.Label11[k].caption + "/" + std::to_string(board.Label11[k].foreColour));
+      out.push_back(std::to_string(board.lineStrokes[i].borderColour) + "/" +
+                    std::to_string(board.lineStrokes[i].borderWidth));
+    for (int k = 1; k <= 54; ++k)
+      out.push_back(board.lineNumbers[k].caption + "/" + std::to_string(board.lineNumbers[k].foreColour));
     for (int s = 1; s <= 36; ++s)
-      out.push_back(std::to_string(board.Shape1[s].fillColour) + "/" + std::to_string(board.Line2[10 * s].borderColour) +
-                    "/" + board.Label9[s].caption);
-    for (int i = 0; i <= 7; ++i) out.push_back(board.Line3[i].visible ? "shown" : "hidden");
+      out.push_back(std::to_string(board.squareFills[s].fillColour) + "/" +
+                    std::to_string(board.squareMarks[10 * s].borderColour) + "/" + board.circles[s].caption);
+    for (int i = 0; i <= 7; ++i) out.push_back(board.viewMarks[i].visible ? "shown" : "hidden");
     return out;
   }
 };
 
-TEST_F(CubeBoard, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
-  EXPECT_EQ(board.Label33->caption, "Please wait...");
-  EXPECT_FALSE(board.xq->enabled);
-  EXPECT_FALSE(board.sdz->enabled);
-  EXPECT_TRUE(board.ga->enabled);
-  EXPECT_FALSE(board.Command7->enabled);
-  EXPECT_EQ(board.gamemode, plexor::ThwonkClassic);
-  EXPECT_TRUE(board.game[plexor::ThwonkClassic].checked);
+TEST_F(CubeWindow, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
+  EXPECT_EQ(board.statusLine->caption, "Please wait...");
+  EXPECT_FALSE(board.gamesMenu->enabled);
+  EXPECT_FALSE(board.optionsMenu->enabled);
+  EXPECT_TRUE(board.gameMenu->enabled);
+  EXPECT_FALSE(board.newGameButton->enabled);
+  EXPECT_EQ(board.gamemode, CubeBoard::ThwonkClassic);
+  EXPECT_TRUE(board.gameItems[CubeBoard::ThwonkClassic].checked);
   EXPECT_TRUE(board.suddenDeath.items[1].checked);
-  for (int s = 1; s <= 36; ++s) EXPECT_FALSE(board.Label9[s].visible) << s;
+  for (int s = 1; s <= 36; ++s) EXPECT_FALSE(board.circles[s].visible) << s;
 
   host.runFor(3000);
-  EXPECT_EQ(board.Line2[10].borderWidth, 2);
+  EXPECT_EQ(board.squareMarks[10].borderWidth, 2);
   host.runFor(1000);
-  EXPECT_EQ(board.Line2[360].borderWidth, 2);
-  EXPECT_EQ(board.Label33->caption, "Please wait...");
+  EXPECT_EQ(board.squareMarks[360].borderWidth, 2);
+  EXPECT_EQ(board.statusLine->caption, "Please wait...");
   host.runFor(1000);
-  EXPECT_EQ(board.Line2[10].borderWidth, 1);
-  EXPECT_TRUE(board.Command8[0].visible);
-  EXPECT_TRUE(board.Command8[1].visible);
-  EXPECT_TRUE(board.Command7->enabled);
-  EXPECT_TRUE(board.xq->enabled);
-  EXPECT_TRUE(board.sdz->enabled);
-  EXPECT_EQ(board.Label33->caption, "Click Games Menu or New Game");
+  EXPECT_EQ(board.squareMarks[10].borderWidth, 1);
+  EXPECT_TRUE(board.viewButtons[0].visible);
+  EXPECT_TRUE(board.viewButtons[1].visible);
+  EXPECT_TRUE(board.newGameButton->enabled);
+  EXPECT_TRUE(board.gamesMenu->enabled);
+  EXPECT_TRUE(board.optionsMenu->enabled);
+  EXPECT_EQ(board.statusLine->caption, "Click Games Menu or New Game");
   EXPECT_FALSE(board.suddenDeath.running());
   host.runFor(10000);
-  EXPECT_EQ(board.Line2[10].borderWidth, 1);  // the animation ran once
+  EXPECT_EQ(board.squareMarks[10].borderWidth, 1);  // the animation ran once
 }
 
-TEST_F(CubeBoard, GameModesLayTheBoardOut) {
+TEST_F(CubeWindow, GameModesLayTheBoardOut) {
   afterAnimation();
   struct Case {
     int mode;
@@ -77,151 +79,153 @@ TEST_F(CubeBoard, GameModesLayTheBoardOut) {
     bool lines;
     bool viewButtons;
   };
-  const Case cases[] = {{plexor::Ostrel, "Game = Ostrel (Original)", true, true},
-                        {plexor::PlexorSquares, "Game = Plexor (Squares)", false, false},
-                        {plexor::LineThwonk, "Game = Line Thwonk", true, false},
-                        {plexor::ThwonkSetCount, "Game = Thwonk (Set count)", false, true},
-                        {plexor::SuperThwonkMove, "Game = Super Thwonk Plus (Set count with Thwonk move)", false, false},
-                        {plexor::LineThwonkMove, "Game = Line Thwonk (with Thwonk move)", true, false}};
+  const Case cases[] = {
+      {CubeBoard::Ostrel, "Game = Ostrel (Original)", true, true},
+      {CubeBoard::PlexorSquares, "Game = Plexor (Squares)", false, false},
+      {CubeBoard::LineThwonk, "Game = Line Thwonk", true, false},
+      {CubeBoard::ThwonkSetCount, "Game = Thwonk (Set count)", false, true},
+      {CubeBoard::SuperThwonkMove, "Game = Super Thwonk Plus (Set count with Thwonk move)", false, false},
+      {CubeBoard::LineThwonkMove, "Game = Line Thwonk (with Thwonk move)", true, false}};
   for (const auto& c : cases) {
     choose(c.mode);
     EXPECT_EQ(board.gamemode, c.mode);
-    EXPECT_EQ(board.Label36->caption, c.name);
-    EXPECT_EQ(board.Label22[0].visible, c.lines) << c.name;
-    EXPECT_EQ(board.Label9[1].visible, !c.lines) << c.name;
-    EXPECT_EQ(board.Label33->caption, c.lines ? "Click a line to begin playing" : "Click a circle to begin playing");
-    EXPECT_EQ((c.lines ? board.Label34 : board.Label35)->caption, c.lines ? "54 moves left" : "36 moves left");
-    EXPECT_EQ(board.Command8[1].visible, c.viewButtons) << c.name;
-    EXPECT_EQ(board.bhint->enabled, c.mode == plexor::Ostrel) << c.name;
+    EXPECT_EQ(board.gameName->caption, c.name);
+    EXPECT_EQ(board.lineClickAreas[0].visible, c.lines) << c.name;
+    EXPECT_EQ(board.circles[1].visible, !c.lines) << c.name;
+    EXPECT_EQ(board.statusLine->caption, c.lines ? "Click a line to begin playing" : "Click a circle to begin playing");
+    EXPECT_EQ((c.lines ? board.lineMovesLeft : board.circleMovesLeft)->caption,
+              c.lines ? "54 moves left" : "36 moves left");
+    EXPECT_EQ(board.viewButtons[1].visible, c.viewButtons) << c.name;
+    EXPECT_EQ(board.bestHintItem->enabled, c.mode == CubeBoard::Ostrel) << c.name;
   }
 }
 
-TEST_F(CubeBoard, HintsAreForOstrelOnly) {
+TEST_F(CubeWindow, HintsAreForOstrelOnly) {
   afterAnimation();
-  rt.chooseMenu(*board.hnt);
+  rt.chooseMenu(*board.hintItem);
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(host.messages()[0].text, "This hint is for the Ostrel game only.");
-  EXPECT_FALSE(board.hnt->checked);
-  choose(plexor::Ostrel);
-  rt.chooseMenu(*board.shint);
-  EXPECT_TRUE(board.shint->checked);
-  EXPECT_TRUE(board.Label35->visible);
-  EXPECT_EQ(board.Label35->caption, "54 non-scoring moves left");
-  rt.chooseMenu(*board.bhint);
-  EXPECT_TRUE(board.List3->visible);
-  EXPECT_FALSE(board.Picture2->visible);
+  EXPECT_FALSE(board.hintItem->checked);
+  choose(CubeBoard::Ostrel);
+  rt.chooseMenu(*board.superHintItem);
+  EXPECT_TRUE(board.superHintItem->checked);
+  EXPECT_TRUE(board.circleMovesLeft->visible);
+  EXPECT_EQ(board.circleMovesLeft->caption, "54 non-scoring moves left");
+  rt.chooseMenu(*board.bestHintItem);
+  EXPECT_TRUE(board.hintsList->visible);
+  EXPECT_FALSE(board.titlePanel->visible);
   EXPECT_EQ(host.messages().size(), 1u);
 }
 
-TEST_F(CubeBoard, TurningTheBoardRenumbersItsPlaces) {
+TEST_F(CubeWindow, TurningTheBoardRenumbersItsPlaces) {
   afterAnimation();
-  choose(plexor::ThwonkClassic);
+  choose(CubeBoard::ThwonkClassic);
   newGame();
-  rt.chooseMenu(*board.grid);  // circle numbers
+  rt.chooseMenu(*board.showGridItem);  // circle numbers
   const auto home = picture();
-  EXPECT_EQ(board.Label13->caption, "View 1");
-  EXPECT_EQ(board.Label9[1].caption, "1");
+  EXPECT_EQ(board.viewName->caption, "View 1");
+  EXPECT_EQ(board.circles[1].caption, "1");
 
-  rt.clickControl(board.Command8[1]);  // ">>" from view 1
-  EXPECT_EQ(board.Label13->caption, "View 4");
-  rt.clickControl(board.Command8[0]);
-  rt.clickControl(board.Command8[0]);  // view 2
-  rt.clickControl(board.Command8[0]);  // view 3
+  rt.clickControl(board.viewButtons[1]);  // ">>" from view 1
+  EXPECT_EQ(board.viewName->caption, "View 4");
+  rt.clickControl(board.viewButtons[0]);
+  rt.clickControl(board.viewButtons[0]);  // view 2
+  rt.clickControl(board.viewButtons[0]);  // view 3
   EXPECT_EQ(board.view, 3);
-  EXPECT_EQ(board.Label11[6].caption, "1");  // line 1 stands at place 6
-  EXPECT_EQ(board.Label9[1].caption, "4");   // square 4 at place 1
+  EXPECT_EQ(board.lineNumbers[6].caption, "1");  // line 1 stands at place 6
+  EXPECT_EQ(board.circles[1].caption, "4");      // square 4 at place 1
   EXPECT_NE(picture(), home);
-  rt.clickControl(board.Command8[1]);
-  rt.clickControl(board.Command8[1]);  // back to view 1
-  EXPECT_EQ(board.Label13->caption, "View 1");
+  rt.clickControl(board.viewButtons[1]);
+  rt.clickControl(board.viewButtons[1]);  // back to view 1
+  EXPECT_EQ(board.viewName->caption, "View 1");
   EXPECT_EQ(picture(), home);
 
   // Four presses of one button bring back the same picture.
-  for (int i = 0; i < 4; ++i) rt.clickControl(board.Command8[1]);
+  for (int i = 0; i < 4; ++i) rt.clickControl(board.viewButtons[1]);
   EXPECT_EQ(picture(), home);
   // Every view shows each grid number once.
   for (int v = 0; v < 4; ++v) {
     std::vector<bool> seen(55, false);
-    for (int k = 1; k <= 54; ++k) seen[static_cast<std::size_t>(std::stoi(board.Label11[k].caption))] = true;
+    for (int k = 1; k <= 54; ++k) seen[static_cast<std::size_t>(std::stoi(board.lineNumbers[k].caption))] = true;
     EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), true), 54);
-    rt.clickControl(board.Command8[0]);
+    rt.clickControl(board.viewButtons[0]);
   }
 }
 
-TEST_F(CubeBoard, ARedrawShowsDrawnLinesWhereTheViewDrawsThem) {
+TEST_F(CubeWindow, ARedrawShowsDrawnLinesWhereTheViewDrawsThem) {
   afterAnimation();
-  choose(plexor::ThwonkClassic);
+  choose(CubeBoard::ThwonkClassic);
   newGame();
   // Square 4's sides drawn red, square 1's in mixed colours.
-  for (int k = 1; k <= 4; ++k) board.lineowner[static_cast<std::size_t>(board.cellline[4][k])] = 1;
-  for (int k = 1; k <= 4; ++k) board.lineowner[static_cast<std::size_t>(board.cellline[1][k])] = k % 2 ? 1 : 2;
-  rt.clickControl(board.Command8[0]);  // view 2
+  for (int k = 1; k <= 4; ++k) board.lineowner[board.cellline[4][k]] = 1;
+  for (int k = 1; k <= 4; ++k) board.lineowner[board.cellline[1][k]] = k % 2 ? 1 : 2;
+  rt.clickControl(board.viewButtons[0]);  // view 2
   for (int j : {board.cellline[4][1], board.cellline[4][3]}) {
-    const Line& stroke = board.LN[cube::viewline(2, j)];
+    const Line& stroke = board.lineStrokes[cube::viewline(2, j)];
     EXPECT_EQ(stroke.borderWidth, 5);
     EXPECT_EQ(stroke.borderColour, palette::redcolour);
   }
   // Square 4 stands at place 3 in view 2: won by Red there.
   EXPECT_EQ(cube::circlecell(2, 3), 4);
-  EXPECT_EQ(board.Shape1[3].borderWidth, 8);
-  EXPECT_EQ(board.Shape1[3].borderColour, palette::redcolour);
-  EXPECT_FALSE(board.Label9[3].visible);
+  EXPECT_EQ(board.squareFills[3].borderWidth, 8);
+  EXPECT_EQ(board.squareFills[3].borderColour, palette::redcolour);
+  EXPECT_FALSE(board.circles[3].visible);
   // Square 1, closed in mixed colours, is hidden with hide moves on.
   const int place = 2;  // view 2 shows square 1 at place 2
   EXPECT_EQ(cube::circlecell(2, place), 1);
-  EXPECT_FALSE(board.Shape1[place].visible);
-  EXPECT_FALSE(board.Label9[place].visible);
+  EXPECT_FALSE(board.squareFills[place].visible);
+  EXPECT_FALSE(board.circles[place].visible);
 }
 
-TEST_F(CubeBoard, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
+TEST_F(CubeWindow, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
   afterAnimation();
-  choose(plexor::ThwonkSetCount);
+  choose(CubeBoard::ThwonkSetCount);
   newGame();  // Blue opens
-  EXPECT_EQ(board.Label33->caption, "Click a circle to start playing");
-  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
-  EXPECT_EQ(board.Label35->caption, "36 moves left");
+  EXPECT_EQ(board.statusLine->caption, "Click a circle to start playing");
+  EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
+  EXPECT_EQ(board.circleMovesLeft->caption, "36 moves left");
   EXPECT_EQ(board.firstmover, 0);
   newGame();  // Red opens: the computer's claim, then Blue's turn
-  EXPECT_EQ(board.Label33->caption, "Blue player's turn");
+  EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
   EXPECT_EQ(board.firstmover, 1);
 
   // The claim locked the Games Menu until New game; choose directly.
-  rt.enter([&] { board.game_Click(plexor::LineThwonk); });
+  rt.enter([&] { board.chooseGame(CubeBoard::LineThwonk); });
   newGame();  // Line Thwonk: Red opens when the opener flag is 1
   for (int k : {40, 23, 15, 49, 21, 20, 24, 50, 41}) {
-    EXPECT_EQ(board.LN[k].borderWidth, 5) << k;
-    EXPECT_EQ(board.LN[k].borderColour, palette::redcolour) << k;
+    EXPECT_EQ(board.lineStrokes[k].borderWidth, 5) << k;
+    EXPECT_EQ(board.lineStrokes[k].borderColour, palette::redcolour) << k;
   }
-  EXPECT_EQ(board.Label34->caption, "45 moves left");
-  EXPECT_EQ(board.Label33->caption, "Blue's turn - Click a line");
-  EXPECT_EQ(board.Label33->foreColour, palette::bluecolour);
-  EXPECT_TRUE(board.Label4->visible);
+  EXPECT_EQ(board.lineMovesLeft->caption, "45 moves left");
+  EXPECT_EQ(board.statusLine->caption, "Blue's turn - Click a line");
+  EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
   EXPECT_EQ(board.view, 1);
   newGame();
-  EXPECT_EQ(board.LN[40].borderWidth, 1);
-  EXPECT_EQ(board.Label33->caption, "Click a line to start playing");
-  EXPECT_EQ(board.Label35->caption, "54 non-scoring moves left");
+  EXPECT_EQ(board.lineStrokes[40].borderWidth, 1);
+  EXPECT_EQ(board.statusLine->caption, "Click a line to start playing");
+  EXPECT_EQ(board.circleMovesLeft->caption, "54 non-scoring moves left");
 }
 
-TEST_F(CubeBoard, TheMoveClockTimesThePersonAfterTheComputersOpening) {
+TEST_F(CubeWindow, TheMoveClockTimesThePersonAfterTheComputersOpening) {
   afterAnimation();
   rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
-  choose(plexor::LineThwonk);
+  choose(CubeBoard::LineThwonk);
   newGame();
   EXPECT_TRUE(board.suddenDeath.running());
   expectClockRunsOut(host, rt, 10000);
 }
 
-TEST_F(CubeBoard, NoTimeLimitStopsARunningClockAndTwoPlayersNeverStartIt) {
+TEST_F(CubeWindow, NoTimeLimitStopsARunningClockAndTwoPlayersNeverStartIt) {
   afterAnimation();
   rt.chooseMenu(board.suddenDeath.items[5]);
-  choose(plexor::LineThwonk);
+  choose(CubeBoard::LineThwonk);
   newGame();
   EXPECT_TRUE(board.suddenDeath.running());
   rt.chooseMenu(board.suddenDeath.items[1]);
   EXPECT_FALSE(board.suddenDeath.running());
   EXPECT_EQ(board.suddenDeath.timelimit, 30000);
-  rt.chooseMenu(board.ip[1]);
+  rt.chooseMenu(board.playerItems[1]);
   rt.chooseMenu(board.suddenDeath.items[5]);
   newGame();
   newGame();
@@ -240,16 +244,16 @@ TEST(Keypad, OnlyANumberNamesAMove) {
   for (const auto& c : cases) EXPECT_EQ(shell::typedMove(c.text), c.move) << '"' << c.text << '"';
 }
 
-TEST_F(CubeBoard, TheKeypadShowsWithTheGridAndEmptiesOnEnter) {
+TEST_F(CubeWindow, TheKeypadShowsWithTheGridAndEmptiesOnEnter) {
   afterAnimation();
-  rt.chooseMenu(*board.shwkey);  // nothing laid out yet: nothing happens
-  EXPECT_FALSE(board.shwkey->checked);
-  choose(plexor::Ostrel);
-  rt.chooseMenu(*board.shwkey);
-  EXPECT_TRUE(board.shwkey->checked);
+  rt.chooseMenu(*board.showKeypadItem);  // nothing laid out yet: nothing happens
+  EXPECT_FALSE(board.showKeypadItem->checked);
+  choose(CubeBoard::Ostrel);
+  rt.chooseMenu(*board.showKeypadItem);
+  EXPECT_TRUE(board.showKeypadItem->checked);
   EXPECT_TRUE(board.keypad.entry->visible);
-  EXPECT_TRUE(board.grid->checked);
-  EXPECT_TRUE(board.Label11[13].visible);
+  EXPECT_TRUE(board.showGridItem->checked);
+  EXPECT_TRUE(board.lineNumbers[13].visible);
   for (const char* entry : {"", "abc", "0", "55", "99999"}) {
     board.keypad.entry->text = entry;
     rt.keyDown(board, keys::enter);
@@ -258,91 +262,92 @@ TEST_F(CubeBoard, TheKeypadShowsWithTheGridAndEmptiesOnEnter) {
   rt.clickControl(board.keypad.digits[1]);
   rt.clickControl(board.keypad.digits[3]);
   EXPECT_EQ(board.keypad.entry->text, "13");
-  rt.chooseMenu(*board.shwkey);
+  rt.chooseMenu(*board.showKeypadItem);
   EXPECT_FALSE(board.keypad.entry->visible);
-  EXPECT_FALSE(board.grid->checked);
+  EXPECT_FALSE(board.showGridItem->checked);
 }
 
-TEST_F(CubeBoard, ATypedNumberLeadsToTheLineItNamesInEveryView) {
+TEST_F(CubeWindow, ATypedNumberLeadsToTheLineItNamesInEveryView) {
   afterAnimation();
-  choose(plexor::Ostrel);
+  choose(CubeBoard::Ostrel);
   newGame();
   for (int v = 1; v <= 4; ++v) {
     for (int n = 1; n <= 54; ++n) {
       // The grid number that reads n, and the line under its click area.
       int index = 0;
       for (int k = 1; k <= 54 && index == 0; ++k)
-        if (board.Label11[k].caption == std::to_string(n)) index = k;
+        if (board.lineNumbers[k].caption == std::to_string(n)) index = k;
       ASSERT_NE(index, 0) << n;
-      EXPECT_EQ(cube::shownline(board.lineAtHotspot(plexor::gridhotspot(index))), n) << "view " << v << " number " << n;
+      EXPECT_EQ(cube::shownline(board.lineAtHotspot(CubeBoard::gridhotspot(index))), n)
+          << "view " << v << " number " << n;
     }
-    rt.clickControl(board.Command8[0]);
+    rt.clickControl(board.viewButtons[0]);
   }
 }
 
-TEST_F(CubeBoard, TheArrowKeysTurnTheBoardOnlyWhereTheViewButtonsAre) {
+TEST_F(CubeWindow, TheArrowKeysTurnTheBoardOnlyWhereTheViewButtonsAre) {
   afterAnimation();
-  choose(plexor::Ostrel);
-  rt.chooseMenu(*board.shwkey);
+  choose(CubeBoard::Ostrel);
+  rt.chooseMenu(*board.showKeypadItem);
   rt.keyDown(board, keys::left);
   EXPECT_EQ(board.view, 2);
   rt.keyDown(board, keys::right);
   EXPECT_EQ(board.view, 1);
-  choose(plexor::LineThwonk);
+  choose(CubeBoard::LineThwonk);
   rt.keyDown(board, keys::left);
   EXPECT_EQ(board.view, 1);
 }
 
-TEST_F(CubeBoard, TheNetworkItemsOnlyShowTheirNotice) {
+TEST_F(CubeWindow, TheNetworkItemsOnlyShowTheirNotice) {
   afterAnimation();
-  rt.chooseMenu(*board.setserv);
-  rt.chooseMenu(*board.setclient);
+  rt.chooseMenu(*board.serverModeItem);
+  rt.chooseMenu(*board.clientModeItem);
   ASSERT_EQ(host.messages().size(), 2u);
   EXPECT_EQ(host.messages()[0].text, host.messages()[1].text);
   EXPECT_NE(host.messages()[0].text.find("Keypad"), std::string::npos);
 }
 
-TEST_F(CubeBoard, ReopeningGivesTheWindowOfItsFirstOpening) {
+TEST_F(CubeWindow, ReopeningGivesTheWindowOfItsFirstOpening) {
   afterAnimation();
-  choose(plexor::LineThwonk);
+  choose(CubeBoard::LineThwonk);
   newGame();
   board.busy = 1;
   rt.enter([&] { program.switchgame(board, shell::WindowId::square); });
   rt.enter([&] { program.switchgame(program.window(shell::WindowId::square), shell::WindowId::cube); });
   EXPECT_EQ(board.busy, 0);
   EXPECT_EQ(board.layoutset, 0);
-  for (int j = 1; j <= 54; ++j) EXPECT_EQ(board.lineowner[static_cast<std::size_t>(j)], 0);
-  EXPECT_EQ(board.Label33->caption, "Please wait...");
-  EXPECT_EQ(board.gamemode, plexor::ThwonkClassic);
-  EXPECT_EQ(board.List4->listCount(), 1);
+  for (int j = 1; j <= 54; ++j) EXPECT_EQ(board.lineowner[j], 0);
+  EXPECT_EQ(board.statusLine->caption, "Please wait...");
+  EXPECT_EQ(board.gamemode, CubeBoard::ThwonkClassic);
+  EXPECT_EQ(board.resultsList->listCount(), 1);
 }
 
-TEST_F(CubeBoard, TheScorePanelOpensAndClosesFromTheMenu) {
+TEST_F(CubeWindow, TheScorePanelOpensAndClosesFromTheMenu) {
   afterAnimation();
-  rt.chooseMenu(*board.cuscore);
-  EXPECT_TRUE(board.cuscore->checked);
-  EXPECT_TRUE(board.Label7[5].visible);
-  EXPECT_TRUE(board.Command5->visible);
-  EXPECT_FALSE(board.Command2->visible);
-  rt.clickControl(*board.Command5);
-  EXPECT_FALSE(board.cuscore->checked);
-  EXPECT_FALSE(board.List4->visible);
-  EXPECT_TRUE(board.Command2->visible);
+  rt.chooseMenu(*board.cumulativeScoreItem);
+  EXPECT_TRUE(board.cumulativeScoreItem->checked);
+  EXPECT_TRUE(board.blueSubtotal->visible);
+  EXPECT_TRUE(board.closeScorePanelButton->visible);
+  EXPECT_FALSE(board.openScorePanelButton->visible);
+  rt.clickControl(*board.closeScorePanelButton);
+  EXPECT_FALSE(board.cumulativeScoreItem->checked);
+  EXPECT_FALSE(board.resultsList->visible);
+  EXPECT_TRUE(board.openScorePanelButton->visible);
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(CubeBoard, EveryClickAreaLiesOverItsStrokeAndCanBeReached) {
+TEST_F(CubeWindow, EveryClickAreaLiesOverItsStrokeAndCanBeReached) {
   afterAnimation();
-  choose(plexor::Ostrel);
+  choose(CubeBoard::Ostrel);
   auto takesClicks = [](const Control& c) { return c.visible && c.onClick && c.kind() == ControlKind::Label; };
-  for (int h = 0; h < plexor::hotspots; ++h) {
-    const Label& area = board.Label22[h];
+  for (int h = 0; h < CubeBoard::hotspots; ++h) {
+    const Label& area = board.lineClickAreas[h];
     ASSERT_TRUE(area.hitLine.has_value());
     const auto& seg = *area.hitLine;
-    const Line& stroke = board.LN[cube::hotspotline(h)];
+    const Line& stroke = board.lineStrokes[cube::hotspotline(h)];
     const forms::HitLine along{stroke.x1, stroke.y1, stroke.x2, stroke.y2, 20};
     // Its stretch lies on the stroke of its line place, and somewhere along
     // it (away from the strokes that cross it) a click reaches it.

@@ -40,7 +40,7 @@ TEST(CubeViews, GridCaptionsOfEveryView) {
   for (int view = 1; view <= 4; ++view) {
     const ViewLayout& layout = viewLayout(view);
     for (int k = 1; k <= 54; ++k) {
-      EXPECT_EQ(layout.gridCaption[at(k)], captionRows[at(view)][at(k - 1)]) << "view " << view << " grid place " << k;
+      EXPECT_EQ(layout.gridCaption[k], captionRows[at(view)][at(k - 1)]) << "view " << view << " grid place " << k;
     }
   }
 }
@@ -52,7 +52,7 @@ TEST(CubeViews, EveryGridNumberStandsOnceWithinItsRun) {
     const ViewLayout& layout = viewLayout(view);
     std::set<int> seen;
     for (int k = 1; k <= 54; ++k) {
-      const int n = layout.gridCaption[at(k)];
+      const int n = layout.gridCaption[k];
       EXPECT_TRUE(seen.insert(n).second) << "view " << view << " shows " << n << " twice";
       EXPECT_EQ(run(n), run(k)) << "view " << view << " grid place " << k;
     }
@@ -77,7 +77,7 @@ TEST(CubeViews, GridNumberBesideALineIsThatLinesNumber) {
   for (const Case& c : cases) {
     EXPECT_EQ(viewline(c.view, c.line), c.place);
     EXPECT_EQ(shownline(c.place), c.gridPlace);
-    EXPECT_EQ(viewLayout(c.view).gridCaption[at(c.gridPlace)], c.caption) << "view " << c.view << " line " << c.line;
+    EXPECT_EQ(viewLayout(c.view).gridCaption[c.gridPlace], c.caption) << "view " << c.view << " line " << c.line;
   }
 }
 
@@ -158,10 +158,10 @@ TEST(CubeViews, StrokeColoursOfEveryView) {
     for (const StrokeGroup& g : strokeTables[at(view)]) {
       for (int i : g.strokes) {
         ++listed[at(i)];
-        EXPECT_EQ(layout.stroke[at(i)], g.colour) << "view " << view << " LN(" << i << ")";
+        EXPECT_EQ(layout.stroke[i], g.colour) << "view " << view << " stroke " << i;
       }
     }
-    for (int i = 1; i <= 90; ++i) EXPECT_EQ(listed[at(i)], 1) << "view " << view << " LN(" << i << ")";
+    for (int i = 1; i <= 90; ++i) EXPECT_EQ(listed[at(i)], 1) << "view " << view << " stroke " << i;
   }
 }
 
@@ -172,7 +172,7 @@ TEST(CubeViews, TwoLowerEdgesStayGreenWhileTheirCubePlaceTurns) {
     EXPECT_EQ(layout.stroke[18], 0xC000u) << "view " << view;
     EXPECT_EQ(layout.stroke[19], 0xC000u) << "view " << view;
     for (int i : {6, 7, 8, 16, 45, 65, 74, 76, 79, 83}) {
-      EXPECT_EQ(layout.stroke[at(i)], placeFourColour[at(view)]) << "view " << view << " LN(" << i << ")";
+      EXPECT_EQ(layout.stroke[i], placeFourColour[at(view)]) << "view " << view << " stroke " << i;
     }
     // Their extra strokes serve cube place 8 and turn with it.
     EXPECT_EQ(layout.stroke[55], cubeLineColour(cubeShown(view, 8))) << "view " << view;
@@ -200,10 +200,10 @@ TEST(CubeViews, EveryStrokeServesACubeThatHoldsItsLine) {
   for (int i = 1; i <= 90; ++i) {
     const int line = i <= 54 ? i : extraStrokeLine(i);
     const int place = strokeCubePlace(i);
-    ASSERT_GE(place, 1) << "LN(" << i << ")";
+    ASSERT_GE(place, 1) << "stroke " << i;
     bool holds = false;
     for (int e = 1; e <= 12; ++e) holds = holds || cubelineOf(place, e) == line;
-    EXPECT_TRUE(holds) << "LN(" << i << ") serves cube place " << place << " off line " << line;
+    EXPECT_TRUE(holds) << "stroke " << i << " serves cube place " << place << " off line " << line;
     placesOfLine[at(line)].push_back(place);
   }
   for (int line = 1; line <= 54; ++line) {
@@ -294,8 +294,8 @@ TEST(CubeViews, FillsAndMarksOfEveryView) {
     const ViewLayout& layout = viewLayout(view);
     for (int s = 1; s <= 36; ++s) {
       const Square& want = squareTables[at(view)][at(s - 1)];
-      EXPECT_EQ(layout.fill[at(s)], want.fill) << "view " << view << " fill at square place " << s;
-      EXPECT_EQ(layout.mark[at(s)], want.mark) << "view " << view << " mark at square place " << s;
+      EXPECT_EQ(layout.fill[s], want.fill) << "view " << view << " fill at square place " << s;
+      EXPECT_EQ(layout.mark[s], want.mark) << "view " << view << " mark at square place " << s;
     }
   }
 }
@@ -309,14 +309,14 @@ TEST(CubeViews, InnerSquaresCarryTheirOwnColoursAlong) {
   const Case cases[] = {{1, 29, {7, 20}}, {2, 17, {5, 31}}, {3, 30, {6, 19}}, {4, 18, {8, 32}}};
   for (const Case& c : cases) {
     const ViewLayout& layout = viewLayout(c.view);
-    EXPECT_EQ(layout.fill[at(c.oddPlace)], 0x40u) << "view " << c.view;
-    EXPECT_EQ(layout.mark[at(c.oddPlace)], 0x80u) << "view " << c.view;
+    EXPECT_EQ(layout.fill[c.oddPlace], 0x40u) << "view " << c.view;
+    EXPECT_EQ(layout.mark[c.oddPlace], 0x80u) << "view " << c.view;
     for (int s : c.sharedPlaces) {
-      EXPECT_EQ(layout.fill[at(s)], 0x400040u) << "view " << c.view << " place " << s;
-      EXPECT_EQ(layout.mark[at(s)], 0x400040u) << "view " << c.view << " place " << s;
+      EXPECT_EQ(layout.fill[s], 0x400040u) << "view " << c.view << " place " << s;
+      EXPECT_EQ(layout.mark[s], 0x400040u) << "view " << c.view << " place " << s;
     }
     for (int s = 1; s <= 36; ++s) {
-      if (s != c.oddPlace && layout.fill[at(s)] == 0x40) ADD_FAILURE() << "view " << c.view << " place " << s;
+      if (s != c.oddPlace && layout.fill[s] == 0x40) ADD_FAILURE() << "view " << c.view << " place " << s;
     }
   }
 }
@@ -334,8 +334,8 @@ TEST(CubeViews, OuterSquaresTakeTheColoursOfTheCubeShownThere) {
       if (cubesOfSquare[at(s)].size() != 1) continue;
       ++outer;
       const int shown = cubeShown(view, cubesOfSquare[at(s)][0]);
-      EXPECT_EQ(layout.fill[at(s)], cubeFillShade(shown)) << "view " << view << " place " << s;
-      EXPECT_EQ(layout.mark[at(s)], cubeLineColour(shown)) << "view " << view << " place " << s;
+      EXPECT_EQ(layout.fill[s], cubeFillShade(shown)) << "view " << view << " place " << s;
+      EXPECT_EQ(layout.mark[s], cubeLineColour(shown)) << "view " << view << " place " << s;
     }
     EXPECT_EQ(outer, 24);
   }
@@ -351,7 +351,7 @@ TEST(CubeViews, ShortMarksAndKeypad) {
   };
   const Case cases[] = {{1, {0, 1}, true}, {2, {2, 3}, false}, {3, {4, 5}, false}, {4, {6, 7}, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(viewLayout(c.view).shortMarks, c.marks) << "view " << c.view;
+    EXPECT_EQ(viewLayout(c.view).viewMarks, c.marks) << "view " << c.view;
     EXPECT_EQ(viewLayout(c.view).enablesKeypad, c.keypad) << "view " << c.view;
   }
 }
@@ -380,16 +380,16 @@ TEST(CubeViews, DesignColoursDifferFromViewOneOnlyWhereListed) {
   };
   for (int i = 1; i <= 90; ++i) {
     const Case* c = listed(stroke, i);
-    EXPECT_EQ(designStrokeColour(i), c ? c->design : home.stroke[at(i)]) << "LN(" << i << ")";
-    if (c) { EXPECT_NE(c->design, home.stroke[at(i)]); }
+    EXPECT_EQ(designStrokeColour(i), c ? c->design : home.stroke[i]) << "stroke " << i;
+    if (c) { EXPECT_NE(c->design, home.stroke[i]); }
   }
   for (int s = 1; s <= 36; ++s) {
     const Case* f = listed(fill, s);
-    EXPECT_EQ(designFillColour(s), f ? f->design : home.fill[at(s)]) << "fill " << s;
-    if (f) { EXPECT_NE(f->design, home.fill[at(s)]); }
+    EXPECT_EQ(designFillColour(s), f ? f->design : home.fill[s]) << "fill " << s;
+    if (f) { EXPECT_NE(f->design, home.fill[s]); }
     const Case* m = listed(mark, s);
-    EXPECT_EQ(designMarkColour(s), m ? m->design : home.mark[at(s)]) << "mark " << s;
-    if (m) { EXPECT_NE(m->design, home.mark[at(s)]); }
+    EXPECT_EQ(designMarkColour(s), m ? m->design : home.mark[s]) << "mark " << s;
+    if (m) { EXPECT_NE(m->design, home.mark[s]); }
   }
 }
 

@@ -13,7 +13,7 @@
 #include "app/aboutbox.h"
 #include "app/program.h"
 #include "app/title.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
@@ -49,13 +49,13 @@ class DesktopTest : public ::testing::Test {
   }
   // The cube board past its opening animation, a new game of `mode` for two
   // players chosen through its menus.
-  desktop::FormWindow& openCubeGame(cube::plexor& board, int mode) {
+  desktop::FormWindow& openCubeGame(cube::CubeBoard& board, int mode) {
     host.deliver([&] { rt.show(board); });
-    host.deliver([&] { board.Timer3_Timer(); });
+    host.deliver([&] { board.endOpeningAnimation(); });
     auto& window = windowOf(board);
-    window.actionFor(board.ip[1])->trigger();
-    window.actionFor(board.game[mode])->trigger();
-    window.actionFor(*board.newz)->trigger();
+    window.actionFor(board.playerItems[1])->trigger();
+    window.actionFor(board.gameItems[mode])->trigger();
+    window.actionFor(*board.newGameItem)->trigger();
     return window;
   }
   void showAbout() {
@@ -138,7 +138,7 @@ TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
   EXPECT_FALSE(program.titleWindow().loaded());
   auto& window = windowOf(cube);
   EXPECT_EQ(window.windowTitle().toStdString(), cube.caption);
-  QAction* exit = window.actionFor(*static_cast<cube::plexor&>(cube).quit);
+  QAction* exit = window.actionFor(*static_cast<cube::CubeBoard&>(cube).exitItem);
   ASSERT_NE(exit, nullptr);
   EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::Key_F9));
   exit->trigger();
@@ -191,73 +191,75 @@ TEST_F(DesktopTest, ACircleOfTheBeginnerBoardIsClaimedWithTheMouse) {
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   host.deliver([&] { rt.show(board); });
-  host.deliver([&] { board.Timer3_Timer(); });  // past the opening animation
+  host.deliver([&] { board.endOpeningAnimation(); });  // past the opening animation
   auto& window = windowOf(board);
-  window.actionFor(board.game[cube::plexor::ThwonkClassic])->trigger();
-  window.actionFor(*board.newz)->trigger();
-  window.actionFor(*board.grid)->trigger();
+  window.actionFor(board.gameItems[cube::CubeBoard::ThwonkClassic])->trigger();
+  window.actionFor(*board.newGameItem)->trigger();
+  window.actionFor(*board.showGridItem)->trigger();
   // Square 4 won by Red, line 1 drawn by Blue.
-  for (int k = 1; k <= 4; ++k) board.lineowner[static_cast<std::size_t>(board.cellline[4][k])] = 1;
+  for (int k = 1; k <= 4; ++k) board.lineowner[board.cellline[4][k]] = 1;
   board.lineowner[1] = 2;
   for (int v = 1; v <= 4; ++v) {
-    if (v > 1) QTest::mouseClick(qobject_cast<QPushButton*>(window.widgetFor(board.Command8[0])), Qt::LeftButton);
-    else host.deliver([&] { board.voomaster(); });
+    if (v > 1)
+      QTest::mouseClick(qobject_cast<QPushButton*>(window.widgetFor(board.viewButtons[0])), Qt::LeftButton);
+    else
+      host.deliver([&] { board.redraw(); });
     EXPECT_EQ(board.view, v);
     const QImage image = picture(board);
     if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
       image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/cube-view%1.png").arg(v));
     // Blue's line 1, wherever this view draws it, shows wide in Blue.
-    const Line& stroke = board.LN[cube::viewline(v, 1)];
+    const Line& stroke = board.lineStrokes[cube::viewline(v, 1)];
     const int x = (stroke.x1 + stroke.x2) / 2 / 15, y = (stroke.y1 + stroke.y2) / 2 / 15;
     EXPECT_EQ(QColor(image.pixel(x, y)), QColor(0, 0, 255)) << v;
   }
 }
 
 TEST_F(DesktopTest, AStrokeOfTheCubeBoardIsPlayedWithTheMouse) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
-  auto& window = openCubeGame(board, cube::plexor::Ostrel);
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
   // The middle of click area 94, over line 3 in view 1.
-  const auto& seg = *board.Label22[94].hitLine;
+  const auto& seg = *board.lineClickAreas[94].hitLine;
   QTest::mouseClick(window.surface(), Qt::LeftButton, {},
                     QPoint((seg.x1 + seg.x2) / 2 / 15, (seg.y1 + seg.y2) / 2 / 15));
   EXPECT_EQ(board.lineowner[3], 2);
-  EXPECT_EQ(board.LN[3].borderWidth, 5);
-  EXPECT_EQ(board.Label12->caption, "Last move: 3");
+  EXPECT_EQ(board.lineStrokes[3].borderWidth, 5);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 3");
 }
 
 TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
-  auto& window = openCubeGame(board, cube::plexor::ThwonkSetCount);
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& window = openCubeGame(board, cube::CubeBoard::ThwonkSetCount);
   for (int place : {5, 6, 17}) {
-    const Label& circle = board.Label9[place];
+    const Label& circle = board.circles[place];
     QTest::mouseClick(window.surface(), Qt::LeftButton, {},
                       QPoint((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15));
   }
   // Red's square 6 lost its shared side to Blue's square 17.
-  EXPECT_EQ(board.Shape1[5].borderColour, shell::palette::bluecolour);
-  EXPECT_EQ(board.Shape1[17].borderColour, shell::palette::bluecolour);
-  EXPECT_EQ(board.Shape1[6].borderColour, colours::black);
-  EXPECT_EQ(board.Label5->caption, "2");
-  EXPECT_EQ(board.Label6->caption, "0");
-  EXPECT_EQ(board.Label35->caption, "33 moves left");
+  EXPECT_EQ(board.squareFills[5].borderColour, shell::palette::bluecolour);
+  EXPECT_EQ(board.squareFills[17].borderColour, shell::palette::bluecolour);
+  EXPECT_EQ(board.squareFills[6].borderColour, colours::black);
+  EXPECT_EQ(board.blueScore->caption, "2");
+  EXPECT_EQ(board.redScore->caption, "0");
+  EXPECT_EQ(board.circleMovesLeft->caption, "33 moves left");
   const QImage image = picture(board);
   if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/cube-circles.png");
 }
 
 TEST_F(DesktopTest, AMoveTypedOnTheKeypadIsPlayedWithEnter) {
-  auto& board = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
-  auto& window = openCubeGame(board, cube::plexor::Ostrel);
-  window.actionFor(*board.shwkey)->trigger();
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
+  window.actionFor(*board.showKeypadItem)->trigger();
   auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
   ASSERT_NE(entry, nullptr);
   ASSERT_TRUE(entry->isVisible());
   QTest::keyClicks(entry, "13");
   EXPECT_EQ(board.keypad.entry->text, "13");
   QTest::keyClick(entry, Qt::Key_Return);
-  EXPECT_EQ(board.lineowner[static_cast<std::size_t>(cube::lineOfGridNumber(13))], 2);
-  EXPECT_EQ(board.Label12->caption, "Last move: 13");
+  EXPECT_EQ(board.lineowner[cube::lineOfGridNumber(13)], 2);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 13");
   EXPECT_EQ(entry->text(), "");
   // The left arrow in the box turns the board, as "<<" does.
   QTest::keyClick(entry, Qt::Key_Left);

@@ -83,7 +83,7 @@ class TestBoard : public Form {
     pl.onClick = [this](int) { log.push_back("panel label"); };
 
     MenuItem& g = menu(gameMenu, "ga", "&Game");
-    MenuItem& n = menu(newGame, "newz", "&New", &g);
+    MenuItem& n = menu(newGame, "newGame", "&New", &g);
     n.shortcut = Shortcut::F5;
     n.interruptsMove = true;
     n.onClick = [this](int) {
@@ -348,6 +348,7 @@ TEST(TableTest, IndicesRunFromTheFirstToTheLastAndNoFurther) {
   sides[4] = 40;
   EXPECT_EQ(sides[1], 10);
   EXPECT_EQ(sides[4], 40);
+  if (!forms::tablesCheckIndices) GTEST_SKIP() << "release builds trust the rules";
   EXPECT_THROW(sides[0], forms::TableIndexOutOfRange);
   EXPECT_THROW(sides[5], forms::TableIndexOutOfRange);
 

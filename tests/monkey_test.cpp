@@ -9,7 +9,7 @@
 #include "app/program.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "boards/square/square_board.h"
 
@@ -50,7 +50,7 @@ class Monkey {
   void chooseMenu(Runtime& rt, Form& form) {
     std::vector<MenuItem*> items;
     for (const auto& item : form.menuItems())
-      if (item->reachable() && item->children().empty() && item->name() != "exitItem" && item->name() != "quit")
+      if (item->reachable() && item->children().empty() && item->name() != "exitItem")
         items.push_back(item.get());
     if (!items.empty()) rt.chooseMenu(*items[pick(items.size())]);
   }
@@ -78,22 +78,22 @@ void checkBeginnerBoard(const square::SquareBoard& board) {
 
 class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
 
-void checkCubeBoard(const cube::plexor& board) {
-  const int blue = static_cast<int>(val(board.Label5->caption));
-  const int red = static_cast<int>(val(board.Label6->caption));
+void checkCubeBoard(const cube::CubeBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
   ASSERT_GE(blue, 0);
   ASSERT_GE(red, 0);
   ASSERT_LE(blue + red, 36);
-  ASSERT_EQ(board.List4->listCount() % 3, 1);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
   ASSERT_TRUE(board.view >= 1 && board.view <= 4);
   for (int p = 1; p <= 54; ++p) {
-    const int width = board.LN[p].borderWidth;
+    const int width = board.lineStrokes[p].borderWidth;
     ASSERT_TRUE(width == 1 || width == 5) << p;
   }
   // Every recorded line is drawn where the view shows it.
   for (int j = 1; j <= 54; ++j)
-    if (board.lineowner[static_cast<std::size_t>(j)] != 0) {
-      ASSERT_EQ(board.LN[cube::viewline(board.view, j)].borderWidth, 5) << "line " << j;
+    if (board.lineowner[j] != 0) {
+      ASSERT_EQ(board.lineStrokes[cube::viewline(board.view, j)].borderWidth, 5) << "line " << j;
     }
 }
 
@@ -114,7 +114,7 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
       auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
       if (board.loaded()) checkBeginnerBoard(board);
-      auto& cubeBoard = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
+      auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
       if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "forms/headless_host.h"
 #include "forms/table.h"
 #include "boards/square/square_board.h"
@@ -827,7 +827,7 @@ TEST_F(SquareShell, ReopeningGivesTheBoardOfItsFirstOpening) {
   host.runFor(20000);  // the clock went with the window
   EXPECT_TRUE(host.messages().empty());
 
-  auto& cube = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
+  auto& cube = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   choose(cube.otherGames.items[0][1]);
   ASSERT_TRUE(board.loaded());
   EXPECT_TRUE(board.visible());

@@ -4,7 +4,7 @@
 
 #include "app/aboutbox.h"
 #include "app/title.h"
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/square/square_board.h"
 
 namespace app {
@@ -28,7 +28,7 @@ const WindowClass windowClasses[] = {
      }},
     {WindowId::cube, "cube",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<cube::plexor>(rt, s);
+       return std::make_unique<cube::CubeBoard>(rt, s);
      }},
 };
 

@@ -17,6 +17,12 @@ struct TableIndexOutOfRange : std::out_of_range {
   using std::out_of_range::out_of_range;
 };
 
+#if !defined(NDEBUG) || defined(THWONK_CHECKED_TABLES)
+inline constexpr bool tablesCheckIndices = true;
+#else
+inline constexpr bool tablesCheckIndices = false;
+#endif
+
 template <typename T, int Last, int First = 1>
 class Table {
   static_assert(Last >= First, "a table holds at least one entry");
@@ -42,11 +48,9 @@ class Table {
 
  private:
   static constexpr std::size_t slot(int index) {
-#if !defined(NDEBUG) || defined(THWONK_CHECKED_TABLES)
-    if (!contains(index))
+    if (tablesCheckIndices && !contains(index))
       throw TableIndexOutOfRange("table index " + std::to_string(index) + " outside " + std::to_string(First) +
                                  ".." + std::to_string(Last));
-#endif
     return static_cast<std::size_t>(index - First);
   }
 

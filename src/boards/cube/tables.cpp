@@ -1,7 +1,6 @@
 #include "boards/cube/tables.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace cube {
@@ -23,17 +22,25 @@ Dot cubeCorner(int cube) { return {(cube - 1) % 4 / 2, (cube - 1) % 2, (cube - 1
 // Clockwise seen from above: the front left column goes to the back left.
 Dot quarterTurn(Dot p) { return {p.d, 2 - p.x, p.z}; }
 
-std::array<int, 4> sortedSides(int square) {
-  std::array<int, 4> s{};
-  for (int k = 1; k <= 4; ++k) s[static_cast<std::size_t>(k - 1)] = celllineOf(square, k);
-  std::sort(s.begin(), s.end());
-  return s;
+using Sides = forms::Table<int, 4>;
+
+// A square's four lines in ascending order, whichever side each is.
+Sides sortedSides(const Sides& sides) {
+  Sides sorted = sides;
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+Sides sidesOf(int square) {
+  Sides sides{};
+  for (int k = 1; k <= 4; ++k) sides[k] = celllineOf(square, k);
+  return sides;
 }
 
 struct ViewTables {
-  std::array<std::array<int, lines + 1>, views + 1> line{};        // view, internal line -> place
-  std::array<std::array<int, lines + 1>, views + 1> placedLine{};  // view, place -> internal line
-  std::array<std::array<int, squares + 1>, views + 1> square{};    // view, place -> square
+  forms::Table<forms::Table<int, lines>, views> line{};        // view, internal line -> place
+  forms::Table<forms::Table<int, lines>, views> placedLine{};  // view, place -> internal line
+  forms::Table<forms::Table<int, squares>, views> square{};    // view, place -> square
 };
 
 // Only view 2 is worked out from the turn; views 3 and 4 are its powers, so
@@ -42,29 +49,25 @@ const ViewTables& viewTables() {
   static const ViewTables tables = [] {
     ViewTables t;
     for (int j = 1; j <= lines; ++j) {
-      t.line[1][static_cast<std::size_t>(j)] = j;
+      t.line[1][j] = j;
       const auto [a, b] = lineEnds(j);
-      t.line[2][static_cast<std::size_t>(j)] = lineBetween(quarterTurn(a), quarterTurn(b));
+      t.line[2][j] = lineBetween(quarterTurn(a), quarterTurn(b));
     }
     for (int s = 1; s <= squares; ++s) {
-      t.square[1][static_cast<std::size_t>(s)] = s;
+      t.square[1][s] = s;
       // A square is drawn where its turned sides bound a place.
-      std::array<int, 4> turned{};
-      for (int k = 1; k <= 4; ++k)
-        turned[static_cast<std::size_t>(k - 1)] = t.line[2][static_cast<std::size_t>(celllineOf(s, k))];
-      std::sort(turned.begin(), turned.end());
+      Sides turned = sidesOf(s);
+      for (int& line : turned) line = t.line[2][line];
+      turned = sortedSides(turned);
       for (int place = 1; place <= squares; ++place)
-        if (sortedSides(place) == turned) t.square[2][static_cast<std::size_t>(place)] = s;
+        if (sortedSides(sidesOf(place)) == turned) t.square[2][place] = s;
     }
-    for (std::size_t v = 3; v <= views; ++v) {
-      for (std::size_t j = 1; j <= lines; ++j)
-        t.line[v][j] = t.line[2][static_cast<std::size_t>(t.line[v - 1][j])];
-      for (std::size_t s = 1; s <= squares; ++s)
-        t.square[v][s] = t.square[2][static_cast<std::size_t>(t.square[v - 1][s])];
+    for (int v = 3; v <= views; ++v) {
+      for (int j = 1; j <= lines; ++j) t.line[v][j] = t.line[2][t.line[v - 1][j]];
+      for (int s = 1; s <= squares; ++s) t.square[v][s] = t.square[2][t.square[v - 1][s]];
     }
-    for (std::size_t v = 1; v <= views; ++v)
-      for (std::size_t j = 1; j <= lines; ++j)
-        t.placedLine[v][static_cast<std::size_t>(t.line[v][j])] = static_cast<int>(j);
+    for (int v = 1; v <= views; ++v)
+      for (int j = 1; j <= lines; ++j) t.placedLine[v][t.line[v][j]] = j;
     return t;
   }();
   return tables;
@@ -115,21 +118,23 @@ int lineBetween(Dot a, Dot b) {
 
 int celllineOf(int square, int side) {
   const int r = (square - 1) % 12, p = r / 4, u = r % 4 / 2, w = r % 2;
-  std::array<int, 4> sides{};
+  Sides sides{};
   switch ((square - 1) / 12) {
     case 0:  // level p, front left corner (u, w)
-      sides = {backLine(u, w, p), rightLine(u, w + 1, p), backLine(u + 1, w, p), rightLine(u, w, p)};
+      sides = tableOf<int, 4>({backLine(u, w, p), rightLine(u, w + 1, p), backLine(u + 1, w, p), rightLine(u, w, p)});
       break;
     case 1:  // plane d = p, upper left corner (w, u)
-      sides = {rightLine(w, p, u), uprightLine(w + 1, p, u), rightLine(w, p, u + 1), uprightLine(w, p, u)};
+      sides =
+          tableOf<int, 4>({rightLine(w, p, u), uprightLine(w + 1, p, u), rightLine(w, p, u + 1), uprightLine(w, p, u)});
       break;
     default: {  // plane x = 2 - p, upper front corner (w, u)
       const int x = 2 - p;
-      sides = {backLine(x, w, u), uprightLine(x, w + 1, u), backLine(x, w, u + 1), uprightLine(x, w, u)};
+      sides =
+          tableOf<int, 4>({backLine(x, w, u), uprightLine(x, w + 1, u), backLine(x, w, u + 1), uprightLine(x, w, u)});
       break;
     }
   }
-  return sides[static_cast<std::size_t>(side - 1)];
+  return sides[side];
 }
 
 int cubelineOf(int cube, int edge) {
@@ -163,34 +168,28 @@ int shownline(int line) {
 }
 
 int lineOfGridNumber(int n) {
-  static const std::array<int, lines + 1> table = [] {
-    std::array<int, lines + 1> t{};
-    for (int j = 1; j <= lines; ++j) t[static_cast<std::size_t>(shownline(j))] = j;
+  static const forms::Table<int, lines> table = [] {
+    forms::Table<int, lines> t{};
+    for (int j = 1; j <= lines; ++j) t[shownline(j)] = j;
     return t;
   }();
-  return table[static_cast<std::size_t>(n)];
+  return table[n];
 }
 
-int viewline(int view, int line) {
-  return viewTables().line[static_cast<std::size_t>(view)][static_cast<std::size_t>(line)];
-}
+int viewline(int view, int line) { return viewTables().line[view][line]; }
 
-int lineAtPlace(int view, int place) {
-  return viewTables().placedLine[static_cast<std::size_t>(view)][static_cast<std::size_t>(place)];
-}
+int lineAtPlace(int view, int place) { return viewTables().placedLine[view][place]; }
 
-int circlecell(int view, int place) {
-  return viewTables().square[static_cast<std::size_t>(view)][static_cast<std::size_t>(place)];
-}
+int circlecell(int view, int place) { return viewTables().square[view][place]; }
 
 int extraStrokeLine(int stroke) {
   // Design data: where each extra stroke was drawn, not a rule.
-  static constexpr std::array<int, strokes - lines> beside = {
-      18, 21, 24, 13, 14, 22, 19, 8,  11, 3,  4,                        // 55..65
-      27, 28, 32, 38, 47, 35, 40, 49, 42, 51, 44, 53,                   // 66..77
-      41, 41, 50, 50, 20, 20, 15, 15, 16, 16, 23, 23, 17,               // 78..90
-  };
-  return beside[static_cast<std::size_t>(stroke - lines - 1)];
+  static constexpr auto beside = tableOf<int, strokes, lines + 1>({
+      18, 21, 24, 13, 14, 22, 19, 8,  11, 3,  4,           // 55..65
+      27, 28, 32, 38, 47, 35, 40, 49, 42, 51, 44, 53,      // 66..77
+      41, 41, 50, 50, 20, 20, 15, 15, 16, 16, 23, 23, 17,  // 78..90
+  });
+  return beside[stroke];
 }
 
 }  // namespace cube

@@ -24,7 +24,10 @@
 // so the same places show other lines and squares.
 #pragma once
 
+#include <cstddef>
 #include <utility>
+
+#include "forms/table.h"
 
 namespace cube {
 
@@ -73,5 +76,16 @@ int circlecell(int view, int place);
 
 // The game line that extra stroke 55..90 is drawn beside.
 int extraStrokeLine(int stroke);
+
+// A table of design data written out in index order; a list of the wrong
+// length does not compile.
+template <typename T, int Last, int First = 1, std::size_t N>
+constexpr forms::Table<T, Last, First> tableOf(const T (&items)[N]) {
+  static_assert(static_cast<int>(N) == forms::Table<T, Last, First>::count, "one item for every index");
+  forms::Table<T, Last, First> table{};
+  int index = First;
+  for (const T& item : items) table[index++] = item;
+  return table;
+}
 
 }  // namespace cube

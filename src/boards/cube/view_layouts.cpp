@@ -1,7 +1,6 @@
 #include "boards/cube/view_layouts.h"
 
-#include <cstddef>
-#include <initializer_list>
+#include <array>
 #include <stdexcept>
 
 namespace cube {
@@ -9,8 +8,7 @@ namespace cube {
 namespace {
 
 using forms::Colour;
-
-constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
+using forms::Table;
 
 struct CubeColours {
   Colour line;
@@ -18,8 +16,7 @@ struct CubeColours {
 };
 
 // Cube 6's fill is the window background, so it follows the desktop scheme.
-constexpr std::array<CubeColours, 9> cubeColours{{
-    {0, 0},
+constexpr auto cubeColours = tableOf<CubeColours, cubes>({
     {0x0000FF, 0x000080},
     {0x00FFFF, 0x00FFFF},
     {0x000000, 0x404040},
@@ -28,13 +25,14 @@ constexpr std::array<CubeColours, 9> cubeColours{{
     {0xFFFFFF, forms::colours::systemWindowBackground},
     {0x800080, 0x800080},
     {0xFF0000, 0xC00000},
-}};
+});
 
 // The strokes that serve each cube place. A line shared by two cubes has a
 // game-line stroke and one extra stroke, so each cube shows its colour along
-// it; a four-cube line has only three strokes and leaves one cube out.
-constexpr std::array<std::initializer_list<int>, 9> strokesOfCubePlace{{
-    {},
+// it; a four-cube line has only three strokes and leaves one cube out. A
+// place has 9 to 12 strokes; 0 fills up a shorter row.
+using StrokeRow = std::array<int, 12>;
+constexpr auto strokesOfCubePlace = tableOf<StrokeRow, cubes>({
     {1, 3, 12, 13, 23, 24, 37, 40, 63, 69, 78, 85},
     {2, 4, 10, 11, 14, 22, 38, 39, 42, 87, 89},
     {5, 9, 15, 17, 20, 41, 43, 44, 56, 62, 64, 72},
@@ -43,7 +41,7 @@ constexpr std::array<std::initializer_list<int>, 9> strokesOfCubePlace{{
     {26, 28, 34, 35, 47, 48, 51, 59, 60},
     {21, 29, 33, 50, 52, 53, 66, 68, 73, 82, 84, 90},
     {30, 31, 32, 54, 55, 61, 67, 75, 77, 81, 86},
-}};
+});
 
 // Two lower edges of cube place 4 were given green in every view rather than
 // the colour of the cube turned there; their extra strokes (55, 61) belong to
@@ -52,8 +50,7 @@ constexpr Colour alwaysGreen = 0x00C000;
 constexpr bool isAlwaysGreen(int stroke) { return stroke == 18 || stroke == 19; }
 
 // The three outer squares of each cube place, each on the block's surface.
-constexpr std::array<std::array<int, 3>, 9> outerSquaresOfCubePlace{{
-    {0, 0, 0},
+constexpr auto outerSquaresOfCubePlace = tableOf<std::array<int, 3>, cubes>({
     {1, 13, 33},
     {2, 21, 34},
     {3, 14, 25},
@@ -62,7 +59,7 @@ constexpr std::array<std::array<int, 3>, 9> outerSquaresOfCubePlace{{
     {10, 23, 36},
     {11, 16, 27},
     {12, 24, 28},
-}};
+});
 
 // The twelve squares between two cubes have colours of their own, not their
 // cubes'. Only square 29 is marked in a colour other than its fill.
@@ -86,43 +83,42 @@ constexpr std::array<InnerSquare, 12> innerSquares{{
     {32, 0xFFC0C0, 0xFFC0C0},
 }};
 
-constexpr std::array<Colour, 55> gridColours{
-    0,        0x0000FF, 0x00FFFF, 0x000080, 0xC0FFC0, 0x000000, 0x00FF00, 0x0000FF, 0x0080FF, 0x00FFFF,
-    0x000000, 0x004000, 0x00FF00, 0x0000FF, 0x0080FF, 0x00FFFF, 0x000080, 0x000080, 0xC0FFC0, 0x000000,
-    0x004000, 0x00FF00, 0x8080FF, 0xC0FFFF, 0x000080, 0xC0FFC0, 0x400040, 0x808000, 0x8080FF, 0x0080FF,
-    0xC0FFFF, 0x400040, 0x004000, 0x808000, 0xFFFF00, 0xFFFFC0, 0xFFFFFF, 0xFF80FF, 0xFFFFC0, 0xFFC0C0,
-    0x800080, 0x800000, 0xFF0000, 0xFFFF00, 0xFFFFFF, 0xFF80FF, 0xFFC0C0, 0x800080, 0xFF0000, 0xFFFF00,
-    0xFFFFC0, 0xFFFFFF, 0x800080, 0x800000, 0xFF0000,
-};
+constexpr auto gridColours = tableOf<Colour, lines>({
+    0x0000FF, 0x00FFFF, 0x000080, 0xC0FFC0, 0x000000, 0x00FF00, 0x0000FF, 0x0080FF, 0x00FFFF, 0x000000, 0x004000,
+    0x00FF00, 0x0000FF, 0x0080FF, 0x00FFFF, 0x000080, 0x000080, 0xC0FFC0, 0x000000, 0x004000, 0x00FF00, 0x8080FF,
+    0xC0FFFF, 0x000080, 0xC0FFC0, 0x400040, 0x808000, 0x8080FF, 0x0080FF, 0xC0FFFF, 0x400040, 0x004000, 0x808000,
+    0xFFFF00, 0xFFFFC0, 0xFFFFFF, 0xFF80FF, 0xFFFFC0, 0xFFC0C0, 0x800080, 0x800000, 0xFF0000, 0xFFFF00, 0xFFFFFF,
+    0xFF80FF, 0xFFC0C0, 0x800080, 0xFF0000, 0xFFFF00, 0xFFFFC0, 0xFFFFFF, 0x800080, 0x800000, 0xFF0000,
+});
 
 void check(bool ok, const char* what) {
   if (!ok) throw std::out_of_range(what);
 }
 
 struct Tables {
-  std::array<int, 91> strokePlace{};
-  std::array<int, 37> outerCube{};  // 0 for an inner square
-  std::array<std::array<int, 9>, views + 1> shown{};
-  std::array<ViewLayout, views + 1> layouts{};
+  Table<int, strokes> strokePlace{};
+  Table<int, squares> outerCube{};  // 0 for an inner square
+  Table<Table<int, cubes>, views> shown{};
+  Table<ViewLayout, views> layouts{};
 };
 
 ViewLayout firstView(const Tables& t) {
   ViewLayout v{};
-  for (int k = 1; k <= lines; ++k) v.gridCaption[at(k)] = k;
+  for (int k = 1; k <= lines; ++k) v.gridCaption[k] = k;
   for (int i = 1; i <= strokes; ++i) {
-    v.stroke[at(i)] = isAlwaysGreen(i) ? alwaysGreen : cubeColours[at(t.strokePlace[at(i)])].line;
+    v.stroke[i] = isAlwaysGreen(i) ? alwaysGreen : cubeColours[t.strokePlace[i]].line;
   }
   for (int s = 1; s <= squares; ++s) {
-    const int c = t.outerCube[at(s)];
+    const int c = t.outerCube[s];
     if (c == 0) continue;
-    v.fill[at(s)] = cubeColours[at(c)].fill;
-    v.mark[at(s)] = cubeColours[at(c)].line;
+    v.fill[s] = cubeColours[c].fill;
+    v.mark[s] = cubeColours[c].line;
   }
   for (const InnerSquare& sq : innerSquares) {
-    v.fill[at(sq.square)] = sq.fill;
-    v.mark[at(sq.square)] = sq.mark;
+    v.fill[sq.square] = sq.fill;
+    v.mark[sq.square] = sq.mark;
   }
-  v.shortMarks = {0, 1};
+  v.viewMarks = {0, 1};
   v.enablesKeypad = true;
   return v;
 }
@@ -133,17 +129,17 @@ ViewLayout firstView(const Tables& t) {
 ViewLayout turnedView(const Tables& t, int view) {
   const ViewLayout& home = t.layouts[1];
   ViewLayout v{};
-  for (int k = 1; k <= lines; ++k) v.gridCaption[at(k)] = shownline(lineAtPlace(view, lineOfGridNumber(k)));
+  for (int k = 1; k <= lines; ++k) v.gridCaption[k] = shownline(lineAtPlace(view, lineOfGridNumber(k)));
   for (int i = 1; i <= strokes; ++i) {
-    const int c = t.shown[at(view)][at(t.strokePlace[at(i)])];
-    v.stroke[at(i)] = isAlwaysGreen(i) ? alwaysGreen : cubeColours[at(c)].line;
+    const int c = t.shown[view][t.strokePlace[i]];
+    v.stroke[i] = isAlwaysGreen(i) ? alwaysGreen : cubeColours[c].line;
   }
   for (int s = 1; s <= squares; ++s) {
     const int from = circlecell(view, s);
-    v.fill[at(s)] = home.fill[at(from)];
-    v.mark[at(s)] = home.mark[at(from)];
+    v.fill[s] = home.fill[from];
+    v.mark[s] = home.mark[from];
   }
-  v.shortMarks = {2 * view - 2, 2 * view - 1};
+  v.viewMarks = {2 * view - 2, 2 * view - 1};
   v.enablesKeypad = false;
   return v;
 }
@@ -152,17 +148,18 @@ const Tables& tables() {
   static const Tables t = [] {
     Tables r;
     for (int c = 1; c <= cubes; ++c) {
-      for (int i : strokesOfCubePlace[at(c)]) r.strokePlace[at(i)] = c;
-      for (int s : outerSquaresOfCubePlace[at(c)]) r.outerCube[at(s)] = c;
+      for (int i : strokesOfCubePlace[c])
+        if (i != 0) r.strokePlace[i] = c;
+      for (int s : outerSquaresOfCubePlace[c]) r.outerCube[s] = c;
     }
     // The cube at a place is the cube whose outer square the view shows there.
     for (int view = 1; view <= views; ++view) {
       for (int c = 1; c <= cubes; ++c) {
-        r.shown[at(view)][at(c)] = r.outerCube[at(circlecell(view, outerSquaresOfCubePlace[at(c)][0]))];
+        r.shown[view][c] = r.outerCube[circlecell(view, outerSquaresOfCubePlace[c][0])];
       }
     }
     r.layouts[1] = firstView(r);
-    for (int view = 2; view <= views; ++view) r.layouts[at(view)] = turnedView(r, view);
+    for (int view = 2; view <= views; ++view) r.layouts[view] = turnedView(r, view);
     return r;
   }();
   return t;
@@ -172,32 +169,32 @@ const Tables& tables() {
 
 const ViewLayout& viewLayout(int view) {
   check(view >= 1 && view <= views, "view");
-  return tables().layouts[at(view)];
+  return tables().layouts[view];
 }
 
 Colour designGridColour(int number) {
   check(number >= 1 && number <= lines, "grid number");
-  return gridColours[at(number)];
+  return gridColours[number];
 }
 
 int cubeShown(int view, int place) {
   check(view >= 1 && view <= views && place >= 1 && place <= cubes, "cube place");
-  return tables().shown[at(view)][at(place)];
+  return tables().shown[view][place];
 }
 
 int strokeCubePlace(int stroke) {
   check(stroke >= 1 && stroke <= strokes, "stroke");
-  return tables().strokePlace[at(stroke)];
+  return tables().strokePlace[stroke];
 }
 
 Colour cubeLineColour(int cube) {
   check(cube >= 1 && cube <= cubes, "cube");
-  return cubeColours[at(cube)].line;
+  return cubeColours[cube].line;
 }
 
 Colour cubeFillShade(int cube) {
   check(cube >= 1 && cube <= cubes, "cube");
-  return cubeColours[at(cube)].fill;
+  return cubeColours[cube].fill;
 }
 
 // The design was drawn before the colours were settled; the first redraw in
@@ -207,7 +204,7 @@ Colour designStrokeColour(int stroke) {
   switch (stroke) {
     case 8: case 65: case 76: case 79: return 0x00FF00;
     case 73: case 82: return 0xFF00FF;
-    default: return viewLayout(1).stroke[at(stroke)];
+    default: return viewLayout(1).stroke[stroke];
   }
 }
 
@@ -218,7 +215,7 @@ Colour designFillColour(int place) {
     case 9: case 35: return 0xFFFF00;
     case 10: case 23: case 36: return 0xFFFFFF;
     case 12: case 24: return 0xFF0000;
-    default: return viewLayout(1).fill[at(place)];
+    default: return viewLayout(1).fill[place];
   }
 }
 
@@ -229,7 +226,7 @@ Colour designMarkColour(int place) {
     case 12: case 24: case 28: return 0xC00000;
     case 30: return 0x80FF80;
     case 31: return 0xFF00FF;
-    default: return viewLayout(1).mark[at(place)];
+    default: return viewLayout(1).mark[place];
   }
 }
 

@@ -1,7 +1,7 @@
 // What the cube board's fixed drawing shows in each of its four views.
 //
-// The drawing never moves: stroke LN(i), fill and mark of square place s and
-// grid number k stay where the design put them. View 1 is the block as drawn;
+// The drawing never moves: stroke i (lineStrokes[i] of the window), fill and
+// mark of square place s and grid number k stay where the design put them. View 1 is the block as drawn;
 // view v is it turned v - 1 quarter turns clockwise seen from above. A view
 // only decides what every place stands for, and so the captions and colours
 // below. Every cube keeps its own line colour and fill shade wherever a turn
@@ -16,16 +16,17 @@
 
 #include "boards/cube/tables.h"
 #include "forms/colour.h"
+#include "forms/table.h"
 
 namespace cube {
 
 struct ViewLayout {
-  std::array<int, 55> gridCaption;       // [k] = the number grid place k (1..54) reads
-  std::array<forms::Colour, 91> stroke;  // [i] = colour of stroke LN(i), i = 1..90, while its line is free
-  std::array<forms::Colour, 37> fill;    // [s] = fill colour at square place s
-  std::array<forms::Colour, 37> mark;    // [s] = colour of the mark at square place s
-  std::array<int, 2> shortMarks;         // the pair of Line3(0..7) this view shows
-  bool enablesKeypad;                    // the layout enables the keypad box and its buttons; the others leave them
+  forms::Table<int, lines> gridCaption;         // [k] = the number grid place k reads
+  forms::Table<forms::Colour, strokes> stroke;  // [i] = colour of stroke i while its line is free
+  forms::Table<forms::Colour, squares> fill;    // [s] = fill colour at square place s
+  forms::Table<forms::Colour, squares> mark;    // [s] = colour of the mark at square place s
+  std::array<int, 2> viewMarks;                 // the pair of short marks (0..7) this view shows
+  bool enablesKeypad;  // the layout enables the keypad box and its buttons; the others leave them
 };
 
 // view 1..4
@@ -38,7 +39,7 @@ forms::Colour designGridColour(int number);
 // The cube (1..8) that `view` shows at cube place `place`.
 int cubeShown(int view, int place);
 
-// The cube place whose colour stroke LN(stroke), 1..90, carries in every view.
+// The cube place whose colour stroke 1..90 carries in every view.
 int strokeCubePlace(int stroke);
 
 // A cube's own colours, the same in every view.

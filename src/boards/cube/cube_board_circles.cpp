@@ -12,11 +12,12 @@
 // place shows. Game state always uses square and line numbers.
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "boards/cube/plexor.h"
+#include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -36,11 +37,6 @@ constexpr int endPauseMs = 4000;
 constexpr int squareFlashMs = 1000;
 constexpr int cubeFlashMs = 2000;
 
-template <class Table>
-auto& at(Table& table, int i) {
-  return table.at(static_cast<std::size_t>(i));
-}
-
 std::int32_t owner(Colour colour) { return static_cast<std::int32_t>(colour); }
 
 // The circle place at which a view shows a square.
@@ -59,100 +55,101 @@ std::array<int, 2> blockNeighbours(int n) {
   return {a, a + 3};
 }
 
-std::string lastMove(int square) { return "Last move: " + numText(square); }
+std::string lastMoveText(int square) { return "Last move: " + numText(square); }
 
 bool superGame(int mode) {
-  return mode == plexor::SuperClassic || mode == plexor::SuperSetCount || mode == plexor::SuperThwonkMove;
+  return mode == CubeBoard::SuperClassic || mode == CubeBoard::SuperSetCount || mode == CubeBoard::SuperThwonkMove;
 }
 
 // Each entry equally likely.
 int pickFrom(const std::vector<int>& entries, double r) {
-  return entries[static_cast<std::size_t>(randomPick(r, static_cast<int>(entries.size())) - 1)];
+  return *std::next(entries.begin(), randomPick(r, static_cast<int>(entries.size())) - 1);
 }
 }  // namespace
 
 // ---- the player's claim ---------------------------------------------------------------
 
-void plexor::Label9_Click(int place) {
+void CubeBoard::claimCircle(int place) {
   if (busy == 1 || !circleMode() || circleGameOver()) return;
   const int circle = place == 0 ? 30 : place;
   if (circle < 1 || circle > squares) return;
   // Plexor (Squares) takes the circle's number as the square in every view.
   const int square = gamemode == PlexorSquares ? circle : circlecell(view, circle);
   // A refused claim is no move: the clock and the menus stay as they were.
-  if (at(celltaken, square) != 0) {
+  if (celltaken[square] != 0) {
     runtime().msgBox("Invalid move!");
     return;
   }
   openCircleMove();
   if (gamemode == PlexorSquares) {
-    ballswalls(circle);
+    playPlexorSquare(circle);
     return;
   }
   showColouredRings();
-  const Colour colour = Label33->foreColour;
+  const Colour colour = statusLine->foreColour;
   if (superGame(gamemode))
     for (int beside : blockNeighbours(circle)) claimPlace(beside, colour);
   claimPlace(circle, colour);
-  Label12->caption = lastMove(square);
+  lastMove->caption = lastMoveText(square);
   if (!onePlayer()) passCircleTurn();
   settleCircles(true);
   if (!circleGameGoesOn()) return;
   if (onePlayer()) computerCircleReply();
 }
 
-void plexor::openCircleMove() {
+void CubeBoard::openCircleMove() {
   suddenDeath.stop();
-  Command5_Click();
-  sdz->enabled = xq->enabled = false;
-  Picture2->visible = false;
-  Picture1->visible = false;
-  Image3->left = 4000;
+  closeScorePanel();
+  optionsMenu->enabled = gamesMenu->enabled = false;
+  titlePanel->visible = false;
+  blankPanel->visible = false;
+  titlePicture->left = 4000;
 }
 
-void plexor::showColouredRings() {
+void CubeBoard::showColouredRings() {
   for (int i = 1; i <= squares; ++i)
-    if (Shape1[i].borderWidth == settledWidth && Shape1[i].borderColour != colours::black) Shape1[i].visible = true;
+    if (squareFills[i].borderWidth == settledWidth && squareFills[i].borderColour != colours::black)
+      squareFills[i].visible = true;
 }
 
-void plexor::claimPlace(int place, Colour colour) {
+void CubeBoard::claimPlace(int place, Colour colour) {
   const int square = circlecell(view, place);
-  for (int side = 1; side <= 4; ++side) paintCircleLine(at(at(cellline, square), side), colour);
+  for (int side = 1; side <= 4; ++side) paintCircleLine(cellline[square][side], colour);
   // Squares the Thwonk move paints are nobody's and used up.
-  at(celltaken, square) = colour == palette::thwonkcolour ? settled : owner(colour);
-  Shape1[place].borderWidth = settledWidth;
-  Label9[place].visible = false;
-  Label9[place].caption.clear();
-  Shape1[place].visible = true;
+  celltaken[square] = colour == palette::thwonkcolour ? settled : owner(colour);
+  squareFills[place].borderWidth = settledWidth;
+  circles[place].visible = false;
+  circles[place].caption.clear();
+  squareFills[place].visible = true;
 }
 
 // A side shared by several squares is theirs too: repainting it can take a
 // square away from its owner.
-void plexor::paintCircleLine(int line, Colour colour) {
-  Line& stroke = LN[viewline(view, line)];
+void CubeBoard::paintCircleLine(int line, Colour colour) {
+  Line& stroke = lineStrokes[viewline(view, line)];
   stroke.borderWidth = drawnWidth;
   stroke.borderColour = colour;
-  at(lineowner, line) = colour == palette::thwonkcolour ? nobodysLine : owner(colour);
+  lineowner[line] = colour == palette::thwonkcolour ? nobodysLine : owner(colour);
   ownSides(line, colour == palette::thwonkcolour ? 0 : owner(colour));
 }
 
-void plexor::ownSides(int line, std::int32_t value) {
+void CubeBoard::ownSides(int line, std::int32_t value) {
   for (int s = 1; s <= squares; ++s)
     for (int k = 1; k <= 4; ++k)
-      if (at(at(cellline, s), k) == line) at(at(sideowner, s), k) = value;
+      if (cellline[s][k] == line) sideowner[s][k] = value;
 }
 
-void plexor::passCircleTurn() {
-  const bool toBlue = Label33->foreColour != palette::bluecolour;
-  Label33->foreColour = toBlue ? palette::bluecolour : palette::redcolour;
-  Label33->caption = toBlue ? "Blue player's turn" : "Red player's turn";
-  Label4->visible = toBlue;
-  Label3->visible = !toBlue;
+void CubeBoard::passCircleTurn() {
+  const bool toBlue = statusLine->foreColour != palette::bluecolour;
+  statusLine->foreColour = toBlue ? palette::bluecolour : palette::redcolour;
+  statusLine->caption = toBlue ? "Blue player's turn" : "Red player's turn";
+  blueTurnMarker->visible = toBlue;
+  redTurnMarker->visible = !toBlue;
 }
 
 // ---- settling -------------------------------------------------------------------------
 
-void plexor::settleCircles(bool hideSettledCircles) {
+void CubeBoard::settleCircles(bool hideSettledCircles) {
   recountCircles(hideSettledCircles);
   if (gamemode == ThwonkClassic || gamemode == SuperClassic) classicRule();
   showRings();
@@ -160,67 +157,67 @@ void plexor::settleCircles(bool hideSettledCircles) {
 
 // A square counts while all four of its sides carry one player's colour;
 // one repainted side ends that, though the square stays used.
-void plexor::recountCircles(bool hideSettledCircles) {
+void CubeBoard::recountCircles(bool hideSettledCircles) {
   int blue = 0, red = 0;
   for (int q = 1; q <= squares; ++q) {
     const int r = placeOfSquare(view, q);
-    Shape1[r].borderColour = colours::black;
-    const auto& sides = at(sideowner, q);
+    squareFills[r].borderColour = colours::black;
+    const auto& sides = sideowner[q];
     for (Colour colour : {palette::redcolour, palette::bluecolour}) {
       const std::int32_t o = owner(colour);
       if (sides[1] != o || sides[2] != o || sides[3] != o || sides[4] != o) continue;
-      at(celltaken, q) = settled;
+      celltaken[q] = settled;
       ++(colour == palette::redcolour ? red : blue);
-      Shape1[r].borderColour = colour;
-      Shape1[r].borderWidth = settledWidth;
-      if (hideSettledCircles) Label9[r].visible = false;
+      squareFills[r].borderColour = colour;
+      squareFills[r].borderWidth = settledWidth;
+      if (hideSettledCircles) circles[r].visible = false;
     }
   }
-  Label5->caption = numText(blue);
-  Label6->caption = numText(red);
+  blueScore->caption = numText(blue);
+  redScore->caption = numText(red);
 }
 
 // Classic: a square closed by the sides of other claims, in mixed colours,
 // is nobody's.
-void plexor::classicRule() {
+void CubeBoard::classicRule() {
   for (int q = 1; q <= squares; ++q) {
     const int r = placeOfSquare(view, q);
-    const auto& sides = at(sideowner, q);
+    const auto& sides = sideowner[q];
     if (sides[1] == 0 || sides[2] == 0 || sides[3] == 0 || sides[4] == 0) continue;
-    if (Shape1[r].borderWidth == settledWidth) continue;
-    at(celltaken, q) = settled;
-    Shape1[r].borderWidth = settledWidth;
-    Shape1[r].borderColour = palette::nobodycolour;
-    Shape1[r].visible = true;
-    Label9[r].visible = false;
-    List5->addItem(numText(q) + " > " + numText(r));
+    if (squareFills[r].borderWidth == settledWidth) continue;
+    celltaken[q] = settled;
+    squareFills[r].borderWidth = settledWidth;
+    squareFills[r].borderColour = palette::nobodycolour;
+    squareFills[r].visible = true;
+    circles[r].visible = false;
+    nobodysSquaresList->addItem(numText(q) + " > " + numText(r));
   }
 }
 
-void plexor::showRings() {
+void CubeBoard::showRings() {
   for (int i = 1; i <= squares; ++i) {
-    Shape& ring = Shape1[i];
+    Shape& ring = squareFills[i];
     if (ring.borderWidth != settledWidth) continue;
-    if (hidmov->checked && ring.borderColour == colours::black) {
+    if (hideMovesItem->checked && ring.borderColour == colours::black) {
       ring.visible = false;
-      Label9[i].visible = false;
+      circles[i].visible = false;
     }
     if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
   }
 }
 
-int plexor::circleMovesLeft() {
+int CubeBoard::showClaimsLeft() {
   int used = 0;
-  for (int q = 1; q <= squares; ++q) used += at(celltaken, q) > 1;
+  for (int q = 1; q <= squares; ++q) used += celltaken[q] > 1;
   const int left = squares - used;
-  Label35->caption = numText(left) + " moves left";
+  circleMovesLeft->caption = numText(left) + " moves left";
   return left;
 }
 
-bool plexor::circleGameGoesOn() {
-  const int left = circleMovesLeft();
+bool CubeBoard::circleGameGoesOn() {
+  const int left = showClaimsLeft();
   if (left == 1 && (gamemode == ThwonkMove || gamemode == SuperThwonkMove)) {
-    outtahere();
+    thwonkLastSquare();
     return false;
   }
   if (left == 0) {
@@ -232,11 +229,11 @@ bool plexor::circleGameGoesOn() {
 
 // ---- the computer's reply -----------------------------------------------------------------
 
-void plexor::computerCircleReply() {
-  Label3->visible = true;
-  Label4->visible = false;
-  Label33->foreColour = palette::redcolour;
-  Label33->caption = "Red player's turn";
+void CubeBoard::computerCircleReply() {
+  redTurnMarker->visible = true;
+  blueTurnMarker->visible = false;
+  statusLine->foreColour = palette::redcolour;
+  statusLine->caption = "Red player's turn";
   runtime().pause(thinkingMs, PauseMode::HoldEvents);
   const int square = computerCircleSquare();
   computerCircleClaim(square);
@@ -251,15 +248,15 @@ void plexor::computerCircleReply() {
 
 // Beginner play, and every Thwonk game: the lowest free square with the most
 // painted sides. The stronger Super levels pick any free square.
-int plexor::computerCircleSquare() {
+int CubeBoard::computerCircleSquare() {
   std::vector<int> free;
   for (int q = 1; q <= squares; ++q)
-    if (at(celltaken, q) == 0) free.push_back(q);
+    if (celltaken[q] == 0) free.push_back(q);
   if (free.empty()) throw std::logic_error("the computer has no free square to claim");
-  if (superGame(gamemode) && !sskl[1].checked) return pickFrom(free, runtime().rnd());
+  if (superGame(gamemode) && !skillLevelItems[1].checked) return pickFrom(free, runtime().rnd());
   auto painted = [&](int q) {
     int sides = 0;
-    for (int k = 1; k <= 4; ++k) sides += at(at(sideowner, q), k) > 0;
+    for (int k = 1; k <= 4; ++k) sides += sideowner[q][k] > 0;
     return sides;
   };
   int best = free.front();
@@ -270,60 +267,60 @@ int plexor::computerCircleSquare() {
 
 // Shown yellow for a moment, then red. Its circle stays: a click on it is
 // refused as taken.
-void plexor::computerCircleClaim(int square) {
-  Label12->caption = lastMove(square);
+void CubeBoard::computerCircleClaim(int square) {
+  lastMove->caption = lastMoveText(square);
   const int place = placeOfSquare(view, square);
-  const auto& sides = at(cellline, square);
+  const auto& sides = cellline[square];
   for (int k = 1; k <= 4; ++k) {
-    const int line = sides[static_cast<std::size_t>(k)];
-    Line& stroke = LN[viewline(view, line)];
+    const int line = sides[k];
+    Line& stroke = lineStrokes[viewline(view, line)];
     stroke.borderWidth = drawnWidth;
     stroke.borderColour = palette::flashcolour;
     ownSides(line, owner(palette::redcolour));
   }
-  Shape1[place].borderColour = palette::flashcolour;
-  Shape1[place].borderWidth = settledWidth;
-  Shape1[place].visible = true;
-  at(celltaken, square) = owner(Label33->foreColour);
+  squareFills[place].borderColour = palette::flashcolour;
+  squareFills[place].borderWidth = settledWidth;
+  squareFills[place].visible = true;
+  celltaken[square] = owner(statusLine->foreColour);
   runtime().pause(computerFlashMs, PauseMode::HoldEvents);
   for (int k = 1; k <= 4; ++k) {
-    const int line = sides[static_cast<std::size_t>(k)];
-    LN[viewline(view, line)].borderColour = palette::redcolour;
-    at(lineowner, line) = owner(palette::redcolour);
+    const int line = sides[k];
+    lineStrokes[viewline(view, line)].borderColour = palette::redcolour;
+    lineowner[line] = owner(palette::redcolour);
   }
-  Label33->foreColour = palette::bluecolour;
-  Label33->caption = "Blue player's turn";
-  Label3->visible = false;
-  Label4->visible = true;
+  statusLine->foreColour = palette::bluecolour;
+  statusLine->caption = "Blue player's turn";
+  redTurnMarker->visible = false;
+  blueTurnMarker->visible = true;
 }
 
 // ---- the Thwonk move ------------------------------------------------------------------------
 
 // The one square no claim has painted goes to nobody, and with it every
 // square that shares one of its sides stops counting.
-void plexor::outtahere() {
+void CubeBoard::thwonkLastSquare() {
   if (busy == 1 || (gamemode != ThwonkMove && gamemode != SuperThwonkMove) || circleGameOver()) return;
   int last = 0;
   for (int q = 1; q <= squares && last == 0; ++q)
-    if (at(celltaken, q) <= 1) last = q;
+    if (celltaken[q] <= 1) last = q;
   if (last == 0) return;
   openCircleMove();
   showColouredRings();
   const int place = placeOfSquare(view, last);
-  Label33->foreColour = palette::thwonkcolour;
-  Label33->caption = "Thwonk!";
+  statusLine->foreColour = palette::thwonkcolour;
+  statusLine->caption = "Thwonk!";
   if (gamemode == SuperThwonkMove)
     for (int beside : blockNeighbours(place)) claimPlace(beside, palette::thwonkcolour);
   claimPlace(place, palette::thwonkcolour);
-  Label12->caption = lastMove(last);
+  lastMove->caption = lastMoveText(last);
   settleCircles(true);
-  circleMovesLeft();
+  showClaimsLeft();
   endOfCircleGame();
 }
 
 // ---- the end --------------------------------------------------------------------------------
 
-void plexor::endOfCircleGame() {
+void CubeBoard::endOfCircleGame() {
   suddenDeath.stop();
   runtime().pause(endPauseMs, PauseMode::HoldEvents);
   endOfGame();
@@ -333,112 +330,105 @@ void plexor::endOfCircleGame() {
 
 // One claim, then the computer's claims for as long as Red is to move in a
 // one-player game.
-void plexor::ballswalls(int place) {
+void CubeBoard::playPlexorSquare(int place) {
   if (circleGameOver()) return;
   int square = place == 0 ? 30 : place;
   if (square < 1 || square > squares) return;
-  if (at(celltaken, square) != 0) {
+  if (celltaken[square] != 0) {
     runtime().msgBox("Invalid move!");
     return;
   }
   for (;;) {
     claimSquare(square);
     if (scoreCubes()) {
-      const bool redMoved = Label33->foreColour == palette::bluecolour;
-      Label33->foreColour = redMoved ? palette::redcolour : palette::bluecolour;
-      Label33->caption = redMoved ? "Score! Red goes again" : "Score! Blue goes again";
+      const bool redMoved = statusLine->foreColour == palette::bluecolour;
+      statusLine->foreColour = redMoved ? palette::redcolour : palette::bluecolour;
+      statusLine->caption = redMoved ? "Score! Red goes again" : "Score! Blue goes again";
     }
-    if (squaresMovesLeft() == 0) {
+    if (showClaimsLeft() == 0) {
       endOfCircleGame();
       return;
     }
-    if (Label33->foreColour != palette::redcolour || !onePlayer()) break;
+    if (statusLine->foreColour != palette::redcolour || !onePlayer()) break;
     square = computerSquare();
   }
   // The person is to move: time that move in full.
-  if (Label33->foreColour == palette::bluecolour) suddenDeath.restart(onePlayer());
+  if (statusLine->foreColour == palette::bluecolour) suddenDeath.restart(onePlayer());
 }
 
 // Drawn where the current view shows the square; its lines are recorded so
 // that a redraw keeps them.
-void plexor::claimSquare(int square) {
-  const Colour colour = Label33->foreColour;
+void CubeBoard::claimSquare(int square) {
+  const Colour colour = statusLine->foreColour;
   const int place = placeOfSquare(view, square);
-  Command5_Click();
-  Line2[10 * place].visible = true;
-  for (int k = 1; k <= 4; ++k) paintCircleLine(at(at(cellline, square), k), colour);
-  Shape& ring = Shape1[place];
+  closeScorePanel();
+  squareMarks[10 * place].visible = true;
+  for (int k = 1; k <= 4; ++k) paintCircleLine(cellline[square][k], colour);
+  Shape& ring = squareFills[place];
   ring.borderColour = palette::flashcolour;
   ring.borderWidth = settledWidth;
   runtime().pause(squareFlashMs, PauseMode::HoldEvents);
   ring.visible = false;
   for (int c = 1; c <= cubes; ++c)
     for (int f = 1; f <= 6; ++f)
-      if (at(at(cubecell, c), f) == square) at(at(cubeface, c), f) = 1;
-  at(celltaken, square) = owner(colour);
+      if (cubecell[c][f] == square) cubeface[c][f] = 1;
+  celltaken[square] = owner(colour);
   const bool toRed = colour == palette::bluecolour;
-  Label33->foreColour = toRed ? palette::redcolour : palette::bluecolour;
-  Label33->caption = toRed ? "Red player's turn" : "Blue player's turn";
+  statusLine->foreColour = toRed ? palette::redcolour : palette::bluecolour;
+  statusLine->caption = toRed ? "Red player's turn" : "Blue player's turn";
 }
 
 // Every cube whose six faces are now claimed scores for the player who just
 // moved, once.
-bool plexor::scoreCubes() {
+bool CubeBoard::scoreCubes() {
   bool scored = false;
   for (int c = 1; c <= cubes; ++c) {
-    if (at(cubescored, c) != 0) continue;
+    if (cubescored[c] != 0) continue;
     int faces = 0;
-    for (int f = 1; f <= 6; ++f) faces += at(at(cubeface, c), f);
+    for (int f = 1; f <= 6; ++f) faces += cubeface[c][f];
     if (faces != 6) continue;
     flashCube(c);
-    Label& count = Label33->foreColour == palette::bluecolour ? *Label6 : *Label5;
+    Label& count = statusLine->foreColour == palette::bluecolour ? *redScore : *blueScore;
     count.caption = numText(static_cast<long long>(val(count.caption)) + 1);
-    at(cubescored, c) = 1;
+    cubescored[c] = 1;
     scored = true;
   }
   return scored;
 }
 
-void plexor::flashCube(int cube) {
+void CubeBoard::flashCube(int cube) {
   for (int e = 1; e <= 12; ++e) {
-    const int stroke = viewline(view, at(at(cubeline, cube), e));
-    at(flashlist, e) = stroke;
-    at(linecolour, e) = LN[stroke].borderColour;
+    const int stroke = viewline(view, cubeline[cube][e]);
+    flashlist[e] = stroke;
+    linecolour[e] = lineStrokes[stroke].borderColour;
   }
-  flashon(12);
+  flashStrokes(12);
   runtime().pause(cubeFlashMs, PauseMode::HoldEvents);
-  flashoff(12);
-}
-
-int plexor::squaresMovesLeft() {
-  int used = 0;
-  for (int q = 1; q <= squares; ++q) used += at(celltaken, q) > 1;
-  Label35->caption = numText(squares - used) + " moves left";
-  return squares - used;
+  restoreFlashedStrokes(12);
 }
 
 // Complete a cube with five faces; otherwise never give the opponent one,
 // if any free square allows it.
-int plexor::computerSquare() {
+int CubeBoard::computerSquare() {
   auto claimedFaces = [&](int c) {
     int faces = 0;
-    for (int f = 1; f <= 6; ++f) faces += at(at(cubeface, c), f);
+    for (int f = 1; f <= 6; ++f) faces += cubeface[c][f];
     return faces;
   };
   for (int c = 1; c <= cubes; ++c)
     if (claimedFaces(c) == 5)
       for (int f = 1; f <= 6; ++f)
-        if (at(at(cubeface, c), f) == 0) return at(at(cubecell, c), f);
-  std::array<bool, squares + 1> unsafe{};
+        if (cubeface[c][f] == 0) return cubecell[c][f];
+  Table<bool, squares> unsafe{};
   for (int c = 1; c <= cubes; ++c)
     if (claimedFaces(c) == 4)
       for (int f = 1; f <= 6; ++f)
-        if (at(at(cubeface, c), f) == 0) at(unsafe, at(at(cubecell, c), f)) = true;
+        if (cubeface[c][f] == 0) unsafe[cubecell[c][f]] = true;
   std::vector<int> safe, free;
   for (int q = 1; q <= squares; ++q) {
-    if (at(celltaken, q) != 0) continue;
+    if (celltaken[q] != 0) continue;
     free.push_back(q);
-    if (!at(unsafe, q)) safe.push_back(q);
+    if (!unsafe[q]) safe.push_back(q);
   }
   if (free.empty()) throw std::logic_error("the computer has no free square to claim");
   return pickFrom(safe.empty() ? free : safe, runtime().rnd());

@@ -9,11 +9,12 @@
 // counts for and what a redraw puts back all come from it.
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
-#include "boards/cube/plexor.h"
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -26,12 +27,10 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr int red = plexor::redOwner, blue = plexor::blueOwner;
-constexpr int drawnWidth = plexor::drawnWidth;
-constexpr int markWidth = plexor::settledWidth;
+constexpr int red = CubeBoard::redOwner, blue = CubeBoard::blueOwner;
+constexpr int drawnWidth = CubeBoard::drawnWidth;
+constexpr int markWidth = CubeBoard::settledWidth;
 constexpr int groupFlashMs = 2000;
-
-constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
 // Per line place, the places one move draws, in the order it draws them: the
 // place itself, then every place that meets it at a right angle at either
@@ -39,8 +38,7 @@ constexpr std::size_t at(int i) { return static_cast<std::size_t>(i); }
 // order within a row is the board's own and has no rule, so the rows are data.
 constexpr int widestGroup = 9;
 using Row = std::array<int, widestGroup>;
-constexpr std::array<Row, lines + 1> groupRows = {{
-    {},
+constexpr auto groupRows = tableOf<Row, lines>({
     {1, 37, 12, 38, 11},
     {2, 38, 11, 39, 10},
     {3, 9, 12, 40, 41, 8, 11},
@@ -95,7 +93,7 @@ constexpr std::array<Row, lines + 1> groupRows = {{
     {52, 29, 33, 17, 21},
     {53, 20, 32, 30, 29, 18, 17},
     {54, 30, 31, 18, 19},
-}};
+});
 
 // The fixed opening the computer draws for Red, as game lines of view 1.
 constexpr std::array<int, 9> openingLines = {40, 23, 15, 49, 21, 20, 24, 50, 41};
@@ -110,14 +108,14 @@ std::string movesLeft(std::size_t n) {
 std::int32_t ownerOf(Colour colour) {
   if (colour == palette::redcolour) return red;
   if (colour == palette::bluecolour) return blue;
-  return plexor::nobodysLine;
+  return CubeBoard::nobodysLine;
 }
 
 // One Line Thwonk click: the player's group, the end of the move and, in a
 // one-player game, the computer's group inside the same click.
 class ThwonkClick {
  public:
-  explicit ThwonkClick(plexor& board) : b(board) {}
+  explicit ThwonkClick(CubeBoard& board) : b(board) {}
 
   void click(int hotspot);
   void lastLine();
@@ -135,15 +133,15 @@ class ThwonkClick {
   void recount();
   void computerReply();
 
-  plexor& b;
+  CubeBoard& b;
   std::vector<int> handled_;  // the places of the group being played
   bool replied_ = false;      // the computer has answered in this click
 };
 
-std::int32_t& ownerAt(plexor& b, int position) { return b.lineowner[at(b.positionline(position))]; }
+std::int32_t& ownerAt(CubeBoard& b, int position) { return b.lineowner[b.lineAtPosition(position)]; }
 
 // The free places in ascending order.
-std::vector<int> freePositions(plexor& b) {
+std::vector<int> freePositions(CubeBoard& b) {
   std::vector<int> free;
   for (int p = 1; p <= lines; ++p)
     if (ownerAt(b, p) == 0) free.push_back(p);
@@ -153,7 +151,7 @@ std::vector<int> freePositions(plexor& b) {
 void ThwonkClick::click(int hotspot) {
   // A finished game has no free line left and takes no move until New game.
   if (freePositions(b).empty()) return;
-  b.lastmovehotspot(hotspot);
+  b.showLastMoveAt(hotspot);
   const int position = hotspotline(hotspot);
   if (refused(position)) return;
   b.suddenDeath.stop();
@@ -163,16 +161,16 @@ void ThwonkClick::click(int hotspot) {
 
 // The bonus game's last free line, drawn by nobody in black.
 void ThwonkClick::lastLine() {
-  b.Label12->caption = "Last move: ";
+  b.lastMove->caption = "Last move: ";
   b.suddenDeath.stop();
-  b.Command5_Click();
-  b.sdz->enabled = b.xq->enabled = false;
-  b.Picture2->visible = false;
-  b.shint->enabled = b.bhint->enabled = false;
+  b.closeScorePanel();
+  b.optionsMenu->enabled = b.gamesMenu->enabled = false;
+  b.titlePanel->visible = false;
+  b.superHintItem->enabled = b.bestHintItem->enabled = false;
   const std::vector<int> free = freePositions(b);
   if (free.empty()) return;
-  b.Label33->foreColour = palette::thwonkcolour;
-  b.Label33->caption = "Thwonk!";
+  b.statusLine->foreColour = palette::thwonkcolour;
+  b.statusLine->caption = "Thwonk!";
   walkGroup(free.front());
   finish(false);
 }
@@ -181,40 +179,40 @@ void ThwonkClick::lastLine() {
 // drew them.
 bool ThwonkClick::refused(int position) {
   if (ownerAt(b, position) == 0) return false;
-  b.badmove();
+  b.refuseLine();
   return true;
 }
 
 // The group is drawn in the status colour, which is the mover's.
 void ThwonkClick::walkGroup(int position) {
-  const Colour colour = b.Label33->foreColour;
+  const Colour colour = b.statusLine->foreColour;
   const std::int32_t owner = ownerOf(colour);
-  if (owner != plexor::nobodysLine) b.mover = owner;
+  if (owner != CubeBoard::nobodysLine) b.mover = owner;
   centreWindow();
   handled_.clear();
-  for (int p : plexor::linegroup(position)) {
+  for (int p : CubeBoard::linegroup(position)) {
     handled_.push_back(p);
     drawLine(p, colour);
   }
 }
 
 void ThwonkClick::drawLine(int position, Colour colour) {
-  const int line = b.positionline(position);
-  b.linestate[at(line)] = static_cast<int>(b.Label33->backColour);
-  b.LN[position].borderWidth = drawnWidth;
-  b.LN[position].borderColour = colour;
-  b.lineowner[at(line)] = ownerOf(colour);
-  b.Label8->caption.clear();
+  const int line = b.lineAtPosition(position);
+  b.linestate[line] = static_cast<int>(b.statusLine->backColour);
+  b.lineStrokes[position].borderWidth = drawnWidth;
+  b.lineStrokes[position].borderColour = colour;
+  b.lineowner[line] = ownerOf(colour);
+  b.typedNumber->caption.clear();
   for (int s = 1; s <= squares; ++s)
     for (int k = 1; k <= 4; ++k)
-      if (b.cellline[at(s)][at(k)] == line) b.sideowner[at(s)][at(k)] = static_cast<std::int32_t>(colour);
+      if (b.cellline[s][k] == line) b.sideowner[s][k] = static_cast<std::int32_t>(colour);
 }
 
 void ThwonkClick::centreWindow() {
   Host& host = b.runtime().host();
   b.left = host.screenWidth() / 2 - b.width / 2;
   b.top = host.screenHeight() / 2 - b.height / 2;
-  b.cuscore->checked = false;
+  b.cumulativeScoreItem->checked = false;
 }
 
 // What follows the last line of a group.
@@ -222,10 +220,10 @@ void ThwonkClick::finish(bool passTurn) {
   flashGroup();
   if (passTurn) passTheTurn();
   const std::vector<int> free = freePositions(b);
-  b.Label34->caption = movesLeft(free.size());
+  b.lineMovesLeft->caption = movesLeft(free.size());
   // The bonus game leaves nobody the last line; that move ends the game.
-  if (free.size() == 1 && b.gamemode == plexor::LineThwonkMove) {
-    b.outtathere();
+  if (free.size() == 1 && b.gamemode == CubeBoard::LineThwonkMove) {
+    b.thwonkLastLine();
     return;
   }
   recount();
@@ -244,33 +242,33 @@ void ThwonkClick::finish(bool passTurn) {
 }
 
 void ThwonkClick::flashGroup() {
-  for (int p : handled_) b.LN[p].borderColour = palette::flashcolour;
+  for (int p : handled_) b.lineStrokes[p].borderColour = palette::flashcolour;
   b.runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-  for (int p : handled_) b.LN[p].borderColour = b.Label33->foreColour;
+  for (int p : handled_) b.lineStrokes[p].borderColour = b.statusLine->foreColour;
   handled_.clear();
 }
 
 // Every move hands the turn over; there is no extra move in Line Thwonk.
 void ThwonkClick::passTheTurn() {
-  const bool blueMoved = b.Label33->foreColour == palette::bluecolour;
-  b.Label33->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
-  b.Label33->caption = blueMoved ? "Red's turn - Click a line" : "Blue's turn - Click a line";
+  const bool blueMoved = b.statusLine->foreColour == palette::bluecolour;
+  b.statusLine->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
+  b.statusLine->caption = blueMoved ? "Red's turn - Click a line" : "Blue's turn - Click a line";
   b.mover = blueMoved ? red : blue;
-  b.Label3->visible = blueMoved;
-  b.Label4->visible = !blueMoved;
+  b.redTurnMarker->visible = blueMoved;
+  b.blueTurnMarker->visible = !blueMoved;
 }
 
 // Squares are judged afresh after every move: one that counted can be lost.
 void ThwonkClick::recount() {
   int reds = 0, blues = 0;
   for (int place = 1; place <= squares; ++place) {
-    Shape& mark = b.Shape1[place];
+    Shape& mark = b.squareFills[place];
     mark.borderColour = colours::black;
     mark.visible = false;
     mark.borderWidth = markWidth;
     int redSides = 0, blueSides = 0;
     for (int k = 1; k <= 4; ++k) {
-      const std::int32_t owner = ownerAt(b, b.cellline[at(place)][at(k)]);
+      const std::int32_t owner = ownerAt(b, b.cellline[place][k]);
       redSides += owner == red;
       blueSides += owner == blue;
     }
@@ -284,8 +282,8 @@ void ThwonkClick::recount() {
       mark.visible = true;
     }
   }
-  b.Label5->caption = numText(blues);
-  b.Label6->caption = numText(reds);
+  b.blueScore->caption = numText(blues);
+  b.redScore->caption = numText(reds);
 }
 
 // The computer takes any free line at random, whatever it gives away.
@@ -294,40 +292,39 @@ void ThwonkClick::computerReply() {
   const std::vector<int> free = freePositions(b);
   const int n = static_cast<int>(free.size());
   const int k = std::clamp(randomPick(b.runtime().rnd(), n), 1, n);
-  const int position = free[at(k - 1)];
-  b.Label3->visible = false;
-  b.Label4->visible = true;
-  b.lastmovehotspot(linehotspot(position));
+  const int position = *std::next(free.begin(), k - 1);
+  b.redTurnMarker->visible = false;
+  b.blueTurnMarker->visible = true;
+  b.showLastMoveAt(linehotspot(position));
   walkGroup(position);
   finish(true);
 }
 
 }  // namespace
 
-std::span<const int> plexor::linegroup(int position) {
-  if (position < 1 || position > lines) return {};
-  const Row& row = groupRows[at(position)];
-  const auto size = std::find(row.begin(), row.end(), 0) - row.begin();
-  return {row.data(), static_cast<std::size_t>(size)};
+std::span<const int> CubeBoard::linegroup(int position) {
+  if (!groupRows.contains(position)) return {};
+  const Row& row = groupRows[position];
+  return {row.begin(), std::find(row.begin(), row.end(), 0)};
 }
 
 // The computer's fixed opening for Red, recorded like any Red move so that
 // its lines are refused, counted and redrawn as Red's.
-void plexor::lineThwonkOpening() {
+void CubeBoard::lineThwonkOpening() {
   ThwonkClick opening(*this);
-  for (int line : openingLines) opening.drawLine(viewlineNow(line), palette::redcolour);
-  Label34->caption = movesLeft(freePositions(*this).size());
-  Label33->foreColour = palette::bluecolour;
-  Label33->caption = "Blue's turn - Click a line";
+  for (int line : openingLines) opening.drawLine(positionOfLine(line), palette::redcolour);
+  lineMovesLeft->caption = movesLeft(freePositions(*this).size());
+  statusLine->foreColour = palette::bluecolour;
+  statusLine->caption = "Blue's turn - Click a line";
   mover = blue;
-  Label3->visible = false;
-  Label4->visible = true;
+  redTurnMarker->visible = false;
+  blueTurnMarker->visible = true;
   // The person is to move: time that move.
   suddenDeath.restart(onePlayer());
 }
 
-void plexor::lineThwonkClick(int hotspot) { ThwonkClick(*this).click(hotspot); }
+void CubeBoard::playLineThwonk(int hotspot) { ThwonkClick(*this).click(hotspot); }
 
-void plexor::outtathere() { ThwonkClick(*this).lastLine(); }
+void CubeBoard::thwonkLastLine() { ThwonkClick(*this).lastLine(); }
 
 }  // namespace cube

@@ -1,0 +1,407 @@
+// The cube board's game modes, New game, keypad, options and score panel.
+// The line and circle games fill the moves themselves.
+#include "boards/cube/cube_board.h"
+#include "boards/cube/hotspots.h"
+#include "boards/cube/tables.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/options.h"
+#include "shell/palette.h"
+
+namespace cube {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+bool CubeBoard::lineMode() const {
+  return gamemode == Ostrel || gamemode == PlexorLines || gamemode == LineThwonk || gamemode == LineThwonkMove;
+}
+
+bool CubeBoard::circleMode() const {
+  switch (gamemode) {
+    case PlexorSquares:
+    case ThwonkClassic:
+    case ThwonkSetCount:
+    case SuperClassic:
+    case SuperSetCount:
+    case ThwonkMove:
+    case SuperThwonkMove: return true;
+    default: return false;
+  }
+}
+
+bool CubeBoard::viewButtonsShown() const {
+  switch (gamemode) {
+    case PlexorSquares:
+    case LineThwonk:
+    case SuperClassic:
+    case SuperSetCount:
+    case SuperThwonkMove:
+    case LineThwonkMove: return false;
+    default: return true;
+  }
+}
+
+int CubeBoard::gridhotspot(int i) { return gridhotspotOf(i); }
+
+int CubeBoard::lineAtHotspot(int hotspot) const {
+  const int position = hotspotline(hotspot);
+  return position == 0 ? 0 : lineAtPosition(position);
+}
+
+// ---- game modes and players ---------------------------------------------------
+
+void CubeBoard::chooseGame(int index) {
+  layoutset = 1;
+  hintsList->visible = false;
+  for (int s = 1; s <= squares; ++s) squareMarks[10 * s].visible = false;
+  superHintItem->checked = bestHintItem->checked = hintItem->checked = false;
+  for (int i : gameItems.indices()) gameItems[i].checked = false;
+  gamemode = index;
+  gameItems[index].checked = true;
+  // A different game is a different clock.
+  suddenDeath.stop();
+  const char* name = nullptr;
+  switch (index) {
+    case Ostrel: name = "Game = Ostrel (Original)"; break;
+    case PlexorLines: name = "Game = Plexor (Lines)"; break;
+    case PlexorSquares: name = "Game = Plexor (Squares)"; break;
+    case LineThwonk: name = "Game = Line Thwonk"; break;
+    case ThwonkClassic: name = "Game = Thwonk (Classic)"; break;
+    case ThwonkSetCount: name = "Game = Thwonk (Set count)"; break;
+    case SuperClassic: name = "Game = Super Thwonk Plus (Classic)"; break;
+    case SuperSetCount: name = "Game = Super Thwonk Plus (Set count)"; break;
+    case ThwonkMove: name = "Game = Thwonk (Set count with Thwonk move)"; break;
+    case SuperThwonkMove: name = "Game = Super Thwonk Plus (Set count with Thwonk move)"; break;
+    case LineThwonkMove: name = "Game = Line Thwonk (with Thwonk move)"; break;
+    default: break;
+  }
+  if (name) gameName->caption = name;
+  if (lineMode()) lineLayout();
+  if (circleMode()) circleLayout();
+  if (index == Ostrel) bestHintItem->enabled = superHintItem->enabled = true;
+  viewButtons[0].visible = viewButtons[1].visible = viewButtonsShown();
+}
+
+void CubeBoard::lineLayout() {
+  showGridItem->enabled = true;
+  for (int i = 0; i <= squares; ++i) {
+    squareFills[i].visible = false;
+    circles[i].visible = false;
+  }
+  for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = showGridItem->checked;
+  for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = true;
+  bestHintItem->checked = superHintItem->checked = false;
+  bestHintItem->enabled = superHintItem->enabled = false;
+  statusLine->caption = "Click a line to begin playing";
+  lineMovesLeft->visible = true;
+  lineMovesLeft->caption = "54 moves left";
+  circleMovesLeft->visible = false;
+}
+
+void CubeBoard::circleLayout() {
+  showGridItem->checked = false;
+  for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = false;
+  showCircleBoard();
+  bestHintItem->enabled = superHintItem->enabled = false;
+}
+
+// The circles in place of the line click areas, ready for a first claim.
+void CubeBoard::showCircleBoard() {
+  for (int i = 0; i <= squares; ++i) {
+    squareFills[i].visible = true;
+    circles[i].visible = true;
+    squareFills[i].borderWidth = 1;
+  }
+  for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = false;
+  statusLine->caption = "Click a circle to begin playing";
+  circleMovesLeft->visible = true;
+  circleMovesLeft->caption = "36 moves left";
+  lineMovesLeft->visible = false;
+  bestHintItem->checked = superHintItem->checked = false;
+}
+
+void CubeBoard::choosePlayers(int index) {
+  if (index == 0) {
+    playerItems[0].checked = true;
+    playerItems[1].checked = false;
+    keypad.show(false);
+    keypad.clearButton->visible = false;
+    firstmover = 1;
+  } else {
+    titlePanel->visible = false;
+    playerItems[0].checked = false;
+    playerItems[1].checked = true;
+    keypad.show(true);
+    keypad.clearButton->visible = true;
+  }
+}
+
+void CubeBoard::chooseSkillLevel(int index) {
+  for (int i : skillLevelItems.indices()) skillLevelItems[i].checked = false;
+  skillLevelItems[index].checked = true;
+}
+
+// ---- New game ---------------------------------------------------------------------
+
+void CubeBoard::newGame() {
+  busy = 0;
+  lastMove->caption = "Last move: ";
+  titlePanel->visible = false;
+  closeScorePanel();
+  if (showKeypadItem->checked) keypad.entry->text.clear();
+  showGridItem->enabled = gridMenu->enabled = keypadMenu->enabled = true;
+  hintsList->clear();
+  layoutset = 1;
+  for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  keypad.enable(true);
+  if (showKeypadItem->checked) {
+    keypad.enterButton->isDefault = true;
+    setFocus(*keypad.entry);
+  }
+  viewButtons[0].visible = viewButtons[1].visible = viewButtonsShown();
+  nobodysSquaresList->clear();
+  celltaken.fill(0);
+  gameon = 1;
+  suddenDeath.stop();
+  if (gamemode == ThwonkClassic) {
+    for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = showGridItem->checked;
+    showCircleBoard();
+  }
+  bestHintItem->enabled = superHintItem->enabled = true;
+  view = 1;
+  for (int s = 1; s <= squares; ++s) {
+    squareFills[s].visible = false;
+    circles[s].visible = false;
+  }
+  gamesMenu->enabled = optionsMenu->enabled = true;
+  if (circleMode())
+    for (int s = 1; s <= squares; ++s) {
+      squareFills[s].borderColour = colours::black;
+      squareFills[s].visible = true;
+      squareFills[s].borderWidth = 1;
+      circles[s].visible = true;
+    }
+  for (int s = 1; s <= squares; ++s) squareMarks[10 * s].visible = false;
+  playerItems[0].checked = !playerItems[1].checked;
+  for (int p = 1; p <= lines; ++p) lineStrokes[p].borderWidth = 1;
+  lineowner.fill(0);
+  for (auto& row : sideowner) row.fill(0);
+  cellscored.fill(0);
+  celltaken.fill(0);
+  for (auto& row : edgeowner) row.fill(0);
+  for (auto& row : cubeface) row.fill(0);
+  linestate.fill(0);
+  cubescored.fill(0);
+  blueScore->caption = numText(0);
+  redScore->caption = numText(0);
+  turn = 0;
+  statusLine->foreColour = palette::bluecolour;
+  if (lineMode()) {
+    for (int i = 0; i <= squares; ++i) {
+      squareFills[i].visible = false;
+      circles[i].visible = false;
+    }
+    statusLine->caption = "Click a line to start playing";
+    lineMovesLeft->caption = "54 moves left";
+    circleMovesLeft->caption = "54 non-scoring moves left";
+  } else {
+    statusLine->caption = "Click a circle to start playing";
+    circleMovesLeft->caption = "36 moves left";
+  }
+  mover = 2;
+  redraw();
+  lineStrokes[90].borderColour = 0x800080;
+
+  opening();
+  if (showKeypadItem->checked) setFocus(*keypad.entry);
+  if (gamemode == Ostrel)
+    for (int i = 0; i <= squares; ++i) {
+      squareFills[i].visible = false;
+      circles[i].visible = false;
+    }
+  hintsList->clear();
+  hintsList->visible = bestHintItem->checked;
+}
+
+// Who opens alternates from game to game; when it is the computer, it makes
+// its opening move here.
+void CubeBoard::opening() {
+  const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
+  if (lineThwonk)
+    for (int s = 1; s <= squares; ++s) circles[s].visible = false;
+  const bool redOpens = lineThwonk ? firstmover == 1 : firstmover == 0;
+  if (!redOpens) {
+    firstmover = lineThwonk ? 1 : 0;
+    turn = 0;
+  } else if (gamemode == Ostrel || gamemode == PlexorLines) {
+    turn = 1;
+    firstmover = 1;
+    if (onePlayer()) linescore();
+  } else if (lineThwonk) {
+    firstmover = 0;
+    turn = 1;
+    statusLine->foreColour = palette::redcolour;
+    statusLine->caption = "Red player's turn";
+    mover = 1;
+    redTurnMarker->visible = true;
+    blueTurnMarker->visible = false;
+    if (onePlayer()) lineThwonkOpening();
+  } else {
+    turn = 1;
+    statusLine->foreColour = palette::redcolour;
+    statusLine->caption = "Red player's turn";
+    firstmover = 1;
+    const int r = randomPick(runtime().rnd(), squares);
+    if (onePlayer()) {
+      // Played as a two-player move: painted in Red, and no reply follows.
+      playerItems[0].checked = false;
+      if (gamemode == PlexorSquares)
+        playPlexorSquare(r);
+      else
+        claimCircle(r);
+      playerItems[0].checked = true;
+      // The person is to move: time that move.
+      suddenDeath.restart(onePlayer());
+    }
+  }
+}
+
+// ---- the keypad ---------------------------------------------------------------------
+
+void CubeBoard::toggleKeypad() {
+  if (layoutset == 0) return;
+  if (showKeypadItem->checked) {
+    showKeypadItem->checked = false;
+    if (showGridItem->checked) toggleGrid();
+  } else {
+    showKeypadItem->checked = true;
+    resultsList->visible = false;
+    blankPanel->visible = false;
+    titlePanel->visible = false;
+    keypad.entry->enabled = true;
+    keypad.entry->visible = true;
+    setFocus(*keypad.entry);
+    if (!showGridItem->checked) toggleGrid();
+  }
+  titlePanel->visible = false;
+  keypad.show(showKeypadItem->checked);
+  for (int digit : keypad.digits.indices()) keypad.digits[digit].enabled = showKeypadItem->checked;
+}
+
+void CubeBoard::playTypedMove() {
+  if (busy == 1) return;
+  const auto move = keypad.take();
+  if (move) {
+    // A number plays the line or circle whose caption shows it.
+    if (lineMode()) {
+      for (int k = 1; k <= lines; ++k)
+        if (val(lineNumbers[k].caption) == *move) {
+          playGridNumber(k);
+          break;
+        }
+    } else {
+      for (int s = 1; s <= squares; ++s)
+        if (!circles[s].caption.empty() && val(circles[s].caption) == *move) {
+          claimCircle(s);
+          break;
+        }
+    }
+  }
+  if (keypad.entry.loaded()) setFocus(*keypad.entry);
+}
+
+void CubeBoard::turnViewByArrowKey(int keyCode) {
+  if (keyCode != keys::left && keyCode != keys::right) return;
+  // The arrows turn the board only where the view buttons are offered.
+  if (!viewButtonsShown()) return;
+  turnView(keyCode == keys::left ? 0 : 1);
+  setFocus(*keypad.entry);
+}
+
+void CubeBoard::playGridNumber(int index) {
+  if (busy == 1) return;
+  if (index < 1 || index > lines) return;
+  playLine(gridhotspot(index));
+}
+
+void CubeBoard::copyHintToKeypad() {
+  if (hintsList->listIndex < 0) return;
+  if (!showKeypadItem->checked) toggleKeypad();
+  keypad.entry->visible = true;
+  keypad.entry->text = hintsList->list(hintsList->listIndex);
+}
+
+void CubeBoard::playHint() {
+  copyHintToKeypad();
+  playTypedMove();
+}
+
+// ---- options ---------------------------------------------------------------------------
+
+void CubeBoard::toggleHint() {
+  if (!shell::ostrelHintAllowed(runtime(), *hintItem, gamemode == Ostrel)) return;
+  hintItem->checked = !hintItem->checked;
+}
+
+void CubeBoard::toggleSuperHint() {
+  if (!shell::ostrelHintAllowed(runtime(), *superHintItem, gamemode == Ostrel)) return;
+  superHintItem->checked = !superHintItem->checked;
+  circleMovesLeft->visible = superHintItem->checked;
+  circleMovesLeft->caption = "54 non-scoring moves left";
+}
+
+void CubeBoard::toggleBestHint() {
+  if (!shell::ostrelHintAllowed(runtime(), *bestHintItem, gamemode == Ostrel)) return;
+  if (!bestHintItem->checked) titlePanel->visible = false;
+  bestHintItem->checked = !bestHintItem->checked;
+  hintsList->visible = bestHintItem->checked;
+}
+
+void CubeBoard::toggleHideMoves() { hideMovesItem->checked = !hideMovesItem->checked; }
+
+void CubeBoard::toggleGrid() {
+  if (layoutset == 0) return;
+  if (lineMode() || !circleMode()) {
+    const bool show = !showGridItem->checked;
+    for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = show;
+    showGridItem->checked = show;
+    return;
+  }
+  const bool show = !showGridItem->checked;
+  for (int s = 1; s <= squares; ++s) circles[s].caption = show ? circlecaption[s] : "";
+  showGridItem->checked = show;
+}
+
+// ---- the cumulative score panel -------------------------------------------------------
+
+void CubeBoard::openScorePanel() {
+  cumulativeScoreItem->checked = true;
+  blueHeading->visible = redHeading->visible = true;
+  blueSubtotal->visible = redSubtotal->visible = true;
+  resultsList->visible = true;
+  closeScorePanelButton->visible = true;
+  openScorePanelButton->visible = false;
+}
+
+void CubeBoard::closeScorePanel() {
+  blueHeading->visible = redHeading->visible = false;
+  blueSubtotal->visible = redSubtotal->visible = false;
+  resultsList->visible = false;
+  closeScorePanelButton->visible = false;
+  openScorePanelButton->visible = true;
+  cumulativeScoreItem->checked = false;
+  blankPanel->visible = false;
+}
+
+void CubeBoard::toggleScorePanel() {
+  titlePanel->visible = false;
+  if (cumulativeScoreItem->checked)
+    closeScorePanel();
+  else
+    openScorePanel();
+}
+
+void CubeBoard::networkNotice() { shell::networkNotice(runtime()); }
+
+}  // namespace cube

@@ -1,0 +1,526 @@
+// The cube board's window: its drawing, status area, panels and menus as
+// designed, the load routine and the opening animation.
+#include <cmath>
+
+#include "boards/cube/cube_board.h"
+#include "boards/cube/hotspots.h"
+#include "boards/cube/tables.h"
+#include "boards/cube/view_layouts.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/menu_items.h"
+#include "shell/palette.h"
+
+namespace cube {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+namespace {
+
+constexpr Colour boardGrey = 0x808080;
+constexpr Colour panelGrey = 0xC0C0C0;
+constexpr Colour countBack = 0xE0E0E0;
+constexpr Colour markerColour = 0xFF00FF;
+
+Point placeOf(const Dot& d) { return dotPosition(d.x, d.d, d.z); }
+
+// The unit normal of a stroke, for the strokes and numbers drawn beside it.
+void normalOf(const Point& a, const Point& b, double& nx, double& ny) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len = std::hypot(dx, dy);
+  nx = len == 0 ? 0 : -dy / len;
+  ny = len == 0 ? 0 : dx / len;
+}
+
+Point centreOfSquare(int square) {
+  double x = 0, y = 0;
+  for (int side = 1; side <= 4; ++side) {
+    const auto [a, b] = lineEnds(celllineOf(square, side));
+    x += placeOf(a).x + placeOf(b).x;
+    y += placeOf(a).y + placeOf(b).y;
+  }
+  return {static_cast<int>(x / 8), static_cast<int>(y / 8)};
+}
+
+}  // namespace
+
+CubeBoard::CubeBoard(Runtime& runtime, shell::Services& services) : Form(runtime, "cube"), services_(services) {}
+
+void CubeBoard::design() {
+  caption = "Thwonk Plexor 2014 in 3D  -  Plexor Ultra Squared and Ultra Thwonked";
+  borderStyle = FormBorder::Sizable;
+  backColour = boardGrey;
+  font.bold = true;
+  designMenus();
+  setClientSize(18840, 10710);
+  designPanels();
+  designDrawing();
+  designStatus();
+  timer(thickenMarksTimer, "thickenMarksTimer", 3000, true).onTimer = [this](int) { thickenSquareMarks(); };
+  timer(endAnimationTimer, "endAnimationTimer", 5000, true).onTimer = [this](int) { endOpeningAnimation(); };
+}
+
+void CubeBoard::designDrawing() {
+  // The game lines, then the extra strokes beside them.
+  for (int place = 1; place <= lines; ++place) {
+    const auto [a, b] = lineEnds(place);
+    Line& stroke = make(lineStrokes, "lineStrokes", place);
+    stroke.set(placeOf(a).x, placeOf(a).y, placeOf(b).x, placeOf(b).y);
+    stroke.borderColour = designStrokeColour(place);
+  }
+  Table<int, lines> extrasSoFar{};
+  for (int i = lines + 1; i <= strokes; ++i) {
+    const int line = extraStrokeLine(i);
+    const auto [a, b] = lineEnds(line);
+    const Point pa = placeOf(a), pb = placeOf(b);
+    double nx, ny;
+    normalOf(pa, pb, nx, ny);
+    const int side = extrasSoFar[line]++ == 0 ? 1 : -1;
+    const int ox = static_cast<int>(std::lround(nx * 45 * side)), oy = static_cast<int>(std::lround(ny * 45 * side));
+    Line& stroke = make(lineStrokes, "lineStrokes", i);
+    stroke.set(pa.x + ox, pa.y + oy, pb.x + ox, pb.y + oy);
+    stroke.borderColour = designStrokeColour(i);
+  }
+
+  // Square fills and marks, at the middle of each square of the picture.
+  for (int s = 0; s <= squares; ++s) {
+    const Point c = s == 0 ? Point{-2000, -2000} : centreOfSquare(s);
+    Shape& fill = make(squareFills, "squareFills", s);
+    fill.shape = ShapeKind::Oval;
+    fill.fillStyle = FillStyle::Solid;
+    fill.setBounds(c.x - 300, c.y - 180, 600, 360);
+    fill.fillColour = s == 0 ? boardGrey : designFillColour(s);
+    fill.borderColour = colours::black;
+    fill.visible = s != 0;
+  }
+  for (int s = 1; s <= squares; ++s) {
+    const Point c = centreOfSquare(s);
+    // From the first corner of side 1 towards the far corner of side 3,
+    // short of both.
+    const Point from = placeOf(lineEnds(celllineOf(s, 1)).first);
+    const Point to = placeOf(lineEnds(celllineOf(s, 3)).second);
+    Line& mark = make(squareMarks, "squareMarks", 10 * s);
+    mark.set(c.x + (from.x - c.x) * 3 / 5, c.y + (from.y - c.y) * 3 / 5, c.x + (to.x - c.x) * 3 / 5,
+             c.y + (to.y - c.y) * 3 / 5);
+    mark.borderColour = designMarkColour(s);
+  }
+
+  // Each view's pair of short marks continues a bottom line out of the block.
+  const struct {
+    int line;
+    Dot outer;
+  } pairs[] = {{35, {0, 1, 2}}, {28, {1, 2, 2}}, {32, {2, 1, 2}}, {27, {1, 0, 2}}};
+  for (int v = 0; v < 4; ++v) {
+    const auto [a, b] = lineEnds(pairs[v].line);
+    const Point outer = placeOf(pairs[v].outer);
+    const Point inner = (a.x == pairs[v].outer.x && a.d == pairs[v].outer.d) ? placeOf(b) : placeOf(a);
+    const double dx = outer.x - inner.x, dy = outer.y - inner.y, len = std::hypot(dx, dy);
+    const double ux = dx / len, uy = dy / len;
+    for (int k = 0; k < 2; ++k) {
+      const int sideOffset = k == 0 ? 30 : -30;
+      Line& mark = make(viewMarks, "viewMarks", 2 * v + k);
+      const int ox = static_cast<int>(std::lround(-uy * sideOffset)),
+                oy = static_cast<int>(std::lround(ux * sideOffset));
+      mark.set(outer.x + static_cast<int>(ux * 120) + ox, outer.y + static_cast<int>(uy * 120) + oy,
+               outer.x + static_cast<int>(ux * 480) + ox, outer.y + static_cast<int>(uy * 480) + oy);
+      mark.borderColour = (v == 3) == (k == 0) ? colours::white : colours::cyan;
+      mark.visible = false;
+    }
+  }
+
+  // Grid numbers beside their lines, circles over the fills, click areas
+  // along the strokes: these take the mouse, so they come last.
+  for (int k = 0; k <= lines; ++k) {
+    Label& number = make(lineNumbers, "lineNumbers", k);
+    number.caption = numText(k);
+    number.backStyle = BackStyle::Transparent;
+    number.font.bold = true;
+    number.foreColour = k == 0 ? colours::black : designGridColour(k);
+    if (k == 0) {
+      number.setBounds(-1000, -1000, 300, 255);
+      continue;
+    }
+    const auto [a, b] = lineEnds(lineOfGridNumber(k));
+    const Point pa = placeOf(a), pb = placeOf(b);
+    double nx, ny;
+    normalOf(pa, pb, nx, ny);
+    const int mx = (pa.x + pb.x) / 2 + static_cast<int>(nx * 200), my = (pa.y + pb.y) / 2 + static_cast<int>(ny * 200);
+    number.setBounds(mx - 150, my - 130, 300, 255);
+    number.onClick = [this](int index) { playGridNumber(index); };
+  }
+  for (int s = 0; s <= squares; ++s) {
+    Label& circle = make(circles, "circles", s);
+    circle.caption = numText(s);
+    circle.backStyle = BackStyle::Transparent;
+    circle.alignment = Alignment::Center;
+    circle.font.size = 9.75;
+    circle.font.bold = true;
+    if (s == 0) {
+      const Shape& beside = squareFills[30];
+      circle.setBounds(beside.left + beside.width, beside.top, 240, 240);
+    } else {
+      const Shape& fill = squareFills[s];
+      circle.setBounds(fill.left, fill.top + 60, fill.width, fill.height - 60);
+    }
+    circle.onClick = [this](int index) { claimCircle(index == 0 ? 30 : index); };
+  }
+  Table<int, lines> areasOf{}, areaNumber{};
+  for (int h = 0; h < hotspots; ++h) ++areasOf[hotspotline(h)];
+  for (int h = 0; h < hotspots; ++h) {
+    const int place = hotspotline(h);
+    const int count = areasOf[place];
+    const int k = areaNumber[place]++;
+    const Line& stroke = lineStrokes[place];
+    // The stroke shared out equally among its click areas.
+    const int x1 = stroke.x1 + (stroke.x2 - stroke.x1) * k / count,
+              y1 = stroke.y1 + (stroke.y2 - stroke.y1) * k / count;
+    const int x2 = stroke.x1 + (stroke.x2 - stroke.x1) * (k + 1) / count;
+    const int y2 = stroke.y1 + (stroke.y2 - stroke.y1) * (k + 1) / count;
+    constexpr int reach = 100;
+    Label& area = make(lineClickAreas, "lineClickAreas", h);
+    area.backStyle = BackStyle::Transparent;
+    area.setBounds(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::abs(x2 - x1) + 2 * reach,
+                   std::abs(y2 - y1) + 2 * reach);
+    area.hitLine = HitLine{x1, y1, x2, y2, reach};
+    area.caption = numText(h);
+    area.onClick = [this](int index) { playLine(index); };
+  }
+
+  for (int i = 0; i <= 3; ++i) {
+    Label& word = dress(make(gameOverWords, "gameOverWords", i), i % 2 == 0 ? "GAME" : "OVER",
+                        i >= 2 ? 0x404040 : palette::flashcolour, boardGrey, 72, false);
+    word.font.name = "Arial";
+    word.backStyle = BackStyle::Transparent;
+    word.setBounds(0, 0, 4500, 1605);
+    word.visible = false;
+  }
+}
+
+void CubeBoard::designStatus() {
+  dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
+      .setBounds(120, 120, 855, 225);
+  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, countBack, 8.25, true)
+      .setBounds(120, 360, 855, 255);
+  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, countBack, 18, true);
+  blue.setBounds(1080, 120, 735, 495);
+  blue.alignment = Alignment::Right;
+  dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
+      .setBounds(2040, 120, 855, 225);
+  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, countBack, 8.25, true);
+  redTurn.setBounds(2040, 360, 855, 255);
+  redTurn.visible = false;
+  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, countBack, 18, true);
+  red.setBounds(3000, 120, 735, 495);
+  red.alignment = Alignment::Right;
+
+  Label& status = dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, panelGrey, 8.25, true);
+  status.setBounds(120, 840, 3135, 255);
+  status.alignment = Alignment::Center;
+  Label& last = dress(make(lastMove, "lastMove"), "Last move: ", colours::white, boardGrey, 8.25, true);
+  last.backStyle = BackStyle::Transparent;
+  last.setBounds(120, 1140, 1800, 255);
+  Label& typed = dress(make(typedNumber, "typedNumber"), "", colours::white, boardGrey, 8.25, true);
+  typed.backStyle = BackStyle::Transparent;
+  typed.setBounds(1920, 1140, 600, 255);
+
+  Label& name = dress(make(gameName, "gameName"), "Game = Thwonk", palette::bluecolour, panelGrey, 8.25, true);
+  name.setBounds(3960, 120, 3690, 255);
+  name.alignment = Alignment::Center;
+  Label& linesLeft =
+      dress(make(lineMovesLeft, "lineMovesLeft"), "54 moves left", colours::yellow, boardGrey, 8.25, true);
+  linesLeft.backStyle = BackStyle::Transparent;
+  linesLeft.setBounds(3960, 420, 3690, 255);
+  Label& circlesLeft =
+      dress(make(circleMovesLeft, "circleMovesLeft"), "36 moves left", colours::yellow, boardGrey, 8.25, true);
+  circlesLeft.backStyle = BackStyle::Transparent;
+  circlesLeft.setBounds(3960, 420, 3690, 255);
+  circlesLeft.visible = false;
+
+  Label& viewCaption = dress(make(viewName, "viewName"), "View 1", colours::white, boardGrey, 9.75, true);
+  viewCaption.backStyle = BackStyle::Transparent;
+  viewCaption.alignment = Alignment::Center;
+  viewCaption.setBounds(7920, 480, 1095, 255);
+  viewCaption.visible = false;
+  for (int i = 0; i <= 1; ++i) {
+    CommandButton& turnButton = make(viewButtons, "viewButtons", i);
+    turnButton.caption = i == 0 ? "<<" : ">>";
+    turnButton.setBounds(7920 + 600 * i, 120, 495, 345);
+    turnButton.visible = false;
+    turnButton.onClick = [this](int index) { turnView(index); };
+  }
+  CommandButton& newButton = make(newGameButton, "newGameButton");
+  newButton.caption = "New Game";
+  newButton.setBounds(9000, 120, 1215, 345);
+  newButton.enabled = false;
+  shell::wireNewGame(newButton, [this] { newGame(); });
+
+  shell::SuddenDeathLayout layout;
+  layout.items = 10;
+  layout.stripLeft = 3960;
+  layout.stripTop = 720;
+  layout.coverColour = boardGrey;
+  layout.coverLeft = 4000;
+  layout.coverWidth = 20000;
+  suddenDeath.build(*this, *optionsMenu, layout);
+}
+
+void CubeBoard::designPanels() {
+  PictureBox& grey = make(blankPanel, "blankPanel");
+  grey.setBounds(10320, 0, 4860, 9900);
+  grey.backColour = boardGrey;
+  grey.visible = false;
+  PictureBox& art = make(titlePanel, "titlePanel");
+  art.setBounds(10320, 0, 4860, 2760);
+  art.backColour = colours::black;
+  Image& picture = make(titlePicture, "titlePicture", &art);
+  picture.setBounds(0, 0, 4860, 2760);
+  picture.stretch = true;
+  picture.picture = runtime().host().loadImage(runtime().host().programDirectory() + "/title.png");
+
+  ListBox& results = make(resultsList, "resultsList");
+  results.setBounds(10680, 720, 3975, 5880);
+  results.backColour = countBack;
+  // Blue's column of the score panel, then Red's.
+  const struct {
+    Ctl<Label>& heading;
+    const char* headingName;
+    const char* caption;
+    Ctl<Label>& subtotal;
+    const char* subtotalName;
+    Colour colour;
+    int left;
+  } columns[] = {{blueHeading, "blueHeading", "Blue points", blueSubtotal, "blueSubtotal", palette::bluecolour, 10800},
+                 {redHeading, "redHeading", "Red points", redSubtotal, "redSubtotal", 0xC0, 12840}};
+  for (const auto& column : columns) {
+    Label& heading =
+        dress(make(column.heading, column.headingName), column.caption, column.colour, boardGrey, 8.25, true);
+    heading.backStyle = BackStyle::Transparent;
+    heading.setBounds(column.left, 6720, 1500, 255);
+    heading.visible = false;
+    Label& total = dress(make(column.subtotal, column.subtotalName), "0", column.colour, boardGrey, 18, true);
+    total.backStyle = BackStyle::Transparent;
+    total.alignment = Alignment::Right;
+    total.setBounds(column.left, 6960, 1215, 495);
+    total.visible = false;
+  }
+  CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
+  open.caption = ">";
+  open.setBounds(10320 - 540, 600, 450, 330);
+  open.visible = false;
+  open.onClick = [this](int) { openScorePanel(); };
+  CommandButton& close = make(closeScorePanelButton, "closeScorePanelButton");
+  close.caption = "<<<";
+  close.setBounds(10680, 7560, 900, 375);
+  close.visible = false;
+  close.onClick = [this](int) { closeScorePanel(); };
+
+  ListBox& hints = make(hintsList, "hintsList");
+  hints.setBounds(10680, 8040, 1455, 1800);
+  hints.visible = false;
+  hints.onClick = [this](int) { copyHintToKeypad(); };
+  hints.onDblClick = [this](int) { playHint(); };
+  ListBox& nobody = make(nobodysSquaresList, "nobodysSquaresList");
+  nobody.setBounds(-3000, 0, 1000, 1000);
+  make(focusTaker, "focusTaker").setBounds(-3000, 2000, 300, 300);
+
+  keypad.build(*this, 11520, 1080, {[this] { playTypedMove(); }, [this](int keyCode) { turnViewByArrowKey(keyCode); }});
+}
+
+void CubeBoard::designMenus() {
+  menu(gameMenu, "gameMenu", "&Game");
+  MenuItem& newItem = menu(newGameItem, "newGameItem", "&New", gameMenu.pointer());
+  newItem.shortcut = Shortcut::F5;
+  shell::wireNewGame(newItem, [this] { newGame(); });
+  menu(addGameItem, "addGameItem", "A&dd another game", gameMenu.pointer()).visible = false;
+  separator(gameMenu.pointer());
+  menu(serverModeItem, "serverModeItem", "Set standby mode to accept an incoming Player 2 over the net (server mode)",
+       gameMenu.pointer())
+      .onClick = [this](int) { networkNotice(); };
+  menu(clientModeItem, "clientModeItem", "Set to begin a call to another person to start a set of games with them",
+       gameMenu.pointer())
+      .onClick = [this](int) { networkNotice(); };
+  separator(gameMenu.pointer());
+  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", gameMenu.pointer());
+  exit.shortcut = Shortcut::F9;
+  shell::wireExit(exit, runtime());
+  separator(gameMenu.pointer());
+  menu(playAnyoneItem, "playAnyoneItem", "&Play anyone anywhere", gameMenu.pointer()).visible = false;
+  separator(gameMenu.pointer()).visible = false;
+  MenuItem& about = menu(aboutItem, "aboutItem", "&About...", gameMenu.pointer());
+  about.shortcut = Shortcut::F2;
+  shell::wireAbout(about, services_);
+
+  // This board words two of its Other Games captions its own way.
+  auto table = shell::gamelaunch();
+  table[0].caption = "Grendale Plexor 2014 in 2D";
+  table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
+  table[1].items[0].caption = "3D - Plexor Ultra Squared and Thwonked";
+  otherGames.build(*this, services_, shell::WindowId::cube, table);
+
+  menu(gamesMenu, "gamesMenu", "Games Menu");
+  const struct {
+    int index;
+    const char* caption;
+    bool shown;
+  } items[] = {{1, "&Ostrel", true},
+               {2, "&Plexor  (Lines)", false},
+               {3, "Plexor  (Squares)", true},
+               {4, "Thwonk  (Classic)", false},
+               {5, "Thwonk  (Set count)", false},
+               {6, "-", true},
+               {7, "Line Thwonk", true},
+               {8, "Thwonk  (Classic)", true},
+               {9, "Thwonk  (Set count)", true},
+               {10, "-", true},
+               {11, "Super Thwonk Plus  (Classic)", true},
+               {12, "Super Thwonk Plus  (Set count)", true},
+               {13, "-", true},
+               {14, "Thwonk  (Set count with Thwonk move)", true},
+               {15, "Super Thwonk Plus  (Set count with Thwonk move)", true},
+               {16, "-", true},
+               {17, "Bonus game - Line Thwonk with Thwonk Move", true}};
+  for (const auto& item : items) {
+    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, gamesMenu.pointer());
+    m.visible = item.shown;
+    m.onClick = [this](int index) { chooseGame(index); };
+  }
+
+  menu(optionsMenu, "optionsMenu", "Options");
+  menu(playerItems, "playerItems", 0, "&1 Player", optionsMenu.pointer()).checked = true;
+  menu(playerItems, "playerItems", 1, "&2 Player", optionsMenu.pointer());
+  for (int i : {0, 1}) playerItems[i].onClick = [this](int index) { choosePlayers(index); };
+  separator(optionsMenu.pointer());
+  menu(cumulativeScoreItem, "cumulativeScoreItem", "Show Cumulative score", optionsMenu.pointer()).onClick =
+      [this](int) { toggleScorePanel(); };
+  separator(optionsMenu.pointer());
+  MenuItem& hide =
+      menu(hideMovesItem, "hideMovesItem", "Hide non-scoring made moves in Thwonk games", optionsMenu.pointer());
+  hide.checked = true;
+  hide.onClick = [this](int) { toggleHideMoves(); };
+  separator(optionsMenu.pointer());
+  menu(hintItem, "hintItem", "(Ostrel game only)  Hint when no good (non-scoring) moves are left (computer's turn)",
+       optionsMenu.pointer())
+      .onClick = [this](int) { toggleHint(); };
+  menu(superHintItem, "superHintItem", "(Ostrel game only)  Super Hint: How many non-scoring moves left (your turn)",
+       optionsMenu.pointer())
+      .onClick = [this](int) { toggleSuperHint(); };
+  menu(bestHintItem, "bestHintItem", "(Ostrel game only)  Best Hint: Tell you what non-scoring moves are left",
+       optionsMenu.pointer())
+      .onClick = [this](int) { toggleBestHint(); };
+  MenuItem& sound = menu(soundItem, "soundItem", "&Sound", optionsMenu.pointer());
+  sound.visible = false;
+  sound.checked = true;
+  separator(optionsMenu.pointer()).visible = false;
+  menu(skillLevelMenu, "skillLevelMenu", "Super Thwonk Skill Level", optionsMenu.pointer()).visible = false;
+  const char* levels[] = {"Beginner", "Intermediate", "Advanced"};
+  for (int i = 1; i <= 3; ++i)
+    menu(skillLevelItems, "skillLevelItems", i, levels[i - 1], skillLevelMenu.pointer()).onClick = [this](int index) {
+      chooseSkillLevel(index);
+    };
+  skillLevelItems[1].checked = true;
+  separator(optionsMenu.pointer());
+
+  menu(gridMenu, "gridMenu", "Grid");
+  MenuItem& gridItem = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
+  gridItem.shortcut = Shortcut::F11;
+  gridItem.onClick = [this](int) { toggleGrid(); };
+  menu(keypadMenu, "keypadMenu", "Keypad");
+  MenuItem& keypadItem =
+      menu(showKeypadItem, "showKeypadItem", "Show keypad for entering moves from online chats / text messages / phone",
+           keypadMenu.pointer());
+  keypadItem.shortcut = Shortcut::F12;
+  keypadItem.onClick = [this](int) { toggleKeypad(); };
+  menu(windowMenu, "windowMenu", "&Window").visible = false;
+  shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
+}
+
+// ---- load ---------------------------------------------------------------------
+
+void CubeBoard::onLoad() {
+  width = 15300;
+  backColour = rgb(120, 120, 120);
+  height = 10680;
+  Host& host = runtime().host();
+  view = 1;
+  suddenDeath.cover->width = 20000;
+  gameOverWords[0].setBounds(2760, 3000, 4500, 1605);
+  gameOverWords[1].setBounds(3000, 4560, 4500, 1605);
+  gameOverWords[2].setBounds(2880, 3120, 4500, 1605);
+  gameOverWords[3].setBounds(3120, 4680, 4500, 1605);
+  keypad.show(false);
+  viewButtons[0].visible = viewButtons[1].visible = false;
+  keypad.enable(false);
+  left = host.screenWidth() / 2 - width / 2;
+  top = host.screenHeight() / 2 - height / 2;
+  gamemode = ThwonkClassic;
+  gameItems[ThwonkClassic].checked = true;
+  viewName->caption.clear();
+  suddenDeath.chooseLimit(1);
+  gamesMenu->enabled = false;
+  optionsMenu->enabled = false;
+  gameon = 0;
+  typedmove = 0;
+  typedNumber->caption = "      ";
+  resultsList->addItem("");
+  firstmover = 1;
+  for (int i = 1; i <= lines; ++i) {
+    gridcolour[i] = lineNumbers[i].foreColour;
+    lineNumbers[i].autoSize = true;
+    lineNumbers[i].visible = false;
+    lineNumbers[i].font.size = 12;
+  }
+  for (int i = 0; i <= squares; ++i) {
+    circles[i].visible = false;
+    // Circle 0 shows no number of its own: it stands in for circle 30.
+    if (i != 0) circlecaption[i] = circles[i].caption;
+    circles[i].foreColour = colours::black;
+    circles[i].caption.clear();
+    squareFills[i].visible = false;
+  }
+  for (int i = 0; i < hotspots; ++i) lineClickAreas[i].caption.clear();
+  buildtables();
+  // The board opens as it did the first time: no game record, no move in
+  // progress, nothing laid out yet.
+  layoutset = 0;
+  busy = 0;
+  turn = 0;
+  mover = 0;
+  lineowner.fill(0);
+  linestate.fill(0);
+  for (auto& row : sideowner) row.fill(0);
+  for (auto& row : edgeowner) row.fill(0);
+  cellscored.fill(0);
+  celltaken.fill(0);
+  for (auto& row : cubeface) row.fill(0);
+  cubescored.fill(0);
+}
+
+void CubeBoard::buildtables() {
+  for (int s = 1; s <= squares; ++s)
+    for (int k = 1; k <= 4; ++k) cellline[s][k] = celllineOf(s, k);
+  for (int c = 1; c <= cubes; ++c) {
+    for (int e = 1; e <= 12; ++e) cubeline[c][e] = cubelineOf(c, e);
+    for (int f = 1; f <= 6; ++f) cubecell[c][f] = cubecellOf(c, f);
+  }
+}
+
+// The opening animation: the square marks thicken for two seconds, then
+// the board opens for play.
+void CubeBoard::thickenSquareMarks() {
+  for (int s = 1; s <= squares; ++s) squareMarks[10 * s].borderWidth = 2;
+}
+
+void CubeBoard::endOpeningAnimation() {
+  for (int s = 1; s <= squares; ++s) squareMarks[10 * s].borderWidth = 1;
+  viewName->visible = true;
+  viewButtons[0].visible = viewButtons[1].visible = true;
+  thickenMarksTimer->setEnabled(false);
+  endAnimationTimer->setEnabled(false);
+  newGameButton->enabled = true;
+  statusLine->caption = "Click Games Menu or New Game";
+  gamesMenu->enabled = true;
+  optionsMenu->enabled = true;
+}
+
+}  // namespace cube
