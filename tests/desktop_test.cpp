@@ -419,6 +419,55 @@ TEST_F(DesktopWindowTest, ListRowsWithTabsLieInTheirColumnsOneUnderTheNext) {
   }
 }
 
+// A box for a move's number, its "enter" button and a New Game button.
+class TwoButtonWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<TextBox> entry;
+  Ctl<CommandButton> enter, newGame;
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    setClientSize(4500, 3000);
+    TextBox& box = make(entry, "entry");
+    box.setBounds(300, 300, 1500, 400);
+    CommandButton& e = make(enter, "enter");
+    e.caption = "enter";
+    e.setBounds(300, 1000, 1200, 450);
+    e.onClick = [this](int) { log.push_back("enter"); };
+    CommandButton& n = make(newGame, "newGame");
+    n.caption = "New Game";
+    n.setBounds(2000, 1000, 1200, 450);
+    n.onClick = [this](int) { log.push_back("new game"); };
+  }
+};
+
+TEST_F(DesktopWindowTest, EnterPressesTheOneDefaultButtonWhereverTheFocusIs) {
+  TwoButtonWindow window(rt, "TwoButtonWindow");
+  host.deliver([&] { rt.show(window); });
+  host.deliver([&] {
+    window.enter->isDefault = true;
+    window.setFocus(*window.entry);
+    window.newGame->isDefault = true;  // the end of a game
+  });
+  auto& enter = static_cast<QPushButton&>(widgetOf(*window.enter));
+  auto& newGame = static_cast<QPushButton&>(widgetOf(*window.newGame));
+  EXPECT_FALSE(enter.isDefault());
+  EXPECT_TRUE(newGame.isDefault());
+  QWidget* surface = host.windowOf(window)->surface();
+  host.windowOf(window)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(window)));
+
+  QTest::keyClick(&widgetOf(*window.entry), Qt::Key_Return);
+  QTest::keyClick(surface, Qt::Key_Return);
+  // The mouse on the other button, then on the window beside the buttons.
+  QTest::mouseClick(&enter, Qt::LeftButton);
+  QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(280, 30));
+  QTest::keyClick(surface, Qt::Key_Enter);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"new game", "new game", "enter", "new game"}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -340,6 +340,55 @@ TEST(Canvas, LinesArePixelsAndPointsOutsideReadNothing) {
   EXPECT_EQ(rt.point(*form.pic, 10, 1500), std::nullopt);
 }
 
+// Two buttons and a box for a move's number, as a board's keypad and New
+// Game button are.
+class TwoButtons : public Form {
+ public:
+  using Form::Form;
+  Ctl<CommandButton> enter, newGame;
+  Ctl<TextBox> entry;
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    setClientSize(4000, 2000);
+    TextBox& box = make(entry, "entry");
+    box.setBounds(100, 100, 1500, 400);
+    box.onKeyDown = [this](int, int& keyCode, int) { log.push_back("key " + std::to_string(keyCode)); };
+    CommandButton& e = make(enter, "enter");
+    e.setBounds(100, 800, 1000, 400);
+    e.onClick = [this](int) { log.push_back("enter"); };
+    CommandButton& n = make(newGame, "newGame");
+    n.setBounds(1500, 800, 1000, 400);
+    n.onClick = [this](int) { log.push_back("new game"); };
+  }
+};
+
+TEST(DefaultButton, TheLastButtonMadeDefaultIsTheOnlyOneAndEnterPressesIt) {
+  HeadlessHost host;
+  Runtime rt{host, "t"};
+  TwoButtons form(rt, "TwoButtons");
+  rt.enter([&] { rt.show(form); });
+  rt.focusControl(*form.entry);
+  struct Step {
+    CommandButton* marked;  // made the default; null: the mark taken away
+    std::string pressed;
+  };
+  for (const Step& step : {Step{form.enter.pointer(), "enter"}, Step{form.newGame.pointer(), "new game"},
+                           Step{form.enter.pointer(), "enter"}, Step{nullptr, "key 13"}}) {
+    if (step.marked)
+      step.marked->isDefault = true;
+    else
+      form.enter->isDefault = false;
+    EXPECT_EQ(form.enter->isDefault, step.marked == form.enter.pointer());
+    EXPECT_EQ(form.newGame->isDefault, step.marked == form.newGame.pointer());
+    EXPECT_EQ(form.defaultButton(), step.marked);
+    form.log.clear();
+    rt.keyDown(form, keys::enter);  // from the box, which does not take Enter while a button is the default
+    EXPECT_EQ(form.log, (std::vector<std::string>{step.pressed}));
+  }
+}
+
 }  // namespace
 
 TEST(TableTest, IndicesRunFromTheFirstToTheLastAndNoFurther) {

@@ -188,6 +188,13 @@ void Surface::keyPressEvent(QKeyEvent* e) {
   formWindow().send([&] { host_.runtime().keyDown(form_, code, shiftState(e->modifiers())); });
 }
 
+// The window itself has the focus now, none of its controls: Enter goes to
+// the default button, not to a button that had the focus before.
+void Surface::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  formWindow().send([&] { host_.runtime().focusWindow(form_); });
+}
+
 // ---- FormWindow ---------------------------------------------------------------
 
 FormWindow::FormWindow(QtHost& host, Form& form) : QWidget(nullptr), host_(host), form_(form) {
@@ -340,6 +347,8 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
       auto* button = static_cast<QPushButton*>(w);
       if (button->text() != text(model.caption)) button->setText(text(model.caption));
       if (button->font() != toQFont(model.font)) button->setFont(toQFont(model.font));
+      // The mark only: Enter reaches the runtime, which presses the button.
+      if (button->isDefault() != model.isDefault) button->setDefault(model.isDefault);
       break;
     }
     case ControlKind::TextBox: {

@@ -61,6 +61,14 @@ void PictureBox::drawLine(int x1, int y1, int x2, int y2, Colour colour, int pen
   canvas().drawLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), colour, penWidth);
 }
 
+DefaultMark& DefaultMark::operator=(bool on) {
+  if (on)
+    for (const auto& other : button_.form().controls())
+      if (other->kind() == ControlKind::CommandButton) static_cast<CommandButton&>(*other).isDefault.on_ = false;
+  on_ = on;
+  return *this;
+}
+
 void CheckBox::setValue(int v) {
   if (v == value_) return;
   value_ = v;

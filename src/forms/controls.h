@@ -226,11 +226,29 @@ class TextBox : public Control {
   Font font;
 };
 
+class CommandButton;
+
+// The mark of the button that Enter presses. A window has one such button
+// at most: marking a button takes the mark from every other button of its
+// window.
+class DefaultMark {
+ public:
+  explicit DefaultMark(CommandButton& button) : button_(button) {}
+  DefaultMark(const DefaultMark&) = delete;
+  DefaultMark& operator=(const DefaultMark&) = delete;
+  DefaultMark& operator=(bool on);
+  operator bool() const { return on_; }
+
+ private:
+  CommandButton& button_;
+  bool on_ = false;
+};
+
 class CommandButton : public Control {
  public:
   CommandButton() : Control(ControlKind::CommandButton) {}
   std::string caption;
-  bool isDefault = false;
+  DefaultMark isDefault{*this};
   Colour backColour = colours::systemButtonFace;
   Font font;
 };

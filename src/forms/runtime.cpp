@@ -257,6 +257,12 @@ void Runtime::clickControl(Control& c) {
   Form& form = c.form();
   if (!form.loaded_ || !c.shownOnScreen() || !c.enabled) return;
   if (c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::TextBox) form.focus_ = &c;
+  press(c);
+}
+
+void Runtime::press(Control& c) {
+  Form& form = c.form();
+  if (!form.loaded_ || !c.shownOnScreen() || !c.enabled) return;
   if (c.kind() == ControlKind::CheckBox) {
     auto& box = static_cast<CheckBox&>(c);
     const int next = box.value() == 1 ? 0 : 1;
@@ -286,13 +292,12 @@ void Runtime::keyDown(Form& form, int keyCode, int shift) {
   if (!form.loaded_) return;
   Control* focus = form.focus_;
   if (keyCode == keys::enter) {
-    if (focus && focus->kind() == ControlKind::CommandButton) {
-      clickControl(*focus);
-      return;
-    }
-    CommandButton* button = form.defaultButton();
-    if (button && button->shownOnScreen() && button->enabled) {
-      clickControl(*button);
+    // A button with the focus takes Enter itself; anywhere else Enter
+    // presses the default button and leaves the focus where it is.
+    auto usable = [](const Control* c) { return c && c->shownOnScreen() && c->enabled; };
+    Control* button = usable(focus) && focus->kind() == ControlKind::CommandButton ? focus : form.defaultButton();
+    if (usable(button)) {
+      press(*button);
       return;
     }
   }
@@ -318,6 +323,10 @@ void Runtime::focusControl(Control& c) {
   if (!handler) return;
   const int index = c.index();
   dispatch(&form, Input::Other, false, [handler, index] { handler(index); });
+}
+
+void Runtime::focusWindow(Form& form) {
+  if (form.loaded_) form.focus_ = nullptr;
 }
 
 void Runtime::resized(Form& form, int clientWidth, int clientHeight) {
