@@ -468,6 +468,39 @@ TEST_F(DesktopWindowTest, EnterPressesTheOneDefaultButtonWhereverTheFocusIs) {
   EXPECT_EQ(window.log, (std::vector<std::string>{"new game", "new game", "enter", "new game"}));
 }
 
+// Two close strokes down x = 80 and x = 120 pixels, each under a click area
+// 60 pixels wide; the areas overlap between x = 90 and 110.
+class StrokeWindow : public Form {
+ public:
+  using Form::Form;
+  Array<Line> stroke;
+  Array<Label> area;
+  std::vector<int> clicks;
+
+ protected:
+  void design() override {
+    setClientSize(3000, 3000);
+    for (int i : {1, 2}) {
+      const int x = 600 + 600 * i;
+      make(stroke, "stroke", i).set(x, 600, x, 2400);
+      Label& a = make(area, "area", i);
+      a.setBounds(x - 450, 450, 900, 2100);
+      a.backStyle = BackStyle::Transparent;
+      a.hitLine = HitLine{x, 600, x, 2400, 100};
+      a.onClick = [this](int index) { clicks.push_back(index); };
+    }
+  }
+};
+
+TEST_F(DesktopWindowTest, AMouseClickBesideAStrokeGoesToTheNearerOne) {
+  StrokeWindow window(rt, "StrokeWindow");
+  host.deliver([&] { rt.show(window); });
+  QWidget* surface = host.windowOf(window)->surface();
+  // 9 pixels either side of stroke 1, then nearer 1, nearer 2, halfway.
+  for (int x : {71, 89, 95, 105, 100}) QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(x, 100));
+  EXPECT_EQ(window.clicks, (std::vector<int>{1, 1, 1, 2, 2}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

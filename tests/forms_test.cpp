@@ -389,6 +389,61 @@ TEST(DefaultButton, TheLastButtonMadeDefaultIsTheOnlyOneAndEnterPressesIt) {
   }
 }
 
+// Two close strokes, each with a click area whose rectangle reaches well
+// past the other's: stroke 1 runs down x = 1200, stroke 2 down x = 1800,
+// and their rectangles overlap between x = 1350 and 1650.
+class TwoStrokes : public Form {
+ public:
+  using Form::Form;
+  Array<Line> stroke;
+  Array<Label> area;
+  std::vector<int> clicks;
+
+ protected:
+  void design() override {
+    setClientSize(3000, 3000);
+    for (int i : {1, 2}) {
+      const int x = 600 + 600 * i;
+      make(stroke, "stroke", i).set(x, 600, x, 2400);
+      Label& a = make(area, "area", i);
+      a.setBounds(x - 450, 450, 900, 2100);
+      a.backStyle = BackStyle::Transparent;
+      a.hitLine = HitLine{x, 600, x, 2400, 100};
+      a.onClick = [this](int index) { clicks.push_back(index); };
+    }
+  }
+};
+
+TEST(ClickAreasAlongStrokes, APointOfAnAreaGoesToTheNearerStroke) {
+  HeadlessHost host;
+  Runtime rt{host, "t"};
+  TwoStrokes form(rt, "TwoStrokes");
+  rt.enter([&] { rt.show(form); });
+  const struct {
+    int x, y;
+    int area;  // 0: none
+  } cases[] = {
+      {1200, 1500, 1},  // on stroke 1
+      {1335, 1500, 1},  // 9 pixels beside it, where only its own area lies
+      {1065, 1500, 1},  // 9 pixels on its other side
+      {1425, 1500, 1},  // between the two, nearer stroke 1
+      {1575, 1500, 2},  // nearer stroke 2
+      {1500, 1500, 2},  // halfway: the area above
+      {1200, 500, 1},   // past the stroke's end, still in its area
+      {700, 1500, 0},   // outside both areas
+  };
+  for (const auto& c : cases) {
+    form.clicks.clear();
+    rt.click(form, c.x, c.y);
+    EXPECT_EQ(form.clicks, c.area ? std::vector<int>{c.area} : std::vector<int>{}) << c.x << "," << c.y;
+  }
+  // An area that takes no clicks leaves the ground near its stroke to the other.
+  form.area[2].enabled = false;
+  form.clicks.clear();
+  rt.click(form, 1575, 1500);
+  EXPECT_EQ(form.clicks, std::vector<int>{1});
+}
+
 }  // namespace
 
 TEST(TableTest, IndicesRunFromTheFirstToTheLastAndNoFurther) {

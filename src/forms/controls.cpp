@@ -1,16 +1,17 @@
 #include "forms/controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "forms/form.h"
 
 namespace forms {
 
-bool HitLine::near(int x, int y) const {
+double HitLine::distance(int x, int y) const {
   const double dx = x2 - x1, dy = y2 - y1;
   const double len2 = dx * dx + dy * dy;
-  double t = len2 == 0 ? 0 : ((x - x1) * dx + (y - y1) * dy) / len2;
-  t = t < 0 ? 0 : (t > 1 ? 1 : t);
-  const double cx = x1 + t * dx - x, cy = y1 + t * dy - y;
-  return cx * cx + cy * cy <= static_cast<double>(reach) * reach;
+  const double t = len2 == 0 ? 0 : std::clamp(((x - x1) * dx + (y - y1) * dy) / len2, 0.0, 1.0);
+  return std::hypot(x1 + t * dx - x, y1 + t * dy - y);
 }
 
 bool Control::windowed() const {
