@@ -273,9 +273,11 @@ TEST_F(AboutTest, PressingTheLinkOpensTheHelpPageAndOtherLinesDoNothing) {
   EXPECT_TRUE(host.documents().empty());
   rt.mouseDown(box(), box().texts[7].left + 10, box().texts[7].top + 10, mouse::right);
   EXPECT_EQ(host.documents(), (std::vector<std::string>{"/opt/thwonk/thwonk plexor help.htm"}));
-  host.existingFiles.clear();
+  EXPECT_TRUE(host.messages().empty());
+  host.existingFiles.clear();  // a missing page: the help item's two boxes
   rt.mouseDown(box(), box().texts[7].left + 10, box().texts[7].top + 10);
-  EXPECT_TRUE(host.messages().empty());  // a missing page is not reported here
+  ASSERT_EQ(host.messages().size(), 2u);
+  EXPECT_EQ(host.messages()[1].title, "No help");
 }
 
 TEST_F(AboutTest, ShowingItAgainShowsTheSameBox) {
@@ -339,21 +341,42 @@ TEST(Help, LooksBesideTheProgramThenInTheCurrentDirectory) {
   EXPECT_TRUE(host.messages().empty());
 }
 
-TEST(Help, AMissingOrUnopenablePageShowsTheTwoBoxes) {
-  for (bool present : {false, true}) {
-    HeadlessHost host;
-    Runtime rt{host, app::programTitle};
-    host.setDirectories("/opt/thwonk", "/home/player");
-    if (present) host.existingFiles = {"/opt/thwonk/thwonk plexor help.htm"};
-    host.documentOpens = [](const std::string&) { return false; };
-    rt.enter([&] { shell::openHelp(rt); });
-    ASSERT_EQ(host.messages().size(), 2u);
-    EXPECT_EQ(host.messages()[0].text, "/home/player");
-    EXPECT_EQ(host.messages()[0].title, "Thwonk Plexor 2014");
-    EXPECT_EQ(host.messages()[1].title, "No help");
-    EXPECT_EQ(host.messages()[1].text.rfind(
-                  "Thwonk plexor help.htm was not found in program directory. Check the Help file online at ", 0),
-              0u);
+TEST(Help, AMissingPageShowsTheTwoBoxes) {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  host.setDirectories("/opt/thwonk", "/home/player");
+  rt.enter([&] { shell::openHelp(rt); });
+  EXPECT_TRUE(host.documents().empty());
+  ASSERT_EQ(host.messages().size(), 2u);
+  EXPECT_EQ(host.messages()[0].text, "/home/player");
+  EXPECT_EQ(host.messages()[0].title, "Thwonk Plexor 2014");
+  EXPECT_EQ(host.messages()[1].title, "No help");
+  EXPECT_EQ(host.messages()[1].text.rfind(
+                "Thwonk plexor help.htm was not found in program directory. Check the Help file online at ", 0),
+            0u);
+}
+
+// The page is there but the desktop would not open it: the player learns
+// where it is, not that it is missing, from the help item and from the
+// about box's link alike.
+TEST(Help, APageTheDesktopWillNotOpenIsShownByItsPath) {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  host.setDirectories("/opt/thwonk", "/home/player");
+  host.existingFiles = {"/home/player/thwonk plexor help.htm"};
+  host.documentOpens = [](const std::string&) { return false; };
+  rt.enter([&] { shell::openHelp(rt); });
+  program.main().apptitle = TitleWindow::titleText;
+  rt.enter([&] { program.showAbout(); });
+  const Label& link = program.aboutBox().texts[AboutBox::helpLink];
+  rt.mouseDown(program.aboutBox(), link.left + 10, link.top + 10);
+  EXPECT_EQ(host.documents(), (std::vector<std::string>(2, "/home/player/thwonk plexor help.htm")));
+  ASSERT_EQ(host.messages().size(), 2u);
+  for (const MessageRecord& message : host.messages()) {
+    EXPECT_NE(message.text.find("could not be opened"), std::string::npos) << message.text;
+    EXPECT_NE(message.text.find("/home/player/thwonk plexor help.htm"), std::string::npos) << message.text;
+    EXPECT_EQ(message.text.find("not found"), std::string::npos) << message.text;
   }
 }
 

@@ -6,9 +6,13 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/aboutbox.h"
 #include "app/program.h"
@@ -264,6 +268,240 @@ TEST_F(DesktopTest, AMoveTypedOnTheKeypadIsPlayedWithEnter) {
   // The left arrow in the box turns the board, as "<<" does.
   QTest::keyClick(entry, Qt::Key_Left);
   EXPECT_EQ(board.view, 2);
+}
+
+// ---- small test windows --------------------------------------------------------
+
+// A window with one list box of the given size in the default font, as the
+// boards' results lists are.
+class ListWindow : public Form {
+ public:
+  ListWindow(Runtime& rt, int width, int height) : Form(rt, "ListWindow"), width_(width), height_(height) {}
+  Ctl<ListBox> list;
+
+ protected:
+  void design() override {
+    setClientSize(width_ + 600, height_ + 600);
+    ListBox& box = make(list, "list");
+    box.setBounds(300, 300, width_, height_);
+    box.backColour = 0xE0E0E0;
+  }
+
+ private:
+  int width_, height_;
+};
+
+class DesktopWindowTest : public ::testing::Test {
+ protected:
+  desktop::QtHost host;
+  Runtime rt{host, app::programTitle};
+
+  void TearDown() override { host.closeAll(); }
+  QWidget& widgetOf(const Control& c) {
+    QWidget* w = host.windowOf(c.form())->widgetFor(c);
+    if (!w) throw std::runtime_error("no widget for " + c.name());
+    return *w;
+  }
+};
+
+// What a painted list shows, read from its picture in device pixels: the
+// bands of rows that hold text and, in each, the runs of text separated by
+// wide gaps.
+struct Ink {
+  struct Run {
+    int left, right;  // columns, right exclusive
+  };
+  struct Band {
+    int top, bottom;  // rows, bottom exclusive
+    std::vector<Run> runs;
+  };
+  std::vector<Band> bands;
+
+  Ink(const QImage& image, const QRect& area, int wideGap) {
+    auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 150; };
+    auto rowHasInk = [&](int y) {
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (dark(x, y)) return true;
+      return false;
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      if (!rowHasInk(y)) continue;
+      Band band{y, y, {}};
+      while (band.bottom <= area.bottom() && rowHasInk(band.bottom)) ++band.bottom;
+      y = band.bottom;
+      for (int x = area.left(); x <= area.right(); ++x) {
+        bool column = false;
+        for (int yy = band.top; yy < band.bottom && !column; ++yy) column = dark(x, yy);
+        if (!column) continue;
+        if (!band.runs.empty() && x - band.runs.back().right < wideGap)
+          band.runs.back().right = x + 1;
+        else
+          band.runs.push_back({x, x + 1});
+      }
+      bands.push_back(band);
+    }
+  }
+};
+
+TEST_F(DesktopWindowTest, ListRowsWithTabsLieInTheirColumnsOneUnderTheNext) {
+  // The results lists of the cube board (two TABs between columns) and of
+  // the square board (one), at their sizes.
+  const struct {
+    const char* board;
+    int width, height;
+    std::string tab;
+  } lists[] = {{"cube", 3975, 5880, "\t\t"}, {"square", 3015, 6690, "\t"}};
+  for (const auto& c : lists) {
+    SCOPED_TRACE(c.board);
+    ListWindow window(rt, c.width, c.height);
+    host.deliver([&] { rt.show(window); });
+    const std::vector<std::vector<std::string>> rows = {
+        {"Round 1 -Blue", "12", "9"}, {"  Subtotal -Blue", "12", "9"}, {" "},
+        {"Round 2 -Red", "22", "22"}, {"  Subtotal -Red", "34", "31"}, {" "}};
+    host.deliver([&] {
+      for (const auto& columns : rows) {
+        std::string row = columns[0];
+        for (std::size_t k = 1; k < columns.size(); ++k) row += c.tab + columns[k];
+        window.list->addItem(row);
+      }
+    });
+    auto& list = static_cast<QListWidget&>(widgetOf(*window.list));
+    const QPixmap shot = list.grab();
+    const double scale = shot.devicePixelRatio();
+    const QImage image = shot.toImage();
+    const QRect viewport = list.viewport()->geometry();
+    const QRect area(QPoint(static_cast<int>(viewport.left() * scale), static_cast<int>(viewport.top() * scale)),
+                     QPoint(static_cast<int>((viewport.right() + 1) * scale) - 1,
+                            static_cast<int>((viewport.bottom() + 1) * scale) - 1));
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+      image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/list-%1.png").arg(c.board));
+
+    // A TAB moves to the next stop, every 32 dialog units: 8 average widths
+    // of the font's letters.
+    const QFontMetrics metrics(list.font());
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int letterWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    const double stop = 8 * letterWidth * scale;
+    const Ink ink(image, area, static_cast<int>(2 * letterWidth * scale));
+
+    // Four rows of text, one under the next, the blank row between them
+    // kept, none cut at the top.
+    ASSERT_EQ(ink.bands.size(), 4u);
+    int tallest = 0;
+    for (const auto& band : ink.bands) tallest = std::max(tallest, band.bottom - band.top);
+    for (const auto& band : ink.bands) EXPECT_GE(band.bottom - band.top, tallest - scale);
+    EXPECT_GT(ink.bands[0].top, area.top());
+    const int pitch = ink.bands[1].top - ink.bands[0].top;
+    EXPECT_GE(pitch, tallest);
+    EXPECT_EQ(ink.bands[2].top - ink.bands[1].top, 2 * pitch);
+    EXPECT_EQ(ink.bands[3].top - ink.bands[2].top, pitch);
+
+    // In each, the words and two numbers, apart, the numbers whole and drawn
+    // once, each at a TAB stop and under the same number of every row.
+    const std::vector<std::vector<std::string>> texts = {rows[0], rows[1], rows[3], rows[4]};
+    std::vector<int> blueColumn, redColumn;
+    for (std::size_t r = 0; r < ink.bands.size(); ++r) {
+      SCOPED_TRACE(texts[r][0]);
+      const auto& runs = ink.bands[r].runs;
+      ASSERT_EQ(runs.size(), 3u);
+      for (std::size_t k = 1; k <= 2; ++k) {
+        const double width = metrics.horizontalAdvance(QString::fromStdString(texts[r][k])) * scale;
+        EXPECT_LE(runs[k].right - runs[k].left, width + scale);
+        EXPECT_GE(runs[k].right - runs[k].left, width - 3 * scale);
+      }
+      blueColumn.push_back(runs[1].left);
+      redColumn.push_back(runs[2].left);
+    }
+    const int origin = ink.bands[0].runs[0].left;  // where "Round" starts
+    for (const auto& column : {blueColumn, redColumn}) {
+      for (int x : column) EXPECT_NEAR(x, column[0], 2 * scale);
+      const double stops = (column[0] - origin) / stop;
+      EXPECT_NEAR(stops, std::round(stops), 2 * scale / stop);
+    }
+    host.deliver([&] { rt.unload(window); });
+  }
+}
+
+// A box for a move's number, its "enter" button and a New Game button.
+class TwoButtonWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<TextBox> entry;
+  Ctl<CommandButton> enter, newGame;
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    setClientSize(4500, 3000);
+    TextBox& box = make(entry, "entry");
+    box.setBounds(300, 300, 1500, 400);
+    CommandButton& e = make(enter, "enter");
+    e.caption = "enter";
+    e.setBounds(300, 1000, 1200, 450);
+    e.onClick = [this](int) { log.push_back("enter"); };
+    CommandButton& n = make(newGame, "newGame");
+    n.caption = "New Game";
+    n.setBounds(2000, 1000, 1200, 450);
+    n.onClick = [this](int) { log.push_back("new game"); };
+  }
+};
+
+TEST_F(DesktopWindowTest, EnterPressesTheOneDefaultButtonWhereverTheFocusIs) {
+  TwoButtonWindow window(rt, "TwoButtonWindow");
+  host.deliver([&] { rt.show(window); });
+  host.deliver([&] {
+    window.enter->isDefault = true;
+    window.setFocus(*window.entry);
+    window.newGame->isDefault = true;  // the end of a game
+  });
+  auto& enter = static_cast<QPushButton&>(widgetOf(*window.enter));
+  auto& newGame = static_cast<QPushButton&>(widgetOf(*window.newGame));
+  EXPECT_FALSE(enter.isDefault());
+  EXPECT_TRUE(newGame.isDefault());
+  QWidget* surface = host.windowOf(window)->surface();
+  host.windowOf(window)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(window)));
+
+  QTest::keyClick(&widgetOf(*window.entry), Qt::Key_Return);
+  QTest::keyClick(surface, Qt::Key_Return);
+  // The mouse on the other button, then on the window beside the buttons.
+  QTest::mouseClick(&enter, Qt::LeftButton);
+  QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(280, 30));
+  QTest::keyClick(surface, Qt::Key_Enter);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"new game", "new game", "enter", "new game"}));
+}
+
+// Two close strokes down x = 80 and x = 120 pixels, each under a click area
+// 60 pixels wide; the areas overlap between x = 90 and 110.
+class StrokeWindow : public Form {
+ public:
+  using Form::Form;
+  Array<Line> stroke;
+  Array<Label> area;
+  std::vector<int> clicks;
+
+ protected:
+  void design() override {
+    setClientSize(3000, 3000);
+    for (int i : {1, 2}) {
+      const int x = 600 + 600 * i;
+      make(stroke, "stroke", i).set(x, 600, x, 2400);
+      Label& a = make(area, "area", i);
+      a.setBounds(x - 450, 450, 900, 2100);
+      a.backStyle = BackStyle::Transparent;
+      a.hitLine = HitLine{x, 600, x, 2400, 100};
+      a.onClick = [this](int index) { clicks.push_back(index); };
+    }
+  }
+};
+
+TEST_F(DesktopWindowTest, AMouseClickBesideAStrokeGoesToTheNearerOne) {
+  StrokeWindow window(rt, "StrokeWindow");
+  host.deliver([&] { rt.show(window); });
+  QWidget* surface = host.windowOf(window)->surface();
+  // 9 pixels either side of stroke 1, then nearer 1, nearer 2, halfway.
+  for (int x : {71, 89, 95, 105, 100}) QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(x, 100));
+  EXPECT_EQ(window.clicks, (std::vector<int>{1, 1, 1, 2, 2}));
 }
 
 }  // namespace

@@ -340,6 +340,110 @@ TEST(Canvas, LinesArePixelsAndPointsOutsideReadNothing) {
   EXPECT_EQ(rt.point(*form.pic, 10, 1500), std::nullopt);
 }
 
+// Two buttons and a box for a move's number, as a board's keypad and New
+// Game button are.
+class TwoButtons : public Form {
+ public:
+  using Form::Form;
+  Ctl<CommandButton> enter, newGame;
+  Ctl<TextBox> entry;
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    setClientSize(4000, 2000);
+    TextBox& box = make(entry, "entry");
+    box.setBounds(100, 100, 1500, 400);
+    box.onKeyDown = [this](int, int& keyCode, int) { log.push_back("key " + std::to_string(keyCode)); };
+    CommandButton& e = make(enter, "enter");
+    e.setBounds(100, 800, 1000, 400);
+    e.onClick = [this](int) { log.push_back("enter"); };
+    CommandButton& n = make(newGame, "newGame");
+    n.setBounds(1500, 800, 1000, 400);
+    n.onClick = [this](int) { log.push_back("new game"); };
+  }
+};
+
+TEST(DefaultButton, TheLastButtonMadeDefaultIsTheOnlyOneAndEnterPressesIt) {
+  HeadlessHost host;
+  Runtime rt{host, "t"};
+  TwoButtons form(rt, "TwoButtons");
+  rt.enter([&] { rt.show(form); });
+  rt.focusControl(*form.entry);
+  struct Step {
+    CommandButton* marked;  // made the default; null: the mark taken away
+    std::string pressed;
+  };
+  for (const Step& step : {Step{form.enter.pointer(), "enter"}, Step{form.newGame.pointer(), "new game"},
+                           Step{form.enter.pointer(), "enter"}, Step{nullptr, "key 13"}}) {
+    if (step.marked)
+      step.marked->isDefault = true;
+    else
+      form.enter->isDefault = false;
+    EXPECT_EQ(form.enter->isDefault, step.marked == form.enter.pointer());
+    EXPECT_EQ(form.newGame->isDefault, step.marked == form.newGame.pointer());
+    EXPECT_EQ(form.defaultButton(), step.marked);
+    form.log.clear();
+    rt.keyDown(form, keys::enter);  // from the box, which does not take Enter while a button is the default
+    EXPECT_EQ(form.log, (std::vector<std::string>{step.pressed}));
+  }
+}
+
+// Two close strokes, each with a click area whose rectangle reaches well
+// past the other's: stroke 1 runs down x = 1200, stroke 2 down x = 1800,
+// and their rectangles overlap between x = 1350 and 1650.
+class TwoStrokes : public Form {
+ public:
+  using Form::Form;
+  Array<Line> stroke;
+  Array<Label> area;
+  std::vector<int> clicks;
+
+ protected:
+  void design() override {
+    setClientSize(3000, 3000);
+    for (int i : {1, 2}) {
+      const int x = 600 + 600 * i;
+      make(stroke, "stroke", i).set(x, 600, x, 2400);
+      Label& a = make(area, "area", i);
+      a.setBounds(x - 450, 450, 900, 2100);
+      a.backStyle = BackStyle::Transparent;
+      a.hitLine = HitLine{x, 600, x, 2400, 100};
+      a.onClick = [this](int index) { clicks.push_back(index); };
+    }
+  }
+};
+
+TEST(ClickAreasAlongStrokes, APointOfAnAreaGoesToTheNearerStroke) {
+  HeadlessHost host;
+  Runtime rt{host, "t"};
+  TwoStrokes form(rt, "TwoStrokes");
+  rt.enter([&] { rt.show(form); });
+  const struct {
+    int x, y;
+    int area;  // 0: none
+  } cases[] = {
+      {1200, 1500, 1},  // on stroke 1
+      {1335, 1500, 1},  // 9 pixels beside it, where only its own area lies
+      {1065, 1500, 1},  // 9 pixels on its other side
+      {1425, 1500, 1},  // between the two, nearer stroke 1
+      {1575, 1500, 2},  // nearer stroke 2
+      {1500, 1500, 2},  // halfway: the area above
+      {1200, 500, 1},   // past the stroke's end, still in its area
+      {700, 1500, 0},   // outside both areas
+  };
+  for (const auto& c : cases) {
+    form.clicks.clear();
+    rt.click(form, c.x, c.y);
+    EXPECT_EQ(form.clicks, c.area ? std::vector<int>{c.area} : std::vector<int>{}) << c.x << "," << c.y;
+  }
+  // An area that takes no clicks leaves the ground near its stroke to the other.
+  form.area[2].enabled = false;
+  form.clicks.clear();
+  rt.click(form, 1575, 1500);
+  EXPECT_EQ(form.clicks, std::vector<int>{1});
+}
+
 }  // namespace
 
 TEST(TableTest, IndicesRunFromTheFirstToTheLastAndNoFurther) {

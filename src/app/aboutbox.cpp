@@ -158,10 +158,10 @@ void AboutBox::close() { runtime().unload(*this); }
 
 void AboutBox::hoverOver(int index) { texts[helpLink].foreColour = index == helpLink ? linkHoverColour : linkColour; }
 
-// The link opens the help page that came with the program; if it cannot,
-// the box says nothing.
+// The link opens the help page that came with the program, or says why not
+// as the help item does.
 void AboutBox::pressOn(int index) {
-  if (index == helpLink) shell::openHelpPage(runtime());
+  if (index == helpLink) shell::openHelp(runtime());
 }
 
 }  // namespace app

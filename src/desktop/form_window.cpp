@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,8 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
-#include <QTextOption>
 #include <QVBoxLayout>
+#include <utility>
+#include <vector>
 
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
@@ -72,24 +74,60 @@ QKeySequence shortcutKey(Shortcut s) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// List rows keep their TAB stops, as the results lists line up columns.
+// List rows line their columns up at TAB stops, as the results lists do: a
+// TAB moves on to the next stop, one every 32 dialog units (8 average letter
+// widths) of the list's font. A row is one line of that font high and is
+// never elided; what does not fit is cut at the list's edge.
 class TabDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
+
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const QString rowText = opt.text;
+    const QString row = opt.text;
+    // The style draws the row's background, selection and focus; the text
+    // is placed here, as the style knows no TAB stops.
     opt.text.clear();
-    QStyledItemDelegate::paint(painter, opt, index);
-    QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
-    textOption.setTabStopDistance(QFontMetricsF(opt.font).averageCharWidth() * 8);
+    const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+    const QFontMetrics metrics(opt.font);
+    const int baseline = opt.rect.top() + (opt.rect.height() - metrics.height()) / 2 + metrics.ascent();
     painter->save();
+    painter->setClipRect(opt.rect);
     painter->setFont(opt.font);
     painter->setPen(opt.state & QStyle::State_Selected ? opt.palette.highlightedText().color()
                                                        : opt.palette.text().color());
-    painter->drawText(opt.rect.adjusted(2, 0, -2, 0), rowText, textOption);
+    for (const auto& [x, column] : columns(metrics, row))
+      painter->drawText(QPoint(opt.rect.left() + margin + x, baseline), column);
     painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QFontMetrics metrics(opt.font);
+    int width = 0;
+    for (const auto& [x, column] : columns(metrics, opt.text)) width = x + metrics.horizontalAdvance(column);
+    return {2 * margin + width, metrics.height()};
+  }
+
+ private:
+  static constexpr int margin = 2;
+
+  // The pieces of a row between its TABs, each with where it starts.
+  static std::vector<std::pair<int, QString>> columns(const QFontMetrics& metrics, const QString& row) {
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int letterWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
+    const int stop = std::max(1, 8 * letterWidth);
+    std::vector<std::pair<int, QString>> out;
+    int x = 0;
+    for (const QString& column : row.split(QLatin1Char('\t'))) {
+      if (!out.empty()) x = (x / stop + 1) * stop;
+      out.emplace_back(x, column);
+      x += metrics.horizontalAdvance(column);
+    }
+    return out;
   }
 };
 
@@ -148,6 +186,13 @@ void Surface::keyPressEvent(QKeyEvent* e) {
   const int code = keyCode(e->key());
   if (!code) return QWidget::keyPressEvent(e);
   formWindow().send([&] { host_.runtime().keyDown(form_, code, shiftState(e->modifiers())); });
+}
+
+// The window itself has the focus now, none of its controls: Enter goes to
+// the default button, not to a button that had the focus before.
+void Surface::focusInEvent(QFocusEvent* e) {
+  QWidget::focusInEvent(e);
+  formWindow().send([&] { host_.runtime().focusWindow(form_); });
 }
 
 // ---- FormWindow ---------------------------------------------------------------
@@ -259,6 +304,7 @@ QWidget* FormWindow::makeWidget(Control& c) {
     case ControlKind::ListBox: {
       auto* list = new QListWidget(surface_);
       list->setItemDelegate(new TabDelegate(list));
+      list->setUniformItemSizes(true);
       list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
       auto& model = static_cast<ListBox&>(c);
       connect(list, &QListWidget::itemClicked, this, [this, &model, list](QListWidgetItem* item) {
@@ -301,6 +347,8 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
       auto* button = static_cast<QPushButton*>(w);
       if (button->text() != text(model.caption)) button->setText(text(model.caption));
       if (button->font() != toQFont(model.font)) button->setFont(toQFont(model.font));
+      // The mark only: Enter reaches the runtime, which presses the button.
+      if (button->isDefault() != model.isDefault) button->setDefault(model.isDefault);
       break;
     }
     case ControlKind::TextBox: {

@@ -34,6 +34,7 @@ class Surface : public QWidget {
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseDoubleClickEvent(QMouseEvent*) override;
   void keyPressEvent(QKeyEvent*) override;
+  void focusInEvent(QFocusEvent*) override;
 
  private:
   QtHost& host_;

@@ -1,16 +1,17 @@
 #include "forms/controls.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "forms/form.h"
 
 namespace forms {
 
-bool HitLine::near(int x, int y) const {
+double HitLine::distance(int x, int y) const {
   const double dx = x2 - x1, dy = y2 - y1;
   const double len2 = dx * dx + dy * dy;
-  double t = len2 == 0 ? 0 : ((x - x1) * dx + (y - y1) * dy) / len2;
-  t = t < 0 ? 0 : (t > 1 ? 1 : t);
-  const double cx = x1 + t * dx - x, cy = y1 + t * dy - y;
-  return cx * cx + cy * cy <= static_cast<double>(reach) * reach;
+  const double t = len2 == 0 ? 0 : std::clamp(((x - x1) * dx + (y - y1) * dy) / len2, 0.0, 1.0);
+  return std::hypot(x1 + t * dx - x, y1 + t * dy - y);
 }
 
 bool Control::windowed() const {
@@ -59,6 +60,14 @@ Canvas& PictureBox::canvas() {
 
 void PictureBox::drawLine(int x1, int y1, int x2, int y2, Colour colour, int penWidth) {
   canvas().drawLine(toPixel(x1), toPixel(y1), toPixel(x2), toPixel(y2), colour, penWidth);
+}
+
+DefaultMark& DefaultMark::operator=(bool on) {
+  if (on)
+    for (const auto& other : button_.form().controls())
+      if (other->kind() == ControlKind::CommandButton) static_cast<CommandButton&>(*other).isDefault.on_ = false;
+  on_ = on;
+  return *this;
 }
 
 void CheckBox::setValue(int v) {

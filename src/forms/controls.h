@@ -55,12 +55,17 @@ constexpr int digit0 = 48;  // '0'..'9' are 48..57
 constexpr int f1 = 112;     // F1..F12 are 112..123
 }  // namespace keys
 
-// A click area that follows a stroke: only points within `reach` twips of
-// the segment hit it (coordinates relative to the container).
+// The stroke a click area lies over (coordinates relative to the
+// container). Where the rectangles of such areas overlap, a point goes to
+// the area with the nearest stroke, so that neighbouring strokes share the
+// ground between them and a click just beside a stroke still plays it.
 struct HitLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  // How far from the stroke the area was laid out to reach; the hit test
+  // goes by the area's rectangle instead.
   int reach = 0;
-  bool near(int x, int y) const;
+  double distance(int x, int y) const;  // twips from the point to the stroke
+  bool near(int x, int y) const { return distance(x, y) <= reach; }
 };
 
 struct MouseArgs {
@@ -104,7 +109,7 @@ class Control {
   // Input to this control while a move of its window is paused interrupts
   // the move (a New Game button) instead of being ignored.
   bool interruptsMove = false;
-  // Narrows the control's rectangle for the mouse to a band along a stroke.
+  // The stroke under a click area, which shares its rectangle with others.
   std::optional<HitLine> hitLine;
 
   std::function<void(int index)> onClick;
@@ -226,11 +231,29 @@ class TextBox : public Control {
   Font font;
 };
 
+class CommandButton;
+
+// The mark of the button that Enter presses. A window has one such button
+// at most: marking a button takes the mark from every other button of its
+// window.
+class DefaultMark {
+ public:
+  explicit DefaultMark(CommandButton& button) : button_(button) {}
+  DefaultMark(const DefaultMark&) = delete;
+  DefaultMark& operator=(const DefaultMark&) = delete;
+  DefaultMark& operator=(bool on);
+  operator bool() const { return on_; }
+
+ private:
+  CommandButton& button_;
+  bool on_ = false;
+};
+
 class CommandButton : public Control {
  public:
   CommandButton() : Control(ControlKind::CommandButton) {}
   std::string caption;
-  bool isDefault = false;
+  DefaultMark isDefault{*this};
   Colour backColour = colours::systemButtonFace;
   Font font;
 };

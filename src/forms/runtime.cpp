@@ -161,31 +161,50 @@ std::optional<Colour> Runtime::point(const PictureBox& box, int x, int y) const 
 
 Control* Runtime::controlAt(const Form& form, int x, int y,
                             const std::function<bool(const Control&)>& accepts) const {
-  // Search one container's children, topmost first: windowed controls lie
-  // above painted ones, later ones above earlier ones, and a container's
-  // children above the container.
-  std::function<Control*(const Control*)> search = [&](const Control* container) -> Control* {
+  // The visible children of one container that cover the point, topmost
+  // first: windowed controls lie above painted ones, later ones above
+  // earlier ones.
+  auto covering = [&](const Control* container) {
+    std::vector<Control*> out;
     const auto& all = form.controls();
-    for (int pass = 0; pass < 2; ++pass) {
-      const bool wantWindowed = pass == 0;
+    for (const bool windowed : {true, false})
       for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Control& c = **it;
-        if (c.container() != container || c.windowed() != wantWindowed || !c.visible) continue;
+        if (c.container() != container || c.windowed() != windowed || !c.visible) continue;
         int cx, cy, cw, ch;
         bounds(c, cx, cy, cw, ch);
-        if (x < cx || y < cy || x >= cx + cw || y >= cy + ch) continue;
-        if (c.hitLine) {
-          const int ox = c.container() ? c.container()->absLeft() : 0;
-          const int oy = c.container() ? c.container()->absTop() : 0;
-          if (!c.hitLine->near(x - ox, y - oy)) continue;
-        }
-        if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame) {
-          if (Control* inner = search(&c)) return inner;
-          if (accepts(c)) return &c;
-          return nullptr;  // a container hides what lies under it
-        }
-        if (accepts(c)) return &c;
+        if (x >= cx && y >= cy && x < cx + cw && y < cy + ch) out.push_back(&c);
       }
+    return out;
+  };
+  // Of the click areas over strokes there, the one with the nearest stroke
+  // takes the point; of equally near ones, the one above.
+  auto nearestStroke = [&](const Control* container, const std::vector<Control*>& candidates) {
+    const int ox = container ? container->absLeft() : 0, oy = container ? container->absTop() : 0;
+    const Control* nearest = nullptr;
+    double best = 0;
+    for (const Control* c : candidates) {
+      if (!c->hitLine || !accepts(*c)) continue;
+      const double d = c->hitLine->distance(x - ox, y - oy);
+      if (!nearest || d < best) {
+        nearest = c;
+        best = d;
+      }
+    }
+    return nearest;
+  };
+  // A container's children lie above the container.
+  std::function<Control*(const Control*)> search = [&](const Control* container) -> Control* {
+    const std::vector<Control*> candidates = covering(container);
+    const Control* stroke = nearestStroke(container, candidates);
+    for (Control* c : candidates) {
+      if (c->hitLine && c != stroke) continue;
+      if (c->kind() == ControlKind::PictureBox || c->kind() == ControlKind::Frame) {
+        if (Control* inner = search(c)) return inner;
+        if (accepts(*c)) return c;
+        return nullptr;  // a container hides what lies under it
+      }
+      if (accepts(*c)) return c;
     }
     return nullptr;
   };
@@ -257,6 +276,12 @@ void Runtime::clickControl(Control& c) {
   Form& form = c.form();
   if (!form.loaded_ || !c.shownOnScreen() || !c.enabled) return;
   if (c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::TextBox) form.focus_ = &c;
+  press(c);
+}
+
+void Runtime::press(Control& c) {
+  Form& form = c.form();
+  if (!form.loaded_ || !c.shownOnScreen() || !c.enabled) return;
   if (c.kind() == ControlKind::CheckBox) {
     auto& box = static_cast<CheckBox&>(c);
     const int next = box.value() == 1 ? 0 : 1;
@@ -286,13 +311,12 @@ void Runtime::keyDown(Form& form, int keyCode, int shift) {
   if (!form.loaded_) return;
   Control* focus = form.focus_;
   if (keyCode == keys::enter) {
-    if (focus && focus->kind() == ControlKind::CommandButton) {
-      clickControl(*focus);
-      return;
-    }
-    CommandButton* button = form.defaultButton();
-    if (button && button->shownOnScreen() && button->enabled) {
-      clickControl(*button);
+    // A button with the focus takes Enter itself; anywhere else Enter
+    // presses the default button and leaves the focus where it is.
+    auto usable = [](const Control* c) { return c && c->shownOnScreen() && c->enabled; };
+    Control* button = usable(focus) && focus->kind() == ControlKind::CommandButton ? focus : form.defaultButton();
+    if (usable(button)) {
+      press(*button);
       return;
     }
   }
@@ -318,6 +342,10 @@ void Runtime::focusControl(Control& c) {
   if (!handler) return;
   const int index = c.index();
   dispatch(&form, Input::Other, false, [handler, index] { handler(index); });
+}
+
+void Runtime::focusWindow(Form& form) {
+  if (form.loaded_) form.focus_ = nullptr;
 }
 
 void Runtime::resized(Form& form, int clientWidth, int clientHeight) {

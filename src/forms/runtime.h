@@ -68,8 +68,10 @@ class Runtime {
   void dblClickControl(Control& c);
   void keyDown(Form& form, int keyCode, int shift = 0);
   void textEdited(TextBox& box, const std::string& text);
-  // The player put the focus on a control.
+  // The player put the focus on a control, or on the window and none of its
+  // controls.
   void focusControl(Control& c);
+  void focusWindow(Form& form);
   // The player resized the window to this client area.
   void resized(Form& form, int clientWidth, int clientHeight);
   void listSelected(ListBox& list, int row);
@@ -93,6 +95,8 @@ class Runtime {
 
  private:
   enum class Input { Board, Menu, Timer, Close, Other };
+  // A windowed control's click, wherever it came from, with the focus left alone.
+  void press(Control& c);
   void dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
   void runHandler(const std::function<void()>& handler);
   void finishOutermost();

@@ -19,18 +19,18 @@ std::optional<std::string> helpPagePath(forms::Host& host) {
   return std::nullopt;
 }
 
-bool openHelpPage(forms::Runtime& runtime) {
-  const auto path = helpPagePath(runtime.host());
-  return path && runtime.openDocument(*path);
-}
-
 void openHelp(forms::Runtime& runtime) {
-  if (openHelpPage(runtime)) return;
-  runtime.msgBox(runtime.host().currentDirectory());
-  runtime.msgBox(
-      std::string("Thwonk plexor help.htm was not found in program directory. Check the Help file online at ") +
-          onlineHelpAddress,
-      "No help");
+  const auto path = helpPagePath(runtime.host());
+  if (!path) {
+    runtime.msgBox(runtime.host().currentDirectory());
+    runtime.msgBox(
+        std::string("Thwonk plexor help.htm was not found in program directory. Check the Help file online at ") +
+            onlineHelpAddress,
+        "No help");
+    return;
+  }
+  if (!runtime.openDocument(*path))
+    runtime.msgBox("The help page could not be opened. You can open it by hand: " + *path);
 }
 
 }  // namespace shell

@@ -17,10 +17,10 @@ inline constexpr const char* onlineHelpAddress = "https://thwonk-plexor.example.
 
 // Where the page is, if it is anywhere we look.
 std::optional<std::string> helpPagePath(forms::Host& host);
-// Opens the page; false when it is missing or the viewer would not open it.
-bool openHelpPage(forms::Runtime& runtime);
-// The help item of every game window: opens the page, or tells the player
-// where it was looked for and where help can be found.
+// The help item of every game window and the about box's link: opens the
+// page; if it is nowhere, tells the player where it was looked for and
+// where help can be found; if the desktop will not open it, gives its path
+// so that the player can open it by hand.
 void openHelp(forms::Runtime& runtime);
 
 }  // namespace shell
