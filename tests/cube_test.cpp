@@ -2,6 +2,8 @@
 // keypad, options and the menus that lead out of it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -348,16 +350,41 @@ TEST_F(CubeWindow, EveryClickAreaLiesOverItsStrokeAndCanBeReached) {
     ASSERT_TRUE(area.hitLine.has_value());
     const auto& seg = *area.hitLine;
     const Line& stroke = board.lineStrokes[cube::hotspotline(h)];
-    const forms::HitLine along{stroke.x1, stroke.y1, stroke.x2, stroke.y2, 20};
+    const forms::HitLine along{stroke.x1, stroke.y1, stroke.x2, stroke.y2};
     // Its stretch lies on the stroke of its line place, and somewhere along
     // it (away from the strokes that cross it) a click reaches it.
     bool reached = false;
     for (int t = 1; t <= 9; ++t) {
       const int x = seg.x1 + (seg.x2 - seg.x1) * t / 10, y = seg.y1 + (seg.y2 - seg.y1) * t / 10;
-      EXPECT_TRUE(along.near(x, y)) << h;
+      EXPECT_LE(along.distance(x, y), 20) << h;
       reached |= rt.controlAt(board, x, y, takesClicks) == &area;
     }
     EXPECT_TRUE(reached) << h;
+  }
+}
+
+// A click nine pixels to either side of the middle of a stretch of stroke
+// goes to that stroke's area, or to an area whose stroke is nearer still.
+TEST_F(CubeWindow, AClickBesideAStrokeFindsTheNearestStroke) {
+  afterAnimation();
+  choose(CubeBoard::Ostrel);
+  auto takesClicks = [](const Control& c) { return c.visible && c.onClick && c.kind() == ControlKind::Label; };
+  constexpr double beside = 135;  // twips
+  board.titlePanel->visible = false;  // as the first move hides it
+  for (int h = 0; h < CubeBoard::hotspots; ++h) {
+    const auto& seg = *board.lineClickAreas[h].hitLine;
+    const double dx = seg.x2 - seg.x1, dy = seg.y2 - seg.y1, length = std::hypot(dx, dy);
+    const double mx = (seg.x1 + seg.x2) / 2.0, my = (seg.y1 + seg.y2) / 2.0;
+    for (int side : {-1, 1}) {
+      const int x = static_cast<int>(std::lround(mx - side * beside * dy / length));
+      const int y = static_cast<int>(std::lround(my + side * beside * dx / length));
+      const Control* hit = rt.controlAt(board, x, y, takesClicks);
+      ASSERT_NE(hit, nullptr) << "area " << h << " side " << side;
+      if (hit == &board.lineClickAreas[h]) continue;
+      const auto* other = dynamic_cast<const Label*>(hit);
+      ASSERT_TRUE(other && other->hitLine) << "area " << h << " side " << side;
+      EXPECT_LE(other->hitLine->distance(x, y), seg.distance(x, y)) << "area " << h << " side " << side;
+    }
   }
 }
 

@@ -408,7 +408,7 @@ class TwoStrokes : public Form {
       Label& a = make(area, "area", i);
       a.setBounds(x - 450, 450, 900, 2100);
       a.backStyle = BackStyle::Transparent;
-      a.hitLine = HitLine{x, 600, x, 2400, 100};
+      a.hitLine = HitLine{x, 600, x, 2400};
       a.onClick = [this](int index) { clicks.push_back(index); };
     }
   }

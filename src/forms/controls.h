@@ -61,11 +61,7 @@ constexpr int f1 = 112;     // F1..F12 are 112..123
 // ground between them and a click just beside a stroke still plays it.
 struct HitLine {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  // How far from the stroke the area was laid out to reach; the hit test
-  // goes by the area's rectangle instead.
-  int reach = 0;
   double distance(int x, int y) const;  // twips from the point to the stroke
-  bool near(int x, int y) const { return distance(x, y) <= reach; }
 };
 
 struct MouseArgs {

@@ -177,12 +177,14 @@ void CubeBoard::designDrawing() {
               y1 = stroke.y1 + (stroke.y2 - stroke.y1) * k / count;
     const int x2 = stroke.x1 + (stroke.x2 - stroke.x1) * (k + 1) / count;
     const int y2 = stroke.y1 + (stroke.y2 - stroke.y1) * (k + 1) / count;
-    constexpr int reach = 100;
+    // A click up to twelve pixels beside a stroke still finds it; where two
+    // strokes are closer than that, the nearer one takes the click.
+    constexpr int reach = 180;
     Label& area = make(lineClickAreas, "lineClickAreas", h);
     area.backStyle = BackStyle::Transparent;
     area.setBounds(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::abs(x2 - x1) + 2 * reach,
                    std::abs(y2 - y1) + 2 * reach);
-    area.hitLine = HitLine{x1, y1, x2, y2, reach};
+    area.hitLine = HitLine{x1, y1, x2, y2};
     area.caption = numText(h);
     area.onClick = [this](int index) { playLine(index); };
   }
