@@ -219,3 +219,20 @@ TEST_F(CubeLines, PlexorLinesScoresCubesFlashesThemInTheViewAndNeverFreezes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The hints are refreshed by the computer's line, also by its opening line:
+// a person who lets the computer open finds them at the first move.
+TEST_F(CubeLines, TheComputersOpeningLineLeavesTheHintsForThePersonsFirstMove) {
+  start(CubeBoard::Ostrel, false);  // Blue opens
+  rt.chooseMenu(*board.newGameItem);  // the computer opens
+  host.runFor(3000);
+  int drawn = 0;
+  for (int line = 1; line <= 54; ++line) drawn += board.lineowner[line] == 1;
+  ASSERT_EQ(drawn, 1);
+  EXPECT_EQ(board.hintsList->listCount(), 53);
+  EXPECT_EQ(board.circleMovesLeft->caption, "53 non-scoring moves left");
+}
+
+}  // namespace

@@ -113,6 +113,12 @@ TEST_F(CubeWindow, HintsAreForOstrelOnly) {
   EXPECT_TRUE(board.superHintItem->checked);
   EXPECT_TRUE(board.circleMovesLeft->visible);
   EXPECT_EQ(board.circleMovesLeft->caption, "54 non-scoring moves left");
+  // Both counts show in Ostrel; neither is written over the other.
+  ASSERT_TRUE(board.lineMovesLeft->visible);
+  int ax, ay, aw, ah, bx, by, bw, bh;
+  rt.bounds(*board.lineMovesLeft, ax, ay, aw, ah);
+  rt.bounds(*board.circleMovesLeft, bx, by, bw, bh);
+  EXPECT_TRUE(ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay);
   rt.chooseMenu(*board.bestHintItem);
   EXPECT_TRUE(board.hintsList->visible);
   EXPECT_FALSE(board.titlePanel->visible);
@@ -385,6 +391,61 @@ TEST_F(CubeWindow, AClickBesideAStrokeFindsTheNearestStroke) {
       ASSERT_TRUE(other && other->hitLine) << "area " << h << " side " << side;
       EXPECT_LE(other->hitLine->distance(x, y), seg.distance(x, y)) << "area " << h << " side " << side;
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// New game during any pause of a move opens a game whose turn marker, turn
+// and busy flag are its own. A computer reply cut short once left "Your
+// turn" under Player 2 while the board waited for Blue.
+TEST(CubeInterrupted, NewGameDuringEveryPauseOpensWithTheOpenersTurn) {
+  struct Case {
+    const char* name;
+    int game;
+    int newGames;   // before the interrupted move: the last one lets the computer open
+    int newGameAt;  // ms into the player's move
+  };
+  const Case cases[] = {
+      {"Ostrel, the computer thinking", CubeBoard::Ostrel, 2, 500},
+      {"Ostrel, the computer's line", CubeBoard::Ostrel, 2, 1500},
+      {"Thwonk, the computer thinking", CubeBoard::ThwonkClassic, 2, 1000},
+      {"Thwonk, the computer's claim", CubeBoard::ThwonkClassic, 2, 3000},
+      {"Line Thwonk, the player's group", CubeBoard::LineThwonk, 1, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    auto& board = static_cast<CubeBoard&>(program.window(shell::WindowId::cube));
+    rt.enter([&] { rt.show(board); });
+    host.runFor(5000);
+    rt.chooseMenu(board.gameItems[c.game]);
+    for (int i = 0; i < c.newGames; ++i) rt.chooseMenu(*board.newGameItem);
+    host.runFor(6000);
+    ASSERT_EQ(board.busy, 0);
+
+    host.after(c.newGameAt, [&] { rt.chooseMenu(*board.newGameItem); });
+    if (board.lineMode()) {
+      int line = 54;
+      while (board.lineowner[line] != 0 || board.lineStrokes[board.positionOfLine(line)].borderWidth != 1) --line;
+      rt.enter([&] { board.playLine(cube::linehotspot(board.positionOfLine(line))); });
+    } else {
+      int place = 36;
+      while (board.celltaken[place] != 0) --place;
+      rt.enter([&] { board.claimCircle(place); });
+    }
+    host.runFor(6000);
+
+    EXPECT_EQ(board.busy, 0);
+    EXPECT_EQ(board.turn, 0);
+    EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
+    EXPECT_TRUE(board.blueTurnMarker->visible);
+    EXPECT_FALSE(board.redTurnMarker->visible);
+    for (int line = 1; line <= 54; ++line) EXPECT_EQ(board.lineowner[line], 0) << line;
   }
 }
 

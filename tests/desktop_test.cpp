@@ -513,3 +513,54 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// Every circle and every grid number of the cube board can be read: no
+// circle lies on another, no number on a circle or on another number, in any
+// view and in both kinds of game.
+TEST_F(DesktopTest, TheCubeBoardsNumbersAndCirclesLieApart) {
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  for (int mode : {cube::CubeBoard::ThwonkClassic, cube::CubeBoard::Ostrel}) {
+    SCOPED_TRACE(mode);
+    auto& window = openCubeGame(board, mode);
+    if (!board.showGridItem->checked) host.deliver([&] { board.toggleGrid(); });
+    // A circle game shows the grid numbers from the next New game on.
+    if (!board.lineNumbers[1].visible) window.actionFor(*board.newGameItem)->trigger();
+    ASSERT_TRUE(board.lineNumbers[1].visible);
+    struct Box {
+      std::string name;
+      int x, y, w, h;
+      bool oval;
+    };
+    std::vector<Box> boxes;
+    for (int s = 1; s <= 36; ++s) {
+      const Shape& fill = board.squareFills[s];
+      if (fill.visible) boxes.push_back({"circle " + std::to_string(s), fill.left, fill.top, fill.width, fill.height, true});
+    }
+    for (int k = 1; k <= 54; ++k) {
+      const Label& number = board.lineNumbers[k];
+      if (!number.visible) continue;
+      Box b{"number " + number.caption, 0, 0, 0, 0, false};
+      rt.bounds(number, b.x, b.y, b.w, b.h);
+      // The digits' ink, not the label's blank margins round them.
+      boxes.push_back({b.name, b.x + 30, b.y + 30, b.w - 60, b.h - 60, false});
+    }
+    ASSERT_GT(boxes.size(), 50u);
+    auto inside = [](const Box& b, double x, double y) {
+      if (!b.oval) return x > b.x && x < b.x + b.w && y > b.y && y < b.y + b.h;
+      const double rx = b.w / 2.0, ry = b.h / 2.0, dx = (x - b.x - rx) / rx, dy = (y - b.y - ry) / ry;
+      return dx * dx + dy * dy < 1;
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box &a = boxes[i], &b = boxes[j];
+        bool shared = false;
+        for (int x = a.x; x <= a.x + a.w && !shared; x += 15)
+          for (int y = a.y; y <= a.y + a.h && !shared; y += 15) shared = inside(a, x, y) && inside(b, x, y);
+        EXPECT_FALSE(shared) << a.name << " and " << b.name;
+      }
+  }
+}
+
+}  // namespace

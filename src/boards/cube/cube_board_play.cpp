@@ -220,7 +220,7 @@ void CubeBoard::newGame() {
       squareFills[i].visible = false;
       circles[i].visible = false;
     }
-  hintsList->clear();
+  // The hints of a computer's opening line belong to the person's first move.
   hintsList->visible = bestHintItem->checked;
 }
 
@@ -231,6 +231,11 @@ void CubeBoard::opening() {
   if (lineThwonk)
     for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   const bool redOpens = lineThwonk ? firstmover == 1 : firstmover == 0;
+  // The markers show who opens. A game that ended, or a reply that New game
+  // cut short, may have left them on the other side; an opening move by the
+  // computer hands them on as any move does.
+  redTurnMarker->visible = redOpens;
+  blueTurnMarker->visible = !redOpens;
   if (!redOpens) {
     firstmover = lineThwonk ? 1 : 0;
     turn = 0;
@@ -244,8 +249,6 @@ void CubeBoard::opening() {
     statusLine->foreColour = palette::redcolour;
     statusLine->caption = "Red player's turn";
     mover = 1;
-    redTurnMarker->visible = true;
-    blueTurnMarker->visible = false;
     if (onePlayer()) lineThwonkOpening();
   } else {
     turn = 1;

@@ -25,6 +25,25 @@ constexpr Colour markerColour = 0xFF00FF;
 
 Point placeOf(const Dot& d) { return dotPosition(d.x, d.d, d.z); }
 
+// Where a grid number stands beside its stroke: a fraction of the way from
+// the stroke's first end, on the side of its normal (1) or the other (-1).
+// Most stand by the middle; a few move off a crossing stroke or a circle.
+struct NumberPlace {
+  double along = 0.5;
+  int side = 1;
+};
+NumberPlace numberPlaceOf(int gridNumber) {
+  switch (gridNumber) {
+    case 11: return {0.4, 1};
+    case 19: return {0.45, -1};
+    case 24: return {0.6, 1};
+    case 28: return {0.4, 1};
+    case 31: return {0.5, -1};
+    case 36: return {0.7, 1};
+    default: return {};
+  }
+}
+
 // The unit normal of a stroke, for the strokes and numbers drawn beside it.
 void normalOf(const Point& a, const Point& b, double& nx, double& ny) {
   const double dx = b.x - a.x, dy = b.y - a.y;
@@ -89,7 +108,9 @@ void CubeBoard::designDrawing() {
     Shape& fill = make(squareFills, "squareFills", s);
     fill.shape = ShapeKind::Oval;
     fill.fillStyle = FillStyle::Solid;
-    fill.setBounds(c.x - 300, c.y - 180, 600, 360);
+    // Small enough that the ovals of squares whose middles lie close in the
+    // oblique drawing (8 and 25, 7 and 32, 3 and 21) stay apart.
+    fill.setBounds(c.x - 200, c.y - 120, 400, 240);
     fill.fillColour = s == 0 ? boardGrey : designFillColour(s);
     fill.borderColour = colours::black;
     fill.visible = s != 0;
@@ -145,7 +166,9 @@ void CubeBoard::designDrawing() {
     const Point pa = placeOf(a), pb = placeOf(b);
     double nx, ny;
     normalOf(pa, pb, nx, ny);
-    const int mx = (pa.x + pb.x) / 2 + static_cast<int>(nx * 200), my = (pa.y + pb.y) / 2 + static_cast<int>(ny * 200);
+    const NumberPlace place = numberPlaceOf(k);
+    const int mx = pa.x + static_cast<int>((pb.x - pa.x) * place.along + nx * 200 * place.side);
+    const int my = pa.y + static_cast<int>((pb.y - pa.y) * place.along + ny * 200 * place.side);
     number.setBounds(mx - 150, my - 130, 300, 255);
     number.onClick = [this](int index) { playGridNumber(index); };
   }
@@ -161,7 +184,7 @@ void CubeBoard::designDrawing() {
       circle.setBounds(beside.left + beside.width, beside.top, 240, 240);
     } else {
       const Shape& fill = squareFills[s];
-      circle.setBounds(fill.left, fill.top + 60, fill.width, fill.height - 60);
+      circle.setBounds(fill.left, fill.top + 8, fill.width, fill.height - 8);
     }
     circle.onClick = [this](int index) { claimCircle(index == 0 ? 30 : index); };
   }
@@ -232,11 +255,14 @@ void CubeBoard::designStatus() {
   Label& linesLeft =
       dress(make(lineMovesLeft, "lineMovesLeft"), "54 moves left", colours::yellow, boardGrey, 8.25, true);
   linesLeft.backStyle = BackStyle::Transparent;
-  linesLeft.setBounds(3960, 420, 3690, 255);
+  // The two counts share a row: in Ostrel with the Super Hint both show,
+  // the moves left at its left end and the non-scoring moves at its right.
+  linesLeft.setBounds(3960, 420, 1335, 255);
   Label& circlesLeft =
       dress(make(circleMovesLeft, "circleMovesLeft"), "36 moves left", colours::yellow, boardGrey, 8.25, true);
   circlesLeft.backStyle = BackStyle::Transparent;
-  circlesLeft.setBounds(3960, 420, 3690, 255);
+  circlesLeft.setBounds(5295, 420, 2355, 255);
+  circlesLeft.alignment = Alignment::Right;
   circlesLeft.visible = false;
 
   Label& viewCaption = dress(make(viewName, "viewName"), "View 1", colours::white, boardGrey, 9.75, true);
