@@ -236,3 +236,32 @@ TEST_F(CubeLines, TheComputersOpeningLineLeavesTheHintsForThePersonsFirstMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// After GAME OVER the Enter key starts the next game, wherever the focus
+// is: on New Game, in the keypad's box, or on the keypad's "enter".
+TEST_F(CubeLines, EnterAfterGameOverStartsTheNextGameWhereverTheFocusIs) {
+  struct Case {
+    const char* name;
+    std::function<void()> focus;
+  };
+  const Case cases[] = {
+      {"New Game", [] {}},
+      {"the keypad's box", [&] { rt.focusControl(*board.keypad.entry); }},
+      {"the window", [&] { rt.click(board, 100, 9000); }},
+  };
+  start(CubeBoard::Ostrel, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int j = 1; j <= 54; ++j) playLine(j);
+    ASSERT_TRUE(board.gameOverWords[0].visible);
+    c.focus();
+    rt.keyDown(board, keys::enter);
+    EXPECT_FALSE(board.gameOverWords[0].visible);
+    EXPECT_EQ(board.lineowner[1], 0);
+    EXPECT_EQ(board.view, 1);
+  }
+}
+
+}  // namespace

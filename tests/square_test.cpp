@@ -687,6 +687,15 @@ TEST_F(SquareBoard, ResultsListKeepsRoundsAndRunningSubtotals) {
   for (int i : {0, 1, 2, 3}) EXPECT_TRUE(board.gameOverWords[i].visible) << i;
 }
 
+TEST_F(SquareBoard, EnterAfterGameOverStartsTheNextGame) {
+  ostrel(true);
+  for (int line = 1; line <= 60; ++line) clickLine(line);
+  ASSERT_TRUE(board.gameOverWords[0].visible);
+  rt.keyDown(board, keys::enter);
+  EXPECT_FALSE(board.gameOverWords[0].visible);
+  expectCleanBoard();
+}
+
 // ---- sudden death -----------------------------------------------------------
 
 TEST(SquareSuddenDeath, TheMoveClockRunsOutTenSecondsAfterTheComputersReply) {

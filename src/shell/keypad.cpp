@@ -22,7 +22,9 @@ void Keypad::build(Form& window, int left, int top, Handlers handlers) {
   TextBox& box = window.make(entry, "keypadEntry");
   box.setBounds(left, top, 1455, 555);
   box.font = big;
-  box.onGotFocus = [this](int) { enterButton->isDefault = true; };
+  box.onGotFocus = [this, handlers](int) {
+    if (handlers.takesMoves()) enterButton->isDefault = true;
+  };
   box.onKeyDown = [this, handlers](int, int& keyCode, int) {
     if (keyCode == keys::enter) {
       handlers.enter();

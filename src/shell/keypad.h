@@ -21,6 +21,9 @@ class Keypad {
   struct Handlers {
     std::function<void()> enter;                // "enter" pressed, or Enter in the box
     std::function<void(int keyCode)> keyDown;   // any other key in the box
+    // Whether the board takes a move now. A finished game leaves the
+    // window's default button to New game, also when the box takes the focus.
+    std::function<bool()> takesMoves = [] { return true; };
   };
 
   // The controls at (left, top): the box, the digits 1..9 in three rows

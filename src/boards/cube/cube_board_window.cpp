@@ -352,7 +352,9 @@ void CubeBoard::designPanels() {
   nobody.setBounds(-3000, 0, 1000, 1000);
   make(focusTaker, "focusTaker").setBounds(-3000, 2000, 300, 300);
 
-  keypad.build(*this, 11520, 1080, {[this] { playTypedMove(); }, [this](int keyCode) { turnViewByArrowKey(keyCode); }});
+  keypad.build(*this, 11520, 1080,
+               {[this] { playTypedMove(); }, [this](int keyCode) { turnViewByArrowKey(keyCode); },
+                [this] { return !gameOverWords[0].visible; }});
 }
 
 void CubeBoard::designMenus() {

@@ -262,6 +262,8 @@ int SquareBoard::freeLineCount() const {
 
 void SquareBoard::recordgame() {
   shell::recordgame({*resultsList, *blueScore, *redScore, *blueSubtotal, *redSubtotal, gameOverWords});
+  // Enter starts the next game, wherever the focus is.
+  newGameButton->isDefault = true;
 }
 
 // ---- Line Thwonk ------------------------------------------------------------------
