@@ -564,3 +564,20 @@ TEST_F(DesktopTest, TheCubeBoardsNumbersAndCirclesLieApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture box shows only inside the one that holds it: the slider of the
+// move clock, far wider than its strip, hides nothing beside the strip.
+TEST_F(DesktopTest, AContainedPictureCoversNothingOutsideItsContainer) {
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
+  ASSERT_TRUE(board.openScorePanelButton->visible);
+  QWidget* button = window.widgetFor(*board.openScorePanelButton);
+  ASSERT_TRUE(button->isVisible());
+  EXPECT_TRUE(button->mask().isEmpty());
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() - 3));
+  EXPECT_TRUE(board.cumulativeScoreItem->checked);
+}
+
+}  // namespace

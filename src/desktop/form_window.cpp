@@ -409,9 +409,11 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
     bool ancestor = false;
     for (const Control* a = c.container(); a; a = a->container()) ancestor |= a == &other;
     if (ancestor) continue;
-    const QRect cover(other.absLeft() / 15 - geometry.x(), other.absTop() / 15 - geometry.y(), other.width / 15,
-                      other.height / 15);
-    visibleArea -= QRegion(cover);
+    // A control shows only inside its containers, and covers only there.
+    QRect cover(other.absLeft() / 15, other.absTop() / 15, other.width / 15, other.height / 15);
+    for (const Control* a = other.container(); a; a = a->container())
+      cover &= QRect(a->absLeft() / 15, a->absTop() / 15, a->width / 15, a->height / 15);
+    visibleArea -= QRegion(cover.translated(-geometry.topLeft()));
   }
   if (visibleArea.isEmpty()) {
     w->setVisible(false);
