@@ -18,6 +18,7 @@
 #include "app/program.h"
 #include "app/title.h"
 #include "boards/cube/cube_board.h"
+#include "boards/cube/hotspots.h"
 #include "boards/cube/tables.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
@@ -578,6 +579,35 @@ TEST_F(DesktopTest, AContainedPictureCoversNothingOutsideItsContainer) {
   EXPECT_TRUE(button->mask().isEmpty());
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() - 3));
   EXPECT_TRUE(board.cumulativeScoreItem->checked);
+}
+
+}  // namespace
+
+namespace {
+
+// The score panel that opens at the end of a game lies above the keypad:
+// every row of the results list can be read.
+TEST_F(DesktopTest, TheResultsListOfAFinishedGameLiesAboveTheKeypad) {
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
+  ASSERT_TRUE(board.keypad.entry->visible);
+  // Every line but the last drawn already, and every square it does not
+  // close scored, as if played.
+  for (int s = 1; s <= 36; ++s) {
+    bool onLast = false;
+    for (int k = 1; k <= 4; ++k) {
+      const int line = board.cellline[s][k];
+      onLast |= line == 54;
+      if (line != 54) board.lineowner[line] = board.sideowner[s][k] = 2;
+    }
+    board.cellscored[s] = onLast ? 0 : 1;
+  }
+  host.deliver([&] { board.playLine(cube::linehotspot(board.positionOfLine(54))); });
+  ASSERT_TRUE(board.gameOverWords[0].visible);
+  window.refresh();
+  QWidget* list = window.widgetFor(*board.resultsList);
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_TRUE(list->mask().isEmpty());
 }
 
 }  // namespace

@@ -306,6 +306,12 @@ void CubeBoard::designPanels() {
   picture.stretch = true;
   picture.picture = runtime().host().loadImage(runtime().host().programDirectory() + "/title.png");
 
+  // The keypad first, so that the score panel, which opens at the end of a
+  // game, lies above it where they share the right of the window.
+  keypad.build(*this, 11520, 1080,
+               {[this] { playTypedMove(); }, [this](int keyCode) { turnViewByArrowKey(keyCode); },
+                [this] { return !gameOverWords[0].visible; }});
+
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(10680, 720, 3975, 5880);
   results.backColour = countBack;
@@ -351,10 +357,6 @@ void CubeBoard::designPanels() {
   ListBox& nobody = make(nobodysSquaresList, "nobodysSquaresList");
   nobody.setBounds(-3000, 0, 1000, 1000);
   make(focusTaker, "focusTaker").setBounds(-3000, 2000, 300, 300);
-
-  keypad.build(*this, 11520, 1080,
-               {[this] { playTypedMove(); }, [this](int keyCode) { turnViewByArrowKey(keyCode); },
-                [this] { return !gameOverWords[0].visible; }});
 }
 
 void CubeBoard::designMenus() {
