@@ -24,4 +24,10 @@ std::string winnerWord(double blue, double red);
 
 void recordgame(const Scoreboard& board);
 
+// The scoreboard of a window that names these controls the common way.
+template <typename Window>
+Scoreboard scoreboardOf(Window& w) {
+  return {*w.resultsList, *w.blueScore, *w.redScore, *w.blueSubtotal, *w.redSubtotal, w.gameOverWords};
+}
+
 }  // namespace shell

@@ -218,13 +218,8 @@ void SquareBoard::onLoad() {
   buildTables();
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move or hold the board busy.
-  lineowner.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  cellscored.fill(0);
+  clearOstrel();
   celltaken.fill(0);
-  busy = 0;
-  turn = 0;
-  mover = 0;
   subLevels.openAsRequested();
   resultsList->addItem(" ");
   chooseGame(Thwonk);
@@ -233,6 +228,10 @@ void SquareBoard::onLoad() {
 void SquareBoard::buildTables() {
   for (int cell = 1; cell <= cells; ++cell)
     for (int side = 1; side <= 4; ++side) cellline[cell][side] = celllineOf(cell, side);
+  for (int line = 1; line <= lines; ++line) {
+    const auto other = twinOf(line);
+    twin[line] = other ? other->line : 0;
+  }
   innerlines = innerLines();
 }
 
@@ -274,7 +273,6 @@ void SquareBoard::lockMenus(bool locked) {
 }
 
 void SquareBoard::newGame() {
-  busy = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   const bool twoPlayers = playerItems[1].checked;
   lockMenus(false);
@@ -288,9 +286,7 @@ void SquareBoard::newGame() {
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
   if (gamemode == Zendle) gameName->caption = "Zendle";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
-  lineowner.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  cellscored.fill(0);
+  clearOstrel();
   celltaken.fill(0);
   blueScore->caption = "0";
   redScore->caption = "0";
@@ -323,7 +319,7 @@ void SquareBoard::newGame() {
     afterThwonkMove();
   } else if (gameItems[Ostrel].checked || gameItems[Zendle].checked) {
     turn = 1;
-    afterOstrelMove();
+    afterOstrelMove(zendle());
   }
 }
 
