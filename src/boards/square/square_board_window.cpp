@@ -156,15 +156,7 @@ void SquareBoard::designStatus() {
 }
 
 void SquareBoard::designMenus() {
-  MenuItem& top = menu(gameMenu, "gameMenu", "&Game");
-  menu(newGameItem, "newGameItem", "New", &top).shortcut = Shortcut::F5;
-  shell::wireNewGame(*newGameItem, [this] { newGame(); });
-  separator(&top);
-  menu(exitItem, "exitItem", "E&xit", &top).shortcut = Shortcut::F9;
-  shell::wireExit(*exitItem, runtime());
-  separator(&top);
-  shell::wireAbout(menu(aboutItem, "aboutItem", "&About...", &top), services_);
-
+  shell::buildGameMenu(*this, services_, [this] { newGame(); }, gameMenu, newGameItem, exitItem, aboutItem);
   otherGames.build(*this, services_, shell::WindowId::square, shell::gamelaunch());
   subLevels.build(*this, services_.main());
 
@@ -184,13 +176,7 @@ void SquareBoard::designMenus() {
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
-  const char* players[] = {"1 player verus the computer", "2 Players", "3 Players", "2 Players versus the computer"};
-  for (int i = 0; i < 4; ++i) {
-    MenuItem& m = menu(playerItems, "playerItems", i, players[i], &options);
-    m.visible = i < 2;
-    m.onClick = [this](int index) { choosePlayers(index); };
-  }
-  playerItems[0].checked = true;
+  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
   separator(&options);
 
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
@@ -324,17 +310,11 @@ void SquareBoard::newGame() {
 }
 
 void SquareBoard::choosePlayers(int index) {
-  if (index == 0) {
-    if (gameItems[Zendle].checked) {
-      runtime().msgBox("   Zendle is a two player game only.");
-      return;
-    }
-    playerItems[0].checked = true;
-    playerItems[1].checked = false;
-  } else if (index == 1) {
-    playerItems[0].checked = false;
-    playerItems[1].checked = true;
+  if (index == 0 && gameItems[Zendle].checked) {
+    runtime().msgBox("   Zendle is a two player game only.");
+    return;
   }
+  shell::checkPlayers(playerItems, index);
 }
 
 }  // namespace square
