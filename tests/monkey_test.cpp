@@ -11,6 +11,7 @@
 #include "forms/numbers.h"
 #include "boards/cube/plexor.h"
 #include "boards/cube/tables.h"
+#include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
 
 namespace {
@@ -78,6 +79,30 @@ void checkBeginnerBoard(const square::SquareBoard& board) {
 
 class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
 
+void checkHouseBoard(const house::HouseBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  int scored = 0, free = 0;
+  for (int region = 1; region <= house::regions; ++region) scored += board.cellscored[region];
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(blue + red, scored);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  for (int line = 1; line <= house::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    if (board.lineowner[line] == 0) {
+      ++free;
+      ASSERT_EQ(stroke.borderWidth, 1) << line;
+    } else {
+      ASSERT_EQ(stroke.borderWidth, 6) << line;
+      ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF) << line;
+    }
+  }
+  if (free == 0) {
+    ASSERT_EQ(scored, house::regions);
+  }
+}
+
 void checkCubeBoard(const cube::plexor& board) {
   const int blue = static_cast<int>(val(board.Label5->caption));
   const int red = static_cast<int>(val(board.Label6->caption));
@@ -106,8 +131,16 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     host.setFramePacing(16);
     program.start();
     host.runFor(6000);  // the cube board opens
-    // Half the runs start on the beginner board.
-    if (seed % 2) rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), shell::WindowId::square); });
+    // Half the first 24 runs start on the beginner board. The later runs
+    // switch from the open cube board to the house, so that the house is
+    // the only board open, as in the program.
+    if (seed <= 24 && seed % 2)
+      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), shell::WindowId::square); });
+    if (seed > 24) {
+      host.runFor(100);
+      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), shell::WindowId::house); });
+      ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(shell::WindowId::house)});
+    }
     Monkey monkey(seed);
     for (int step = 0; step < 3000 && !rt.ended(); ++step) {
       monkey.poke(rt, host);
@@ -116,11 +149,13 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (board.loaded()) checkBeginnerBoard(board);
       auto& cubeBoard = static_cast<cube::plexor&>(program.window(shell::WindowId::cube));
       if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
+      auto& houseBoard = static_cast<house::HouseBoard&>(program.window(shell::WindowId::house));
+      if (houseBoard.loaded()) checkHouseBoard(houseBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 25u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 37u));
 
 }  // namespace

@@ -28,9 +28,9 @@ void wireHelp(forms::MenuItem& item, forms::Runtime& runtime) {
   item.onClick = [&runtime](int) { openHelp(runtime); };
 }
 
-forms::MenuItem& buildGameMenu(forms::Form& window, Services& services, std::function<void()> newGame,
-                               forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& newGameItem,
-                               forms::Ctl<forms::MenuItem>& exitItem, forms::Ctl<forms::MenuItem>& aboutItem) {
+forms::MenuItem& buildGameMenu(forms::Form& window, Services& services, forms::Ctl<forms::MenuItem>& menu,
+                               forms::Ctl<forms::MenuItem>& newGameItem, forms::Ctl<forms::MenuItem>& exitItem,
+                               forms::Ctl<forms::MenuItem>& aboutItem, std::function<void()> newGame) {
   forms::MenuItem& top = window.menu(menu, "gameMenu", "&Game");
   forms::MenuItem& newItem = window.menu(newGameItem, "newGameItem", "New", &top);
   newItem.shortcut = forms::Shortcut::F5;

@@ -26,9 +26,9 @@ void wireAbout(forms::MenuItem& item, Services& services);
 void wireHelp(forms::MenuItem& item, forms::Runtime& runtime);
 
 // The "&Game" menu: "New" (F5), Exit (F9) and "&About...", with separators.
-forms::MenuItem& buildGameMenu(forms::Form& window, Services& services, std::function<void()> newGame,
-                               forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& newGameItem,
-                               forms::Ctl<forms::MenuItem>& exitItem, forms::Ctl<forms::MenuItem>& aboutItem);
+forms::MenuItem& buildGameMenu(forms::Form& window, Services& services, forms::Ctl<forms::MenuItem>& menu,
+                               forms::Ctl<forms::MenuItem>& newGameItem, forms::Ctl<forms::MenuItem>& exitItem,
+                               forms::Ctl<forms::MenuItem>& aboutItem, std::function<void()> newGame);
 
 // The players items under `options`: 0 "1 player verus the computer"
 // (checked), 1 "2 Players", and the hidden 2 "3 Players" and 3 "2 Players

@@ -156,7 +156,7 @@ void SquareBoard::designStatus() {
 }
 
 void SquareBoard::designMenus() {
-  shell::buildGameMenu(*this, services_, [this] { newGame(); }, gameMenu, newGameItem, exitItem, aboutItem);
+  shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); });
   otherGames.build(*this, services_, shell::WindowId::square, shell::gamelaunch());
   subLevels.build(*this, services_.main());
 
