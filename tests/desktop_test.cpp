@@ -22,6 +22,7 @@
 #include "boards/cube/tables.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
+#include "boards/house/house_board.h"
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
 
@@ -193,6 +194,22 @@ TEST_F(DesktopTest, ACircleOfTheBeginnerBoardIsClaimedWithTheMouse) {
   const QImage image = picture(board);
   if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
     image.save(qEnvironmentVariable("THWONK_SHOTS") + "/square-circle.png");
+}
+
+TEST_F(DesktopTest, ASlantedLineOfTheHouseIsPlayedWithTheMouse) {
+  auto& board = static_cast<house::HouseBoard&>(program.window(shell::WindowId::house));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  // On the foot of the front wall, line 14, at x = 6000 twips: y = 7050.
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(6000 / 15, 7050 / 15));
+  EXPECT_EQ(board.lineowner[14], 2);
+  EXPECT_EQ(board.lineStrokes[14].borderWidth, 6);
+  EXPECT_EQ(board.statusLine->caption, "No score    Red's turn.");
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/house.png");
+  EXPECT_EQ(QColor(image.pixel(6000 / 15, 7050 / 15)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(image.pixel(4000 / 15, 7050 / 15)), QColor(128, 128, 128));  // the wall above it, grey
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

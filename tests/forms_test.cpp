@@ -250,6 +250,17 @@ TEST_F(RuntimeTest, AnInterruptedMoveChangesNothingAfterwards) {
   EXPECT_EQ(board.moveEnds, 1);
 }
 
+TEST_F(RuntimeTest, ClosingAnotherWindowDuringAMoveLetsTheMoveEnd) {
+  TestBoard other{rt};
+  rt.enter([&] { rt.show(other); });
+  host.after(200, [&] { rt.closeWindow(other); });
+  clickOn(board.area[1]);
+  EXPECT_FALSE(other.loaded());
+  EXPECT_EQ(board.moveEnds, 1);
+  EXPECT_EQ(board.ln[2].borderWidth, 8);
+  EXPECT_FALSE(rt.pausing());
+}
+
 TEST_F(RuntimeTest, NestedMovesUnwindFromTheInnerPause) {
   host.after(900, [&] { rt.chooseMenu(*board.newGame); });  // inside reply()'s hold
   clickOn(board.area[1]);

@@ -2,6 +2,8 @@
 // the boards' invariants after every event. Runs under the sanitizers.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "forms/numbers.h"
 #include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
+#include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
 
 namespace {
@@ -78,6 +81,30 @@ void checkBeginnerBoard(const square::SquareBoard& board) {
 
 class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
 
+void checkHouseBoard(const house::HouseBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  int scored = 0, free = 0;
+  for (int region = 1; region <= house::regions; ++region) scored += board.cellscored[region];
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(blue + red, scored);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  for (int line = 1; line <= house::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    if (board.lineowner[line] == 0) {
+      ++free;
+      ASSERT_EQ(stroke.borderWidth, 1) << line;
+    } else {
+      ASSERT_EQ(stroke.borderWidth, 6) << line;
+      ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF) << line;
+    }
+  }
+  if (free == 0) {
+    ASSERT_EQ(scored, house::regions);
+  }
+}
+
 void checkCubeBoard(const cube::CubeBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -105,9 +132,17 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     app::Program program{rt};
     host.setFramePacing(16);
     program.start();
-    host.runFor(6000);  // the cube board opens
-    // Half the runs start on the beginner board.
-    if (seed % 2) rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), shell::WindowId::square); });
+    host.runFor(6100);  // the cube board opens
+    ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(shell::WindowId::cube)});
+    // Half the first 24 runs start on the beginner board, the later ones on
+    // the house; one board is open at a time, as in the program.
+    std::optional<shell::WindowId> first;
+    if (seed <= 24 && seed % 2) first = shell::WindowId::square;
+    if (seed > 24) first = shell::WindowId::house;
+    if (first) {
+      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first); });
+      ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
+    }
     Monkey monkey(seed);
     for (int step = 0; step < 3000 && !rt.ended(); ++step) {
       monkey.poke(rt, host);
@@ -116,11 +151,13 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (board.loaded()) checkBeginnerBoard(board);
       auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
       if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
+      auto& houseBoard = static_cast<house::HouseBoard&>(program.window(shell::WindowId::house));
+      if (houseBoard.loaded()) checkHouseBoard(houseBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 25u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 37u));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/aboutbox.h"
 #include "app/title.h"
 #include "boards/cube/cube_board.h"
+#include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
 
 namespace app {
@@ -25,6 +26,10 @@ const WindowClass windowClasses[] = {
     {WindowId::square, "square",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<square::SquareBoard>(rt, s);
+     }},
+    {WindowId::house, "house",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<house::HouseBoard>(rt, s);
      }},
     {WindowId::cube, "cube",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {

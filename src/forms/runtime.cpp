@@ -177,21 +177,21 @@ Control* Runtime::controlAt(const Form& form, int x, int y,
       }
     return out;
   };
-  // Of the click areas over strokes there, the one with the nearest stroke
-  // takes the point; of equally near ones, the one above.
-  auto nearestStroke = [&](const Control* container, const std::vector<Control*>& candidates) {
+  // A click area over a stroke takes a point of its rectangle only when its
+  // stroke is the nearest of all the window's click-area strokes there; of
+  // equally near ones, the one above.
+  auto nearestStroke = [&](const Control* container, const std::vector<Control*>& candidates) -> const Control* {
     const int ox = container ? container->absLeft() : 0, oy = container ? container->absTop() : 0;
-    const Control* nearest = nullptr;
-    double best = 0;
-    for (const Control* c : candidates) {
-      if (!c->hitLine || !accepts(*c)) continue;
-      const double d = c->hitLine->distance(x - ox, y - oy);
-      if (!nearest || d < best) {
-        nearest = c;
-        best = d;
+    auto strokeArea = [&](const Control& c) { return c.container() == container && c.visible && c.hitLine && accepts(c); };
+    double best = -1;
+    for (const auto& owned : form.controls())
+      if (strokeArea(*owned)) {
+        const double d = owned->hitLine->distance(x - ox, y - oy);
+        if (best < 0 || d < best) best = d;
       }
-    }
-    return nearest;
+    for (const Control* c : candidates)
+      if (strokeArea(*c) && c->hitLine->distance(x - ox, y - oy) <= best + 1e-9) return c;
+    return nullptr;
   };
   // A container's children lie above the container.
   std::function<Control*(const Control*)> search = [&](const Control* container) -> Control* {
@@ -417,7 +417,9 @@ std::optional<std::int64_t> Runtime::nextTimerDue() const {
 void Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler) {
   if (ended_) return;
   if (pauseDepth_ > 0) {
-    if (kind == Input::Close || interrupting) {
+    // Closing another window (the about box, say) is no reason to give up
+    // the move; closing the moving window is.
+    if (kind == Input::Close ? form == movingForm_ : interrupting) {
       // The paused move unwinds first; this input runs after it.
       if (!pendingInterrupt_) {
         pendingInterrupt_ = handler;

@@ -28,6 +28,39 @@ void wireHelp(forms::MenuItem& item, forms::Runtime& runtime) {
   item.onClick = [&runtime](int) { openHelp(runtime); };
 }
 
+forms::MenuItem& buildGameMenu(forms::Form& window, Services& services, forms::Ctl<forms::MenuItem>& menu,
+                               forms::Ctl<forms::MenuItem>& newGameItem, forms::Ctl<forms::MenuItem>& exitItem,
+                               forms::Ctl<forms::MenuItem>& aboutItem, std::function<void()> newGame) {
+  forms::MenuItem& top = window.menu(menu, "gameMenu", "&Game");
+  forms::MenuItem& newItem = window.menu(newGameItem, "newGameItem", "New", &top);
+  newItem.shortcut = forms::Shortcut::F5;
+  wireNewGame(newItem, std::move(newGame));
+  window.separator(&top);
+  forms::MenuItem& exit = window.menu(exitItem, "exitItem", "E&xit", &top);
+  exit.shortcut = forms::Shortcut::F9;
+  wireExit(exit, window.runtime());
+  window.separator(&top);
+  wireAbout(window.menu(aboutItem, "aboutItem", "&About...", &top), services);
+  return top;
+}
+
+void buildPlayerItems(forms::Form& window, forms::MenuItem& options, forms::Array<forms::MenuItem>& items,
+                      std::function<void(int index)> choose) {
+  const char* captions[] = {"1 player verus the computer", "2 Players", "3 Players", "2 Players versus the computer"};
+  for (int i = 0; i < 4; ++i) {
+    forms::MenuItem& item = window.menu(items, "playerItems", i, captions[i], &options);
+    item.visible = i < 2;
+    item.onClick = choose;
+  }
+  items[0].checked = true;
+}
+
+void checkPlayers(forms::Array<forms::MenuItem>& items, int index) {
+  if (index != 0 && index != 1) return;
+  items[0].checked = index == 0;
+  items[1].checked = index == 1;
+}
+
 forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const char* helpCaption,
                                forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& help,
                                forms::Ctl<forms::MenuItem>& about) {

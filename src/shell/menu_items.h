@@ -25,6 +25,19 @@ void wireAbout(forms::MenuItem& item, Services& services);
 // Opens the help page, or says where it was looked for.
 void wireHelp(forms::MenuItem& item, forms::Runtime& runtime);
 
+// The "&Game" menu: "New" (F5), Exit (F9) and "&About...", with separators.
+forms::MenuItem& buildGameMenu(forms::Form& window, Services& services, forms::Ctl<forms::MenuItem>& menu,
+                               forms::Ctl<forms::MenuItem>& newGameItem, forms::Ctl<forms::MenuItem>& exitItem,
+                               forms::Ctl<forms::MenuItem>& aboutItem, std::function<void()> newGame);
+
+// The players items under `options`: 0 "1 player verus the computer"
+// (checked), 1 "2 Players", and the hidden 2 "3 Players" and 3 "2 Players
+// versus the computer". Each click goes to `choose` with the item's index.
+void buildPlayerItems(forms::Form& window, forms::MenuItem& options, forms::Array<forms::MenuItem>& items,
+                      std::function<void(int index)> choose);
+// Items 0 and 1 are a radio pair; the hidden items do nothing.
+void checkPlayers(forms::Array<forms::MenuItem>& items, int index);
+
 // The "Rules and Help" menu: the help item (F1) with the board's caption,
 // a separator and About.
 forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const char* helpCaption,

@@ -37,6 +37,7 @@ void recordgame(const Scoreboard& b) {
                  b.redSubtotal.caption);
   b.list.addItem(" ");
   for (int i : b.gameOver.indices()) b.gameOver[i].visible = true;
+  if (b.newGame) b.newGame->isDefault = true;
 }
 
 }  // namespace shell

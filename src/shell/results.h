@@ -17,11 +17,20 @@ struct Scoreboard {
   forms::Label& redSubtotal;
   forms::Array<forms::Label>& gameOver;  // "GAME" / "OVER" and their shadows
   std::string separator = "\t";          // between the columns of a row
+  // Becomes the default button, so that Enter starts the next game.
+  forms::CommandButton* newGame = nullptr;
 };
 
 // "Tie", "Blue" or "Red" for two counts compared as numbers.
 std::string winnerWord(double blue, double red);
 
 void recordgame(const Scoreboard& board);
+
+// The scoreboard of a window that names these controls the common way.
+template <typename Window>
+Scoreboard scoreboardOf(Window& w) {
+  return {*w.resultsList, *w.blueScore,    *w.redScore, *w.blueSubtotal, *w.redSubtotal,
+          w.gameOverWords,  std::string("\t"), w.newGameButton.pointer()};
+}
 
 }  // namespace shell

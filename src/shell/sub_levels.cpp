@@ -3,12 +3,16 @@
 namespace shell {
 
 forms::MenuItem& SubLevels::build(forms::Form& window, Main& main) {
-  main_ = &main;
   forms::MenuItem& top = window.menu(menu, "subLevelsMenu", "Sub-Levels");
-  window.menu(items, "subLevelItems", 1, "Grendale", &top).checked = true;
-  window.menu(items, "subLevelItems", 2, "Orbfield", &top);
-  for (int i : items.indices()) items[i].onClick = [this](int) { toggle(); };
+  buildItems(window, main, top);
   return top;
+}
+
+void SubLevels::buildItems(forms::Form& window, Main& main, forms::MenuItem& parent) {
+  main_ = &main;
+  window.menu(items, "subLevelItems", 1, "Grendale", &parent).checked = true;
+  window.menu(items, "subLevelItems", 2, "Orbfield", &parent);
+  for (int i : items.indices()) items[i].onClick = [this](int) { toggle(); };
 }
 
 void SubLevels::toggle() {
@@ -21,6 +25,7 @@ void SubLevels::toggle() {
     items[2].checked = false;
     items[1].checked = true;
   }
+  if (changed) changed();
 }
 
 void SubLevels::openAsRequested() {

@@ -14,6 +14,8 @@
 
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/circle_games.h"
+#include "shell/ostrel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
 #include "shell/services.h"
@@ -23,19 +25,13 @@
 
 namespace square {
 
-// How the circle games' shared turn flow differs from game to game.
-struct CircleRules {
-  enum class Takeover { PurpleIfFree, MarkOnly, GreenAlways };
-  bool moveMarkers;       // the "Your turn" markers follow the turn
-  Takeover takeover;      // what the recount does to a circle wholly one colour
-  bool showMovesLeft;     // movesLeft shows the free circles
-  bool pauseFirst;        // two seconds before the next move
-  int preferredSides;     // the computer prefers free circles with 4, 3 .. this many drawn sides; 0: at random
-  bool lastAfterRecount;  // a single circle left free by the recount is played automatically
-};
-
-class SquareBoard : public forms::Form {
+class SquareBoard : public forms::Form,
+                    public shell::OstrelGame<SquareBoard, lines, cells>,
+                    public shell::CircleGames<SquareBoard, cells> {
  public:
+  static constexpr int drawnWidth = 8;  // a drawn line, in pixels
+  static constexpr shell::OstrelRules ostrelRules{.fillsCircle = true};
+
   // Indices of the Games Menu items.
   enum Game {
     Ostrel = 0,
@@ -78,24 +74,13 @@ class SquareBoard : public forms::Form {
   shell::SuddenDeath suddenDeath;             // its menu under Options, the move clock and its strip
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 
-  // ---- board tables, built at every load ----
-  forms::Table<forms::Table<int, 4>, cells> cellline;  // the line on each side of each cell
+  // ---- board tables, built at every load (cellline and twin with the line game) ----
   forms::Table<int, 24> innerlines;
   forms::Table<forms::Colour, lines> linecolour;  // each line's colour while it is free
 
-  // ---- game state ----
-  forms::Table<int, lines> lineowner;
-  forms::Table<forms::Table<int, 4>, cells> sideowner;
-  forms::Table<int, cells> cellscored;
-  forms::Table<int, cells> celltaken;
-  int turn = 0;
-  int mover = 0;
-  int busy = 0;
+  // ---- game state (the owners, turn and busy flag with the line game) ----
   int firstmover = 1;
   int gamemode = 0;
-  forms::Table<int, lines> candidates;        // the lines or cells the computer chooses among
-  forms::Table<int, 4> flashlines;            // the sides of the cell that flashes
-  forms::Table<forms::Colour, 4> flashsaved;  // and their colours before the flash
 
   // ---- procedures ----
   void onLoad() override;
@@ -109,22 +94,19 @@ class SquareBoard : public forms::Form {
   // a cell off the board or already taken is passed over without a word.
   void autoClaimCircle(int cell);       // Thwonk and Ribbon Thwonk: ringed at once
   void autoClaimSuperCircle(int cell);  // the Super games: ringed by the recount
+  void autoClaim(int cell);             // the one of the two the game plays
   // What follows a move, and a New game that Red opens: the referee, the
   // turn handed on and the computer's reply.
-  void afterOstrelMove();  // Ostrel and Zendle
   void afterLineThwonkMove();
   void afterThwonkMove();
   void afterRibbonThwonkMove();
   void afterSuperThwonkMove();  // Super Thwonk and Super Thwonk Plus
-  void drawTwin(int line);
-  void flashCellSides();
-  void restoreCellSides();
   void recordgame();
 
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
-  int blueCount() const;
-  int redCount() const;
+  bool zendle() const { return gameItems[Zendle].checked; }
+  void lockMenus(bool locked);
 
  protected:
   void design() override;
@@ -133,27 +115,13 @@ class SquareBoard : public forms::Form {
   void designBoard();
   void designStatus();
   void designMenus();
-  void lockMenus(bool locked);
-  void recordSides(int line, int owner);
-  void countSides(bool onlyMover, forms::Table<int, cells>& sidecount) const;
-  void computerLine(int line);
-  int computerChoice(const forms::Table<int, cells>& sidecount);
-  std::vector<int> scoreCompletedCells(bool zendle);
-  void flashCells(const std::vector<int>& completed);
-  int lineCompletingACell(const forms::Table<int, cells>& sidecount);
+  void playLineThwonkLine(int line);
   void lineThwonkHandover();
-  int freeLineCount() const;
   void afterCircleMove();
-  void circleFlow(const CircleRules& rules);
   void takeCircle(int cell, bool ring);
   void drawClaim(int cell);
-  int freeCircles(int* last = nullptr) const;
-  void recountCircles(CircleRules::Takeover takeover);
-  int computerCircle(const CircleRules& rules);
 
   shell::Services& services_;
-  // Each turn procedure keeps its own count of drawn sides per cell.
-  forms::Table<int, cells> ostrelSidecount_;
 };
 
 }  // namespace square

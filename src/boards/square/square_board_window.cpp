@@ -156,15 +156,7 @@ void SquareBoard::designStatus() {
 }
 
 void SquareBoard::designMenus() {
-  MenuItem& top = menu(gameMenu, "gameMenu", "&Game");
-  menu(newGameItem, "newGameItem", "New", &top).shortcut = Shortcut::F5;
-  shell::wireNewGame(*newGameItem, [this] { newGame(); });
-  separator(&top);
-  menu(exitItem, "exitItem", "E&xit", &top).shortcut = Shortcut::F9;
-  shell::wireExit(*exitItem, runtime());
-  separator(&top);
-  shell::wireAbout(menu(aboutItem, "aboutItem", "&About...", &top), services_);
-
+  shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); });
   otherGames.build(*this, services_, shell::WindowId::square, shell::gamelaunch());
   subLevels.build(*this, services_.main());
 
@@ -184,13 +176,7 @@ void SquareBoard::designMenus() {
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
-  const char* players[] = {"1 player verus the computer", "2 Players", "3 Players", "2 Players versus the computer"};
-  for (int i = 0; i < 4; ++i) {
-    MenuItem& m = menu(playerItems, "playerItems", i, players[i], &options);
-    m.visible = i < 2;
-    m.onClick = [this](int index) { choosePlayers(index); };
-  }
-  playerItems[0].checked = true;
+  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
   separator(&options);
 
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
@@ -218,13 +204,8 @@ void SquareBoard::onLoad() {
   buildTables();
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move or hold the board busy.
-  lineowner.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  cellscored.fill(0);
+  clearOstrel();
   celltaken.fill(0);
-  busy = 0;
-  turn = 0;
-  mover = 0;
   subLevels.openAsRequested();
   resultsList->addItem(" ");
   chooseGame(Thwonk);
@@ -233,6 +214,10 @@ void SquareBoard::onLoad() {
 void SquareBoard::buildTables() {
   for (int cell = 1; cell <= cells; ++cell)
     for (int side = 1; side <= 4; ++side) cellline[cell][side] = celllineOf(cell, side);
+  for (int line = 1; line <= lines; ++line) {
+    const auto other = twinOf(line);
+    twin[line] = other ? other->line : 0;
+  }
   innerlines = innerLines();
 }
 
@@ -274,7 +259,6 @@ void SquareBoard::lockMenus(bool locked) {
 }
 
 void SquareBoard::newGame() {
-  busy = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   const bool twoPlayers = playerItems[1].checked;
   lockMenus(false);
@@ -288,9 +272,7 @@ void SquareBoard::newGame() {
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
   if (gamemode == Zendle) gameName->caption = "Zendle";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
-  lineowner.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  cellscored.fill(0);
+  clearOstrel();
   celltaken.fill(0);
   blueScore->caption = "0";
   redScore->caption = "0";
@@ -323,22 +305,16 @@ void SquareBoard::newGame() {
     afterThwonkMove();
   } else if (gameItems[Ostrel].checked || gameItems[Zendle].checked) {
     turn = 1;
-    afterOstrelMove();
+    afterOstrelMove(zendle());
   }
 }
 
 void SquareBoard::choosePlayers(int index) {
-  if (index == 0) {
-    if (gameItems[Zendle].checked) {
-      runtime().msgBox("   Zendle is a two player game only.");
-      return;
-    }
-    playerItems[0].checked = true;
-    playerItems[1].checked = false;
-  } else if (index == 1) {
-    playerItems[0].checked = false;
-    playerItems[1].checked = true;
+  if (index == 0 && gameItems[Zendle].checked) {
+    runtime().msgBox("   Zendle is a two player game only.");
+    return;
   }
+  shell::checkPlayers(playerItems, index);
 }
 
 }  // namespace square

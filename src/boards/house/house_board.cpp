@@ -1,0 +1,242 @@
+// The house board's window: its design, load routine, menus and New game.
+// Its moves and referee are the shared line game's.
+#include "boards/house/house_board.h"
+
+#include <tuple>
+#include <vector>
+
+#include "forms/runtime.h"
+#include "shell/menu_items.h"
+#include "shell/palette.h"
+
+namespace house {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+namespace {
+constexpr Colour boardGrey = 0x808080;
+constexpr Colour panelGrey = 0xC0C0C0;
+constexpr Colour countBack = 0xE0E0E0;
+constexpr Colour markerColour = 0xC000C0;
+constexpr Colour openingLineColour = 0x800000;  // the free lines of a window just opened
+
+}  // namespace
+
+HouseBoard::HouseBoard(Runtime& runtime, shell::Services& services) : Form(runtime, "house"), services_(services) {}
+
+// ---- design ---------------------------------------------------------------
+
+void HouseBoard::design() {
+  caption = "Grendale Plexor 2014 in 2D  -  Our House";
+  borderStyle = FormBorder::Sizable;
+  backColour = boardGrey;
+  designMenus();
+  width = 11300;
+  height = 9300;
+  designDrawing();
+  designStatus();
+}
+
+void HouseBoard::designDrawing() {
+  for (int line = 1; line <= lines; ++line) {
+    const Stroke& s = strokes[line];
+    make(lineStrokes, "lineStrokes", line).set(s.x1, s.y1, s.x2, s.y2);
+  }
+  for (int i = 1; i <= clickAreaCount; ++i) {
+    const ClickArea& a = clickAreas[i];
+    Label& area = make(lineClickAreas, "lineClickAreas", i);
+    area.setBounds(a.left, a.top, a.width, a.height);
+    // Where rectangles overlap, or another stroke runs through one, a click
+    // goes to the area of the nearest stroke.
+    const Stroke& own = strokes[a.line];
+    area.hitLine = HitLine{own.x1, own.y1, own.x2, own.y2};
+    area.onClick = [this, line = a.line](int) { playOstrelLine(line); };
+  }
+}
+
+void HouseBoard::designStatus() {
+  Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour, panelGrey,
+                        9.75, true);
+  status.setBounds(3720, 120, 3855, 375);
+  status.fixedBorder = true;
+  status.alignment = Alignment::Center;
+
+  Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, panelGrey, 9.75, true);
+  name.setBounds(4680, 7680, 3015, 300);
+  name.fixedBorder = true;
+  name.alignment = Alignment::Center;
+
+  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, countBack, 24, true);
+  blue.setBounds(2640, 120, 735, 495);
+  blue.alignment = Alignment::Right;
+  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, countBack, 24, true);
+  red.setBounds(8880, 120, 735, 495);
+  red.alignment = Alignment::Right;
+
+  dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
+      .setBounds(1680, 120, 855, 225);
+  dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
+      .setBounds(7920, 120, 855, 225);
+  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, countBack, 8.25, true)
+      .setBounds(1680, 360, 855, 255);
+  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, countBack, 8.25, true);
+  redTurn.setBounds(7920, 360, 855, 255);
+  redTurn.visible = false;
+
+  for (auto [handle, id, text, colour, left, width] :
+       {std::tuple{&blueHeading, "blueHeading", "Blue points", palette::bluecolour, 8760, 960},
+        std::tuple{&redHeading, "redHeading", "Red points", palette::redcolour, 9720, 975}}) {
+    dress(make(*handle, id), text, colour, panelGrey, 8.25, true).setBounds(left, 720, width, 255);
+  }
+  for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 8400},
+                                          std::tuple{&redSubtotal, "redSubtotal", palette::redcolour, 9240}}) {
+    Label& subtotal = dress(make(*handle, id), "0", colour, panelGrey, 18, true);
+    subtotal.backStyle = BackStyle::Transparent;
+    subtotal.alignment = Alignment::Right;
+    subtotal.setBounds(left, 7800, 1215, 495);
+  }
+  ListBox& results = make(resultsList, "resultsList");
+  results.setBounds(7920, 960, 3015, 6690);
+  results.backColour = countBack;
+  results.foreColour = colours::black;
+
+  // The shadows first, so that the words lie above them.
+  const struct {
+    int index;
+    const char* word;
+    int left, top, width;
+  } words[] = {{2, "GAME", 1800, 3000, 4230},
+               {3, "OVER", 2040, 4560, 4080},
+               {0, "GAME", 1680, 2880, 4230},
+               {1, "OVER", 1920, 4440, 4080}};
+  for (const auto& w : words) {
+    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
+                        w.index >= 2 ? colours::darkGrey : colours::systemButtonText, boardGrey, 72, false);
+    word.font.name = "Arial";
+    word.backStyle = BackStyle::Transparent;
+    word.setBounds(w.left, w.top, w.width, 1605);
+    word.visible = false;
+  }
+
+  CommandButton& button = make(newGameButton, "newGameButton");
+  button.caption = "New game";
+  button.setBounds(180, 180, 1215, 495);
+  shell::wireNewGame(button, [this] { newGame(); });
+
+  shell::SuddenDeathLayout layout;
+  layout.stripLeft = 3780;
+  layout.stripTop = 600;
+  suddenDeath.build(*this, *optionsMenu, layout);
+  Label& clock = make(clockText, "clockText");
+  clock.setBounds(9120, 7560, 1455, 255);
+  clock.visible = false;
+  suddenDeath.clockText = &clock;
+}
+
+void HouseBoard::designMenus() {
+  shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); });
+
+  std::vector<shell::LaunchGroup> launch = shell::gamelaunch();
+  launch[1].caption = "Thwonk Plexor 2014 in 3D";
+  otherGames.build(*this, services_, shell::WindowId::house, launch);
+
+  MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
+  subLevels.buildItems(*this, services_.main(), games);
+  for (int i : subLevels.items.indices()) subLevels.items[i].visible = false;
+  const char* captions[] = {"Ostrel", "Zendle (2 Player only)", "Thwonk", "Super Thwonk", "Ribbon Thwonk"};
+  for (int i = Ostrel; i <= RibbonThwonk; ++i) menu(gameItems, "gameItems", i, captions[i], &games).visible = false;
+  gameItems[Ostrel].visible = true;
+  gameItems[Ostrel].checked = true;
+  gameItems[Ostrel].onClick = [this](int index) { chooseGame(index); };
+
+  MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
+  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
+  separator(&options);
+
+  display.build(*this, false);
+  shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
+}
+
+// ---- load -----------------------------------------------------------------
+
+void HouseBoard::onLoad() {
+  width = 11300;
+  height = 9300;
+  left = runtime().host().screenWidth() / 2 - width / 2;
+  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  firstmover = 1;
+  display.place(7800);
+  display.fit(*this);
+  suddenDeath.timelimit = 100000;
+  for (int i = 1; i <= clickAreaCount; ++i) lineClickAreas[i].backStyle = BackStyle::Transparent;
+  for (int line = 1; line <= lines; ++line) {
+    lineStrokes[line].borderWidth = 1;
+    lineStrokes[line].borderColour = openingLineColour;
+  }
+  buildTables();
+  // A board opened again is the board of its first opening: nothing of the
+  // last visit's game may refuse a line or hold the board busy.
+  clearOstrel();
+  gamemode = Ostrel;
+  subLevels.openAsRequested();
+  resultsList->addItem(" ");
+}
+
+void HouseBoard::onResize() { display.fit(*this); }
+
+void HouseBoard::buildTables() {
+  cellline = regionSides;
+  twin.fill(0);  // no border of the house is joined to another
+}
+
+// ---- menus and New game ------------------------------------------------------
+
+void HouseBoard::chooseGame(int index) {
+  statusLine->caption = "Click a line to begin playing";
+  for (int i : gameItems.indices()) gameItems[i].checked = false;
+  gameItems[index].checked = true;
+  gameName->caption = "Game = Ostrel";
+  gamemode = Ostrel;
+}
+
+void HouseBoard::choosePlayers(int index) { shell::checkPlayers(playerItems, index); }
+
+void HouseBoard::lockMenus(bool locked) {
+  for (MenuItem* m : {&*otherGames.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
+}
+
+void HouseBoard::newGame() {
+  for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  const bool twoPlayers = playerItems[1].checked;
+  lockMenus(false);
+  suddenDeath.cover->width = suddenDeath.strip->width;
+  suddenDeath.stop();
+  firstmover = firstmover == 0 ? 1 : 0;
+  playerItems[0].checked = !twoPlayers;
+  playerItems[1].checked = twoPlayers;
+  gamemode = Ostrel;
+  gameName->caption = "Ostrel";
+  clearOstrel();
+  blueScore->caption = "0";
+  redScore->caption = "0";
+  display.clear();
+  statusLine->foreColour = palette::bluecolour;
+  statusLine->caption = "Click a line to begin playing";
+  for (int line = 1; line <= lines; ++line) {
+    lineStrokes[line].borderWidth = 1;
+    lineStrokes[line].borderColour = palette::bluecolour;
+  }
+  // The markers show who opens, whatever the last game or an interrupted
+  // move left them showing.
+  const bool redOpens = firstmover == 0;
+  blueTurnMarker->visible = !redOpens;
+  redTurnMarker->visible = redOpens;
+  if (!redOpens) return;
+  // Red opens: the referee goes on as if Blue had drawn a line that
+  // completed nothing.
+  turn = 1;
+  afterOstrelMove();
+}
+
+}  // namespace house

@@ -1,0 +1,90 @@
+// The house board: a line drawing of a house whose 34 lines bound 17
+// overlapping four-sided regions (roof, gable, chimney, wall strips, window
+// panes, door leaves); its tables are in house_tables.h. It plays the line
+// game Ostrel (shell/ostrel.h), one person (Blue) against the computer (Red)
+// or two people, and has no circles.
+//
+// Free lines are 1 pixel wide, navy when the window opens and blue after New
+// game; a drawn line is 6 wide in its player's colour, Blue 0xFF0000 and Red
+// 0x0000FF (colours are 0x00BBGGRR). Click areas 1..34 lie over lines 1..34;
+// areas 35..44 are second and third areas over long and slanted lines, and
+// an area that reaches another line's stroke takes clicks only along its own.
+#pragma once
+
+#include "forms/form.h"
+#include "forms/table.h"
+#include "shell/display_menu.h"
+#include "shell/ostrel.h"
+#include "shell/other_games.h"
+#include "shell/services.h"
+#include "shell/sub_levels.h"
+#include "shell/sudden_death.h"
+#include "boards/house/house_tables.h"
+
+namespace house {
+
+class HouseBoard : public forms::Form, public shell::OstrelGame<HouseBoard, lines, regions> {
+ public:
+  static constexpr int drawnWidth = 6;  // a drawn line, in pixels
+  static constexpr shell::OstrelRules ostrelRules{.flashMs = 1000, .holdMs = 250};
+
+  // Indices of the Games Menu items; only Ostrel is ever shown.
+  enum Game { Ostrel = 0, Zendle = 1, Thwonk = 2, SuperThwonk = 3, RibbonThwonk = 4 };
+
+  HouseBoard(forms::Runtime& runtime, shell::Services& services);
+
+  // ---- the drawing and the status area ----
+  forms::Array<forms::Line> lineStrokes;      // lines 1..34
+  forms::Array<forms::Label> lineClickAreas;  // areas 1..44
+  forms::Ctl<forms::Label> statusLine;
+  forms::Ctl<forms::Label> gameName;
+  forms::Ctl<forms::Label> blueScore, redScore;            // the regions of the game under way
+  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
+  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
+  forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
+  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
+  forms::Ctl<forms::ListBox> resultsList;
+  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
+  forms::Ctl<forms::CommandButton> newGameButton;
+  forms::Ctl<forms::Label> clockText;  // the move clock's time left, never shown
+
+  // ---- menus ----
+  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, exitItem, aboutItem;
+  shell::OtherGames otherGames;
+  forms::Ctl<forms::MenuItem> gamesMenu;
+  shell::SubLevels subLevels;               // hidden items of the Games Menu; nothing here wraps
+  forms::Array<forms::MenuItem> gameItems;  // indexed by Game
+  forms::Ctl<forms::MenuItem> optionsMenu;
+  forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
+  shell::SuddenDeath suddenDeath;
+  shell::DisplayMenu display;  // hidden, with the moves panel
+  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
+
+  // ---- game state beyond the line game's ----
+  int firstmover = 1;  // 1: Blue opens the next game
+  int gamemode = Ostrel;
+
+  // ---- procedures ----
+  void onLoad() override;
+  void onResize() override;
+  void buildTables();
+  void chooseGame(int index);
+  void newGame();
+  void choosePlayers(int index);
+  void lockMenus(bool locked);
+
+  bool onePlayer() const { return playerItems[0].checked; }
+  bool orbfield() const { return subLevels.orbfield(); }
+
+ protected:
+  void design() override;
+
+ private:
+  void designDrawing();
+  void designStatus();
+  void designMenus();
+
+  shell::Services& services_;
+};
+
+}  // namespace house

@@ -1,0 +1,207 @@
+// The turn flow of the circle games (Thwonk, Super Thwonk, Ribbon Thwonk and
+// their kin) on the 2D cell boards. A move takes a free circle and draws its
+// claim in the mover's colour; the flow then hands the turn on by the status
+// line's text colour, recounts who holds which cell from the drawn lines (a
+// cell counts for the player whose colour all its sides carry), plays the
+// last free circle for nobody ("Thwonk!"), ends the round when no circle is
+// free, and in a one-player game lets the computer (Red) take its circle.
+// The computer's move claims and calls the flow again, so flows nest.
+//
+// A board plays them by deriving from CircleGames<Board, Cells>. The flow
+// reads the board's `cellline` and its controls by their common names
+// (lineStrokes, circles, statusLine, the turn markers, the counts, the
+// results controls, suddenDeath, and movesLeft where the board has it), asks
+// onePlayer() and lockMenus(bool), and plays the circles it chooses through
+// the board's autoClaim(cell), which claims a free cell and calls the flow
+// again (a taken cell is passed over). A drawn line has the board's
+// drawnWidth. Each game passes its CircleRules.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <type_traits>
+
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "forms/table.h"
+#include "shell/palette.h"
+#include "shell/results.h"
+
+namespace shell {
+
+struct CircleRules {
+  // What the recount does to a cell whose sides all carry one colour,
+  // besides counting it and filling its circle in that colour.
+  enum class Takeover {
+    PurpleIfFree,  // a free cell is taken and ringed purple
+    MarkOnly,      // the cell is taken, its ring kept
+    GreenAlways,   // the cell is taken and ringed green
+    CountOnly,     // nothing more: a free cell can still be claimed
+  };
+  bool moveMarkers = true;  // the "Your turn" markers follow the turn
+  Takeover takeover = Takeover::PurpleIfFree;
+  bool showMovesLeft = false;  // movesLeft shows the free circles
+  int pauseMs = 0;             // after every move that leaves circles to play
+  int computerPauseMs = 0;     // before the computer's circle
+  // The computer prefers a free cell with every side drawn, then all but
+  // one, down to this many; 0: it chooses at random.
+  int preferredSides = 0;
+  bool lastAfterRecount = false;  // a single circle left free by the recount is played automatically
+};
+
+template <typename Board, int Cells>
+class CircleGames {
+ public:
+  forms::Table<int, Cells> celltaken;
+
+  // What follows a circle move, and a New game that Red opens.
+  void circleFlow(const CircleRules& rules);
+  // The free circles, and the highest-numbered of them in `last`.
+  int freeCircles(int* last = nullptr) const;
+  // Counts and fills every cell by the colours of its sides.
+  void recountCircles(CircleRules::Takeover takeover);
+  // The computer's circle: a free one with every side drawn, then one with
+  // all but one, down to the rules' limit; else any free circle.
+  int computerCircle(const CircleRules& rules);
+
+ private:
+  Board& board() { return static_cast<Board&>(*this); }
+  const Board& board() const { return static_cast<const Board&>(*this); }
+  int drawnSides(int cell) const;
+  void handOver(const CircleRules& rules);
+  void playLastCircle(int cell);
+
+  forms::Table<int, Cells> freeCells_;
+};
+
+template <typename Board, int Cells>
+int CircleGames<Board, Cells>::freeCircles(int* last) const {
+  int count = 0;
+  for (int cell = 1; cell <= Cells; ++cell)
+    if (celltaken[cell] == 0) {
+      ++count;
+      if (last) *last = cell;
+    }
+  return count;
+}
+
+template <typename Board, int Cells>
+int CircleGames<Board, Cells>::drawnSides(int cell) const {
+  int drawn = 0;
+  for (int line : board().cellline[cell])
+    if (board().lineStrokes[line].borderWidth == Board::drawnWidth) ++drawn;
+  return drawn;
+}
+
+template <typename Board, int Cells>
+void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover) {
+  Board& b = board();
+  int blueCells = 0, redCells = 0;
+  for (int cell = 1; cell <= Cells; ++cell) {
+    int blueSides = 0, redSides = 0, sides = 0;
+    for (int line : b.cellline[cell]) {
+      ++sides;
+      const forms::Line& l = b.lineStrokes[line];
+      if (l.borderWidth != Board::drawnWidth) continue;
+      if (l.borderColour == palette::bluecolour) ++blueSides;
+      if (l.borderColour == palette::redcolour) ++redSides;
+    }
+    forms::Shape& circle = b.circles[cell];
+    circle.fillColour = palette::mixedfill;
+    if (blueSides != sides && redSides != sides) continue;
+    if (blueSides == sides) {
+      ++blueCells;
+      circle.fillColour = palette::bluecolour;
+    } else {
+      ++redCells;
+      circle.fillColour = palette::redcolour;
+    }
+    int& taken = celltaken[cell];
+    switch (takeover) {
+      case CircleRules::Takeover::PurpleIfFree:
+        if (taken == 0) circle.borderColour = palette::takenring;
+        break;
+      case CircleRules::Takeover::GreenAlways: circle.borderColour = palette::claimcolour; break;
+      case CircleRules::Takeover::MarkOnly: break;
+      case CircleRules::Takeover::CountOnly: continue;
+    }
+    taken = 1;
+  }
+  b.blueScore->caption = forms::numText(blueCells);
+  b.redScore->caption = forms::numText(redCells);
+}
+
+template <typename Board, int Cells>
+int CircleGames<Board, Cells>::computerCircle(const CircleRules& rules) {
+  if (rules.preferredSides > 0) {
+    constexpr int all = std::remove_cvref_t<decltype(board().cellline[1])>::count;
+    for (int sides = all; sides >= rules.preferredSides; --sides)
+      for (int cell = 1; cell <= Cells; ++cell)
+        if (celltaken[cell] == 0 && drawnSides(cell) == sides) return cell;
+  }
+  int count = 0;
+  for (int cell = 1; cell <= Cells; ++cell)
+    if (celltaken[cell] == 0) freeCells_[++count] = cell;
+  if (count == 0) return 0;
+  const int k = std::clamp(forms::randomPick(board().runtime().rnd(), count), 1, count);
+  return freeCells_[k];
+}
+
+// The turn passes by the status line's colour, except while the last
+// circle is played for nobody.
+template <typename Board, int Cells>
+void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
+  Board& b = board();
+  if (b.statusLine->caption == "Thwonk!") return;
+  const bool blueMoved = b.statusLine->foreColour == palette::bluecolour;
+  b.statusLine->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
+  b.statusLine->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
+  if (rules.moveMarkers) {
+    b.blueTurnMarker->visible = !blueMoved;
+    b.redTurnMarker->visible = blueMoved;
+  }
+}
+
+template <typename Board, int Cells>
+void CircleGames<Board, Cells>::playLastCircle(int cell) {
+  board().statusLine->caption = "Thwonk!";
+  board().statusLine->foreColour = palette::thwonkcolour;
+  board().autoClaim(cell);
+}
+
+template <typename Board, int Cells>
+void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
+  Board& b = board();
+  handOver(rules);
+  b.lockMenus(true);
+  b.suddenDeath.stop();
+
+  int last = 0;
+  if (freeCircles(&last) == 1) {
+    playLastCircle(last);
+    return;
+  }
+  recountCircles(rules.takeover);
+  const int stillFree = freeCircles(&last);
+  if constexpr (requires { b.movesLeft; }) {
+    if (rules.showMovesLeft) b.movesLeft->caption = forms::numText(stillFree) + " moves left";
+  }
+  if (stillFree == 0) {
+    recordgame(scoreboardOf(b));
+    return;
+  }
+  if (rules.lastAfterRecount && stillFree == 1) {
+    playLastCircle(last);
+    return;
+  }
+  if (rules.pauseMs > 0) board().runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents);
+  if (!b.onePlayer() || b.statusLine->foreColour != palette::redcolour) return;
+
+  const int choice = computerCircle(rules);
+  if (rules.computerPauseMs > 0) board().runtime().pause(rules.computerPauseMs, forms::PauseMode::HoldEvents);
+  b.autoClaim(choice);
+  // The person's time starts in full, unless the reply ended the round.
+  if (freeCircles() > 0) b.suddenDeath.restart(b.onePlayer());
+}
+
+}  // namespace shell
