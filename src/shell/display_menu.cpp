@@ -1,11 +1,12 @@
 #include "shell/display_menu.h"
 
+#include "shell/palette.h"
+
 namespace shell {
 
 using namespace forms;
 
 namespace {
-constexpr Colour panelGrey = 0xC0C0C0;
 constexpr Colour headingColour = 0xC000C0;
 }  // namespace
 
@@ -21,15 +22,15 @@ void DisplayMenu::build(Form& window, bool gridItemsShown) {
 
   PictureBox& panel = window.make(movesPanel, "movesPanel");
   panel.setBounds(7800, 0, 3525, 8775);
-  panel.backColour = panelGrey;
+  panel.backColour = palette::panelGrey;
   panel.visible = false;
   Label& heading =
-      dress(window.make(movesHeading, "movesHeading", &panel), "Last Moves", headingColour, panelGrey, 24, true);
+      dress(window.make(movesHeading, "movesHeading", &panel), "Last Moves", headingColour, palette::panelGrey, 24, true);
   heading.setBounds(240, 120, 3090, 555);
   heading.alignment = Alignment::Center;
   ListBox& list = window.make(movesList, "movesList", &panel);
   list.setBounds(360, 840, 2775, 6495);
-  list.backColour = panelGrey;
+  list.backColour = palette::panelGrey;
   CommandButton& hide = window.make(hideMovesButton, "hideMovesButton", &panel);
   hide.caption = "Hide moves";
   hide.setBounds(840, 7560, 1695, 375);

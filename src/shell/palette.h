@@ -16,4 +16,10 @@ constexpr forms::Colour mixedfill = 0x808080;      // a circle not wholly one co
 constexpr forms::Colour takenring = 0xC000C0;      // a circle once wholly one colour
 constexpr forms::Colour thwonkcolour = 0x000000;   // the automatic last move, nobody's
 
+
+// The window furniture every board shares.
+constexpr forms::Colour boardGrey = 0x808080;  // the background of a board window
+constexpr forms::Colour panelGrey = 0xC0C0C0;  // the status line and the game's name
+constexpr forms::Colour countBack = 0xE0E0E0;  // the counts, the turn markers and the results list
+
 }  // namespace shell::palette

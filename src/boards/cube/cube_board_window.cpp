@@ -18,9 +18,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour boardGrey = 0x808080;
-constexpr Colour panelGrey = 0xC0C0C0;
-constexpr Colour countBack = 0xE0E0E0;
 constexpr Colour markerColour = 0xFF00FF;
 
 Point placeOf(const Dot& d) { return dotPosition(d.x, d.d, d.z); }
@@ -69,7 +66,7 @@ CubeBoard::CubeBoard(Runtime& runtime, shell::Services& services) : Form(runtime
 void CubeBoard::design() {
   caption = "Thwonk Plexor 2014 in 3D  -  Plexor Ultra Squared and Ultra Thwonked";
   borderStyle = FormBorder::Sizable;
-  backColour = boardGrey;
+  backColour = palette::boardGrey;
   font.bold = true;
   designMenus();
   setClientSize(18840, 10710);
@@ -111,7 +108,7 @@ void CubeBoard::designDrawing() {
     // Small enough that the ovals of squares whose middles lie close in the
     // oblique drawing (8 and 25, 7 and 32, 3 and 21) stay apart.
     fill.setBounds(c.x - 200, c.y - 120, 400, 240);
-    fill.fillColour = s == 0 ? boardGrey : designFillColour(s);
+    fill.fillColour = s == 0 ? palette::boardGrey : designFillColour(s);
     fill.borderColour = colours::black;
     fill.visible = s != 0;
   }
@@ -214,7 +211,7 @@ void CubeBoard::designDrawing() {
 
   for (int i = 0; i <= 3; ++i) {
     Label& word = dress(make(gameOverWords, "gameOverWords", i), i % 2 == 0 ? "GAME" : "OVER",
-                        i >= 2 ? 0x404040 : palette::flashcolour, boardGrey, 72, false);
+                        i >= 2 ? 0x404040 : palette::flashcolour, palette::boardGrey, 72, false);
     word.font.name = "Arial";
     word.backStyle = BackStyle::Transparent;
     word.setBounds(0, 0, 4500, 1605);
@@ -225,47 +222,47 @@ void CubeBoard::designDrawing() {
 void CubeBoard::designStatus() {
   dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
       .setBounds(120, 120, 855, 225);
-  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, countBack, 8.25, true)
+  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true)
       .setBounds(120, 360, 855, 255);
-  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, countBack, 18, true);
+  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
   blue.setBounds(1080, 120, 735, 495);
   blue.alignment = Alignment::Right;
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
       .setBounds(2040, 120, 855, 225);
-  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, countBack, 8.25, true);
+  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
   redTurn.setBounds(2040, 360, 855, 255);
   redTurn.visible = false;
-  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, countBack, 18, true);
+  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 18, true);
   red.setBounds(3000, 120, 735, 495);
   red.alignment = Alignment::Right;
 
-  Label& status = dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, panelGrey, 8.25, true);
+  Label& status = dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, palette::panelGrey, 8.25, true);
   status.setBounds(120, 840, 3135, 255);
   status.alignment = Alignment::Center;
-  Label& last = dress(make(lastMove, "lastMove"), "Last move: ", colours::white, boardGrey, 8.25, true);
+  Label& last = dress(make(lastMove, "lastMove"), "Last move: ", colours::white, palette::boardGrey, 8.25, true);
   last.backStyle = BackStyle::Transparent;
   last.setBounds(120, 1140, 1800, 255);
-  Label& typed = dress(make(typedNumber, "typedNumber"), "", colours::white, boardGrey, 8.25, true);
+  Label& typed = dress(make(typedNumber, "typedNumber"), "", colours::white, palette::boardGrey, 8.25, true);
   typed.backStyle = BackStyle::Transparent;
   typed.setBounds(1920, 1140, 600, 255);
 
-  Label& name = dress(make(gameName, "gameName"), "Game = Thwonk", palette::bluecolour, panelGrey, 8.25, true);
+  Label& name = dress(make(gameName, "gameName"), "Game = Thwonk", palette::bluecolour, palette::panelGrey, 8.25, true);
   name.setBounds(3960, 120, 3690, 255);
   name.alignment = Alignment::Center;
   Label& linesLeft =
-      dress(make(lineMovesLeft, "lineMovesLeft"), "54 moves left", colours::yellow, boardGrey, 8.25, true);
+      dress(make(lineMovesLeft, "lineMovesLeft"), "54 moves left", colours::yellow, palette::boardGrey, 8.25, true);
   linesLeft.backStyle = BackStyle::Transparent;
   // The two counts share a row: in Ostrel with the Super Hint both show,
   // the moves left at its left end and the non-scoring moves at its right.
   linesLeft.setBounds(3960, 420, 1335, 255);
   Label& circlesLeft =
-      dress(make(circleMovesLeft, "circleMovesLeft"), "36 moves left", colours::yellow, boardGrey, 8.25, true);
+      dress(make(circleMovesLeft, "circleMovesLeft"), "36 moves left", colours::yellow, palette::boardGrey, 8.25, true);
   circlesLeft.backStyle = BackStyle::Transparent;
   circlesLeft.setBounds(5295, 420, 2355, 255);
   circlesLeft.alignment = Alignment::Right;
   circlesLeft.visible = false;
 
-  Label& viewCaption = dress(make(viewName, "viewName"), "View 1", colours::white, boardGrey, 9.75, true);
+  Label& viewCaption = dress(make(viewName, "viewName"), "View 1", colours::white, palette::boardGrey, 9.75, true);
   viewCaption.backStyle = BackStyle::Transparent;
   viewCaption.alignment = Alignment::Center;
   viewCaption.setBounds(7920, 480, 1095, 255);
@@ -287,7 +284,7 @@ void CubeBoard::designStatus() {
   layout.items = 10;
   layout.stripLeft = 3960;
   layout.stripTop = 720;
-  layout.coverColour = boardGrey;
+  layout.coverColour = palette::boardGrey;
   layout.coverLeft = 4000;
   layout.coverWidth = 20000;
   suddenDeath.build(*this, *optionsMenu, layout);
@@ -296,7 +293,7 @@ void CubeBoard::designStatus() {
 void CubeBoard::designPanels() {
   PictureBox& grey = make(blankPanel, "blankPanel");
   grey.setBounds(10320, 0, 4860, 9900);
-  grey.backColour = boardGrey;
+  grey.backColour = palette::boardGrey;
   grey.visible = false;
   PictureBox& art = make(titlePanel, "titlePanel");
   art.setBounds(10320, 0, 4860, 2760);
@@ -314,7 +311,7 @@ void CubeBoard::designPanels() {
 
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(10680, 720, 3975, 5880);
-  results.backColour = countBack;
+  results.backColour = palette::countBack;
   // Blue's column of the score panel, then Red's.
   const struct {
     Ctl<Label>& heading;
@@ -328,11 +325,11 @@ void CubeBoard::designPanels() {
                  {redHeading, "redHeading", "Red points", redSubtotal, "redSubtotal", 0xC0, 12840}};
   for (const auto& column : columns) {
     Label& heading =
-        dress(make(column.heading, column.headingName), column.caption, column.colour, boardGrey, 8.25, true);
+        dress(make(column.heading, column.headingName), column.caption, column.colour, palette::boardGrey, 8.25, true);
     heading.backStyle = BackStyle::Transparent;
     heading.setBounds(column.left, 6720, 1500, 255);
     heading.visible = false;
-    Label& total = dress(make(column.subtotal, column.subtotalName), "0", column.colour, boardGrey, 18, true);
+    Label& total = dress(make(column.subtotal, column.subtotalName), "0", column.colour, palette::boardGrey, 18, true);
     total.backStyle = BackStyle::Transparent;
     total.alignment = Alignment::Right;
     total.setBounds(column.left, 6960, 1215, 495);

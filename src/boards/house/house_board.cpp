@@ -15,9 +15,6 @@ using namespace forms;
 namespace palette = shell::palette;
 
 namespace {
-constexpr Colour boardGrey = 0x808080;
-constexpr Colour panelGrey = 0xC0C0C0;
-constexpr Colour countBack = 0xE0E0E0;
 constexpr Colour markerColour = 0xC000C0;
 constexpr Colour openingLineColour = 0x800000;  // the free lines of a window just opened
 
@@ -30,7 +27,7 @@ HouseBoard::HouseBoard(Runtime& runtime, shell::Services& services) : Form(runti
 void HouseBoard::design() {
   caption = "Grendale Plexor 2014 in 2D  -  Our House";
   borderStyle = FormBorder::Sizable;
-  backColour = boardGrey;
+  backColour = palette::boardGrey;
   designMenus();
   width = 11300;
   height = 9300;
@@ -56,21 +53,21 @@ void HouseBoard::designDrawing() {
 }
 
 void HouseBoard::designStatus() {
-  Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour, panelGrey,
+  Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour, palette::panelGrey,
                         9.75, true);
   status.setBounds(3720, 120, 3855, 375);
   status.fixedBorder = true;
   status.alignment = Alignment::Center;
 
-  Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, panelGrey, 9.75, true);
+  Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, palette::panelGrey, 9.75, true);
   name.setBounds(4680, 7680, 3015, 300);
   name.fixedBorder = true;
   name.alignment = Alignment::Center;
 
-  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, countBack, 24, true);
+  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 24, true);
   blue.setBounds(2640, 120, 735, 495);
   blue.alignment = Alignment::Right;
-  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, countBack, 24, true);
+  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 24, true);
   red.setBounds(8880, 120, 735, 495);
   red.alignment = Alignment::Right;
 
@@ -78,27 +75,27 @@ void HouseBoard::designStatus() {
       .setBounds(1680, 120, 855, 225);
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
       .setBounds(7920, 120, 855, 225);
-  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, countBack, 8.25, true)
+  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true)
       .setBounds(1680, 360, 855, 255);
-  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, countBack, 8.25, true);
+  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
   redTurn.setBounds(7920, 360, 855, 255);
   redTurn.visible = false;
 
   for (auto [handle, id, text, colour, left, width] :
        {std::tuple{&blueHeading, "blueHeading", "Blue points", palette::bluecolour, 8760, 960},
         std::tuple{&redHeading, "redHeading", "Red points", palette::redcolour, 9720, 975}}) {
-    dress(make(*handle, id), text, colour, panelGrey, 8.25, true).setBounds(left, 720, width, 255);
+    dress(make(*handle, id), text, colour, palette::panelGrey, 8.25, true).setBounds(left, 720, width, 255);
   }
   for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 8400},
                                           std::tuple{&redSubtotal, "redSubtotal", palette::redcolour, 9240}}) {
-    Label& subtotal = dress(make(*handle, id), "0", colour, panelGrey, 18, true);
+    Label& subtotal = dress(make(*handle, id), "0", colour, palette::panelGrey, 18, true);
     subtotal.backStyle = BackStyle::Transparent;
     subtotal.alignment = Alignment::Right;
     subtotal.setBounds(left, 7800, 1215, 495);
   }
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(7920, 960, 3015, 6690);
-  results.backColour = countBack;
+  results.backColour = palette::countBack;
   results.foreColour = colours::black;
 
   // The shadows first, so that the words lie above them.
@@ -112,7 +109,7 @@ void HouseBoard::designStatus() {
                {1, "OVER", 1920, 4440, 4080}};
   for (const auto& w : words) {
     Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? colours::darkGrey : colours::systemButtonText, boardGrey, 72, false);
+                        w.index >= 2 ? colours::darkGrey : colours::systemButtonText, palette::boardGrey, 72, false);
     word.font.name = "Arial";
     word.backStyle = BackStyle::Transparent;
     word.setBounds(w.left, w.top, w.width, 1605);

@@ -13,9 +13,6 @@ namespace palette = shell::palette;
 namespace {
 constexpr int dotX(int c) { return 960 + 1320 * c; }
 constexpr int dotY(int r) { return 960 + 1440 * r; }
-constexpr Colour boardGrey = 0x808080;
-constexpr Colour panelGrey = 0xC0C0C0;
-constexpr Colour countBack = 0xE0E0E0;
 constexpr Colour markerColour = 0xC000C0;
 
 }  // namespace
@@ -27,7 +24,7 @@ SquareBoard::SquareBoard(Runtime& runtime, shell::Services& services) : Form(run
 void SquareBoard::design() {
   caption = "Grendale Plexor 2014 in 2D  -  Beginner's Grendale and Orbfield";
   borderStyle = FormBorder::Sizable;
-  backColour = boardGrey;
+  backColour = palette::boardGrey;
   designMenus();
   width = 11600;
   height = 9675;
@@ -72,20 +69,20 @@ void SquareBoard::designBoard() {
 
 void SquareBoard::designStatus() {
   Label& status = dress(make(statusLine, "statusLine"), "Click a circle to begin playing", palette::bluecolour,
-                        panelGrey, 9.75, true);
+                        palette::panelGrey, 9.75, true);
   status.setBounds(3764, 120, 3855, 375);
   status.fixedBorder = true;
   status.alignment = Alignment::Center;
 
-  Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, panelGrey, 9.75, true);
+  Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, palette::panelGrey, 9.75, true);
   name.setBounds(7800, 8400, 3015, 300);
   name.fixedBorder = true;
   name.alignment = Alignment::Center;
 
-  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, countBack, 24, true);
+  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 24, true);
   blue.setBounds(2640, 120, 735, 495);
   blue.alignment = Alignment::Right;
-  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, countBack, 24, true);
+  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 24, true);
   red.setBounds(9240, 120, 735, 495);
   red.alignment = Alignment::Right;
 
@@ -93,29 +90,29 @@ void SquareBoard::designStatus() {
       .setBounds(1680, 120, 855, 225);
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
       .setBounds(8280, 120, 855, 225);
-  Label& blueTurn = dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, countBack, 8.25, false);
+  Label& blueTurn = dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, false);
   blueTurn.setBounds(1680, 360, 855, 255);
-  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, countBack, 8.25, false);
+  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, false);
   redTurn.setBounds(8280, 360, 855, 255);
   redTurn.visible = false;
 
   for (auto [handle, id, text, colour, left] :
        {std::tuple{&blueHeading, "blueHeading", "Blue points", palette::bluecolour, 8760},
         std::tuple{&redHeading, "redHeading", "Red points", palette::redcolour, 9720}}) {
-    Label& heading = dress(make(*handle, id), text, colour, boardGrey, 8.25, true);
+    Label& heading = dress(make(*handle, id), text, colour, palette::boardGrey, 8.25, true);
     heading.backStyle = BackStyle::Transparent;
     heading.setBounds(left, 720, 960, 255);
   }
   for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 8160},
                                           std::tuple{&redSubtotal, "redSubtotal", palette::redcolour, 9240}}) {
-    Label& subtotal = dress(make(*handle, id), "0", colour, boardGrey, 18, true);
+    Label& subtotal = dress(make(*handle, id), "0", colour, palette::boardGrey, 18, true);
     subtotal.backStyle = BackStyle::Transparent;
     subtotal.alignment = Alignment::Right;
     subtotal.setBounds(left, 7920, 1215, 495);
   }
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(8040, 960, 3015, 6690);
-  results.backColour = countBack;
+  results.backColour = palette::countBack;
 
   // The shadows first, so that the words lie above them.
   const struct {
@@ -128,7 +125,7 @@ void SquareBoard::designStatus() {
                {1, "OVER", 2160, 4560, 4080}};
   for (const auto& w : words) {
     Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? 0x404040 : palette::flashcolour, boardGrey, 72, false);
+                        w.index >= 2 ? 0x404040 : palette::flashcolour, palette::boardGrey, 72, false);
     word.font.name = "Arial";
     word.backStyle = BackStyle::Transparent;
     word.setBounds(w.left, w.top, w.width, 1605);
@@ -149,7 +146,7 @@ void SquareBoard::designStatus() {
   clock.visible = false;
   suddenDeath.clockText = &clock;
 
-  Label& moves = dress(make(movesLeft, "movesLeft"), "54 moves left", colours::yellow, boardGrey, 8.25, true);
+  Label& moves = dress(make(movesLeft, "movesLeft"), "54 moves left", colours::yellow, palette::boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;
   moves.setBounds(3764, 8400, 2000, 255);
   moves.visible = false;
