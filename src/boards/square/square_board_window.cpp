@@ -1,6 +1,7 @@
 // The beginner square board's window: its design, load routine, menus and
 // New game.
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
@@ -13,7 +14,6 @@ namespace palette = shell::palette;
 namespace {
 constexpr int dotX(int c) { return 960 + 1320 * c; }
 constexpr int dotY(int r) { return 960 + 1440 * r; }
-constexpr Colour markerColour = 0xC000C0;
 
 }  // namespace
 
@@ -68,83 +68,25 @@ void SquareBoard::designBoard() {
 }
 
 void SquareBoard::designStatus() {
-  Label& status = dress(make(statusLine, "statusLine"), "Click a circle to begin playing", palette::bluecolour,
-                        palette::panelGrey, 9.75, true);
-  status.setBounds(3764, 120, 3855, 375);
-  status.fixedBorder = true;
-  status.alignment = Alignment::Center;
-
-  Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, palette::panelGrey, 9.75, true);
-  name.setBounds(7800, 8400, 3015, 300);
-  name.fixedBorder = true;
-  name.alignment = Alignment::Center;
-
-  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 24, true);
-  blue.setBounds(2640, 120, 735, 495);
-  blue.alignment = Alignment::Right;
-  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 24, true);
-  red.setBounds(9240, 120, 735, 495);
-  red.alignment = Alignment::Right;
-
-  dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
-      .setBounds(1680, 120, 855, 225);
-  dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
-      .setBounds(8280, 120, 855, 225);
-  Label& blueTurn = dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, false);
-  blueTurn.setBounds(1680, 360, 855, 255);
-  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, false);
-  redTurn.setBounds(8280, 360, 855, 255);
-  redTurn.visible = false;
-
-  for (auto [handle, id, text, colour, left] :
-       {std::tuple{&blueHeading, "blueHeading", "Blue points", palette::bluecolour, 8760},
-        std::tuple{&redHeading, "redHeading", "Red points", palette::redcolour, 9720}}) {
-    Label& heading = dress(make(*handle, id), text, colour, palette::boardGrey, 8.25, true);
-    heading.backStyle = BackStyle::Transparent;
-    heading.setBounds(left, 720, 960, 255);
-  }
-  for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 8160},
-                                          std::tuple{&redSubtotal, "redSubtotal", palette::redcolour, 9240}}) {
-    Label& subtotal = dress(make(*handle, id), "0", colour, palette::boardGrey, 18, true);
-    subtotal.backStyle = BackStyle::Transparent;
-    subtotal.alignment = Alignment::Right;
-    subtotal.setBounds(left, 7920, 1215, 495);
-  }
-  ListBox& results = make(resultsList, "resultsList");
-  results.setBounds(8040, 960, 3015, 6690);
-  results.backColour = palette::countBack;
-
-  // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top, width;
-  } words[] = {{2, "GAME", 2040, 3120, 4230},
-               {3, "OVER", 2280, 4680, 4080},
-               {0, "GAME", 1920, 3000, 4230},
-               {1, "OVER", 2160, 4560, 4080}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? 0x404040 : palette::flashcolour, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(w.left, w.top, w.width, 1605);
-    word.visible = false;
-  }
-
-  CommandButton& button = make(newGameButton, "newGameButton");
-  button.caption = "New game";
-  button.setBounds(180, 180, 1215, 495);
-  shell::wireNewGame(button, [this] { newGame(); });
-
-  shell::SuddenDeathLayout layout;
-  layout.stripLeft = 3840;
-  layout.stripTop = 600;
-  suddenDeath.build(*this, *optionsMenu, layout);
-  Label& clock = make(clockText, "clockText");
-  clock.setBounds(11760, 8160, 1455, 255);
-  clock.visible = false;
-  suddenDeath.clockText = &clock;
+  shell::GamePanelLayout layout;
+  layout.status = "Click a circle to begin playing";
+  layout.statusLine = {3764, 120, 3855, 375};
+  layout.gameName = {7800, 8400, 3015, 300};
+  layout.bluePlayerName = {1680, 120, 855, 225};
+  layout.blueTurnMarker = {1680, 360, 855, 255};
+  layout.blueScore = {2640, 120, 735, 495};
+  layout.redPlayerName = {8280, 120, 855, 225};
+  layout.redTurnMarker = {8280, 360, 855, 255};
+  layout.redScore = {9240, 120, 735, 495};
+  layout.blueHeading = {8760, 720, 960, 255};
+  layout.redHeading = {9720, 720, 960, 255};
+  layout.blueSubtotal = {8160, 7920, 1215, 495};
+  layout.redSubtotal = {9240, 7920, 1215, 495};
+  layout.resultsList = {8040, 960, 3015, 6690};
+  layout.gameLeft = 1920, layout.gameTop = 3000, layout.overLeft = 2160, layout.overTop = 4560;
+  layout.stripLeft = 3840, layout.stripTop = 600;
+  layout.clockText = {11760, 8160, 1455, 255};
+  shell::buildGamePanel(*this, layout);
 
   Label& moves = dress(make(movesLeft, "movesLeft"), "54 moves left", colours::yellow, palette::boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;

@@ -1,0 +1,126 @@
+// The panel round a 2D board: the status line, the game's name, each
+// player's name, "Your turn" marker and count, the results list with its
+// headings and running totals, GAME OVER, the New game button and the move
+// clock's strip. Every 2D board lays out the same controls under the same
+// names; only where they stand differs, and that is all a board passes.
+#pragma once
+
+#include <string>
+
+#include "forms/form.h"
+#include "shell/menu_items.h"
+#include "shell/palette.h"
+#include "shell/sudden_death.h"
+
+namespace shell {
+
+struct Place {
+  int left, top, width, height;
+};
+
+struct GamePanelLayout {
+  std::string status;  // the status line's first text
+  Place statusLine, gameName;
+  Place bluePlayerName, blueTurnMarker, blueScore;
+  Place redPlayerName, redTurnMarker, redScore;
+  Place blueHeading, redHeading, blueSubtotal, redSubtotal, resultsList;
+  // "GAME" and "OVER" at their top left corners; each shadow lies 120
+  // twips to the right and below.
+  int gameLeft, gameTop, overLeft, overTop;
+  forms::Colour gameOverColour = palette::flashcolour;
+  bool boldMarkers = false;
+  int stripLeft, stripTop;
+  Place clockText;  // the clock's time left, never shown
+};
+
+template <typename Board>
+void buildGamePanel(Board& b, const GamePanelLayout& l) {
+  using namespace forms;
+  auto place = [](Control& c, const Place& p) { c.setBounds(p.left, p.top, p.width, p.height); };
+  auto framed = [&](Ctl<Label>& handle, const char* name, const std::string& text, const Place& p) {
+    Label& label = dress(b.make(handle, name), text, palette::bluecolour, palette::panelGrey, 9.75, true);
+    place(label, p);
+    label.fixedBorder = true;
+    label.alignment = Alignment::Center;
+  };
+  framed(b.statusLine, "statusLine", l.status, l.statusLine);
+  framed(b.gameName, "gameName", "Game = Ostrel", l.gameName);
+
+  const struct {
+    Ctl<Label>&player, &marker, &score;
+    const char *playerName, *markerName, *scoreName, *caption;
+    Colour colour;
+    const Place &playerPlace, &markerPlace, &scorePlace;
+  } sides[] = {{b.bluePlayerName, b.blueTurnMarker, b.blueScore, "bluePlayerName", "blueTurnMarker", "blueScore",
+                " Player 1:", palette::bluecolour, l.bluePlayerName, l.blueTurnMarker, l.blueScore},
+               {b.redPlayerName, b.redTurnMarker, b.redScore, "redPlayerName", "redTurnMarker", "redScore",
+                " Player 2:", palette::redcolour, l.redPlayerName, l.redTurnMarker, l.redScore}};
+  for (const auto& s : sides) {
+    Label& score = dress(b.make(s.score, s.scoreName), "0", s.colour, palette::countBack, 24, true);
+    place(score, s.scorePlace);
+    score.alignment = Alignment::Right;
+    place(dress(b.make(s.player, s.playerName), s.caption, colours::white, s.colour, 8.25, true), s.playerPlace);
+    constexpr Colour markerColour = 0xC000C0;
+    Label& marker =
+        dress(b.make(s.marker, s.markerName), "Your turn", markerColour, palette::countBack, 8.25, l.boldMarkers);
+    place(marker, s.markerPlace);
+  }
+  b.redTurnMarker->visible = false;
+
+  const struct {
+    Ctl<Label>&heading, &subtotal;
+    const char *headingName, *subtotalName, *caption;
+    Colour colour;
+    const Place &headingPlace, &subtotalPlace;
+  } columns[] = {{b.blueHeading, b.blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour,
+                  l.blueHeading, l.blueSubtotal},
+                 {b.redHeading, b.redSubtotal, "redHeading", "redSubtotal", "Red points", palette::redcolour,
+                  l.redHeading, l.redSubtotal}};
+  for (const auto& c : columns) {
+    Label& heading = dress(b.make(c.heading, c.headingName), c.caption, c.colour, palette::boardGrey, 8.25, true);
+    heading.backStyle = BackStyle::Transparent;
+    place(heading, c.headingPlace);
+    // Transparent, as the two totals' rectangles may overlap.
+    Label& subtotal = dress(b.make(c.subtotal, c.subtotalName), "0", c.colour, palette::boardGrey, 18, true);
+    subtotal.backStyle = BackStyle::Transparent;
+    subtotal.alignment = Alignment::Right;
+    place(subtotal, c.subtotalPlace);
+  }
+  ListBox& results = b.make(b.resultsList, "resultsList");
+  place(results, l.resultsList);
+  results.backColour = palette::countBack;
+
+  // The shadows first, so that the words lie above them.
+  const struct {
+    int index;
+    const char* word;
+    int left, top, width;
+  } words[] = {{2, "GAME", l.gameLeft + 120, l.gameTop + 120, 4230},
+               {3, "OVER", l.overLeft + 120, l.overTop + 120, 4080},
+               {0, "GAME", l.gameLeft, l.gameTop, 4230},
+               {1, "OVER", l.overLeft, l.overTop, 4080}};
+  for (const auto& w : words) {
+    Label& word = dress(b.make(b.gameOverWords, "gameOverWords", w.index), w.word,
+                        w.index >= 2 ? colours::darkGrey : l.gameOverColour, palette::boardGrey, 72, false);
+    word.font.name = "Arial";
+    word.backStyle = BackStyle::Transparent;
+    word.setBounds(w.left, w.top, w.width, 1605);
+    word.visible = false;
+  }
+
+  CommandButton& button = b.make(b.newGameButton, "newGameButton");
+  button.caption = "New game";
+  button.setBounds(180, 180, 1215, 495);
+  wireNewGame(button, [&b] { b.newGame(); });
+
+  SuddenDeathLayout clock;
+  clock.stripLeft = l.stripLeft;
+  clock.stripTop = l.stripTop;
+  b.suddenDeath.build(b, *b.optionsMenu, clock);
+  Label& time = b.make(b.clockText, "clockText");
+  place(time, l.clockText);
+  time.visible = false;
+  b.suddenDeath.clockText = &time;
+}
+
+}  // namespace shell
