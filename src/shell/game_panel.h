@@ -14,6 +14,23 @@
 
 namespace shell {
 
+// The panel's controls, under the names every 2D board gives them. A board
+// window derives from this beside forms::Form.
+struct GamePanel {
+  forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
+  forms::Ctl<forms::Label> gameName;
+  forms::Ctl<forms::Label> blueScore, redScore;            // the counts of the game under way
+  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
+  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
+  forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
+  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
+  forms::Ctl<forms::ListBox> resultsList;
+  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
+  forms::Ctl<forms::CommandButton> newGameButton;
+  forms::Ctl<forms::Label> clockText;  // the move clock's time left, never shown
+  SuddenDeath suddenDeath;             // its menu under Options, the move clock and its strip
+};
+
 struct Place {
   int left, top, width, height;
 };

@@ -15,6 +15,7 @@
 #include "forms/table.h"
 #include "shell/display_menu.h"
 #include "shell/ostrel.h"
+#include "shell/game_panel.h"
 #include "shell/other_games.h"
 #include "shell/services.h"
 #include "shell/sub_levels.h"
@@ -23,7 +24,9 @@
 
 namespace house {
 
-class HouseBoard : public forms::Form, public shell::OstrelGame<HouseBoard, lines, regions> {
+class HouseBoard : public forms::Form,
+                   public shell::GamePanel,
+                   public shell::OstrelGame<HouseBoard, lines, regions> {
  public:
   static constexpr int drawnWidth = 6;  // a drawn line, in pixels
   static constexpr shell::OstrelRules ostrelRules{.flashMs = 1000, .holdMs = 250};
@@ -33,20 +36,9 @@ class HouseBoard : public forms::Form, public shell::OstrelGame<HouseBoard, line
 
   HouseBoard(forms::Runtime& runtime, shell::Services& services);
 
-  // ---- the drawing and the status area ----
+  // ---- the drawing (the panel round it: shell::GamePanel) ----
   forms::Array<forms::Line> lineStrokes;      // lines 1..34
   forms::Array<forms::Label> lineClickAreas;  // areas 1..44
-  forms::Ctl<forms::Label> statusLine;
-  forms::Ctl<forms::Label> gameName;
-  forms::Ctl<forms::Label> blueScore, redScore;            // the regions of the game under way
-  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
-  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
-  forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
-  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
-  forms::Ctl<forms::ListBox> resultsList;
-  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
-  forms::Ctl<forms::CommandButton> newGameButton;
-  forms::Ctl<forms::Label> clockText;  // the move clock's time left, never shown
 
   // ---- menus ----
   forms::Ctl<forms::MenuItem> gameMenu, newGameItem, exitItem, aboutItem;
@@ -56,7 +48,6 @@ class HouseBoard : public forms::Form, public shell::OstrelGame<HouseBoard, line
   forms::Array<forms::MenuItem> gameItems;  // indexed by Game
   forms::Ctl<forms::MenuItem> optionsMenu;
   forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
-  shell::SuddenDeath suddenDeath;
   shell::DisplayMenu display;  // hidden, with the moves panel
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 

@@ -16,6 +16,7 @@
 #include "forms/table.h"
 #include "shell/circle_games.h"
 #include "shell/ostrel.h"
+#include "shell/game_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
 #include "shell/services.h"
@@ -26,6 +27,7 @@
 namespace square {
 
 class SquareBoard : public forms::Form,
+                    public shell::GamePanel,
                     public shell::OstrelGame<SquareBoard, lines, cells>,
                     public shell::CircleGames<SquareBoard, cells> {
  public:
@@ -45,22 +47,11 @@ class SquareBoard : public forms::Form,
 
   SquareBoard(forms::Runtime& runtime, shell::Services& services);
 
-  // ---- the drawn board and status area ----
+  // ---- the drawn board (the panel round it: shell::GamePanel) ----
   forms::Array<forms::Line> lineStrokes;        // lines 1..60
   forms::Array<forms::Label> lineClickAreas;    // over the lines
   forms::Array<forms::Label> circleClickAreas;  // over the circles
   forms::Array<forms::Shape> circles;           // cells 1..25
-  forms::Ctl<forms::Label> statusLine;          // its text colour is the player to move
-  forms::Ctl<forms::Label> gameName;
-  forms::Ctl<forms::Label> blueScore, redScore;            // the counts of the game under way
-  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
-  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
-  forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
-  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
-  forms::Ctl<forms::ListBox> resultsList;
-  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
-  forms::Ctl<forms::CommandButton> newGameButton;
-  forms::Ctl<forms::Label> clockText;  // the move clock's time left, never shown
   forms::Ctl<forms::Label> movesLeft;  // the free circles in Ribbon Thwonk
 
   // ---- menus ----
@@ -71,7 +62,6 @@ class SquareBoard : public forms::Form,
   forms::Array<forms::MenuItem> gameItems;  // indexed by Game
   forms::Ctl<forms::MenuItem> optionsMenu;
   forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
-  shell::SuddenDeath suddenDeath;             // its menu under Options, the move clock and its strip
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 
   // ---- board tables, built at every load (cellline and twin with the line game) ----
