@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "board_session.h"
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
 #include "clock_expectations.h"
@@ -31,20 +32,12 @@ constexpr Colour yellow = 0x00FFFF;
 constexpr Colour navy = 0x800000;
 
 // One run of the program with the house board open.
-struct Session {
-  HeadlessHost host;
-  Runtime rt{host, app::programTitle};
-  app::Program program{rt};
-  Board& board;
-
+struct Session : BoardSession<Board, 34> {
   explicit Session(bool twoPlayers = false, std::optional<int> orbflag = std::nullopt)
-      : board(static_cast<Board&>(program.window(shell::WindowId::house))) {
-    program.main().orbflag = orbflag;
-    rt.enter([&] { rt.show(board); });
+      : BoardSession(shell::WindowId::house, orbflag) {
     if (twoPlayers) choose(board.playerItems[1]);
   }
 
-  void choose(MenuItem& item) { rt.chooseMenu(item); }
   void newGame() { choose(*board.newGameItem); }
   // The middle of the area; for one that takes clicks only along its own
   // stroke, the middle of the stretch of stroke inside it.
@@ -66,27 +59,6 @@ struct Session {
   void clickLine(int line) { clickArea(line); }
   void clickLines(const std::vector<int>& lines) {
     for (int line : lines) clickLine(line);
-  }
-  std::vector<int> linesWhere(const std::function<bool(const Line&)>& pred) const {
-    std::vector<int> out;
-    for (int line = 1; line <= 34; ++line)
-      if (pred(board.lineStrokes[line])) out.push_back(line);
-    return out;
-  }
-  std::vector<int> drawn() const {
-    return linesWhere([](const Line& l) { return l.borderWidth == 6; });
-  }
-  std::vector<int> yellowLines() const {
-    return linesWhere([](const Line& l) { return l.borderColour == yellow; });
-  }
-  std::vector<std::string> messageTexts() const {
-    std::vector<std::string> out;
-    for (const auto& m : host.messages()) out.push_back(m.text);
-    return out;
-  }
-  void expectStatus(const std::string& text, Colour colour) const {
-    EXPECT_EQ(board.statusLine->caption, text);
-    EXPECT_EQ(board.statusLine->foreColour, colour) << text;
   }
   bool menusLocked() const {
     return !board.otherGames.menu->enabled && !board.gamesMenu->enabled && !board.optionsMenu->enabled;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "board_session.h"
 #include "boards/cube/cube_board.h"
 #include "forms/headless_host.h"
 #include "forms/table.h"
@@ -30,19 +31,9 @@ constexpr Colour grey = 0x808080;
 constexpr Colour purple = 0xC000C0;
 
 // One run of the program with the beginner board open.
-struct Session {
-  HeadlessHost host;
-  Runtime rt{host, app::programTitle};
-  app::Program program{rt};
-  Board& board;
+struct Session : BoardSession<Board, 60> {
+  explicit Session(std::optional<int> orbflag = std::nullopt) : BoardSession(shell::WindowId::square, orbflag) {}
 
-  explicit Session(std::optional<int> orbflag = std::nullopt)
-      : board(static_cast<Board&>(program.window(shell::WindowId::square))) {
-    program.main().orbflag = orbflag;
-    rt.enter([&] { rt.show(board); });
-  }
-
-  void choose(MenuItem& item) { rt.chooseMenu(item); }
   void clickLine(int line) {
     const Label& area = board.lineClickAreas[line];
     rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
@@ -57,27 +48,6 @@ struct Session {
   void lineThwonk(bool twoPlayers) {
     choose(board.gameItems[Board::LineThwonk]);
     choose(board.playerItems[twoPlayers ? 1 : 0]);
-  }
-  std::vector<int> linesWhere(const std::function<bool(const Line&)>& pred) const {
-    std::vector<int> out;
-    for (int line = 1; line <= 60; ++line)
-      if (pred(board.lineStrokes[line])) out.push_back(line);
-    return out;
-  }
-  std::vector<int> drawn() const {
-    return linesWhere([](const Line& l) { return l.borderWidth == 8; });
-  }
-  std::vector<int> yellowLines() const {
-    return linesWhere([](const Line& l) { return l.borderColour == yellow; });
-  }
-  std::vector<std::string> messageTexts() const {
-    std::vector<std::string> out;
-    for (const auto& m : host.messages()) out.push_back(m.text);
-    return out;
-  }
-  void expectStatus(const std::string& text, Colour colour) const {
-    EXPECT_EQ(board.statusLine->caption, text);
-    EXPECT_EQ(board.statusLine->foreColour, colour) << text;
   }
   // Every line free, in its design colour, and nothing recorded.
   void expectCleanBoard() const {

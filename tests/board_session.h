@@ -1,0 +1,50 @@
+// One run of the program with a 2D board open on the headless host, and the
+// looks at its lines and status that the boards' suites share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "forms/headless_host.h"
+
+template <typename Board, int Lines>
+struct BoardSession {
+  forms::HeadlessHost host;
+  forms::Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Board& board;
+
+  BoardSession(shell::WindowId id, std::optional<int> orbflag)
+      : board(static_cast<Board&>(program.window(id))) {
+    program.main().orbflag = orbflag;
+    rt.enter([&] { rt.show(board); });
+  }
+
+  void choose(forms::MenuItem& item) { rt.chooseMenu(item); }
+  std::vector<int> linesWhere(const std::function<bool(const forms::Line&)>& pred) const {
+    std::vector<int> out;
+    for (int line = 1; line <= Lines; ++line)
+      if (pred(board.lineStrokes[line])) out.push_back(line);
+    return out;
+  }
+  std::vector<int> drawn() const {
+    return linesWhere([](const forms::Line& l) { return l.borderWidth == Board::drawnWidth; });
+  }
+  std::vector<int> yellowLines() const {
+    return linesWhere([](const forms::Line& l) { return l.borderColour == 0x00FFFF; });
+  }
+  std::vector<std::string> messageTexts() const {
+    std::vector<std::string> out;
+    for (const auto& m : host.messages()) out.push_back(m.text);
+    return out;
+  }
+  void expectStatus(const std::string& text, forms::Colour colour) const {
+    EXPECT_EQ(board.statusLine->caption, text);
+    EXPECT_EQ(board.statusLine->foreColour, colour) << text;
+  }
+};
