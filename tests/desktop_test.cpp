@@ -25,6 +25,7 @@
 #include "boards/house/house_board.h"
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
+#include "boards/wheel/wheel_board.h"
 
 namespace {
 
@@ -210,6 +211,37 @@ TEST_F(DesktopTest, ASlantedLineOfTheHouseIsPlayedWithTheMouse) {
   if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/house.png");
   EXPECT_EQ(QColor(image.pixel(6000 / 15, 7050 / 15)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(image.pixel(4000 / 15, 7050 / 15)), QColor(128, 128, 128));  // the wall above it, grey
+}
+
+TEST_F(DesktopTest, ALineAndACircleOfTheWheelArePlayedWithTheMouse) {
+  auto& board = static_cast<wheel::WheelBoard&>(program.window(shell::WindowId::wheel));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  // Just beside the middle of the rim arc 85, at the wheel's lower right.
+  const Line& arc = board.lineStrokes[85];
+  const QPoint beside((arc.x1 + arc.x2) / 2 / 15 + 2, (arc.y1 + arc.y2) / 2 / 15 + 2);
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {}, beside);
+  EXPECT_EQ(board.lineowner[85], 2);
+  EXPECT_EQ(board.statusLine->caption, "No score    Red's turn.");
+  QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/wheel.png");
+  EXPECT_EQ(QColor(image.pixel((arc.x1 + arc.x2) / 2 / 15, (arc.y1 + arc.y2) / 2 / 15)), QColor(0, 0, 255));
+
+  window.actionFor(*board.newGameItem)->trigger();  // Red opens the next game, chosen now as Thwonk
+  window.actionFor(*board.newGameItem)->trigger();
+  window.actionFor(board.gameItems[wheel::WheelBoard::Thwonk])->trigger();
+  const Shape& circle = board.circles[33];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15));
+  EXPECT_EQ(board.celltaken[33], 1);
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  for (int line : board.cellline[33]) EXPECT_EQ(board.lineStrokes[line].borderColour, shell::palette::bluecolour);
+  image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/wheel-circle.png");
+  // Its four sides all Blue's, the cell counts for Blue and its circle fills blue.
+  EXPECT_EQ(QColor(image.pixel((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15)),
+            QColor(0, 0, 255));
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

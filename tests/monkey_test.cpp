@@ -15,6 +15,7 @@
 #include "boards/cube/tables.h"
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
+#include "boards/wheel/wheel_board.h"
 
 namespace {
 
@@ -105,6 +106,44 @@ void checkHouseBoard(const house::HouseBoard& board) {
   }
 }
 
+void checkWheelBoard(const wheel::WheelBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  // Whichever game, a count is the circles filled in its colour.
+  int blueCircles = 0, redCircles = 0, scored = 0;
+  for (int cell = 1; cell <= wheel::cells; ++cell) {
+    blueCircles += board.circles[cell].fillColour == 0xFF0000;
+    redCircles += board.circles[cell].fillColour == 0x0000FF;
+    scored += board.cellscored[cell];
+  }
+  ASSERT_EQ(blue, blueCircles);
+  ASSERT_EQ(red, redCircles);
+  for (int line = 1; line <= wheel::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    ASSERT_TRUE(stroke.borderWidth == 1 || stroke.borderWidth == 6) << line;
+    if (stroke.borderWidth == 1) {
+      ASSERT_EQ(stroke.borderColour, wheel::designColours[line]) << line;
+    }
+    if (board.gamemode == wheel::WheelBoard::Ostrel) {
+      ASSERT_EQ(stroke.borderWidth == 6, board.lineowner[line] != 0) << line;
+    } else {
+      ASSERT_EQ(board.lineowner[line], 0) << line;
+    }
+  }
+  if (board.gamemode == wheel::WheelBoard::Ostrel) {
+    ASSERT_EQ(blue + red, scored);
+  } else {
+    // A taken cell was claimed or captured: its four sides are drawn.
+    for (int cell = 1; cell <= wheel::cells; ++cell) {
+      if (board.celltaken[cell] != 1) continue;
+      for (int line : board.cellline[cell]) ASSERT_EQ(board.lineStrokes[line].borderWidth, 6) << cell;
+    }
+  }
+}
+
 void checkCubeBoard(const cube::CubeBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -134,11 +173,13 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     program.start();
     host.runFor(6100);  // the cube board opens
     ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(shell::WindowId::cube)});
-    // Half the first 24 runs start on the beginner board, the later ones on
-    // the house; one board is open at a time, as in the program.
+    // Half the first 24 runs start on the beginner board, the next twelve on
+    // the house and the last twelve on the wheel; one board is open at a
+    // time, as in the program.
     std::optional<shell::WindowId> first;
     if (seed <= 24 && seed % 2) first = shell::WindowId::square;
-    if (seed > 24) first = shell::WindowId::house;
+    if (seed > 24 && seed <= 36) first = shell::WindowId::house;
+    if (seed > 36) first = shell::WindowId::wheel;
     if (first) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
@@ -153,11 +194,13 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
       auto& houseBoard = static_cast<house::HouseBoard&>(program.window(shell::WindowId::house));
       if (houseBoard.loaded()) checkHouseBoard(houseBoard);
+      auto& wheelBoard = static_cast<wheel::WheelBoard&>(program.window(shell::WindowId::wheel));
+      if (wheelBoard.loaded()) checkWheelBoard(wheelBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 37u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 49u));
 
 }  // namespace

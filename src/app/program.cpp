@@ -7,6 +7,7 @@
 #include "boards/cube/cube_board.h"
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
+#include "boards/wheel/wheel_board.h"
 
 namespace app {
 
@@ -30,6 +31,10 @@ const WindowClass windowClasses[] = {
     {WindowId::house, "house",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<house::HouseBoard>(rt, s);
+     }},
+    {WindowId::wheel, "wheel",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<wheel::WheelBoard>(rt, s);
      }},
     {WindowId::cube, "cube",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {

@@ -1,0 +1,111 @@
+// The wheel board: three rings of 13 sectors round a hub, 39 four-sided
+// cells with a circle each, bounded by 91 lines (numbering and geometry in
+// wheel_tables.h). It plays the line game Ostrel (shell/ostrel.h) and the
+// claim games Thwonk, Super Thwonk and Ribbon Thwonk on the shared turn
+// flow (shell/circle_games.h), one person (Blue) against the computer (Red)
+// or two people. On Orbfield the hub and the rim are one seam, so the wheel
+// plays as a torus; Super Thwonk is offered on Grendale only.
+//
+// A free line is 1 pixel wide in its own design colour; a drawn line is 6
+// wide in its player's colour, Blue 0xFF0000 and Red 0x0000FF, or black for
+// the last circle that the program plays for nobody (colours are
+// 0x00BBGGRR). In the claim games the turn is the status line's text
+// colour and the lines are the whole record of the board. A circle's fill
+// shows who holds its cell, its ring green for a claim and purple for a
+// capture. Line click area i lies over the middle of line i; circle click
+// area c over circle c.
+#pragma once
+
+#include "forms/form.h"
+#include "forms/table.h"
+#include "shell/circle_games.h"
+#include "shell/display_menu.h"
+#include "shell/ostrel.h"
+#include "shell/other_games.h"
+#include "shell/services.h"
+#include "shell/sub_levels.h"
+#include "shell/sudden_death.h"
+#include "boards/wheel/wheel_tables.h"
+
+namespace wheel {
+
+class WheelBoard : public forms::Form,
+                   public shell::OstrelGame<WheelBoard, lines, cells>,
+                   public shell::CircleGames<WheelBoard, cells> {
+ public:
+  static constexpr int drawnWidth = 6;  // a drawn line, in pixels
+  static constexpr shell::OstrelRules ostrelRules{.flashMs = 1000, .holdMs = 250, .fillsCircle = true};
+
+  // Indices of the Games Menu items; 1 and 5 are separators.
+  enum Game { Ostrel = 0, Thwonk = 2, SuperThwonk = 3, SuperThwonkPlus = 4, RibbonThwonk = 6 };
+
+  WheelBoard(forms::Runtime& runtime, shell::Services& services);
+
+  // ---- the wheel and the status area ----
+  forms::Array<forms::Line> lineStrokes;        // lines 1..91
+  forms::Array<forms::Label> lineClickAreas;    // over the lines, shown in Ostrel
+  forms::Array<forms::Shape> circles;           // cells 1..39
+  forms::Array<forms::Label> circleClickAreas;  // over the circles, shown in the claim games
+  forms::Ctl<forms::Label> statusLine;          // in the claim games its text colour is the player to move
+  forms::Ctl<forms::Label> gameName;
+  forms::Ctl<forms::Label> blueScore, redScore;            // the cells of the game under way
+  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
+  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
+  forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
+  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
+  forms::Ctl<forms::ListBox> resultsList;
+  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
+  forms::Ctl<forms::CommandButton> newGameButton;
+  forms::Ctl<forms::Label> clockText;  // the move clock's time left, never shown
+
+  // ---- menus ----
+  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, exitItem, aboutItem;
+  shell::OtherGames otherGames;
+  shell::SubLevels subLevels;  // Grendale or Orbfield
+  forms::Ctl<forms::MenuItem> gamesMenu;
+  forms::Array<forms::MenuItem> gameItems;  // indexed by Game
+  forms::Ctl<forms::MenuItem> optionsMenu;
+  forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
+  shell::SuddenDeath suddenDeath;             // its menu under Options, the move clock and its strip
+  shell::DisplayMenu display;                 // hidden, with the moves panel
+  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
+
+  // ---- game state beyond the line game's and the circle games' ----
+  int firstmover = 1;  // 1: Blue opens the next game
+  int gamemode = Ostrel;
+
+  // ---- procedures ----
+  void onLoad() override;
+  void onResize() override;
+  void buildTables();
+  void chooseGame(int index);
+  void changeSubLevel();
+  void newGame();
+  void choosePlayers(int index);
+  void claimCircle(int cell);
+  // The computer's circle and the last free one: a taken cell is passed
+  // over without a word.
+  void autoClaim(int cell);
+  // What follows a circle move, and a New game that Red opens.
+  void afterThwonkMove();  // Thwonk and Super Thwonk
+  void afterRibbonThwonkMove();
+  void lockMenus(bool locked);
+
+  bool onePlayer() const { return playerItems[0].checked; }
+  bool orbfield() const { return subLevels.orbfield(); }
+  bool claimGame() const { return gamemode == Thwonk || gamemode == SuperThwonk || gamemode == RibbonThwonk; }
+
+ protected:
+  void design() override;
+
+ private:
+  void designWheel();
+  void designStatus();
+  void designMenus();
+  void takeCircle(int cell);
+  void afterCircleMove();
+
+  shell::Services& services_;
+};
+
+}  // namespace wheel
