@@ -131,7 +131,8 @@ TEST_F(CircleGames, RibbonThwonkDrawsTheRowAndColumnBands) {
   clickCircle(7);
   EXPECT_EQ(board.movesLeft->caption, "24 moves left");
   EXPECT_EQ(status(), "Red player's turn");
-  EXPECT_TRUE(board.blueTurnMarker->visible);  // the markers stay as they were
+  EXPECT_TRUE(board.redTurnMarker->visible);  // the marker follows the turn
+  EXPECT_FALSE(board.blueTurnMarker->visible);
   ASSERT_EQ(host.pauses().size(), 1u);
   EXPECT_EQ(host.pauses()[0].ms, 2000);
   EXPECT_TRUE(host.messages().empty());

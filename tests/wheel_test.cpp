@@ -572,7 +572,7 @@ TEST(WheelRibbonThwonk, ACellOfOneColourCountsButStaysFreeToClaim) {
   EXPECT_EQ(s.board.circles[2].fillColour, blue);
   EXPECT_EQ(s.board.circles[2].borderColour, colours::black);
   EXPECT_EQ(s.board.celltaken[2], 0);
-  s.expectMarker(blue);  // Ribbon Thwonk leaves the markers where New game put them
+  s.expectMarker(red);  // the marker follows the turn
 
   s.clickCircle(2);
   EXPECT_TRUE(s.host.messages().empty());

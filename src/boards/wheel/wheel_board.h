@@ -21,6 +21,7 @@
 #include "shell/circle_games.h"
 #include "shell/display_menu.h"
 #include "shell/ostrel.h"
+#include "shell/game_panel.h"
 #include "shell/other_games.h"
 #include "shell/services.h"
 #include "shell/sub_levels.h"
@@ -30,6 +31,7 @@
 namespace wheel {
 
 class WheelBoard : public forms::Form,
+                   public shell::GamePanel,
                    public shell::OstrelGame<WheelBoard, lines, cells>,
                    public shell::CircleGames<WheelBoard, cells> {
  public:
@@ -46,17 +48,6 @@ class WheelBoard : public forms::Form,
   forms::Array<forms::Label> lineClickAreas;    // over the lines, shown in Ostrel
   forms::Array<forms::Shape> circles;           // cells 1..39
   forms::Array<forms::Label> circleClickAreas;  // over the circles, shown in the claim games
-  forms::Ctl<forms::Label> statusLine;          // in the claim games its text colour is the player to move
-  forms::Ctl<forms::Label> gameName;
-  forms::Ctl<forms::Label> blueScore, redScore;            // the cells of the game under way
-  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
-  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
-  forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
-  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
-  forms::Ctl<forms::ListBox> resultsList;
-  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
-  forms::Ctl<forms::CommandButton> newGameButton;
-  forms::Ctl<forms::Label> clockText;  // the move clock's time left, never shown
 
   // ---- menus ----
   forms::Ctl<forms::MenuItem> gameMenu, newGameItem, exitItem, aboutItem;
@@ -66,7 +57,6 @@ class WheelBoard : public forms::Form,
   forms::Array<forms::MenuItem> gameItems;  // indexed by Game
   forms::Ctl<forms::MenuItem> optionsMenu;
   forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
-  shell::SuddenDeath suddenDeath;             // its menu under Options, the move clock and its strip
   shell::DisplayMenu display;                 // hidden, with the moves panel
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 

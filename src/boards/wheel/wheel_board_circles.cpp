@@ -19,7 +19,9 @@ namespace palette = shell::palette;
 namespace {
 using shell::CircleRules;
 constexpr CircleRules thwonkRules{.computerPauseMs = 2000, .preferredSides = 2};
-constexpr CircleRules ribbonRules{.moveMarkers = false, .takeover = CircleRules::Takeover::CountOnly, .pauseMs = 2000};
+// The markers follow the turn here too: a marker left on Blue while Red
+// is to move tells the players the wrong thing.
+constexpr CircleRules ribbonRules{.takeover = CircleRules::Takeover::CountOnly, .pauseMs = 2000};
 }  // namespace
 
 void WheelBoard::afterThwonkMove() { circleFlow(thwonkRules); }

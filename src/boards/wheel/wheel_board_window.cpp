@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
 #include "boards/wheel/wheel_board.h"
@@ -15,10 +16,6 @@ using namespace forms;
 namespace palette = shell::palette;
 
 namespace {
-constexpr Colour boardGrey = 0x808080;
-constexpr Colour panelGrey = 0xC0C0C0;
-constexpr Colour countBack = 0xE0E0E0;
-constexpr Colour markerColour = 0xC000C0;
 // A line's click area covers the middle of the line, this far to each side.
 constexpr int areaMargin = 105;
 
@@ -31,7 +28,7 @@ WheelBoard::WheelBoard(Runtime& runtime, shell::Services& services) : Form(runti
 void WheelBoard::design() {
   caption = "Grendale Plexor 2014 in 2D  -  Beyond Orbfield";
   borderStyle = FormBorder::Sizable;
-  backColour = boardGrey;
+  backColour = palette::boardGrey;
   designMenus();
   width = 11300;
   height = 9585;
@@ -77,83 +74,27 @@ void WheelBoard::designWheel() {
 }
 
 void WheelBoard::designStatus() {
-  Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour, panelGrey,
-                        9.75, true);
-  status.setBounds(3840, 120, 3855, 375);
-  status.fixedBorder = true;
-  status.alignment = Alignment::Center;
-
-  Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, panelGrey, 9.75, true);
-  name.setBounds(7920, 8280, 3015, 300);
-  name.fixedBorder = true;
-  name.alignment = Alignment::Center;
-
-  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, countBack, 24, true);
-  blue.setBounds(2640, 120, 735, 495);
-  blue.alignment = Alignment::Right;
-  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, countBack, 24, true);
-  red.setBounds(9240, 120, 735, 495);
-  red.alignment = Alignment::Right;
-
-  dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
-      .setBounds(1680, 120, 855, 225);
-  dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
-      .setBounds(8280, 120, 855, 225);
-  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, countBack, 8.25, true)
-      .setBounds(1680, 360, 855, 255);
-  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, countBack, 8.25, true);
-  redTurn.setBounds(8280, 360, 855, 255);
-  redTurn.visible = false;
-
-  // "Blue points" needs more than its design width in the desktop's font.
-  for (auto [handle, id, text, colour, left, width] :
-       {std::tuple{&blueHeading, "blueHeading", "Blue points", palette::bluecolour, 8760, 960},
-        std::tuple{&redHeading, "redHeading", "Red points", palette::redcolour, 9720, 975}}) {
-    dress(make(*handle, id), text, colour, panelGrey, 8.25, true).setBounds(left, 720, width, 255);
-  }
-  for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 8160},
-                                          std::tuple{&redSubtotal, "redSubtotal", palette::redcolour, 9240}}) {
-    Label& subtotal = dress(make(*handle, id), "0", colour, panelGrey, 18, true);
-    subtotal.backStyle = BackStyle::Transparent;
-    subtotal.alignment = Alignment::Right;
-    subtotal.setBounds(left, 7800, 1215, 495);
-  }
-  ListBox& results = make(resultsList, "resultsList");
-  results.setBounds(7920, 960, 3015, 6690);
-  results.backColour = countBack;
-  results.foreColour = colours::black;
-
-  // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top, width;
-  } words[] = {{2, "GAME", 1680, 2400, 4230},
-               {3, "OVER", 1920, 3960, 4080},
-               {0, "GAME", 1560, 2280, 4230},
-               {1, "OVER", 1800, 3840, 4080}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? colours::darkGrey : colours::systemButtonText, boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(w.left, w.top, w.width, 1605);
-    word.visible = false;
-  }
-
-  CommandButton& button = make(newGameButton, "newGameButton");
-  button.caption = "New game";
-  button.setBounds(180, 180, 1215, 495);
-  shell::wireNewGame(button, [this] { newGame(); });
-
-  shell::SuddenDeathLayout layout;
-  layout.stripLeft = 3890;
-  layout.stripTop = 600;
-  suddenDeath.build(*this, *optionsMenu, layout);
-  Label& clock = make(clockText, "clockText");
-  clock.setBounds(9120, 7560, 1455, 255);
-  clock.visible = false;
-  suddenDeath.clockText = &clock;
+  shell::GamePanelLayout layout;
+  layout.status = "Click a line to begin playing";
+  layout.statusLine = {3840, 120, 3855, 375};
+  layout.gameName = {7920, 8280, 3015, 300};
+  layout.bluePlayerName = {1680, 120, 855, 225};
+  layout.blueTurnMarker = {1680, 360, 855, 255};
+  layout.blueScore = {2640, 120, 735, 495};
+  layout.redPlayerName = {8280, 120, 855, 225};
+  layout.redTurnMarker = {8280, 360, 855, 255};
+  layout.redScore = {9240, 120, 735, 495};
+  layout.blueHeading = {8760, 720, 960, 255};
+  layout.redHeading = {9720, 720, 975, 255};
+  layout.blueSubtotal = {8160, 7800, 1215, 495};
+  layout.redSubtotal = {9240, 7800, 1215, 495};
+  layout.resultsList = {7920, 960, 3015, 6690};
+  layout.gameLeft = 1560, layout.gameTop = 2280, layout.overLeft = 1800, layout.overTop = 3840;
+  layout.gameOverColour = forms::colours::systemButtonText;
+  layout.boldMarkers = true;
+  layout.stripLeft = 3890, layout.stripTop = 600;
+  layout.clockText = {9120, 7560, 1455, 255};
+  shell::buildGamePanel(*this, layout);
 }
 
 void WheelBoard::designMenus() {
