@@ -35,12 +35,15 @@ struct Place {
   int left, top, width, height;
 };
 
+// Where a board puts nothing else, its controls stand where most 2D boards
+// have them.
 struct GamePanelLayout {
   std::string status;  // the status line's first text
   Place statusLine, gameName;
-  Place bluePlayerName, blueTurnMarker, blueScore;
-  Place redPlayerName, redTurnMarker, redScore;
-  Place blueHeading, redHeading, blueSubtotal, redSubtotal, resultsList;
+  Place bluePlayerName{1680, 120, 855, 225}, blueTurnMarker{1680, 360, 855, 255}, blueScore{2640, 120, 735, 495};
+  Place redPlayerName{8280, 120, 855, 225}, redTurnMarker{8280, 360, 855, 255}, redScore{9240, 120, 735, 495};
+  Place blueHeading{8760, 720, 960, 255}, redHeading{9720, 720, 975, 255};
+  Place blueSubtotal, redSubtotal, resultsList;
   // "GAME" and "OVER" at their top left corners; each shadow lies 120
   // twips to the right and below.
   int gameLeft, gameTop, overLeft, overTop;

@@ -57,14 +57,9 @@ void HouseBoard::designStatus() {
   layout.status = "Click a line to begin playing";
   layout.statusLine = {3720, 120, 3855, 375};
   layout.gameName = {4680, 7680, 3015, 300};
-  layout.bluePlayerName = {1680, 120, 855, 225};
-  layout.blueTurnMarker = {1680, 360, 855, 255};
-  layout.blueScore = {2640, 120, 735, 495};
   layout.redPlayerName = {7920, 120, 855, 225};
   layout.redTurnMarker = {7920, 360, 855, 255};
   layout.redScore = {8880, 120, 735, 495};
-  layout.blueHeading = {8760, 720, 960, 255};
-  layout.redHeading = {9720, 720, 975, 255};
   layout.blueSubtotal = {8400, 7800, 1215, 495};
   layout.redSubtotal = {9240, 7800, 1215, 495};
   layout.resultsList = {7920, 960, 3015, 6690};

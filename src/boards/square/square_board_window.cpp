@@ -72,14 +72,6 @@ void SquareBoard::designStatus() {
   layout.status = "Click a circle to begin playing";
   layout.statusLine = {3764, 120, 3855, 375};
   layout.gameName = {7800, 8400, 3015, 300};
-  layout.bluePlayerName = {1680, 120, 855, 225};
-  layout.blueTurnMarker = {1680, 360, 855, 255};
-  layout.blueScore = {2640, 120, 735, 495};
-  layout.redPlayerName = {8280, 120, 855, 225};
-  layout.redTurnMarker = {8280, 360, 855, 255};
-  layout.redScore = {9240, 120, 735, 495};
-  layout.blueHeading = {8760, 720, 960, 255};
-  layout.redHeading = {9720, 720, 960, 255};
   layout.blueSubtotal = {8160, 7920, 1215, 495};
   layout.redSubtotal = {9240, 7920, 1215, 495};
   layout.resultsList = {8040, 960, 3015, 6690};

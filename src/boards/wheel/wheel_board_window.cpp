@@ -78,14 +78,6 @@ void WheelBoard::designStatus() {
   layout.status = "Click a line to begin playing";
   layout.statusLine = {3840, 120, 3855, 375};
   layout.gameName = {7920, 8280, 3015, 300};
-  layout.bluePlayerName = {1680, 120, 855, 225};
-  layout.blueTurnMarker = {1680, 360, 855, 255};
-  layout.blueScore = {2640, 120, 735, 495};
-  layout.redPlayerName = {8280, 120, 855, 225};
-  layout.redTurnMarker = {8280, 360, 855, 255};
-  layout.redScore = {9240, 120, 735, 495};
-  layout.blueHeading = {8760, 720, 960, 255};
-  layout.redHeading = {9720, 720, 975, 255};
   layout.blueSubtotal = {8160, 7800, 1215, 495};
   layout.redSubtotal = {9240, 7800, 1215, 495};
   layout.resultsList = {7920, 960, 3015, 6690};
