@@ -9,6 +9,8 @@
 
 #include "forms/form.h"
 #include "shell/menu_items.h"
+#include "shell/other_games.h"
+#include "shell/sub_levels.h"
 #include "shell/palette.h"
 #include "shell/sudden_death.h"
 
@@ -29,6 +31,18 @@ struct GamePanel {
   forms::Ctl<forms::CommandButton> newGameButton;
   forms::Ctl<forms::Label> clockText;  // the move clock's time left, never shown
   SuddenDeath suddenDeath;             // its menu under Options, the move clock and its strip
+};
+
+// The menus every 2D board window has, under the names they all give them.
+struct GameMenus {
+  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, exitItem, aboutItem;
+  OtherGames otherGames;
+  SubLevels subLevels;  // Grendale or Orbfield, where the board has them
+  forms::Ctl<forms::MenuItem> gamesMenu;
+  forms::Array<forms::MenuItem> gameItems;  // indexed by the board's games
+  forms::Ctl<forms::MenuItem> optionsMenu;
+  forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
+  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 };
 
 struct Place {

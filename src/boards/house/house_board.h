@@ -26,6 +26,7 @@ namespace house {
 
 class HouseBoard : public forms::Form,
                    public shell::GamePanel,
+                   public shell::GameMenus,
                    public shell::OstrelGame<HouseBoard, lines, regions> {
  public:
   static constexpr int drawnWidth = 6;  // a drawn line, in pixels
@@ -40,16 +41,8 @@ class HouseBoard : public forms::Form,
   forms::Array<forms::Line> lineStrokes;      // lines 1..34
   forms::Array<forms::Label> lineClickAreas;  // areas 1..44
 
-  // ---- menus ----
-  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, exitItem, aboutItem;
-  shell::OtherGames otherGames;
-  forms::Ctl<forms::MenuItem> gamesMenu;
-  shell::SubLevels subLevels;               // hidden items of the Games Menu; nothing here wraps
-  forms::Array<forms::MenuItem> gameItems;  // indexed by Game
-  forms::Ctl<forms::MenuItem> optionsMenu;
-  forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
+  // ---- menus beyond shell::GameMenus ----
   shell::DisplayMenu display;  // hidden, with the moves panel
-  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 
   // ---- game state beyond the line game's ----
   int firstmover = 1;  // 1: Blue opens the next game

@@ -28,6 +28,7 @@ namespace square {
 
 class SquareBoard : public forms::Form,
                     public shell::GamePanel,
+                    public shell::GameMenus,
                     public shell::OstrelGame<SquareBoard, lines, cells>,
                     public shell::CircleGames<SquareBoard, cells> {
  public:
@@ -53,16 +54,6 @@ class SquareBoard : public forms::Form,
   forms::Array<forms::Label> circleClickAreas;  // over the circles
   forms::Array<forms::Shape> circles;           // cells 1..25
   forms::Ctl<forms::Label> movesLeft;  // the free circles in Ribbon Thwonk
-
-  // ---- menus ----
-  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, exitItem, aboutItem;
-  shell::OtherGames otherGames;
-  shell::SubLevels subLevels;  // Grendale or Orbfield
-  forms::Ctl<forms::MenuItem> gamesMenu;
-  forms::Array<forms::MenuItem> gameItems;  // indexed by Game
-  forms::Ctl<forms::MenuItem> optionsMenu;
-  forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
-  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 
   // ---- board tables, built at every load (cellline and twin with the line game) ----
   forms::Table<int, 24> innerlines;

@@ -32,6 +32,7 @@ namespace wheel {
 
 class WheelBoard : public forms::Form,
                    public shell::GamePanel,
+                   public shell::GameMenus,
                    public shell::OstrelGame<WheelBoard, lines, cells>,
                    public shell::CircleGames<WheelBoard, cells> {
  public:
@@ -49,16 +50,8 @@ class WheelBoard : public forms::Form,
   forms::Array<forms::Shape> circles;           // cells 1..39
   forms::Array<forms::Label> circleClickAreas;  // over the circles, shown in the claim games
 
-  // ---- menus ----
-  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, exitItem, aboutItem;
-  shell::OtherGames otherGames;
-  shell::SubLevels subLevels;  // Grendale or Orbfield
-  forms::Ctl<forms::MenuItem> gamesMenu;
-  forms::Array<forms::MenuItem> gameItems;  // indexed by Game
-  forms::Ctl<forms::MenuItem> optionsMenu;
-  forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
-  shell::DisplayMenu display;                 // hidden, with the moves panel
-  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
+  // ---- menus beyond shell::GameMenus ----
+  shell::DisplayMenu display;  // hidden, with the moves panel
 
   // ---- game state beyond the line game's and the circle games' ----
   int firstmover = 1;  // 1: Blue opens the next game
