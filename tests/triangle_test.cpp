@@ -723,6 +723,7 @@ TEST(TriangleResults, TwoGamesWriteTheirRowsWithOneTabAndRunningSubtotals) {
   for (int i : {0, 1, 2, 3}) EXPECT_FALSE(b.gameOverWords[i].visible) << i;
   EXPECT_TRUE(b.keypad.panel->visible);
   EXPECT_TRUE(b.keypad.enterButton->isDefault);
+  EXPECT_FALSE(b.newGameButton->isDefault);
   EXPECT_EQ(b.movesLeft->caption, "42 moves left");
   s.clickLines(std::vector<int>(shown.rbegin(), shown.rend()));
   EXPECT_EQ(b.resultsList->items(),
@@ -875,13 +876,21 @@ TEST(TriangleKeypad, DigitsClearAndABusyBoardKeepsTheNumber) {
   EXPECT_TRUE(s.drawn().empty());
 }
 
-TEST(TriangleKeypad, TheHiddenResetButtonStartsANewGame) {
+TEST(TriangleKeypad, TheHiddenButtonsStartANewGameAndTakeATriangleNumber) {
   Session s;
   s.ostrel(true);
   s.clickLine(5);
   s.rt.enter([&] { s.board.resetButton->onClick(0); });
   EXPECT_TRUE(s.drawn().empty());
   s.expectStatus("No score    Red's turn.", redText);
+  for (const char* text : {"54", "91"}) {
+    s.board.waitclick = 1;
+    s.board.keypad.entry->text = text;
+    s.rt.enter([&] { s.board.orbfieldTestButton->onClick(0); });
+    EXPECT_EQ(s.board.keypad.entry->text, "");
+    EXPECT_EQ(s.board.waitclick, text == std::string("54") ? 0 : 1) << text;
+    EXPECT_TRUE(s.drawn().empty());
+  }
 }
 
 // ---- reopening, the shell and the clock ------------------------------------------------
