@@ -26,6 +26,7 @@
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
 #include "boards/wheel/wheel_board.h"
+#include "boards/triangle/triangle_board.h"
 
 namespace {
 
@@ -242,6 +243,30 @@ TEST_F(DesktopTest, ALineAndACircleOfTheWheelArePlayedWithTheMouse) {
   // Its four sides all Blue's, the cell counts for Blue and its circle fills blue.
   EXPECT_EQ(QColor(image.pixel((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15)),
             QColor(0, 0, 255));
+}
+
+TEST_F(DesktopTest, ALineOfTheTriangleBoardIsPlayedWithTheMouseAndACircleDrawsNone) {
+  auto& board = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.gameItems[triangle::TriangleBoard::Ostrel])->trigger();
+  window.actionFor(board.playerItems[1])->trigger();
+  // Beside slanted line 32, from (2640, 720) to (3480, 2160), a pixel off its middle.
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(3060 / 15 + 1, 1440 / 15));
+  EXPECT_EQ(board.lineowner[32], 2);
+  EXPECT_EQ(board.lineStrokes[32].borderWidth, 8);
+  EXPECT_EQ(board.statusLine->caption, "No score    Red's turn.");
+  // Inside the circle of triangle 20, near its rim.
+  const Shape& circle = board.circles[20];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((circle.left + circle.width - 60) / 15, (circle.top + circle.height / 2) / 15));
+  for (int line = 1; line <= triangle::lines; ++line) EXPECT_EQ(board.lineowner[line], line == 32 ? 2 : 0) << line;
+  EXPECT_EQ(board.statusLine->caption, "No score    Red's turn.");
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/triangle.png");
+  EXPECT_EQ(QColor(image.pixel(3060 / 15, 1440 / 15)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(image.pixel((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15)),
+            QColor(128, 128, 128));  // an empty circle, grey
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

@@ -16,6 +16,7 @@
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
 #include "boards/wheel/wheel_board.h"
+#include "boards/triangle/triangle_board.h"
 
 namespace {
 
@@ -163,6 +164,38 @@ void checkCubeBoard(const cube::CubeBoard& board) {
     }
 }
 
+void checkTriangleBoard(const triangle::TriangleBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  int scored = 0, free = 0;
+  for (int cell = 1; cell <= triangle::cells; ++cell) {
+    scored += board.cellscored[cell];
+    if (board.cellscored[cell] == 0) continue;
+    for (int side = 1; side <= 3; ++side) ASSERT_NE(board.lineowner[board.cellline[cell][side]], 0) << cell;
+  }
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(blue + red, scored);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  for (int line = 1; line <= triangle::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    if (board.lineowner[line] == 0) {
+      if (stroke.visible) ++free;
+      ASSERT_EQ(stroke.borderWidth, 1) << line;
+      ASSERT_EQ(stroke.borderColour, triangle::designColour[line]) << line;
+    } else {
+      ASSERT_TRUE(stroke.visible) << line;  // nothing is played outside the size
+      ASSERT_EQ(stroke.borderWidth, 8) << line;
+      ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF) << line;
+    }
+  }
+  if (board.gamemode == triangle::TriangleBoard::Ostrel) {
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+  }
+}
+
 TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
   {
     const unsigned seed = GetParam();
@@ -173,13 +206,14 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     program.start();
     host.runFor(6100);  // the cube board opens
     ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(shell::WindowId::cube)});
-    // Half the first 24 runs start on the beginner board, the next twelve on
-    // the house and the last twelve on the wheel; one board is open at a
+    // Half the first 24 runs start on the beginner board, then twelve each
+    // on the house, the wheel and the triangle board; one board is open at a
     // time, as in the program.
     std::optional<shell::WindowId> first;
     if (seed <= 24 && seed % 2) first = shell::WindowId::square;
     if (seed > 24 && seed <= 36) first = shell::WindowId::house;
-    if (seed > 36) first = shell::WindowId::wheel;
+    if (seed > 36 && seed <= 48) first = shell::WindowId::wheel;
+    if (seed > 48) first = shell::WindowId::triangle;
     if (first) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
@@ -196,11 +230,13 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (houseBoard.loaded()) checkHouseBoard(houseBoard);
       auto& wheelBoard = static_cast<wheel::WheelBoard&>(program.window(shell::WindowId::wheel));
       if (wheelBoard.loaded()) checkWheelBoard(wheelBoard);
+      auto& triangleBoard = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
+      if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 49u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
 
 }  // namespace

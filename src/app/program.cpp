@@ -8,6 +8,7 @@
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
 #include "boards/wheel/wheel_board.h"
+#include "boards/triangle/triangle_board.h"
 
 namespace app {
 
@@ -27,6 +28,10 @@ const WindowClass windowClasses[] = {
     {WindowId::square, "square",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<square::SquareBoard>(rt, s);
+     }},
+    {WindowId::triangle, "triangle",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<triangle::TriangleBoard>(rt, s);
      }},
     {WindowId::house, "house",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {

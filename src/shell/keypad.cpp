@@ -12,14 +12,20 @@ std::optional<int> typedMove(const std::string& text) {
   return *value;
 }
 
-void Keypad::build(Form& window, int left, int top, Handlers handlers) {
+std::optional<int> typedMove(const std::string& text, int first, int last) {
+  const double number = val(text);
+  if (number < first || number > last) return std::nullopt;
+  return toInt16(number);
+}
+
+void Keypad::build(Form& window, int left, int top, Handlers handlers, Control* container) {
   Font big;
   big.size = 18;
   big.bold = true;
   Font small = big;
   small.size = 12;
 
-  TextBox& box = window.make(entry, "keypadEntry");
+  TextBox& box = window.make(entry, "keypadEntry", container);
   box.setBounds(left, top, 1455, 555);
   box.font = big;
   box.onGotFocus = [this, handlers](int) {
@@ -33,7 +39,7 @@ void Keypad::build(Form& window, int left, int top, Handlers handlers) {
     handlers.keyDown(keyCode);
   };
   for (int digit = 0; digit <= 9; ++digit) {
-    CommandButton& button = window.make(digits, "keypadDigits", digit);
+    CommandButton& button = window.make(digits, "keypadDigits", digit, container);
     button.caption = numText(digit);
     button.font = big;
     if (digit == 0)
@@ -42,17 +48,74 @@ void Keypad::build(Form& window, int left, int top, Handlers handlers) {
       button.setBounds(left + 960 * ((digit - 1) % 3), top + 840 + 960 * ((digit - 1) / 3), 735, 735);
     button.onClick = [this](int index) { entry->text += numText(index); };
   }
-  CommandButton& enter = window.make(enterButton, "keypadEnter");
+  CommandButton& enter = window.make(enterButton, "keypadEnter", container);
   enter.caption = "enter";
   enter.font = small;
   enter.setBounds(left + 1680, top + 3720, 975, 735);
   enter.onClick = [handlers](int) { handlers.enter(); };
-  CommandButton& clear = window.make(clearButton, "keypadClear");
+  CommandButton& clear = window.make(clearButton, "keypadClear", container);
   clear.caption = "clear";
   clear.font = small;
   clear.setBounds(left + 1680, top, 975, 600);
   clear.visible = false;
   clear.onClick = [this](int) { entry->text.clear(); };
+}
+
+void Keypad::buildMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, std::function<bool()> gridShown,
+                       std::function<void()> toggleGrid) {
+  window.menu(menu, "keypadMenu", "Keypad");
+  MenuItem& show =
+      window.menu(item, "showKeypadItem", "Show keypad for entering moves from online chats / text messages / phone",
+                  menu.pointer());
+  show.shortcut = Shortcut::F12;
+  show.onClick = [this](int) { toggle(); };
+  item_ = &item;
+  gridShown_ = std::move(gridShown);
+  toggleGrid_ = std::move(toggleGrid);
+}
+
+void Keypad::buildPanel(Form& window, const KeypadPanelLayout& layout, Handlers handlers) {
+  PictureBox& box = window.make(panel, "keypadPanel");
+  box.setBounds(layout.left, layout.top, layout.width, layout.height);
+  box.backColour = layout.backColour;
+  box.visible = false;
+  build(window, layout.padLeft, layout.padTop, std::move(handlers), &box);
+  clearButton->visible = true;
+  CommandButton& close = window.make(closeButton, "keypadClose", &box);
+  close.caption = "<<<";
+  close.setBounds(layout.closeLeft, layout.closeTop, 975, 375);
+  close.onClick = [this](int) { closePanel(); };
+  CommandButton& open = window.make(openButton, "keypadOpen");
+  open.caption = "V";
+  open.setBounds(layout.openLeft, layout.openTop, 495, 255);
+  open.onClick = [this](int) { openPanel(); };
+}
+
+void Keypad::toggle() {
+  MenuItem& item = **item_;
+  if (item.checked) {
+    item.checked = false;
+    openButton->visible = true;
+    if (gridShown_()) toggleGrid_();
+  } else {
+    item.checked = true;
+    panel->visible = true;
+    panel->form().setFocus(*entry);
+    if (!gridShown_()) toggleGrid_();
+  }
+  panel->visible = item.checked;
+}
+
+void Keypad::openPanel() {
+  panel->visible = true;
+  openButton->visible = false;
+  (*item_)->checked = true;
+}
+
+void Keypad::closePanel() {
+  panel->visible = false;
+  openButton->visible = true;
+  (*item_)->checked = false;
 }
 
 void Keypad::show(bool shown) {
@@ -69,6 +132,12 @@ void Keypad::enable(bool enabled) {
 
 std::optional<int> Keypad::take() {
   const auto move = typedMove(entry->text);
+  entry->text.clear();
+  return move;
+}
+
+std::optional<int> Keypad::take(int first, int last) {
+  const auto move = typedMove(entry->text, first, last);
   entry->text.clear();
   return move;
 }

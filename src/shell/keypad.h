@@ -1,6 +1,11 @@
 // The move keypad: a text box for a move's number, ten digit buttons,
 // "enter" and "clear", so that players far apart can relay their moves by
 // chat or phone. Each board routes a submitted number to its own moves.
+//
+// A board may keep the keypad in a panel of its own, opened by "V" beside
+// the panel and closed by "<<<" inside it, with a Keypad menu item that
+// brings the board's grid numbers along, so that the numbers to type are
+// on the board whenever the keypad is.
 #pragma once
 
 #include <functional>
@@ -15,30 +20,68 @@ namespace shell {
 // even. Empty text, text that is no number, 0 and numbers beyond 16 bits
 // name no move.
 std::optional<int> typedMove(const std::string& text);
+// The move a typed entry names on a board whose moves are first..last. The
+// range is that of the number as typed, so "0.6" and "90.5" lie outside
+// 1..90; a number inside it is rounded half to even.
+std::optional<int> typedMove(const std::string& text, int first, int last);
+
+struct KeypadPanelLayout {
+  int left = 0, top = 0, width = 0, height = 0;  // the panel
+  forms::Colour backColour = forms::colours::systemButtonFace;
+  int padLeft = 0, padTop = 0;      // the box and its buttons, inside the panel
+  int closeLeft = 0, closeTop = 0;  // "<<<", inside the panel
+  int openLeft = 0, openTop = 0;    // "V", outside it
+};
 
 class Keypad {
  public:
   struct Handlers {
-    std::function<void()> enter;                // "enter" pressed, or Enter in the box
-    std::function<void(int keyCode)> keyDown;   // any other key in the box
+    std::function<void()> enter;               // "enter" pressed, or Enter in the box
+    std::function<void(int keyCode)> keyDown;  // any other key in the box
     // Whether the board takes a move now. A finished game leaves the
     // window's default button to New game, also when the box takes the focus.
     std::function<bool()> takesMoves = [] { return true; };
   };
 
-  // The controls at (left, top): the box, the digits 1..9 in three rows
-  // below it, 0 and "enter" under them, "clear" beside the box (hidden).
-  void build(forms::Form& window, int left, int top, Handlers handlers);
+  // The controls at (left, top) of `container` (the window if none): the
+  // box, the digits 1..9 in three rows below it, 0 and "enter" under them,
+  // "clear" beside the box (hidden).
+  void build(forms::Form& window, int left, int top, Handlers handlers, forms::Control* container = nullptr);
+
+  // The "Keypad" menu with its one item (F12), which opens and closes the
+  // panel. `gridShown` tells whether the board shows its grid numbers and
+  // `toggleGrid` turns them on or off.
+  void buildMenu(forms::Form& window, forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& item,
+                 std::function<bool()> gridShown, std::function<void()> toggleGrid);
+  // The panel, hidden, with the keypad's controls ("clear" shown) and
+  // "<<<" inside it, and "V" beside it. Needs buildMenu first.
+  void buildPanel(forms::Form& window, const KeypadPanelLayout& layout, Handlers handlers);
+
+  // The Keypad item: the panel opens with the grid numbers and the focus in
+  // the box, or closes and takes the grid numbers with it.
+  void toggle();
+  // "V" and "<<<": the panel alone, the grid numbers as they are.
+  void openPanel();
+  void closePanel();
 
   void show(bool shown);
   void enable(bool enabled);
   // Takes the entry out of the box: what it names, and the box is empty.
   std::optional<int> take();
+  std::optional<int> take(int first, int last);
 
   forms::Ctl<forms::TextBox> entry;
   forms::Array<forms::CommandButton> digits;
-  forms::Ctl<forms::CommandButton> enterButton;   // "enter"
+  forms::Ctl<forms::CommandButton> enterButton;  // "enter"
   forms::Ctl<forms::CommandButton> clearButton;  // "clear"
+  forms::Ctl<forms::PictureBox> panel;
+  forms::Ctl<forms::CommandButton> openButton;   // "V"
+  forms::Ctl<forms::CommandButton> closeButton;  // "<<<"
+
+ private:
+  forms::Ctl<forms::MenuItem>* item_ = nullptr;
+  std::function<bool()> gridShown_;
+  std::function<void()> toggleGrid_;
 };
 
 }  // namespace shell

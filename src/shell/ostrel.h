@@ -16,7 +16,9 @@
 // results controls, suddenDeath, and circles where a score fills one) and
 // asks the board onePlayer(), orbfield() and lockMenus(bool). What differs
 // from board to board are two constants of the board: drawnWidth and
-// ostrelRules.
+// ostrelRules. A board with more to do once a game's rows are written gives
+// finishRound(). Lines the board hides (outside a smaller board) count as
+// drawn: nobody can draw them.
 //
 // Owner values are 1 Red and 2 Blue, 0 a free line or an undrawn side.
 // `turn` 1 means the next line is Red's; a line flips it before it is
@@ -43,6 +45,10 @@ struct OstrelRules {
   // The status line when one line completes two, three, four or five cells.
   std::array<const char*, 4> multipleScores = {"  Double score!      Two cool!", "  Triple score!      Awesome!",
                                                " Quadruple score!   Killer move!", " Quintuple score!   Killer move!"};
+
+  bool showsLastMove = false;     // lastMove names every line drawn
+  bool countsMovesLeft = false;   // movesLeft counts the free lines after every line
+  bool twinOwnedByMover = false;  // a person's twin on Orbfield is the mover's, not Red's
 };
 
 template <typename Board, int Lines, int Cells, int Sides = 4>
@@ -78,8 +84,8 @@ class OstrelGame {
 
   // Every cell side `line` forms gets `owner`; on Orbfield its twin's too.
   void recordSides(int line, int owner);
-  // On Orbfield: the twin of a drawn line is drawn in `colour` and belongs to Red.
-  void drawTwin(int line, forms::Colour colour);
+  // On Orbfield: the twin of a drawn line is drawn in `colour` and belongs to `owner`.
+  void drawTwin(int line, forms::Colour colour, int owner = red);
   int freeLineCount() const;
   void flashCellSides();
   void restoreCellSides();
@@ -100,6 +106,7 @@ class OstrelGame {
   int lineCompletingACell();
   int computerChoice();
   void computerLine(int line);
+  void showMovesLeft();
 
   forms::Table<int, Cells> sidecount;
 };
@@ -114,6 +121,7 @@ void OstrelGame<Board, Lines, Cells, Sides>::playOstrelLine(int line, bool zendl
     board().runtime().msgBox("Invalid move!");
     return;
   }
+  if constexpr (Board::ostrelRules.showsLastMove) b.lastMove->caption = "Last move: " + forms::numText(line);
   forms::Line& stroke = b.lineStrokes[line];
   stroke.borderWidth = Board::drawnWidth;
   const bool redDraws = turn == 1;
@@ -123,7 +131,7 @@ void OstrelGame<Board, Lines, Cells, Sides>::playOstrelLine(int line, bool zendl
   b.blueTurnMarker->visible = redDraws;
   stroke.borderColour = redDraws ? palette::redcolour : palette::bluecolour;
   lineowner[line] = mover;
-  if (b.orbfield()) drawTwin(line, turnColour());
+  if (b.orbfield()) drawTwin(line, turnColour(), Board::ostrelRules.twinOwnedByMover ? mover : red);
   recordSides(line, mover);
   b.suddenDeath.timeleft = b.suddenDeath.timelimit;
   afterOstrelMove(zendle);
@@ -143,14 +151,14 @@ void OstrelGame<Board, Lines, Cells, Sides>::recordSides(int line, int owner) {
 }
 
 template <typename Board, int Lines, int Cells, int Sides>
-void OstrelGame<Board, Lines, Cells, Sides>::drawTwin(int line, forms::Colour colour) {
+void OstrelGame<Board, Lines, Cells, Sides>::drawTwin(int line, forms::Colour colour, int owner) {
   const int other = twin[line];
   if (other == 0) return;
   forms::Line& stroke = board().lineStrokes[other];
   stroke.borderWidth = Board::drawnWidth;
   stroke.borderColour = colour;
-  lineowner[other] = red;
-  setSideOwners(other, red);
+  lineowner[other] = owner;
+  setSideOwners(other, owner);
 }
 
 template <typename Board, int Lines, int Cells, int Sides>
@@ -167,8 +175,14 @@ template <typename Board, int Lines, int Cells, int Sides>
 int OstrelGame<Board, Lines, Cells, Sides>::freeLineCount() const {
   int count = 0;
   for (int line = 1; line <= Lines; ++line)
-    if (lineowner[line] == 0) ++count;
+    if (lineowner[line] == 0 && board().lineStrokes[line].visible) ++count;
   return count;
+}
+
+template <typename Board, int Lines, int Cells, int Sides>
+void OstrelGame<Board, Lines, Cells, Sides>::showMovesLeft() {
+  if constexpr (Board::ostrelRules.countsMovesLeft)
+    board().movesLeft->caption = forms::numText(freeLineCount()) + " moves left";
 }
 
 // ---- the referee ----------------------------------------------------------------------
@@ -180,8 +194,10 @@ void OstrelGame<Board, Lines, Cells, Sides>::afterOstrelMove(bool zendle) {
   b.suddenDeath.stop();
   for (;;) {
     flashCells(scoreCompletedCells(zendle));
+    showMovesLeft();
     if (freeLineCount() == 0) {
       recordgame(scoreboardOf(b));
+      if constexpr (requires { b.finishRound(); }) b.finishRound();
       return;
     }
     if (!(b.onePlayer() && turn == 1 && !zendle)) {
@@ -200,6 +216,7 @@ void OstrelGame<Board, Lines, Cells, Sides>::afterOstrelMove(bool zendle) {
       continue;
     }
     computerLine(computerChoice());
+    showMovesLeft();
     b.redTurnMarker->visible = false;
     b.blueTurnMarker->visible = true;
     b.statusLine->foreColour = palette::bluecolour;
@@ -356,6 +373,7 @@ void OstrelGame<Board, Lines, Cells, Sides>::computerLine(int line) {
   if (board().orbfield()) drawTwin(line, turnColour());
   stroke.borderColour = palette::flashcolour;
   board().runtime().pause(500, forms::PauseMode::ProcessEvents);
+  if constexpr (Board::ostrelRules.showsLastMove) board().lastMove->caption = "Last move: " + forms::numText(line);
   stroke.borderColour = palette::redcolour;
   lineowner[line] = red;
   setSideOwners(line, red);

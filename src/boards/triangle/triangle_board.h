@@ -1,0 +1,132 @@
+// The triangle board: a hexagon of side 3 cut into 54 triangles by 90 lines
+// (numbering in triangle_tables.h), with a circle in each triangle. It is
+// played at three sizes: Normal (the whole hexagon), Smaller (37 triangles,
+// 63 lines) and Mini (the hexagon of side 2 in the middle: 24 triangles, 42
+// lines); lines and triangles outside the size are hidden and count as
+// played. On Orbfield, at Normal size only, opposite border lines are joined.
+//
+// Games: the line game Ostrel (shell/ostrel.h) and the hidden Zendle; the
+// claim games Super Thwonk and Super Thwonk Plus (the window opens on it),
+// the hidden Thwonk and Line Thwonk. Free lines are 1 pixel wide in their
+// design colours; a drawn line is 8 wide, Blue 0xFF0000 or Red 0x0000FF
+// (colours are 0x00BBGGRR), yellow while it flashes. Owner values are
+// 1 Red and 2 Blue. A circle fills with the colour of the player who
+// completed its triangle.
+#pragma once
+
+#include "boards/triangle/triangle_tables.h"
+#include "forms/form.h"
+#include "forms/table.h"
+#include "shell/circle_games.h"
+#include "shell/keypad.h"
+#include "shell/ostrel.h"
+#include "shell/other_games.h"
+#include "shell/services.h"
+#include "shell/sub_levels.h"
+#include "shell/sudden_death.h"
+
+namespace triangle {
+
+class TriangleBoard : public forms::Form,
+                      public shell::OstrelGame<TriangleBoard, lines, cells, 3>,
+                      public shell::CircleGames<TriangleBoard, cells> {
+ public:
+  static constexpr int drawnWidth = 8;  // a drawn line, in pixels
+  static constexpr shell::OstrelRules ostrelRules{.flashMs = 1000,
+                                                  .holdMs = 250,
+                                                  .fillsCircle = true,
+                                                  .showsLastMove = true,
+                                                  .countsMovesLeft = true,
+                                                  .twinOwnedByMover = true};
+
+  // Indices of the Games Menu items; Zendle, Thwonk and Line Thwonk are hidden.
+  enum Game { Ostrel = 0, Zendle = 1, Thwonk = 2, SuperThwonk = 3, SuperThwonkPlus = 4, LineThwonk = 6 };
+
+  TriangleBoard(forms::Runtime& runtime, shell::Services& services);
+
+  // ---- the drawn board ----
+  forms::Array<forms::Line> lineStrokes;        // lines 1..90
+  forms::Array<forms::Label> lineClickAreas;    // over the lines, each taking the clicks nearest its own
+  forms::Array<forms::Label> lineNumbers;       // the grid: each line's number beside it
+  forms::Array<forms::Shape> circles;           // cells 1..54
+  forms::Array<forms::Label> circleClickAreas;  // over the circles; the grid writes the cell numbers here
+  forms::Array<forms::Label> sizeButtons;       // "1", "2", "3": Mini, Smaller, Normal
+
+  // ---- the status area ----
+  forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
+  forms::Ctl<forms::Label> gameName;
+  forms::Ctl<forms::Label> movesLeft;
+  forms::Ctl<forms::Label> lastMove;
+  forms::Ctl<forms::Label> blueScore, redScore;            // the triangles of the game under way
+  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
+  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
+  forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
+  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
+  forms::Ctl<forms::ListBox> resultsList;
+  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
+  forms::Ctl<forms::CommandButton> newGameButton;
+  forms::Ctl<forms::Label> clockText;                   // the move clock's time left, never shown
+  shell::Keypad keypad;                                 // in its panel over the results list, with "V" and "<<<"
+  forms::Ctl<forms::CommandButton> resetButton;         // hidden in the keypad panel: New game
+  forms::Ctl<forms::CommandButton> orbfieldTestButton;  // hidden in the keypad panel: "orb"
+
+  // ---- menus ----
+  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, serverModeItem, clientModeItem, exitItem, aboutItem;
+  shell::OtherGames otherGames;
+  shell::SubLevels subLevels;               // Grendale or Orbfield, then the sizes
+  forms::Array<forms::MenuItem> sizeItems;  // 1 "Mini Size", 2 "Smaller size", 3 "Normal size"
+  forms::Ctl<forms::MenuItem> gamesMenu;
+  forms::Array<forms::MenuItem> gameItems;  // indexed by Game
+  forms::Ctl<forms::MenuItem> optionsMenu;
+  forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
+  shell::SuddenDeath suddenDeath;             // its menu under Options, the move clock and its strip
+  forms::Ctl<forms::MenuItem> gridMenu, showGridItem;
+  forms::Ctl<forms::MenuItem> keypadMenu, showKeypadItem;
+  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
+
+  // ---- game state beyond the line game's ----
+  int firstmover = 1;  // 0: Red opens the game New game starts
+  int gamemode = SuperThwonkPlus;
+  int movesleft = 54;   // moves of a whole game at the chosen size
+  int gameover = 0;     // a claim game has ended
+  int waitclick = 0;    // the claim games wait for the person's first circle
+  int roundlogged = 0;  // the finished game's rows are in the results list
+
+  // ---- procedures ----
+  void onLoad() override;
+  void chooseGame(int index);
+  void chooseSize(int size);
+  void choosePlayers(int index);
+  void toggleGrid();
+  void newGame();
+  void playLine(int line);
+  void playTypedMove();
+  void playOrbfieldTest();
+  // The claim games: a person's claim, the Super games' extension lines of
+  // a triangle on Orbfield, and the opening of a claim game by New game.
+  void claimCircle(int cell);
+  void drawOrbfieldExtension(int cell);
+  void openClaimGame();
+  // Once a line game's rows are written: the keypad makes way for New Game.
+  void finishRound();
+
+  bool onePlayer() const { return playerItems[0].checked; }
+  bool orbfield() const { return subLevels.orbfield(); }
+  bool zendle() const { return gameItems[Zendle].checked; }
+  int checkedSize() const;
+  void lockMenus(bool locked);
+
+ protected:
+  void design() override;
+
+ private:
+  void designBoard();
+  void designStatus();
+  void designKeypad();
+  void designMenus();
+  void subLevelChanged();
+
+  shell::Services& services_;
+};
+
+}  // namespace triangle

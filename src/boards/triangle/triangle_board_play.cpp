@@ -1,0 +1,241 @@
+// The triangle board between games and in play: the Games Menu, the sizes,
+// the sub-levels, the players, the grid, New game, the line move and the
+// keypad. The referee and the computer's lines are the shared line game's.
+#include "boards/triangle/triangle_board.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/palette.h"
+
+namespace triangle {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+namespace {
+constexpr Colour chosenSizeColour = 0xFFFF80;
+
+// Zendle draws lines as Ostrel does, so its moves are counted in lines too.
+bool isLineGame(int gamemode) { return gamemode <= TriangleBoard::Zendle || gamemode == TriangleBoard::LineThwonk; }
+}  // namespace
+
+// ---- between games -----------------------------------------------------------------
+
+void TriangleBoard::chooseGame(int index) {
+  // The grid shows line numbers in Ostrel and cell numbers in the claim
+  // games; a change between the two takes the numbers away.
+  if (gamemode == Ostrel && index > Zendle && showGridItem->checked) toggleGrid();
+  if (gamemode > Zendle && index == Ostrel && showGridItem->checked) toggleGrid();
+  statusLine->caption = "Click a line to begin playing";
+  for (int i : gameItems.indices()) gameItems[i].checked = false;
+  gameItems[index].checked = true;
+  gamemode = index;
+  switch (index) {
+    case Ostrel:
+      gameName->caption = "Game = Ostrel";
+      break;
+    case Zendle:
+      gameName->caption = "Game = Zendle";
+      playerItems[0].checked = false;
+      playerItems[1].checked = true;
+      break;
+    case Thwonk:
+      gameName->caption = "Game = Thwonk";
+      break;
+    case SuperThwonk:
+      gameName->caption = "Game = Super Thwonk";
+      break;
+    case SuperThwonkPlus:
+      gameName->caption = "Game = Super Thwonk Plus";
+      break;
+    case LineThwonk:
+      gameName->caption = "Game = Line Thwonk";
+      break;
+    default:
+      break;
+  }
+  if (index >= Thwonk && index <= SuperThwonkPlus) statusLine->caption = "Click a circle to begin playing";
+  chooseSize(checkedSize());
+}
+
+int TriangleBoard::checkedSize() const {
+  for (int size = Mini; size <= Normal; ++size)
+    if (sizeItems[size].checked) return size;
+  return Normal;
+}
+
+void TriangleBoard::chooseSize(int size) {
+  // A size is chosen between games: once a line is drawn the board keeps
+  // its size, and its count of moves left, until New game.
+  for (int line = 1; line <= lines; ++line)
+    if (lineowner[line] != 0) return;
+  for (int i = Mini; i <= Normal; ++i) {
+    sizeButtons[i].backColour = colours::systemButtonFace;
+    sizeItems[i].checked = false;
+  }
+  sizeItems[size].checked = true;
+  sizeButtons[size].backColour = chosenSizeColour;
+  for (int line = 1; line <= lines; ++line) {
+    const bool shown = lineInSize(line, size);
+    lineStrokes[line].visible = shown;
+    lineClickAreas[line].visible = shown;
+    lineNumbers[line].visible = shown;
+  }
+  for (int cell = 1; cell <= cells; ++cell) {
+    const bool shown = cellInSize(cell, size);
+    circles[cell].visible = shown;
+    circleClickAreas[cell].visible = shown;
+  }
+  // Orbfield joins the borders of the whole hexagon only.
+  if (size != Normal && subLevels.items[2].checked) subLevels.toggle();
+  for (int i : subLevels.items.indices()) subLevels.items[i].enabled = size == Normal;
+
+  const int lineCounts[] = {42, 63, 90}, cellCounts[] = {24, 37, 54};
+  movesleft = isLineGame(gamemode) ? lineCounts[size - 1] : cellCounts[size - 1];
+  movesLeft->caption = numText(movesleft) + " moves left";
+}
+
+// Orbfield has no Super Thwonk of its own: the board falls back on Ostrel.
+void TriangleBoard::subLevelChanged() {
+  if (orbfield() && gameItems[SuperThwonk].checked) chooseGame(Ostrel);
+}
+
+void TriangleBoard::choosePlayers(int index) {
+  if (index == 0) {
+    if (zendle()) {
+      runtime().msgBox("   Zendle is a two player game only.");
+      return;
+    }
+    playerItems[0].checked = true;
+    playerItems[1].checked = false;
+    keypad.closePanel();
+  } else if (index == 1) {
+    playerItems[0].checked = false;
+    playerItems[1].checked = true;
+    keypad.panel->visible = true;
+    showKeypadItem->checked = true;
+  }
+}
+
+void TriangleBoard::toggleGrid() {
+  showGridItem->checked = !showGridItem->checked;
+  const bool shown = showGridItem->checked;
+  if (gamemode == Ostrel) {
+    for (int line = 1; line <= lines; ++line) lineNumbers[line].caption = shown ? numText(line) : "";
+  } else {
+    for (int cell = 1; cell <= cells; ++cell) circleClickAreas[cell].caption = shown ? numText(cell) : "";
+  }
+}
+
+void TriangleBoard::lockMenus(bool locked) {
+  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
+}
+
+// ---- New game -------------------------------------------------------------------------
+
+void TriangleBoard::newGame() {
+  busy = 0;
+  roundlogged = 0;
+  gameover = 0;
+  for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  if (showKeypadItem->checked) {
+    keypad.entry->text.clear();
+    keypad.panel->visible = true;
+    setFocus(*keypad.entry);
+  }
+  keypad.enterButton->isDefault = true;
+  for (int size = Mini; size <= Normal; ++size) {
+    sizeButtons[size].visible = true;
+    sizeItems[size].enabled = true;
+  }
+  const bool twoPlayers = playerItems[1].checked;
+  lockMenus(false);
+  suddenDeath.cover->width = suddenDeath.strip->width;
+  suddenDeath.stop();
+  firstmover = firstmover == 0 ? 1 : 0;
+  playerItems[0].checked = !twoPlayers;
+  playerItems[1].checked = twoPlayers;
+
+  for (int cell = 1; cell <= cells; ++cell) {
+    circles[cell].backStyle = BackStyle::Opaque;
+    circles[cell].backColour = backColour;
+    circles[cell].fillColour = backColour;
+    circles[cell].borderColour = colours::black;
+    circleClickAreas[cell].visible = true;
+    circleClickAreas[cell].backColour = backColour;
+  }
+  chooseSize(checkedSize());
+  clearOstrel();
+  celltaken.fill(0);
+  blueScore->caption = "0";
+  redScore->caption = "0";
+  statusLine->foreColour = palette::bluecolour;
+  statusLine->caption = gamemode > Zendle ? "Click a circle to begin playing" : "Click a line to begin playing";
+  for (int line = 1; line <= lines; ++line) {
+    lineStrokes[line].borderWidth = 1;
+    lineStrokes[line].borderColour = designColour[line];
+  }
+  movesLeft->caption = numText(movesleft) + " moves left";
+
+  // The markers show who is to move, whatever the last game or a move that
+  // New game cut short left them showing.
+  const bool redOpensLineGame = firstmover == 0 && (gameItems[Ostrel].checked || gameItems[Zendle].checked);
+  blueTurnMarker->visible = !redOpensLineGame;
+  redTurnMarker->visible = redOpensLineGame;
+  turn = 0;
+  if (redOpensLineGame) {
+    // The referee goes on as if Blue had drawn a line that completed nothing.
+    turn = 1;
+    afterOstrelMove(zendle());
+  }
+  if (gamemode >= Thwonk && gamemode <= SuperThwonkPlus) openClaimGame();
+}
+
+// ---- the line move and the keypad -----------------------------------------------------
+
+void TriangleBoard::playLine(int line) {
+  if (busy == 1) return;
+  if (gameItems[Thwonk].checked || gamemode > Zendle) return;
+  // Sizes are chosen between games: the first line of a game, even a
+  // refused one, puts them away.
+  for (int size = Mini; size <= Normal; ++size) {
+    sizeButtons[size].visible = false;
+    sizeItems[size].enabled = false;
+  }
+  playOstrelLine(line, zendle());
+}
+
+void TriangleBoard::finishRound() {
+  keypad.panel->visible = false;
+  setFocus(*newGameButton);
+  roundlogged = 1;
+}
+
+void TriangleBoard::playTypedMove() {
+  if (busy == 1) return;
+  if (gamemode == Ostrel) {
+    const auto line = keypad.take(1, lines);
+    if (line && lineClickAreas[*line].visible) playLine(*line);
+  } else {
+    const auto cell = keypad.take(1, cells);
+    if (cell && circleClickAreas[*cell].visible) claimCircle(*cell);
+  }
+}
+
+void TriangleBoard::playOrbfieldTest() {
+  const auto cell = keypad.take(1, gamemode == Ostrel ? lines : cells);
+  if (!cell) return;
+  waitclick = 0;
+  drawOrbfieldExtension(*cell);
+}
+
+// ---- the claim games ------------------------------------------------------------------
+
+// Claims come with the claim games; until then a circle takes its clicks and
+// plays nothing.
+void TriangleBoard::claimCircle(int) {}
+
+void TriangleBoard::drawOrbfieldExtension(int) {}
+
+void TriangleBoard::openClaimGame() {}
+
+}  // namespace triangle
