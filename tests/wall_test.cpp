@@ -432,6 +432,7 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
   };
   host.after(1000, look(thinking));
   host.after(3000, look(flashing));
+  host.after(1500, [&] { click(13); });  // dropped: the move is under way
   click(1);
 
   EXPECT_TRUE(thinking.redMarker);
@@ -448,6 +449,7 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
   expectMarkerOn(blue);
   expectStatus("Click a circle to begin playing", blue);
   EXPECT_EQ(board.movesLeft->caption, "40 moves left");
+  EXPECT_EQ(board.celltaken[13], 0);
 
   click(7);  // box 6 now has two drawn sides, box 3 one
   EXPECT_EQ(board.lastMove->caption, "Last move: 6");
@@ -589,6 +591,8 @@ TEST_F(WallFixture, TheOpenerAlternatesAndTheComputerOpensOnItsWall) {
   expectMarkerOn(red);
   click(1);
   EXPECT_TRUE(paintedIn(1, red));
+  click(2);
+  expectMarkerOn(red);
   newGame();  // the marker follows the opener, not the last game
   expectMarkerOn(blue);
   EXPECT_EQ(results(), std::vector<std::string>{""});
