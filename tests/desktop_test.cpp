@@ -25,6 +25,7 @@
 #include "boards/house/house_board.h"
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
+#include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
 
@@ -267,6 +268,26 @@ TEST_F(DesktopTest, ALineOfTheTriangleBoardIsPlayedWithTheMouseAndACircleDrawsNo
   EXPECT_EQ(QColor(image.pixel(3060 / 15, 1440 / 15)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(image.pixel((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15)),
             QColor(128, 128, 128));  // an empty circle, grey
+}
+
+TEST_F(DesktopTest, ABoxOfTheWallIsClaimedWithTheMouse) {
+  auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  program.main().wallsize = 3;
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(board.gameItems[wall::WallBoard::ThwonkClassic])->trigger();
+  const Label& area = board.circleClickAreas[57];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
+  EXPECT_EQ(board.celltaken[57], static_cast<std::int32_t>(shell::palette::bluecolour));
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 57");
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/wall.png");
+  // Its front side, line 103, drawn wide in Blue.
+  const Line& front = board.lineStrokes[103];
+  EXPECT_EQ(QColor(image.pixel((front.x1 + front.x2) / 2 / 15, (front.y1 + front.y2) / 2 / 15)), QColor(0, 0, 255));
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

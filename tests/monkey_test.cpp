@@ -2,6 +2,7 @@
 // the boards' invariants after every event. Runs under the sanitizers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <random>
@@ -15,6 +16,8 @@
 #include "boards/cube/tables.h"
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
+#include "boards/wall/wall_board.h"
+#include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
 
@@ -196,6 +199,41 @@ void checkTriangleBoard(const triangle::TriangleBoard& board) {
   }
 }
 
+// Between moves the counts follow the line colours, every drawn line is a
+// finished claim's (no flash left), and only the built wall is played.
+void checkWallBoard(const wall::WallBoard& board) {
+  int size = 0;
+  for (int s = 1; s <= wall::wallSizes; ++s)
+    if (board.wallItems[s].checked) size = s;
+  ASSERT_NE(size, 0);
+  ASSERT_EQ(board.boxcount, wall::boxcountOf(size));
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  for (int line = 1; line <= wall::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    ASSERT_EQ(stroke.visible, stroke.borderWidth == 8) << line;
+    if (stroke.borderWidth != 8) continue;
+    ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF) << line;
+    ASSERT_TRUE(wall::lineInWall(size, line)) << line;
+  }
+  int blue = 0, red = 0, settled = 0;
+  for (int box = 1; box <= wall::boxes; ++box) {
+    std::vector<Colour> sides;
+    for (int line : board.cellline[box]) sides.push_back(board.lineStrokes[line].borderColour);
+    const bool oneColour = std::all_of(sides.begin(), sides.end(), [&](Colour c) { return c == sides[0]; });
+    blue += oneColour && sides[0] == 0xFF0000;
+    red += oneColour && sides[0] == 0x0000FF;
+    settled += board.celltaken[box] > 1;
+    if (!wall::boxInWall(size, box)) {
+      ASSERT_EQ(board.celltaken[box], 0) << box;
+    } else if (board.celltaken[box] != 0) {
+      for (int line : board.cellline[box]) ASSERT_EQ(board.lineStrokes[line].borderWidth, 8) << box;
+    }
+  }
+  ASSERT_EQ(val(board.blueScore->caption), blue);
+  ASSERT_EQ(val(board.redScore->caption), red);
+  ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
+}
+
 TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
   {
     const unsigned seed = GetParam();
@@ -214,8 +252,14 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     if (seed > 24 && seed <= 36) first = shell::WindowId::house;
     if (seed > 36 && seed <= 48) first = shell::WindowId::wheel;
     if (seed > 48) first = shell::WindowId::triangle;
+    // From seed 101 on, the runs start on the wall, each of its sizes in turn.
+    std::optional<int> wallNumber;
+    if (seed > 100) {
+      first = shell::WindowId::wall;
+      wallNumber = static_cast<int>(seed % 3) + 1;
+    }
     if (first) {
-      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first); });
+      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first, wallNumber); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
     }
     Monkey monkey(seed);
@@ -232,11 +276,14 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (wheelBoard.loaded()) checkWheelBoard(wheelBoard);
       auto& triangleBoard = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
       if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
+      auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+      if (wallBoard.loaded()) checkWallBoard(wallBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
+INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "forms/table.h"
 #include "shell/keypad.h"
 #include "shell/other_games.h"
+#include "shell/results.h"
 #include "shell/services.h"
 #include "shell/sudden_death.h"
 
@@ -165,6 +166,7 @@ class CubeBoard : public forms::Form {
   void restoreFlashedStrokes(int count);
   // The results rows, the totals and GAME OVER of a finished game.
   void endOfGame();
+  shell::Scoreboard scoreboard();
 
   // ---- Line Thwonk (modes 7 and 17) ----
   // One player's Line Thwonk move: the group of the line under the hotspot,

@@ -21,6 +21,7 @@
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/claim_games.h"
 #include "shell/palette.h"
 
 namespace cube {
@@ -31,9 +32,6 @@ namespace palette = shell::palette;
 namespace {
 // celltaken of a square that belongs to no claimer any more.
 constexpr std::int32_t settled = 2;
-constexpr int thinkingMs = 2000;
-constexpr int computerFlashMs = 2000;
-constexpr int endPauseMs = 4000;
 constexpr int squareFlashMs = 1000;
 constexpr int cubeFlashMs = 2000;
 
@@ -139,13 +137,7 @@ void CubeBoard::ownSides(int line, std::int32_t value) {
       if (cellline[s][k] == line) sideowner[s][k] = value;
 }
 
-void CubeBoard::passCircleTurn() {
-  const bool toBlue = statusLine->foreColour != palette::bluecolour;
-  statusLine->foreColour = toBlue ? palette::bluecolour : palette::redcolour;
-  statusLine->caption = toBlue ? "Blue player's turn" : "Red player's turn";
-  blueTurnMarker->visible = toBlue;
-  redTurnMarker->visible = !toBlue;
-}
+void CubeBoard::passCircleTurn() { shell::passClaimTurn(*statusLine, *blueTurnMarker, *redTurnMarker); }
 
 // ---- settling -------------------------------------------------------------------------
 
@@ -163,15 +155,14 @@ void CubeBoard::recountCircles(bool hideSettledCircles) {
     const int r = placeOfSquare(view, q);
     squareFills[r].borderColour = colours::black;
     const auto& sides = sideowner[q];
-    for (Colour colour : {palette::redcolour, palette::bluecolour}) {
-      const std::int32_t o = owner(colour);
-      if (sides[1] != o || sides[2] != o || sides[3] != o || sides[4] != o) continue;
-      celltaken[q] = settled;
-      ++(colour == palette::redcolour ? red : blue);
-      squareFills[r].borderColour = colour;
-      squareFills[r].borderWidth = settledWidth;
-      if (hideSettledCircles) circles[r].visible = false;
-    }
+    const Colour holder = shell::holderOf({static_cast<Colour>(sides[1]), static_cast<Colour>(sides[2]),
+                                           static_cast<Colour>(sides[3]), static_cast<Colour>(sides[4])});
+    if (holder == 0) continue;
+    celltaken[q] = settled;
+    ++(holder == palette::redcolour ? red : blue);
+    squareFills[r].borderColour = holder;
+    squareFills[r].borderWidth = settledWidth;
+    if (hideSettledCircles) circles[r].visible = false;
   }
   blueScore->caption = numText(blue);
   redScore->caption = numText(red);
@@ -206,13 +197,7 @@ void CubeBoard::showRings() {
   }
 }
 
-int CubeBoard::showClaimsLeft() {
-  int used = 0;
-  for (int q = 1; q <= squares; ++q) used += celltaken[q] > 1;
-  const int left = squares - used;
-  circleMovesLeft->caption = numText(left) + " moves left";
-  return left;
-}
+int CubeBoard::showClaimsLeft() { return shell::showClaimsLeft(celltaken, squares, *circleMovesLeft); }
 
 bool CubeBoard::circleGameGoesOn() {
   const int left = showClaimsLeft();
@@ -234,7 +219,7 @@ void CubeBoard::computerCircleReply() {
   blueTurnMarker->visible = false;
   statusLine->foreColour = palette::redcolour;
   statusLine->caption = "Red player's turn";
-  runtime().pause(thinkingMs, PauseMode::HoldEvents);
+  runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
   const int square = computerCircleSquare();
   computerCircleClaim(square);
   // Its neighbours turn red at once, taken or not, and lose their circles.
@@ -259,10 +244,8 @@ int CubeBoard::computerCircleSquare() {
     for (int k = 1; k <= 4; ++k) sides += sideowner[q][k] > 0;
     return sides;
   };
-  int best = free.front();
-  for (int q : free)
-    if (painted(q) > painted(best)) best = q;
-  return best;
+  auto isFree = [&](int q) { return celltaken[q] == 0; };
+  return shell::claimWithMostSides(squares, isFree, painted, 0);
 }
 
 // Shown yellow for a moment, then red. Its circle stays: a click on it is
@@ -282,7 +265,7 @@ void CubeBoard::computerCircleClaim(int square) {
   squareFills[place].borderWidth = settledWidth;
   squareFills[place].visible = true;
   celltaken[square] = owner(statusLine->foreColour);
-  runtime().pause(computerFlashMs, PauseMode::HoldEvents);
+  runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
   for (int k = 1; k <= 4; ++k) {
     const int line = sides[k];
     lineStrokes[viewline(view, line)].borderColour = palette::redcolour;
@@ -322,8 +305,9 @@ void CubeBoard::thwonkLastSquare() {
 
 void CubeBoard::endOfCircleGame() {
   suddenDeath.stop();
-  runtime().pause(endPauseMs, PauseMode::HoldEvents);
-  endOfGame();
+  const auto openPanel = [this] { openScorePanel(); };
+  shell::endClaimGame(runtime(), openPanel, scoreboard());
+  setFocus(*newGameButton);
 }
 
 // ---- Plexor (Squares) -------------------------------------------------------------------------

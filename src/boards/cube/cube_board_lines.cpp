@@ -325,9 +325,14 @@ void CubeBoard::keypadReady() {
 
 void CubeBoard::endOfGame() {
   openScorePanel();
-  shell::recordgame({*resultsList, *blueScore, *redScore, *blueSubtotal, *redSubtotal, gameOverWords, "\t\t"});
-  newGameButton->isDefault = true;
+  shell::recordgame(scoreboard());
   setFocus(*newGameButton);
+}
+
+// Two TABs between the columns, and Enter starts the next game.
+shell::Scoreboard CubeBoard::scoreboard() {
+  return {*resultsList, *blueScore,    *redScore, *blueSubtotal,
+          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
 }
 
 }  // namespace cube

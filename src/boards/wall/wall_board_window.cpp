@@ -1,0 +1,447 @@
+// The wall board's window: its design and menus, the load routine, the
+// choice of wall and game, New game with its opener, the options, the
+// keypad and the score panel.
+#include <string>
+
+#include "boards/wall/wall_board.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/menu_items.h"
+#include "shell/options.h"
+#include "shell/palette.h"
+
+namespace wall {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+namespace {
+
+constexpr Colour chosenWallColour = 0xFFFF80;  // the wall-size label of the built wall
+constexpr Colour darkRed = 0x000080;           // Red's heading and total in the score panel
+constexpr Colour markerColour = 0xFF00FF;
+// The outlines of the smallest wall's cubes, then of what the bigger walls add.
+constexpr Colour outlineColours[] = {colours::white, 0x80FF80, 0xFFC080};
+
+}  // namespace
+
+WallBoard::WallBoard(Runtime& runtime, shell::Services& services) : Form(runtime, "wall"), services_(services) {}
+
+// ---- design ---------------------------------------------------------------
+
+void WallBoard::design() {
+  caption = "Thwonk Plexor 2014 in 3D  - Thwonk The Walls";
+  borderStyle = FormBorder::Sizable;
+  backColour = palette::boardGrey;
+  designMenus();
+  width = 15300;
+  height = 10500;
+  designWall();
+  designStatus();
+  // The keypad first, so that the score panel lies above it.
+  keypad.build(*this, 11640, 1080, {[this] { playTypedBox(); }, [](int) {}, [this] { return !gameOver(); }});
+  keypad.entry->setBounds(11640, 1200, 1575, 495);
+  keypad.clearButton->setBounds(13440, 1220, 855, 495);
+  keypad.clearButton->caption = "Clear";
+  designScorePanel();
+}
+
+void WallBoard::designWall() {
+  for (int line = 1; line <= lines; ++line) {
+    const auto [a, b] = lineEnds(line);
+    Line& outline = make(wallOutlines, "wallOutlines", line);
+    outline.set(a.x, a.y, b.x, b.y);
+    outline.borderColour = outlineColours[smallestWallWith(line) - 1];
+  }
+  for (int line = 1; line <= lines; ++line) {
+    const auto [a, b] = lineEnds(line);
+    make(lineStrokes, "lineStrokes", line).set(a.x, a.y, b.x, b.y);
+  }
+  for (int box = 1; box <= boxes; ++box) {
+    const Rect oval = ovalOf(box);
+    Shape& circle = make(circles, "circles", box);
+    circle.shape = ShapeKind::Oval;
+    circle.setBounds(oval.left, oval.top, oval.width, oval.height);
+  }
+  // The number stands in the middle of the oval; the label takes the click
+  // from just above it to the oval's foot.
+  for (int box = 1; box <= boxes; ++box) {
+    const Rect oval = ovalOf(box);
+    const int top = oval.top + oval.height / 2 - 105;
+    Label& area = make(circleClickAreas, "circleClickAreas", box);
+    area.setBounds(oval.left, top, oval.width, oval.top + oval.height - top);
+    area.caption = numText(box);
+    area.backStyle = BackStyle::Transparent;
+    area.alignment = Alignment::Center;
+    area.font.bold = true;
+    area.foreColour = colours::black;
+    area.onClick = [this](int index) { claimCircle(index); };
+  }
+  const int wallSizeTops[] = {4680, 6120, 7560};
+  for (int size = 1; size <= wallSizes; ++size) {
+    Label& label = dress(make(wallSizeLabels, "wallSizeLabels", size), numText(size + 2), colours::black,
+                         colours::systemButtonFace, 12, true);
+    label.setBounds(240, wallSizeTops[size - 1], 375, 375);
+    label.alignment = Alignment::Center;
+    label.fixedBorder = true;
+    label.onClick = [this](int index) { chooseWall(index); };
+  }
+}
+
+void WallBoard::designStatus() {
+  CommandButton& newButton = make(newGameButton, "newGameButton");
+  newButton.caption = "New game";
+  newButton.setBounds(180, 180, 1215, 495);
+  shell::wireNewGame(newButton, [this] { newGame(); });
+
+  // Each marker stands on the outer side of its count.
+  const struct {
+    Ctl<Label>&marker, &score;
+    const char *markerName, *scoreName;
+    Colour colour;
+    int markerLeft, scoreLeft;
+  } sides[] = {{blueTurnMarker, blueScore, "blueTurnMarker", "blueScore", palette::bluecolour, 1680, 2580},
+               {redTurnMarker, redScore, "redTurnMarker", "redScore", palette::redcolour, 4260, 3480}};
+  for (const auto& s : sides) {
+    dress(make(s.marker, s.markerName), "Your turn", markerColour, palette::countBack, 8.25, true)
+        .setBounds(s.markerLeft, 240, 855, 255);
+    Label& score = dress(make(s.score, s.scoreName), "0", s.colour, palette::countBack, 18, true);
+    score.setBounds(s.scoreLeft, 120, 735, 495);
+    score.alignment = Alignment::Right;
+  }
+  redTurnMarker->visible = false;
+
+  Label& status = dress(make(statusLine, "statusLine"), "Click a circle to begin playing", palette::bluecolour,
+                        palette::panelGrey, 8.25, true);
+  status.setBounds(5400, 120, 3360, 255);
+  status.alignment = Alignment::Center;
+  Label& name = dress(make(gameName, "gameName"), "", palette::bluecolour, palette::panelGrey, 8.25, true);
+  name.setBounds(5400, 420, 3360, 255);
+  name.alignment = Alignment::Center;
+  Label& last = dress(make(lastMove, "lastMove"), "Last move: ", colours::white, palette::boardGrey, 8.25, true);
+  last.backStyle = BackStyle::Transparent;
+  last.setBounds(8880, 540, 1500, 255);
+
+  Label& heading =
+      dress(make(movesLeftHeading, "movesLeftHeading"), "Moves left:", colours::yellow, palette::boardGrey, 8.25, true);
+  heading.backStyle = BackStyle::Transparent;
+  heading.setBounds(120, 1920, 1035, 255);
+  Label& left = dress(make(movesLeft, "movesLeft"), "", colours::yellow, palette::boardGrey, 8.25, true);
+  left.backStyle = BackStyle::Transparent;
+  // " moves left" follows the number after a claim, on a second row.
+  left.setBounds(360, 2280, 795, 510);
+
+  // The shadows first, so that the words lie above them.
+  const struct {
+    int index;
+    const char* word;
+    int left, top;
+    Colour colour;
+  } words[] = {{2, "GAME", 2880, 3120, colours::darkGrey},
+               {3, "OVER", 3120, 4680, colours::darkGrey},
+               {0, "GAME", 2760, 3000, palette::flashcolour},
+               {1, "OVER", 3000, 4560, palette::flashcolour}};
+  for (const auto& w : words) {
+    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word, w.colour, palette::boardGrey, 72, false);
+    word.font.name = "Arial";
+    word.backStyle = BackStyle::Transparent;
+    word.setBounds(w.left, w.top, 4500, 1605);
+    word.visible = false;
+  }
+}
+
+void WallBoard::designScorePanel() {
+  CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
+  open.caption = ">";
+  open.setBounds(10440, 120, 375, 375);
+  open.onClick = [this](int) { openScorePanel(); };
+
+  PictureBox& panel = make(scorePanel, "scorePanel");
+  panel.setBounds(11040, 0, 4845, 10095);
+  panel.backColour = palette::boardGrey;
+  panel.visible = false;
+  const struct {
+    Ctl<Label>&heading, &subtotal;
+    const char *headingName, *subtotalName, *caption;
+    Colour colour;
+    int headingLeft, subtotalLeft;
+  } columns[] = {
+      {blueHeading, blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour, 1440, 1080},
+      {redHeading, redSubtotal, "redHeading", "redSubtotal", "Red points", darkRed, 2760, 2520}};
+  for (const auto& c : columns) {
+    Label& heading = dress(make(c.heading, c.headingName, &panel), c.caption, c.colour, palette::boardGrey, 8.25, true);
+    heading.backStyle = BackStyle::Transparent;
+    heading.setBounds(c.headingLeft, 480, 1215, 255);
+    Label& subtotal = dress(make(c.subtotal, c.subtotalName, &panel), "0", c.colour, palette::boardGrey, 18, true);
+    subtotal.backStyle = BackStyle::Transparent;
+    subtotal.alignment = Alignment::Right;
+    subtotal.setBounds(c.subtotalLeft, 8280, 1215, 495);
+  }
+  ListBox& results = make(resultsList, "resultsList", &panel);
+  results.setBounds(0, 1080, 3975, 7080);
+  results.backColour = palette::countBack;
+  CommandButton& close = make(closeScorePanelButton, "closeScorePanelButton", &panel);
+  close.caption = "<<<";
+  close.setBounds(1320, 8880, 1575, 375);
+  close.onClick = [this](int) { closeScorePanel(); };
+}
+
+void WallBoard::designMenus() {
+  menu(gameMenu, "gameMenu", "&Game");
+  MenuItem& newItem = menu(newGameItem, "newGameItem", "&New", gameMenu.pointer());
+  newItem.shortcut = Shortcut::F5;
+  shell::wireNewGame(newItem, [this] { newGame(); });
+  separator(gameMenu.pointer());
+  auto notice = [this](int) { shell::networkNotice(runtime()); };
+  menu(serverModeItem, "serverModeItem", "Set standby mode to accept an incoming Player 2 over the net (server mode)",
+       gameMenu.pointer())
+      .onClick = notice;
+  menu(clientModeItem, "clientModeItem", "Set to begin a call to another person to start a set of games with them",
+       gameMenu.pointer())
+      .onClick = notice;
+  separator(gameMenu.pointer());
+  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", gameMenu.pointer());
+  exit.shortcut = Shortcut::F9;
+  shell::wireExit(exit, runtime());
+  separator(gameMenu.pointer());
+  MenuItem& about = menu(aboutItem, "aboutItem", "&About,,,", gameMenu.pointer());
+  about.shortcut = Shortcut::F2;
+  shell::wireAbout(about, services_);
+
+  // The walls are chosen in Sub-Levels, so the 3D group offers only this
+  // window's own item in their place.
+  auto table = shell::gamelaunch();
+  table[0].caption = "Grendale Plexor 2014 in 2D";
+  table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
+  table[1].items = {
+      table[1].items.front(), {10, "3D - Thwonk The Walls", shell::WindowId::wall, {}}, table[1].items.back()};
+  otherGames.build(*this, services_, shell::WindowId::wall, table);
+
+  menu(subLevelsMenu, "subLevelsMenu", "Sub-Levels");
+  const char* walls[] = {"Thwonk The Wall", "Thwonk a Bigger Wall", "Thwonk the Great Wall"};
+  for (int size = 1; size <= wallSizes; ++size)
+    menu(wallItems, "wallItems", size, walls[size - 1], subLevelsMenu.pointer()).onClick = [this](int index) {
+      chooseWall(index);
+    };
+
+  menu(gamesMenu, "gamesMenu", "Games Menu");
+  const char* games[] = {"&Ostrel",
+                         "&Zendle",
+                         "&Plexor",
+                         "-",
+                         "Thwonk  (Classic)",
+                         "Thwonk  (Set count)",
+                         "-",
+                         "Super Thwonk Plus  (Classic)",
+                         "Super Thwonk Plus  (Set count)",
+                         "-",
+                         "Plexor (Squares)"};
+  for (int index = 0; index <= 10; ++index) {
+    MenuItem& item = menu(gameItems, "gameItems", index, games[index], gamesMenu.pointer());
+    item.visible = index >= ThwonkClassic && index <= SuperSetCount;
+    item.onClick = [this](int i) { chooseGame(i); };
+  }
+
+  menu(optionsMenu, "optionsMenu", "Options");
+  menu(playerItems, "playerItems", 0, "&1 Player", optionsMenu.pointer()).checked = true;
+  menu(playerItems, "playerItems", 1, "&2 Player", optionsMenu.pointer());
+  for (int i : {0, 1}) playerItems[i].onClick = [this](int index) { choosePlayers(index); };
+  separator(optionsMenu.pointer());
+  MenuItem& showLeft = menu(movesLeftItem, "movesLeftItem", "Show number of moves left", optionsMenu.pointer());
+  showLeft.checked = true;
+  showLeft.onClick = [this](int) { toggleMovesLeft(); };
+  separator(optionsMenu.pointer());
+  MenuItem& hide =
+      menu(hideMovesItem, "hideMovesItem", "Hide non-scoring moves in Thwonk games", optionsMenu.pointer());
+  hide.checked = true;
+  hide.onClick = [this](int) { toggleHideMoves(); };
+
+  menu(gridMenu, "gridMenu", "&Grid");
+  MenuItem& gridItem = menu(showGridItem, "showGridItem", "&Grid", gridMenu.pointer());
+  gridItem.shortcut = Shortcut::F11;
+  gridItem.onClick = [this](int) { toggleGrid(); };
+  menu(keypadMenu, "keypadMenu", "Keypad");
+  MenuItem& keypadItem =
+      menu(showKeypadItem, "showKeypadItem", "Show keypad for entering moves from online chats / text messages / phone",
+           keypadMenu.pointer());
+  keypadItem.shortcut = Shortcut::F12;
+  keypadItem.onClick = [this](int) { toggleKeypad(); };
+  shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
+}
+
+// ---- load -----------------------------------------------------------------
+
+void WallBoard::onLoad() {
+  keypad.show(showKeypadItem->checked);
+  chooseGame(SuperClassic);
+  firstmover = 0;
+  chooseWall(wallOf(services_.main().wallsize.value_or(1)));
+  Host& host = runtime().host();
+  width = 15300;
+  height = 10500;
+  left = host.screenWidth() / 2 - width / 2;
+  top = host.screenHeight() / 2 - height / 2 - 300;
+  for (int line = 1; line <= lines; ++line) {
+    lineStrokes[line].visible = false;
+    lineStrokes[line].borderWidth = 1;
+  }
+  resultsList->addItem("");
+  for (int box = 1; box <= boxes; ++box) circleClickAreas[box].caption.clear();
+  buildtables();
+  // Opened again, the board starts as it did the first time: every box free.
+  celltaken.fill(0);
+}
+
+void WallBoard::buildtables() {
+  for (int box = 1; box <= boxes; ++box)
+    for (int side = 1; side <= 4; ++side) cellline[box][side] = celllineOf(box, side);
+}
+
+// ---- the wall and the game ------------------------------------------------
+
+// The wall is built from the boxes' visibility; a box outside it takes no
+// click and no claim. The number of moves left shows bare until a claim.
+void WallBoard::chooseWall(int size) {
+  for (int i = 1; i <= wallSizes; ++i) {
+    wallSizeLabels[i].backColour = i == size ? chosenWallColour : colours::systemButtonFace;
+    wallItems[i].checked = i == size;
+  }
+  for (int box = 1; box <= boxes; ++box) {
+    const bool shown = boxInWall(size, box);
+    circles[box].visible = shown;
+    circleClickAreas[box].visible = shown;
+  }
+  for (int line = 1; line <= lines; ++line) wallOutlines[line].visible = lineInWall(size, line);
+  boxcount = boxcountOf(size);
+  movesLeft->caption = numText(boxcount);
+}
+
+void WallBoard::chooseGame(int index) {
+  gamemode = index;
+  for (int i : gameItems.indices()) gameItems[i].checked = i == index;
+  switch (index) {
+    case ThwonkClassic: gameName->caption = "Game = Thwonk (Classic)"; break;
+    case ThwonkSetCount: gameName->caption = "Game = Thwonk (Set count)"; break;
+    case SuperClassic: gameName->caption = "Game = Super Thwonk Plus (Classic)"; break;
+    case SuperSetCount: gameName->caption = "Game = Super Thwonk Plus (Set count)"; break;
+    default: break;
+  }
+}
+
+void WallBoard::newGame() {
+  lastMove->caption = "Last move: ";
+  if (showGridItem->checked)
+    for (int box = 1; box <= boxes; ++box) circleClickAreas[box].caption = numText(box);
+  if (scorePanel->visible && showKeypadItem->checked) closeScorePanel();
+  for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  for (int size = 1; size <= wallSizes; ++size) wallSizeLabels[size].visible = true;
+  if (showKeypadItem->checked) {
+    keypad.entry->text.clear();
+    keypad.enterButton->isDefault = true;
+    setFocus(*keypad.entry);
+  }
+  subLevelsMenu->enabled = gamesMenu->enabled = true;
+  for (int size = 1; size <= wallSizes; ++size)
+    if (wallItems[size].checked) chooseWall(size);
+  for (int box = 1; box <= boxes; ++box) {
+    circles[box].borderColour = colours::systemWindowText;
+    circles[box].borderWidth = 1;
+  }
+  for (int line = 1; line <= lines; ++line) {
+    Line& stroke = lineStrokes[line];
+    stroke.visible = false;
+    stroke.borderWidth = 1;
+    stroke.borderColour = colours::black;
+  }
+  celltaken.fill(0);
+  blueScore->caption = numText(0);
+  redScore->caption = numText(0);
+  statusLine->foreColour = palette::bluecolour;
+  statusLine->caption = "Click a circle to begin playing";
+  showTurn(true);
+  movesLeft->caption = numText(boxcount);
+
+  if (firstmover != 0) {
+    firstmover = 0;
+    return;
+  }
+  firstmover = 1;
+  statusLine->foreColour = palette::redcolour;
+  statusLine->caption = "Red player's turn";
+  showTurn(false);
+  // A random box of the built wall; the other players draw it themselves.
+  int box = 0;
+  do box = randomPick(runtime().rnd(), boxes);
+  while (!inWall(box));
+  // The computer's opening is a claim like a second player's: in Red, and
+  // the turn passes to Blue with no reply.
+  if (onePlayer()) claim(box, false);
+}
+
+void WallBoard::showTurn(bool blue) {
+  blueTurnMarker->visible = blue;
+  redTurnMarker->visible = !blue;
+}
+
+// ---- options ---------------------------------------------------------------
+
+// The players may change mid-game; the person alone always plays Blue.
+void WallBoard::choosePlayers(int index) {
+  shell::checkPlayers(playerItems, index);
+  if (index != 0 || statusLine->foreColour != palette::redcolour) return;
+  statusLine->foreColour = palette::bluecolour;
+  statusLine->caption = "Blue player's turn";
+  showTurn(true);
+}
+
+void WallBoard::toggleMovesLeft() {
+  const bool shown = !movesLeftItem->checked;
+  movesLeftItem->checked = shown;
+  movesLeftHeading->visible = movesLeft->visible = shown;
+}
+
+void WallBoard::toggleHideMoves() { hideMovesItem->checked = !hideMovesItem->checked; }
+
+// Every number is written, also those of played boxes and of boxes outside
+// the wall.
+void WallBoard::toggleGrid() {
+  const bool shown = !showGridItem->checked;
+  for (int box = 1; box <= boxes; ++box) circleClickAreas[box].caption = shown ? numText(box) : "";
+  showGridItem->checked = shown;
+}
+
+// The keypad brings the grid numbers with it and takes them away again.
+void WallBoard::toggleKeypad() {
+  const bool shown = !showKeypadItem->checked;
+  showKeypadItem->checked = shown;
+  if (shown) {
+    keypad.entry->enabled = true;
+    keypad.entry->visible = true;
+    setFocus(*keypad.entry);
+  }
+  if (showGridItem->checked != shown) toggleGrid();
+  keypad.show(shown);
+  keypad.clearButton->visible = shown;
+}
+
+// The box keeps the focus for the next number.
+void WallBoard::playTypedBox() {
+  const auto box = keypad.take();
+  if (box && *box >= 1 && *box <= boxes && inWall(*box)) claimCircle(*box);
+  if (keypad.entry.loaded()) setFocus(*keypad.entry);
+}
+
+// ---- the score panel --------------------------------------------------------
+
+void WallBoard::openScorePanel() {
+  width = 15300;
+  scorePanel->visible = true;
+  openScorePanelButton->visible = false;
+}
+
+void WallBoard::closeScorePanel() {
+  scorePanel->visible = false;
+  openScorePanelButton->visible = true;
+}
+
+}  // namespace wall

@@ -1,0 +1,67 @@
+// What the claim games of the 3D boards share. A claim paints a cell's four
+// sides in the mover's colour, taking over what the other player drew there;
+// a cell counts for the player whose colour all four of its sides carry,
+// recounted after every claim, and a claim always passes the turn. In a
+// one-player game the computer answers at once: it thinks, shows its cell
+// yellow for a moment, then paints it red. A finished board stays in view
+// for a moment before the results appear.
+//
+// The boards differ in what they read (the owners of a cell's sides, or the
+// colours of its lines), in where they mark a cell and in the order they
+// paint, so they keep those steps and call these.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "forms/form.h"
+#include "forms/numbers.h"
+#include "forms/table.h"
+#include "shell/results.h"
+
+namespace forms {
+class Runtime;
+}
+
+namespace shell {
+
+inline constexpr int claimThinkingMs = 2000;  // before the computer's claim
+inline constexpr int claimFlashMs = 2000;     // the computer's claim shows yellow
+inline constexpr int claimEndPauseMs = 4000;  // the finished board, before the results
+
+// The player whose colour all four sides carry (bluecolour or redcolour),
+// else 0.
+forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
+
+// A two-player claim hands the turn on: the status line's colour and text
+// and the "Your turn" markers go to the other player.
+void passClaimTurn(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
+
+// The computer's claim: the lowest candidate among those with the most
+// drawn sides, from all four down to `fewestSides`; 0 when none has as many.
+template <typename IsCandidate, typename DrawnSides>
+int claimWithMostSides(int cells, IsCandidate isCandidate, DrawnSides drawnSides, int fewestSides) {
+  for (int sides = 4; sides >= fewestSides; --sides)
+    for (int cell = 1; cell <= cells; ++cell)
+      if (isCandidate(cell) && drawnSides(cell) == sides) return cell;
+  return 0;
+}
+
+// The claims still to make: `cells` less the settled ones (celltaken above
+// 1: claimed, painted by a neighbour's claim, or dead), shown as "N moves
+// left".
+template <int Cells>
+int showClaimsLeft(const forms::Table<std::int32_t, Cells>& celltaken, int cells, forms::Label& movesLeft) {
+  int settled = 0;
+  for (std::int32_t taken : celltaken) settled += taken > 1;
+  const int left = cells - settled;
+  movesLeft.caption = forms::numText(left) + " moves left";
+  return left;
+}
+
+// The end of a claim game: the finished board stays in view, then the panel
+// opens on the results rows and GAME OVER, and Enter starts the next game.
+void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPanel, const Scoreboard& scores);
+
+}  // namespace shell
