@@ -18,6 +18,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/circle_games.h"
+#include "shell/game_panel.h"
 #include "shell/keypad.h"
 #include "shell/ostrel.h"
 #include "shell/other_games.h"
@@ -28,6 +29,8 @@
 namespace triangle {
 
 class TriangleBoard : public forms::Form,
+                      public shell::GamePanel,
+                      public shell::GameMenus,
                       public shell::OstrelGame<TriangleBoard, lines, cells, 3>,
                       public shell::CircleGames<TriangleBoard, cells> {
  public:
@@ -52,37 +55,18 @@ class TriangleBoard : public forms::Form,
   forms::Array<forms::Label> circleClickAreas;  // over the circles; the grid writes the cell numbers here
   forms::Array<forms::Label> sizeButtons;       // "1", "2", "3": Mini, Smaller, Normal
 
-  // ---- the status area ----
-  forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
-  forms::Ctl<forms::Label> gameName;
+  // ---- the status area beyond shell::GamePanel ----
   forms::Ctl<forms::Label> movesLeft;
   forms::Ctl<forms::Label> lastMove;
-  forms::Ctl<forms::Label> blueScore, redScore;            // the triangles of the game under way
-  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"
-  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
-  forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
-  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
-  forms::Ctl<forms::ListBox> resultsList;
-  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
-  forms::Ctl<forms::CommandButton> newGameButton;
-  forms::Ctl<forms::Label> clockText;                   // the move clock's time left, never shown
   shell::Keypad keypad;                                 // in its panel over the results list, with "V" and "<<<"
   forms::Ctl<forms::CommandButton> resetButton;         // hidden in the keypad panel: New game
   forms::Ctl<forms::CommandButton> orbfieldTestButton;  // hidden in the keypad panel: "orb"
 
-  // ---- menus ----
-  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, serverModeItem, clientModeItem, exitItem, aboutItem;
-  shell::OtherGames otherGames;
-  shell::SubLevels subLevels;               // Grendale or Orbfield, then the sizes
+  // ---- menus beyond shell::GameMenus ----
+  forms::Ctl<forms::MenuItem> serverModeItem, clientModeItem;  // with shell::GameMenus' items
   forms::Array<forms::MenuItem> sizeItems;  // 1 "Mini Size", 2 "Smaller size", 3 "Normal size"
-  forms::Ctl<forms::MenuItem> gamesMenu;
-  forms::Array<forms::MenuItem> gameItems;  // indexed by Game
-  forms::Ctl<forms::MenuItem> optionsMenu;
-  forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
-  shell::SuddenDeath suddenDeath;             // its menu under Options, the move clock and its strip
   forms::Ctl<forms::MenuItem> gridMenu, showGridItem;
   forms::Ctl<forms::MenuItem> keypadMenu, showKeypadItem;
-  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 
   // ---- game state beyond the line game's ----
   int firstmover = 1;  // 0: Red opens the game New game starts
