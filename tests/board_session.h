@@ -12,6 +12,23 @@
 #include "app/program.h"
 #include "forms/headless_host.h"
 
+// The inputs that break off a move paused for the computer: New game from
+// its menu item and its button, Exit, and closing the window (the last two
+// end the program).
+template <typename Session>
+struct InterruptingInput {
+  const char* name;
+  std::function<void(Session&)> input;
+  bool ends;
+};
+template <typename Session>
+std::vector<InterruptingInput<Session>> interruptingInputs() {
+  return {{"New menu item", [](Session& s) { s.rt.chooseMenu(*s.board.newGameItem); }, false},
+          {"New game button", [](Session& s) { s.rt.clickControl(*s.board.newGameButton); }, false},
+          {"Exit", [](Session& s) { s.rt.chooseMenu(*s.board.exitItem); }, true},
+          {"closing the window", [](Session& s) { s.rt.closeWindow(s.board); }, true}};
+}
+
 template <typename Board, int Lines>
 struct BoardSession {
   forms::HeadlessHost host;

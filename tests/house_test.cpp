@@ -431,18 +431,7 @@ TEST(HouseNewGame, RedOpensATwoPlayerGameAndTheMarkersShowIt) {
 // A move that New game, Exit or closing the window interrupts in the
 // computer's pause leaves nothing of itself on the board.
 TEST(HouseNewGame, InterruptingTheComputersLineStopsIt) {
-  struct Case {
-    const char* name;
-    std::function<void(Session&)> input;
-    bool ends;
-  };
-  const Case cases[] = {
-      {"New menu item", [](Session& s) { s.rt.chooseMenu(*s.board.newGameItem); }, false},
-      {"New game button", [](Session& s) { s.rt.clickControl(*s.board.newGameButton); }, false},
-      {"Exit", [](Session& s) { s.rt.chooseMenu(*s.board.exitItem); }, true},
-      {"closing the last window", [](Session& s) { s.rt.closeWindow(s.board); }, true},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : interruptingInputs<Session>()) {
     SCOPED_TRACE(c.name);
     Session s;
     s.host.scriptRandom({0.0});  // line 1

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "board_session.h"
 #include "boards/cube/cube_board.h"
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
@@ -809,18 +810,7 @@ TEST(TriangleNewGame, TheOpenerAlternatesAndTheMarkerShowsWhoMoves) {
 // A move that New game, Exit or closing the window interrupts in the
 // computer's pause leaves nothing of itself on the board.
 TEST(TriangleNewGame, InterruptingTheComputersLineStopsIt) {
-  struct Case {
-    const char* name;
-    std::function<void(Session&)> input;
-    bool ends;
-  };
-  const Case cases[] = {
-      {"New menu item", [](Session& s) { s.rt.chooseMenu(*s.board.newGameItem); }, false},
-      {"New Game button", [](Session& s) { s.rt.clickControl(*s.board.newGameButton); }, false},
-      {"Exit", [](Session& s) { s.rt.chooseMenu(*s.board.exitItem); }, true},
-      {"closing the window", [](Session& s) { s.rt.closeWindow(s.board); }, true},
-  };
-  for (const Case& c : cases) {
+  for (const auto& c : interruptingInputs<Session>()) {
     SCOPED_TRACE(c.name);
     Session s;
     s.ostrel(false);

@@ -61,14 +61,19 @@ void Keypad::build(Form& window, int left, int top, Handlers handlers, Control* 
   clear.onClick = [this](int) { entry->text.clear(); };
 }
 
-void Keypad::buildMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, std::function<bool()> gridShown,
-                       std::function<void()> toggleGrid) {
+MenuItem& buildKeypadMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, std::function<void()> onClick) {
   window.menu(menu, "keypadMenu", "Keypad");
   MenuItem& show =
       window.menu(item, "showKeypadItem", "Show keypad for entering moves from online chats / text messages / phone",
                   menu.pointer());
   show.shortcut = Shortcut::F12;
-  show.onClick = [this](int) { toggle(); };
+  show.onClick = [onClick = std::move(onClick)](int) { onClick(); };
+  return show;
+}
+
+void Keypad::buildMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, std::function<bool()> gridShown,
+                       std::function<void()> toggleGrid) {
+  buildKeypadMenu(window, menu, item, [this] { toggle(); });
   item_ = &item;
   gridShown_ = std::move(gridShown);
   toggleGrid_ = std::move(toggleGrid);

@@ -33,6 +33,11 @@ struct KeypadPanelLayout {
   int openLeft = 0, openTop = 0;    // "V", outside it
 };
 
+// The "Keypad" menu with its one item (F12) that shows or hides the keypad;
+// the board says what the item does.
+forms::MenuItem& buildKeypadMenu(forms::Form& window, forms::Ctl<forms::MenuItem>& menu,
+                                 forms::Ctl<forms::MenuItem>& item, std::function<void()> onClick);
+
 class Keypad {
  public:
   struct Handlers {

@@ -454,12 +454,7 @@ void CubeBoard::designMenus() {
   MenuItem& gridItem = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
   gridItem.shortcut = Shortcut::F11;
   gridItem.onClick = [this](int) { toggleGrid(); };
-  menu(keypadMenu, "keypadMenu", "Keypad");
-  MenuItem& keypadItem =
-      menu(showKeypadItem, "showKeypadItem", "Show keypad for entering moves from online chats / text messages / phone",
-           keypadMenu.pointer());
-  keypadItem.shortcut = Shortcut::F12;
-  keypadItem.onClick = [this](int) { toggleKeypad(); };
+  shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   menu(windowMenu, "windowMenu", "&Window").visible = false;
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }

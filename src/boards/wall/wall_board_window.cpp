@@ -260,12 +260,7 @@ void WallBoard::designMenus() {
   MenuItem& gridItem = menu(showGridItem, "showGridItem", "&Grid", gridMenu.pointer());
   gridItem.shortcut = Shortcut::F11;
   gridItem.onClick = [this](int) { toggleGrid(); };
-  menu(keypadMenu, "keypadMenu", "Keypad");
-  MenuItem& keypadItem =
-      menu(showKeypadItem, "showKeypadItem", "Show keypad for entering moves from online chats / text messages / phone",
-           keypadMenu.pointer());
-  keypadItem.shortcut = Shortcut::F12;
-  keypadItem.onClick = [this](int) { toggleKeypad(); };
+  shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
