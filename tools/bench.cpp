@@ -1,0 +1,165 @@
+// bench [RUNS]: where the time goes, window by window. On the offscreen
+// platform it times a full repaint of every window at 1x and 2x, a whole
+// move of a one-player game (Blue's click on a free line or circle and the
+// computer's answer, its pauses passed on the fake clock) and one frame of
+// the title's star field, and prints one table of the median and the worst
+// run in milliseconds. A developer's tool; not installed, not a test.
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "app/title.h"
+#include "desktop/painter.h"
+#include "forms/headless_host.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Timing {
+  double median = 0, worst = 0;
+  int runs = 0;
+};
+
+Timing summarise(std::vector<double> ms) {
+  Timing t;
+  if (ms.empty()) return t;
+  std::sort(ms.begin(), ms.end());
+  t.median = ms[ms.size() / 2];
+  t.worst = ms.back();
+  t.runs = static_cast<int>(ms.size());
+  return t;
+}
+
+double timeOnce(const std::function<void()>& work) {
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// A program on the fake clock with one window up, its opening played out.
+struct Session {
+  forms::HeadlessHost host;
+  forms::Runtime runtime{host, app::programTitle};
+  app::Program program{runtime};
+  forms::Form* form = nullptr;
+
+  explicit Session(const std::string& name) {
+    host.setFramePacing(16);
+    form = program.windowNamed(name);
+    if (!form) return;
+    if (name != "title") program.main().apptitle = app::TitleWindow::titleText;
+    runtime.enter([&] { runtime.show(*form); });
+    if (name != "title") host.runFor(15000);  // openings and their animations
+  }
+};
+
+Timing repaint(Session& s, double scale, int runs) {
+  const forms::Form& form = *s.form;
+  const int width = static_cast<int>(form.clientWidth() / desktop::twipsPerPixel * scale) + 1;
+  const int height = static_cast<int>(form.clientHeight() / desktop::twipsPerPixel * scale) + 1;
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(scale);
+  auto paint = [&] {
+    QPainter painter(&image);
+    desktop::paintForm(painter, s.runtime, form);
+  };
+  paint();  // the first paint also fills Qt's font and glyph caches
+  std::vector<double> ms;
+  for (int i = 0; i < runs; ++i) ms.push_back(timeOnce(paint));
+  return summarise(ms);
+}
+
+// The places a player clicks to move: line click areas and circles.
+std::vector<forms::Control*> moveTargets(const forms::Form& form) {
+  std::vector<forms::Control*> targets;
+  for (const auto& c : form.controls()) {
+    const std::string& name = c->name();
+    const bool target = name == "lineClickAreas" || name == "circles" || name == "circleClickAreas";
+    if (target && c->shownOnScreen() && c->enabled && c->receivesMouse()) targets.push_back(c.get());
+  }
+  return targets;
+}
+
+// Every click of a one-player game on random places, each timed with the
+// computer's answer; a click that is refused costs its message only.
+Timing computerMoves(Session& s, int moves) {
+  std::mt19937 random(2014);
+  std::vector<double> ms;
+  s.host.onMessageBox = [](const forms::MessageRecord&) {};
+  for (int i = 0; i < moves * 4 && static_cast<int>(ms.size()) < moves && !s.runtime.ended(); ++i) {
+    if (!s.form->loaded()) break;
+    const auto targets = moveTargets(*s.form);
+    if (targets.empty()) break;
+    forms::Control& c = *targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(random)];
+    int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
+    if (c.hitLine) {  // the stroke's middle, in its container's coordinates
+      x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
+      y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
+    }
+    const std::size_t messages = s.host.messages().size();
+    const double t = timeOnce([&] {
+      s.runtime.click(*s.form, x, y);
+      s.host.runFor(3000);
+    });
+    if (s.host.messages().size() == messages) ms.push_back(t);
+  }
+  return summarise(ms);
+}
+
+Timing starFrames(int runs) {
+  Session s("title");
+  auto& title = static_cast<app::TitleWindow&>(*s.form);
+  QImage image(static_cast<int>(title.clientWidth() / desktop::twipsPerPixel) + 1,
+               static_cast<int>(title.clientHeight() / desktop::twipsPerPixel) + 1, QImage::Format_ARGB32_Premultiplied);
+  std::vector<double> ms;
+  for (int i = 0; i < runs; ++i) {
+    ms.push_back(timeOnce([&] {
+      s.runtime.enter([&] { title.moveStars(); });
+      QPainter painter(&image);
+      desktop::paintForm(painter, s.runtime, title);
+    }));
+  }
+  return summarise(ms);
+}
+
+void printRow(const std::string& window, const std::string& what, const Timing& t) {
+  if (t.runs == 0) {
+    std::printf("%-12s %-26s %8s %8s %6s\n", window.c_str(), what.c_str(), "-", "-", "0");
+    return;
+  }
+  std::printf("%-12s %-26s %8.3f %8.3f %6d\n", window.c_str(), what.c_str(), t.median, t.worst, t.runs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QGuiApplication application(argc, argv);
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+
+  std::printf("%-12s %-26s %8s %8s %6s\n", "window", "timed", "median", "worst", "runs");
+  std::printf("%-12s %-26s %8s %8s %6s\n", "", "", "ms", "ms", "");
+  for (const std::string& name : app::Program::windowNames()) {
+    Session s(name);
+    if (!s.form || !s.form->loaded()) {
+      std::printf("%-12s did not open\n", name.c_str());
+      continue;
+    }
+    printRow(name, "full repaint 1x", repaint(s, 1.0, runs));
+    printRow(name, "full repaint 2x", repaint(s, 2.0, runs));
+    if (name != "title" && name != "about" && !moveTargets(*s.form).empty())
+      printRow(name, "Blue's move and the reply", computerMoves(s, runs));
+  }
+  printRow("title", "star-field frame", starFrames(runs * 4));
+  return 0;
+}
