@@ -1,6 +1,9 @@
 // snapshot WINDOW OUT.png [MS]: loads one window on the offscreen
 // platform, lets it run for MS milliseconds (0 if not given) and writes
 // what the program shows then to a PNG. A developer's tool; not installed.
+// `snapshot --assets`, run from where the program lies, prints the folder
+// the program takes its help page and title picture from, and fails when
+// either is missing there.
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
@@ -12,20 +15,33 @@
 #include "app/title.h"
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
+#include "shell/help.h"
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--list") {
     for (const auto& name : app::Program::windowNames()) std::printf("%s\n", name.c_str());
     return 0;
   }
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: snapshot WINDOW OUT.png [MS]\n       snapshot --list\nwindows:");
+  const bool assets = argc == 2 && std::string(argv[1]) == "--assets";
+  if (argc < 3 && !assets) {
+    std::fprintf(stderr, "usage: snapshot WINDOW OUT.png [MS]\n       snapshot --list\n       snapshot --assets\nwindows:");
     for (const auto& name : app::Program::windowNames()) std::fprintf(stderr, " %s", name.c_str());
     std::fprintf(stderr, "\n");
     return 2;
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QApplication application(argc, argv);
+  if (assets) {
+    desktop::QtHost host;
+    const std::string folder = host.programDirectory();
+    bool found = true;
+    for (const char* file : {shell::helpPageName, app::TitleWindow::pictureFile}) {
+      const bool there = host.fileExists(folder + "/" + std::string(file));
+      std::printf("%s %s/%s\n", there ? "found" : "MISSING", folder.c_str(), file);
+      found = found && there;
+    }
+    return found ? 0 : 1;
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   const std::string name = argv[1];
   const QString out = QString::fromLocal8Bit(argv[2]);
