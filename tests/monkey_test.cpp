@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <optional>
 
 #include <random>
@@ -34,14 +36,19 @@ class Monkey {
     std::vector<Form*> forms = rt.loadedForms();
     if (forms.empty()) return;
     Form& form = *forms[pick(forms.size())];
-    switch (pick(8)) {
+    switch (pick(11)) {
       case 0:
       case 1:
       case 2: rt.click(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1)); break;
       case 3: chooseMenu(rt, form); break;
       case 4: rt.keyDown(form, pick(2) ? keys::enter : static_cast<int>(pick(130))); break;
       case 5: rt.mouseMove(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1)); break;
-      case 6: host.runFor(static_cast<int>(pick(3000))); break;
+      case 6:
+        // Now and then long enough for a sudden-death clock to run out.
+        host.runFor(pick(40) == 0 ? 130000 : static_cast<int>(pick(3000)));
+        break;
+      case 7: typeOnKeypad(rt, form); break;
+      case 8: chooseHiddenItem(rt, form); break;
       default: {
         // Input that arrives while a move may be paused.
         const auto delay = static_cast<std::int64_t>(pick(2500));
@@ -61,6 +68,33 @@ class Monkey {
       if (item->reachable() && item->children().empty() && item->name() != "exitItem")
         items.push_back(item.get());
     if (!items.empty()) rt.chooseMenu(*items[pick(items.size())]);
+  }
+  // Items the menus hide are reached through their procedures, as the
+  // program's own code reaches them. The hidden games are left out: they
+  // are two-player games that no menu offers and the computer never plays.
+  void chooseHiddenItem(Runtime& rt, Form& form) {
+    std::vector<MenuItem*> items;
+    for (const auto& item : form.menuItems()) {
+      if (item->visible || !item->enabled || !item->children().empty() || !item->onClick) continue;
+      if (item->name() == "gameItems") continue;
+      const MenuItem* parent = item->parent();
+      if (!parent || parent->reachable()) items.push_back(item.get());
+    }
+    if (items.empty()) return;
+    MenuItem& item = *items[pick(items.size())];
+    rt.enter([&] { item.onClick(item.index()); });
+  }
+  // Every kind of text a player can type on the keypad, then Enter.
+  void typeOnKeypad(Runtime& rt, Form& form) {
+    static const char* const texts[] = {"",   " ",    "  7 ", "x",  "1e",   "0",    "-3",  "99999999999",
+                                        "2.5", "0.49", "1.5", "12", "54",   "55",   "91",  "180",
+                                        "36", "39",   "80",   "3",  "1,5",  "+4",   "7x",  "&H10"};
+    for (const auto& c : form.controls()) {
+      if (c->name() != "keypadEntry" || !c->shownOnScreen()) continue;
+      rt.textEdited(static_cast<TextBox&>(*c), texts[pick(std::size(texts))]);
+      if (pick(3) != 0) rt.keyDown(form, keys::enter);
+      return;
+    }
   }
   std::size_t pick(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
   int pick(int n) { return static_cast<int>(pick(static_cast<std::size_t>(std::max(n, 1)))); }
@@ -85,6 +119,33 @@ void checkBeginnerBoard(const square::SquareBoard& board) {
 }
 
 class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
+
+// The soak's seeds, which go round every board.
+constexpr unsigned soakSeeds = 100000;
+
+Control* controlNamed(const Form& form, const std::string& name) {
+  for (const auto& c : form.controls())
+    if (c->name() == name) return c.get();
+  return nullptr;
+}
+
+// In a one-player game the status line names Red only while the computer
+// moves: between inputs something must still be going to make that move
+// (a timer of the board), or the player faces a turn nobody takes.
+void checkTurnIsLive(const Runtime& rt, const Form& form) {
+  const auto* status = dynamic_cast<const Label*>(controlNamed(form, "statusLine"));
+  if (!status || rt.pausing()) return;
+  bool onePlayer = false, gameOver = false, waiting = false;
+  for (const auto& item : form.menuItems())
+    if (item->name() == "playerItems" && item->index() == 0) onePlayer = item->checked;
+  for (const auto& c : form.controls())
+    if (c->name() == "gameOverWords" && c->visible) gameOver = true;
+  for (const auto& timer : form.timers())
+    if (timer->running() && timer->name() != "moveClock") waiting = true;
+  const std::string& text = status->caption;
+  const bool redToMove = text.find("Red") != std::string::npos && text.find("turn") != std::string::npos;
+  ASSERT_FALSE(onePlayer && redToMove && !gameOver && !waiting) << form.name() << ": " << text;
+}
 
 void checkHouseBoard(const house::HouseBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
@@ -234,9 +295,58 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
-TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
-  {
-    const unsigned seed = GetParam();
+// Where a run starts. Half the first 24 runs start on the beginner board,
+// then twelve each on the house, the wheel and the triangle board; from 101
+// on the wall, each of its sizes in turn; the soak's runs go round every
+// board. One board is open at a time, as in the program.
+struct Start {
+  std::optional<shell::WindowId> window;
+  std::optional<int> wall;
+};
+Start startOf(unsigned seed) {
+  using shell::WindowId;
+  static const WindowId everyBoard[] = {WindowId::square, WindowId::triangle, WindowId::house,
+                                        WindowId::wheel,  WindowId::cube,     WindowId::wall};
+  if (seed >= soakSeeds) {
+    const WindowId id = everyBoard[seed % std::size(everyBoard)];
+    return {id, id == WindowId::wall ? std::optional<int>(static_cast<int>(seed / 7 % 3) + 1) : std::nullopt};
+  }
+  if (seed <= 24) return {seed % 2 ? std::optional(WindowId::square) : std::nullopt, {}};
+  if (seed <= 36) return {WindowId::house, {}};
+  if (seed <= 48) return {WindowId::wheel, {}};
+  if (seed <= 60) return {WindowId::triangle, {}};
+  if (seed > 100 && seed <= 112) return {WindowId::wall, static_cast<int>(seed % 3) + 1};
+  return {};
+}
+
+// Every open board's own invariants.
+void checkOpenBoards(app::Program& program) {
+  auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
+  if (board.loaded()) checkBeginnerBoard(board);
+  auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
+  auto& houseBoard = static_cast<house::HouseBoard&>(program.window(shell::WindowId::house));
+  if (houseBoard.loaded()) checkHouseBoard(houseBoard);
+  auto& wheelBoard = static_cast<wheel::WheelBoard&>(program.window(shell::WindowId::wheel));
+  if (wheelBoard.loaded()) checkWheelBoard(wheelBoard);
+  auto& triangleBoard = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
+  if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
+  auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  if (wallBoard.loaded()) checkWallBoard(wallBoard);
+}
+
+int fromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::max(0, std::atoi(text)) : fallback;
+}
+
+// One run: `steps` random inputs, each followed by the checks. An input that
+// ends the program ("You lose.", the last window closed) starts a new one,
+// so that every step is spent.
+void runMonkey(unsigned seed, int steps) {
+  Monkey monkey(seed);
+  int step = 0;
+  while (step < steps) {
     HeadlessHost host;
     Runtime rt{host, app::programTitle};
     app::Program program{rt};
@@ -244,43 +354,32 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
     program.start();
     host.runFor(6100);  // the cube board opens
     ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(shell::WindowId::cube)});
-    // Half the first 24 runs start on the beginner board, then twelve each
-    // on the house, the wheel and the triangle board; one board is open at a
-    // time, as in the program.
-    std::optional<shell::WindowId> first;
-    if (seed <= 24 && seed % 2) first = shell::WindowId::square;
-    if (seed > 24 && seed <= 36) first = shell::WindowId::house;
-    if (seed > 36 && seed <= 48) first = shell::WindowId::wheel;
-    if (seed > 48) first = shell::WindowId::triangle;
-    // From seed 101 on, the runs start on the wall, each of its sizes in turn.
-    std::optional<int> wallNumber;
-    if (seed > 100) {
-      first = shell::WindowId::wall;
-      wallNumber = static_cast<int>(seed % 3) + 1;
+    const Start start = startOf(seed);
+    if (start.window) {
+      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *start.window, start.wall); });
+      ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*start.window)});
     }
-    if (first) {
-      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first, wallNumber); });
-      ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
-    }
-    Monkey monkey(seed);
-    for (int step = 0; step < 3000 && !rt.ended(); ++step) {
+    for (; step < steps && !rt.ended(); ++step) {
       monkey.poke(rt, host);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
-      auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
-      if (board.loaded()) checkBeginnerBoard(board);
-      auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
-      if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
-      auto& houseBoard = static_cast<house::HouseBoard&>(program.window(shell::WindowId::house));
-      if (houseBoard.loaded()) checkHouseBoard(houseBoard);
-      auto& wheelBoard = static_cast<wheel::WheelBoard&>(program.window(shell::WindowId::wheel));
-      if (wheelBoard.loaded()) checkWheelBoard(wheelBoard);
-      auto& triangleBoard = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
-      if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
-      auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
-      if (wallBoard.loaded()) checkWallBoard(wallBoard);
+      checkOpenBoards(program);
+      for (Form* form : rt.loadedForms()) checkTurnIsLive(rt, *form);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
+}
+
+TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
+  runMonkey(GetParam(), fromEnvironment("THWONK_MONKEY_STEPS", 3000));
+}
+
+// The long soak, run by hand: THWONK_MONKEY_SEEDS runs of THWONK_MONKEY_STEPS
+// inputs each, going round every board.
+TEST(MonkeySoak, RunsAsLongAsTheEnvironmentAsks) {
+  const int seeds = fromEnvironment("THWONK_MONKEY_SEEDS", 0);
+  if (seeds == 0) GTEST_SKIP() << "set THWONK_MONKEY_SEEDS (and THWONK_MONKEY_STEPS) for a soak";
+  const int steps = fromEnvironment("THWONK_MONKEY_STEPS", 3000);
+  for (int i = 0; i < seeds && !HasFatalFailure(); ++i) runMonkey(soakSeeds + static_cast<unsigned>(i), steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
