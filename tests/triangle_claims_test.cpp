@@ -319,6 +319,22 @@ TEST(TriangleClaim, ACircleDrawsItsSidesItsPartnerAndItsExtensionInTheMoversColo
   }
 }
 
+TEST(TriangleClaim, SuperThwonkDrawsTheBaseLinesOnlyAndPlainThwonkNoExtension) {
+  Session s;
+  s.players(2);
+  s.choose(s.board.gameItems[Board::SuperThwonk]);
+  s.clickCircle(10);
+  std::vector<int> expected = sidesOf(10);
+  for (int line : baseOf(triangle::grendaleExtension[10])) expected.push_back(line);
+  EXPECT_EQ(s.drawn(), sorted(expected));
+
+  Session t;
+  t.set([](Board& b) { b.chooseGame(Board::Thwonk); });
+  t.players(2);
+  t.clickCircle(10);
+  EXPECT_EQ(t.drawn(), sorted(sidesOf(10)));
+}
+
 // Each border triangle also draws the line its border side is joined to;
 // the inner ones draw nothing more.
 TEST(TriangleClaim, OnOrbfieldABorderTriangleDrawsThePartnerOfItsBorderSide) {
@@ -390,6 +406,18 @@ TEST(TriangleFlow, TheRecountFollowsTheLineColoursAndTheComputerAnswersAfterTwoS
   c.expectStatus("Blue player's turn", blue);
   c.expectTurnMarker(false);
   EXPECT_TRUE(c.menusLocked());
+}
+
+// The computer thinks holding every input: a click meanwhile is lost, not
+// played after its claim.
+TEST(TriangleFlow, AClickWhileTheComputerThinksIsDropped) {
+  Session s;
+  s.host.after(1000, [&] { s.clickCircle(40); });
+  s.clickCircle(1);
+  s.host.runFor(3000);
+  EXPECT_EQ(s.board.celltaken[40], 0);
+  EXPECT_EQ(s.board.lastMove->caption, "Last move: 2");
+  s.expectStatus("Blue player's turn", blue);
 }
 
 // Plain Thwonk draws only the sides, so the computer's choice shows alone.
@@ -525,6 +553,8 @@ TEST(TriangleEnd, TheRoundFollowsALineGamesRowsAndEnterStartsNewGame) {
   EXPECT_EQ(val(s.board.redSubtotal->caption), redBefore + val(redScore));
   EXPECT_EQ(rows[6], " ");
   EXPECT_EQ(s.board.roundlogged, 1);
+  s.set([](Board& b) { b.endCircleGame(); });  // a game ends once
+  EXPECT_EQ(s.board.resultsList->listCount(), 7);
 
   s.rt.keyDown(s.board, keys::enter);
   EXPECT_FALSE(s.gameOverShown());
@@ -604,6 +634,15 @@ TEST(TriangleClaimClock, RunsOnlyWhileThePersonThinksAgainstTheComputer) {
   u.clickCircle(1);
   EXPECT_EQ(u.board.gameover, 1);
   EXPECT_FALSE(u.board.suddenDeath.running());
+
+  // After the computer's opening it is the person's move: the clock runs.
+  Session v;
+  v.choose(v.board.suddenDeath.items[5]);
+  v.newGame();
+  EXPECT_TRUE(v.board.suddenDeath.running());
+  EXPECT_EQ(v.board.suddenDeath.timeleft, 30000);
+  v.newGame();  // Blue opens: nothing starts it before the first claim
+  EXPECT_FALSE(v.board.suddenDeath.running());
 }
 
 }  // namespace
