@@ -594,6 +594,23 @@ TEST(TriangleOpening, TheComputerOpensEveryOtherGameWithARandomTriangleOfTheSize
   s.expectStatus("Blue player's turn", blue);
 }
 
+// New game after a line game at a smaller size shows only the circles of
+// the size: a circle's place outside it takes no click.
+TEST(TriangleOpening, NewGameAfterALineGameKeepsTheSizesCircles) {
+  Session s;
+  s.players(2);
+  s.choose(s.board.gameItems[Board::Ostrel]);
+  s.choose(s.board.sizeItems[triangle::Mini]);
+  s.board.keypad.entry->text = "42";
+  s.rt.clickControl(*s.board.keypad.enterButton);
+  ASSERT_EQ(s.board.lineowner[42], 2);
+  s.newGame();
+  for (int cell = 1; cell <= cells; ++cell)
+    EXPECT_EQ(s.board.circleClickAreas[cell].visible, triangle::cellInSize(cell, triangle::Mini)) << cell;
+  s.clickCircle(1);
+  EXPECT_TRUE(s.sizesShown());
+}
+
 TEST(TriangleOpening, WithTwoPlayersRedMakesTheFirstClaim) {
   Session s;
   s.players(2);

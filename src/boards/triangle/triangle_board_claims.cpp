@@ -65,7 +65,8 @@ void TriangleBoard::drawGrendaleExtension(int cell) {
   drawExtensionRow(grendaleExtension[cell]);
 }
 
-// Orbfield knows no plain Thwonk, so this one draws in any mode.
+// No plain Thwonk guard here: the keypad's test button draws a row in any
+// game.
 void TriangleBoard::drawOrbfieldExtension(int cell) {
   if (gameover == 1 || waitclick == 1) return;
   if (!orbfieldExtension.contains(cell)) return;
