@@ -246,6 +246,27 @@ TEST_F(DesktopTest, ALineAndACircleOfTheWheelArePlayedWithTheMouse) {
             QColor(0, 0, 255));
 }
 
+TEST_F(DesktopTest, ACircleOfTheTriangleBoardIsClaimedWithTheMouse) {
+  auto& board = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();  // no computer, so no pause
+  const Shape& circle = board.circles[20];
+  const QPoint centre((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15);
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {}, centre);
+  EXPECT_EQ(board.celltaken[20], 1);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 20");
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  for (int line : board.cellline[20]) EXPECT_EQ(board.lineStrokes[line].borderColour, shell::palette::bluecolour);
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    image.save(qEnvironmentVariable("THWONK_SHOTS") + "/triangle-claim.png");
+  // Its three sides all Blue's, the triangle counts for Blue and its circle
+  // fills blue; its extension closes 8, 12 and 31 for Blue as well.
+  EXPECT_EQ(board.blueScore->caption, "4");
+  EXPECT_EQ(QColor(image.pixel(centre)), QColor(0, 0, 255));
+}
+
 TEST_F(DesktopTest, ALineOfTheTriangleBoardIsPlayedWithTheMouseAndACircleDrawsNone) {
   auto& board = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
   host.deliver([&] { rt.show(board); });

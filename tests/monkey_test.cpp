@@ -228,7 +228,62 @@ void checkCubeBoard(const cube::CubeBoard& board) {
     }
 }
 
+// The claim games keep their board in the lines: between moves every
+// visible closed triangle is taken, the counts are the visible triangles
+// whose sides carry one colour, the moves left are the visible free ones,
+// the game is over exactly when none is left, and the marker shows the
+// colour to move.
+void checkTriangleClaims(const triangle::TriangleBoard& board) {
+  int blue = 0, red = 0, free = 0;
+  for (int line = 1; line <= triangle::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    ASSERT_EQ(board.lineowner[line], 0) << line;
+    if (stroke.borderWidth == 1) {
+      ASSERT_EQ(stroke.borderColour, triangle::designColour[line]) << line;
+    } else {
+      ASSERT_EQ(stroke.borderWidth, 8) << line;
+      ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF || stroke.borderColour == 0)
+          << line;
+    }
+  }
+  for (int cell = 1; cell <= triangle::cells; ++cell) {
+    if (!board.circles[cell].visible) continue;
+    int drawn = 0, blueSides = 0, redSides = 0;
+    for (int line : board.cellline[cell]) {
+      const Line& stroke = board.lineStrokes[line];
+      ASSERT_TRUE(stroke.visible) << line;
+      if (stroke.borderWidth != 8) continue;
+      ++drawn;
+      blueSides += stroke.borderColour == 0xFF0000;
+      redSides += stroke.borderColour == 0x0000FF;
+    }
+    if (drawn == 3) {
+      ASSERT_EQ(board.celltaken[cell], 1) << cell;
+    }
+    blue += blueSides == 3;
+    red += redSides == 3;
+    free += board.celltaken[cell] == 0;
+  }
+  ASSERT_EQ(val(board.blueScore->caption), blue);
+  ASSERT_EQ(val(board.redScore->caption), red);
+  ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+  ASSERT_EQ(free == 0, board.gameover == 1);
+  if (free == 0) {
+    ASSERT_EQ(board.movesLeft->caption, "");
+    ASSERT_EQ(board.statusLine->caption, "Thwonk!");
+  } else {
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(board.redTurnMarker->visible, board.statusLine->foreColour == 0x0000FF);
+  }
+}
+
 void checkTriangleBoard(const triangle::TriangleBoard& board) {
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  if (board.claimGame()) {
+    checkTriangleClaims(board);
+    return;
+  }
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
   int scored = 0, free = 0;
@@ -240,8 +295,6 @@ void checkTriangleBoard(const triangle::TriangleBoard& board) {
   ASSERT_GE(blue, 0);
   ASSERT_GE(red, 0);
   ASSERT_EQ(blue + red, scored);
-  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
-  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
   for (int line = 1; line <= triangle::lines; ++line) {
     const Line& stroke = board.lineStrokes[line];
     if (board.lineowner[line] == 0) {
@@ -358,6 +411,21 @@ void runMonkey(unsigned seed, int steps) {
     if (start.window) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *start.window, start.wall); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*start.window)});
+    }
+    // Random clicks seldom finish a claim game before New game: half the
+    // triangle runs first play one to its end at Mini size, checked claim
+    // by claim, and go on from the finished board.
+    if (seed > 54 && seed <= 60 && step == 0) {
+      auto& triangleBoard = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
+      rt.chooseMenu(triangleBoard.sizeItems[triangle::Mini]);
+      for (int cell = 1; cell <= triangle::cells; ++cell)
+        if (triangleBoard.circleInPlay(cell) && triangleBoard.celltaken[cell] == 0) {
+          rt.click(triangleBoard, triangleBoard.circles[cell].left + triangleBoard.circles[cell].width / 2,
+                   triangleBoard.circles[cell].top + triangleBoard.circles[cell].height / 2);
+          checkTriangleBoard(triangleBoard);
+          if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " claim " << cell;
+        }
+      ASSERT_EQ(triangleBoard.gameover, 1);
     }
     for (; step < steps && !rt.ended(); ++step) {
       monkey.poke(rt, host);

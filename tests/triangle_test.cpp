@@ -876,13 +876,15 @@ TEST(TriangleKeypad, DigitsClearAndABusyBoardKeepsTheNumber) {
   s.rt.focusControl(*s.board.keypad.entry);
   s.rt.keyDown(s.board, keys::enter);  // Enter in the box presses "enter"
   EXPECT_EQ(s.drawn(), std::vector<int>{12});
-  // In the claim games the number names a triangle, which plays no line.
+  // In the claim games the number names a triangle, which it claims.
   s.rt.enter([&] { s.board.newGame(); });
   s.rt.enter([&] { s.board.newGame(); });
   s.choose(s.board.gameItems[Board::SuperThwonk]);
   s.type("12");
   EXPECT_EQ(s.board.keypad.entry->text, "");
-  EXPECT_TRUE(s.drawn().empty());
+  EXPECT_EQ(s.board.celltaken[12], 1);
+  for (int line : triangle::triangleSides[12]) EXPECT_EQ(s.board.lineStrokes[line].borderWidth, 8) << line;
+  EXPECT_TRUE(std::all_of(s.board.lineowner.begin(), s.board.lineowner.end(), [](int o) { return o == 0; }));
 }
 
 TEST(TriangleKeypad, TheHiddenButtonsStartANewGameAndTakeATriangleNumber) {
@@ -892,13 +894,16 @@ TEST(TriangleKeypad, TheHiddenButtonsStartANewGameAndTakeATriangleNumber) {
   s.rt.enter([&] { s.board.resetButton->onClick(0); });
   EXPECT_TRUE(s.drawn().empty());
   s.expectStatus("No score    Red's turn.", redText);
-  for (const char* text : {"54", "91"}) {
+  // The test button draws a triangle's Orbfield extension on Grendale too,
+  // in Ostrel without the Plus lines.
+  for (const char* text : {"91", "54"}) {
     s.board.waitclick = 1;
     s.board.keypad.entry->text = text;
     s.rt.enter([&] { s.board.orbfieldTestButton->onClick(0); });
     EXPECT_EQ(s.board.keypad.entry->text, "");
     EXPECT_EQ(s.board.waitclick, text == std::string("54") ? 0 : 1) << text;
-    EXPECT_TRUE(s.drawn().empty());
+    const std::vector<int> row54 = {8, 26, 39, 61, 79, 82};
+    EXPECT_EQ(s.drawn(), text == std::string("54") ? row54 : std::vector<int>{}) << text;
   }
 }
 

@@ -14,7 +14,10 @@
 // onePlayer() and lockMenus(bool), and plays the circles it chooses through
 // the board's autoClaim(cell), which claims a free cell and calls the flow
 // again (a taken cell is passed over). A drawn line has the board's
-// drawnWidth. Each game passes its CircleRules.
+// drawnWidth. Each game passes its CircleRules. A board that hides some
+// cells (a smaller size) says which are played by circleInPlay(cell); a
+// board whose game ends with more than its rows (it refuses moves after)
+// ends it in endCircleGame().
 #pragma once
 
 #include <algorithm>
@@ -37,6 +40,9 @@ struct CircleRules {
     MarkOnly,      // the cell is taken, its ring kept
     GreenAlways,   // the cell is taken and ringed green
     CountOnly,     // nothing more: a free cell can still be claimed
+    // Any closed cell, whatever its colours, is taken, ringed purple and
+    // loses its click area: nobody can claim it any more.
+    ClosedTaken,
   };
   bool moveMarkers = true;  // the "Your turn" markers follow the turn
   Takeover takeover = Takeover::PurpleIfFree;
@@ -67,6 +73,13 @@ class CircleGames {
  private:
   Board& board() { return static_cast<Board&>(*this); }
   const Board& board() const { return static_cast<const Board&>(*this); }
+  bool inPlay(int cell) const {
+    if constexpr (requires { board().circleInPlay(cell); })
+      return board().circleInPlay(cell);
+    else
+      return true;
+  }
+  bool isFree(int cell) const { return celltaken[cell] == 0 && inPlay(cell); }
   int drawnSides(int cell) const;
   void handOver(const CircleRules& rules);
   void playLastCircle(int cell);
@@ -78,7 +91,7 @@ template <typename Board, int Cells>
 int CircleGames<Board, Cells>::freeCircles(int* last) const {
   int count = 0;
   for (int cell = 1; cell <= Cells; ++cell)
-    if (celltaken[cell] == 0) {
+    if (isFree(cell)) {
       ++count;
       if (last) *last = cell;
     }
@@ -98,16 +111,23 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover) {
   Board& b = board();
   int blueCells = 0, redCells = 0;
   for (int cell = 1; cell <= Cells; ++cell) {
-    int blueSides = 0, redSides = 0, sides = 0;
+    if (!inPlay(cell)) continue;
+    int blueSides = 0, redSides = 0, drawn = 0, sides = 0;
     for (int line : b.cellline[cell]) {
       ++sides;
       const forms::Line& l = b.lineStrokes[line];
       if (l.borderWidth != Board::drawnWidth) continue;
+      ++drawn;
       if (l.borderColour == palette::bluecolour) ++blueSides;
       if (l.borderColour == palette::redcolour) ++redSides;
     }
     forms::Shape& circle = b.circles[cell];
     circle.fillColour = palette::mixedfill;
+    if (takeover == CircleRules::Takeover::ClosedTaken && drawn == sides) {
+      celltaken[cell] = 1;
+      circle.borderColour = palette::takenring;
+      if constexpr (requires { b.circleClickAreas; }) b.circleClickAreas[cell].visible = false;
+    }
     if (blueSides != sides && redSides != sides) continue;
     if (blueSides == sides) {
       ++blueCells;
@@ -123,7 +143,8 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover) {
         break;
       case CircleRules::Takeover::GreenAlways: circle.borderColour = palette::claimcolour; break;
       case CircleRules::Takeover::MarkOnly: break;
-      case CircleRules::Takeover::CountOnly: continue;
+      case CircleRules::Takeover::CountOnly:
+      case CircleRules::Takeover::ClosedTaken: continue;
     }
     taken = 1;
   }
@@ -137,11 +158,11 @@ int CircleGames<Board, Cells>::computerCircle(const CircleRules& rules) {
     constexpr int all = std::remove_cvref_t<decltype(board().cellline[1])>::count;
     for (int sides = all; sides >= rules.preferredSides; --sides)
       for (int cell = 1; cell <= Cells; ++cell)
-        if (celltaken[cell] == 0 && drawnSides(cell) == sides) return cell;
+        if (isFree(cell) && drawnSides(cell) == sides) return cell;
   }
   int count = 0;
   for (int cell = 1; cell <= Cells; ++cell)
-    if (celltaken[cell] == 0) freeCells_[++count] = cell;
+    if (isFree(cell)) freeCells_[++count] = cell;
   if (count == 0) return 0;
   const int k = std::clamp(forms::randomPick(board().runtime().rnd(), count), 1, count);
   return freeCells_[k];
@@ -187,7 +208,10 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
     if (rules.showMovesLeft) b.movesLeft->caption = forms::numText(stillFree) + " moves left";
   }
   if (stillFree == 0) {
-    recordgame(scoreboardOf(b));
+    if constexpr (requires { b.endCircleGame(); })
+      b.endCircleGame();
+    else
+      recordgame(scoreboardOf(b));
     return;
   }
   if (rules.lastAfterRecount && stillFree == 1) {

@@ -12,8 +12,15 @@
 // (colours are 0x00BBGGRR), yellow while it flashes. Owner values are
 // 1 Red and 2 Blue. A circle fills with the colour of the player who
 // completed its triangle.
+//
+// In the claim games the lines themselves are the board: a claim draws a
+// free triangle's sides, on Orbfield the partner of a border side, and in
+// the Super games its extension lines (triangle_extensions.h) 8 wide in the
+// status line's colour, over whatever they showed. The status line's colour
+// is whose turn it is; black draws the last free triangle for nobody.
 #pragma once
 
+#include "boards/triangle/triangle_extensions.h"
 #include "boards/triangle/triangle_tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
@@ -86,9 +93,15 @@ class TriangleBoard : public forms::Form,
   void playLine(int line);
   void playTypedMove();
   void playOrbfieldTest();
-  // The claim games: a person's claim, the Super games' extension lines of
-  // a triangle on Orbfield, and the opening of a claim game by New game.
+  // The claim games: a person's claim, the program's claim (the computer's,
+  // or the last free triangle's while the status reads "Thwonk!"), the turn
+  // flow after a claim, the end of a claim game, the Super games' extension
+  // lines of a triangle on either sub-level, and New game's opening.
   void claimCircle(int cell);
+  void autoClaim(int cell);
+  void afterClaim();
+  void endCircleGame();
+  void drawGrendaleExtension(int cell);
   void drawOrbfieldExtension(int cell);
   void openClaimGame();
   // Once a line game's rows are written: the keypad makes way for New Game.
@@ -97,6 +110,9 @@ class TriangleBoard : public forms::Form,
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
   bool zendle() const { return gameItems[Zendle].checked; }
+  bool claimGame() const { return gamemode >= Thwonk && gamemode <= SuperThwonkPlus; }
+  // Triangles outside the chosen size are never free, chosen or counted.
+  bool circleInPlay(int cell) const { return circles[cell].visible; }
   int checkedSize() const;
   void lockMenus(bool locked);
 
@@ -109,6 +125,13 @@ class TriangleBoard : public forms::Form,
   void designKeypad();
   void designMenus();
   void subLevelChanged();
+  void putSizesAway();
+  void computerClaim(int cell);
+  void claimLastTriangle(int cell);
+  void drawClaimLine(int line);
+  void drawClaimSides(int cell);
+  void drawExtension(int cell);
+  void drawExtensionRow(const Extension& row);
 
   shell::Services& services_;
 };

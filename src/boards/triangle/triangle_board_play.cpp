@@ -163,8 +163,10 @@ void TriangleBoard::newGame() {
     circleClickAreas[cell].visible = true;
     circleClickAreas[cell].backColour = backColour;
   }
-  chooseSize(checkedSize());
+  // The last game's lines are forgotten first, or the size would stay
+  // as that game left it.
   clearOstrel();
+  chooseSize(checkedSize());
   celltaken.fill(0);
   blueScore->caption = "0";
   redScore->caption = "0";
@@ -187,7 +189,7 @@ void TriangleBoard::newGame() {
     turn = 1;
     afterOstrelMove(zendle());
   }
-  if (gamemode >= Thwonk && gamemode <= SuperThwonkPlus) openClaimGame();
+  if (claimGame()) openClaimGame();
 }
 
 // ---- the line move and the keypad -----------------------------------------------------
@@ -195,13 +197,17 @@ void TriangleBoard::newGame() {
 void TriangleBoard::playLine(int line) {
   if (busy == 1) return;
   if (gameItems[Thwonk].checked || gamemode > Zendle) return;
-  // Sizes are chosen between games: the first line of a game, even a
-  // refused one, puts them away.
+  // The first line of a game, even a refused one, puts the sizes away.
+  putSizesAway();
+  playOstrelLine(line, zendle());
+}
+
+// Sizes are chosen between games: until New game offers them again.
+void TriangleBoard::putSizesAway() {
   for (int size = Mini; size <= Normal; ++size) {
     sizeButtons[size].visible = false;
     sizeItems[size].enabled = false;
   }
-  playOstrelLine(line, zendle());
 }
 
 void TriangleBoard::finishRound() {
@@ -227,15 +233,5 @@ void TriangleBoard::playOrbfieldTest() {
   waitclick = 0;
   drawOrbfieldExtension(*cell);
 }
-
-// ---- the claim games ------------------------------------------------------------------
-
-// Claims come with the claim games; until then a circle takes its clicks and
-// plays nothing.
-void TriangleBoard::claimCircle(int) {}
-
-void TriangleBoard::drawOrbfieldExtension(int) {}
-
-void TriangleBoard::openClaimGame() {}
 
 }  // namespace triangle
