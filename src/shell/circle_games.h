@@ -14,7 +14,10 @@
 // onePlayer() and lockMenus(bool), and plays the circles it chooses through
 // the board's autoClaim(cell), which claims a free cell and calls the flow
 // again (a taken cell is passed over). A drawn line has the board's
-// drawnWidth. Each game passes its CircleRules.
+// drawnWidth. Each game passes its CircleRules. Only the cells whose circle
+// shows are in play: a board that hides part of itself (a smaller size)
+// hides their circles, and the flow neither counts nor offers them. A board
+// with more to do once a game's rows are written gives finishRound().
 #pragma once
 
 #include <algorithm>
@@ -47,6 +50,8 @@ struct CircleRules {
   // one, down to this many; 0: it chooses at random.
   int preferredSides = 0;
   bool lastAfterRecount = false;  // a single circle left free by the recount is played automatically
+  int lastPauseMs = 0;            // before the status says "Thwonk!" for the last circle
+  bool hidesHeldAreas = false;    // a cell that counts for a player takes no more clicks
 };
 
 template <typename Board, int Cells>
@@ -56,10 +61,10 @@ class CircleGames {
 
   // What follows a circle move, and a New game that Red opens.
   void circleFlow(const CircleRules& rules);
-  // The free circles, and the highest-numbered of them in `last`.
+  // The free circles in play, and the highest-numbered of them in `last`.
   int freeCircles(int* last = nullptr) const;
   // Counts and fills every cell by the colours of its sides.
-  void recountCircles(CircleRules::Takeover takeover);
+  void recountCircles(CircleRules::Takeover takeover, bool hidesHeldAreas = false);
   // The computer's circle: a free one with every side drawn, then one with
   // all but one, down to the rules' limit; else any free circle.
   int computerCircle(const CircleRules& rules);
@@ -68,8 +73,9 @@ class CircleGames {
   Board& board() { return static_cast<Board&>(*this); }
   const Board& board() const { return static_cast<const Board&>(*this); }
   int drawnSides(int cell) const;
+  bool inPlay(int cell) const { return board().circles[cell].visible; }
   void handOver(const CircleRules& rules);
-  void playLastCircle(int cell);
+  void playLastCircle(int cell, const CircleRules& rules);
 
   forms::Table<int, Cells> freeCells_;
 };
@@ -78,7 +84,7 @@ template <typename Board, int Cells>
 int CircleGames<Board, Cells>::freeCircles(int* last) const {
   int count = 0;
   for (int cell = 1; cell <= Cells; ++cell)
-    if (celltaken[cell] == 0) {
+    if (celltaken[cell] == 0 && inPlay(cell)) {
       ++count;
       if (last) *last = cell;
     }
@@ -94,7 +100,7 @@ int CircleGames<Board, Cells>::drawnSides(int cell) const {
 }
 
 template <typename Board, int Cells>
-void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover) {
+void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, bool hidesHeldAreas) {
   Board& b = board();
   int blueCells = 0, redCells = 0;
   for (int cell = 1; cell <= Cells; ++cell) {
@@ -109,12 +115,16 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover) {
     forms::Shape& circle = b.circles[cell];
     circle.fillColour = palette::mixedfill;
     if (blueSides != sides && redSides != sides) continue;
+    if (!inPlay(cell)) continue;
     if (blueSides == sides) {
       ++blueCells;
       circle.fillColour = palette::bluecolour;
     } else {
       ++redCells;
       circle.fillColour = palette::redcolour;
+    }
+    if constexpr (requires { b.circleClickAreas; }) {
+      if (hidesHeldAreas) b.circleClickAreas[cell].visible = false;
     }
     int& taken = celltaken[cell];
     switch (takeover) {
@@ -137,11 +147,11 @@ int CircleGames<Board, Cells>::computerCircle(const CircleRules& rules) {
     constexpr int all = std::remove_cvref_t<decltype(board().cellline[1])>::count;
     for (int sides = all; sides >= rules.preferredSides; --sides)
       for (int cell = 1; cell <= Cells; ++cell)
-        if (celltaken[cell] == 0 && drawnSides(cell) == sides) return cell;
+        if (celltaken[cell] == 0 && inPlay(cell) && drawnSides(cell) == sides) return cell;
   }
   int count = 0;
   for (int cell = 1; cell <= Cells; ++cell)
-    if (celltaken[cell] == 0) freeCells_[++count] = cell;
+    if (celltaken[cell] == 0 && inPlay(cell)) freeCells_[++count] = cell;
   if (count == 0) return 0;
   const int k = std::clamp(forms::randomPick(board().runtime().rnd(), count), 1, count);
   return freeCells_[k];
@@ -163,7 +173,8 @@ void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
 }
 
 template <typename Board, int Cells>
-void CircleGames<Board, Cells>::playLastCircle(int cell) {
+void CircleGames<Board, Cells>::playLastCircle(int cell, const CircleRules& rules) {
+  if (rules.lastPauseMs > 0) board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents);
   board().statusLine->caption = "Thwonk!";
   board().statusLine->foreColour = palette::thwonkcolour;
   board().autoClaim(cell);
@@ -178,20 +189,21 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
 
   int last = 0;
   if (freeCircles(&last) == 1) {
-    playLastCircle(last);
+    playLastCircle(last, rules);
     return;
   }
-  recountCircles(rules.takeover);
+  recountCircles(rules.takeover, rules.hidesHeldAreas);
   const int stillFree = freeCircles(&last);
   if constexpr (requires { b.movesLeft; }) {
     if (rules.showMovesLeft) b.movesLeft->caption = forms::numText(stillFree) + " moves left";
   }
   if (stillFree == 0) {
     recordgame(scoreboardOf(b));
+    if constexpr (requires { b.finishRound(); }) b.finishRound();
     return;
   }
   if (rules.lastAfterRecount && stillFree == 1) {
-    playLastCircle(last);
+    playLastCircle(last, rules);
     return;
   }
   if (rules.pauseMs > 0) board().runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents);
