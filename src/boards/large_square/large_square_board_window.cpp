@@ -154,9 +154,9 @@ void LargeSquareBoard::designStatus() {
   layout.blueTurnMarker = {1560, 360, 855, 255};
   layout.redPlayerName = {8280, 120, 855, 225};
   layout.redTurnMarker = {8280, 360, 855, 255};
-  layout.blueHeading = {11520, 840, 855, 255};
+  layout.blueHeading = {11400, 840, 1095, 255};
   layout.redHeading = {12600, 840, 975, 255};
-  layout.resultsList = {10680, 1080, 3015, 8055};
+  layout.resultsList = {10680, 1110, 3015, 8025};
   layout.blueSubtotal = {10680, 9360, 1215, 495};
   layout.redSubtotal = {11880, 9360, 1215, 495};
   layout.gameLeft = 3000, layout.gameTop = 3240, layout.overLeft = 3240, layout.overTop = 4800;
@@ -176,12 +176,13 @@ void LargeSquareBoard::designStatus() {
 }
 
 void LargeSquareBoard::designKeypad() {
-  // Below the last-move label, which the players read out to each other.
+  // Over the results list only: the last move, which the players read out
+  // to each other, the headings and the running totals stay in sight.
   shell::KeypadPanelLayout layout;
   layout.left = 10080;
-  layout.top = 960;
+  layout.top = 1110;
   layout.width = 3855;
-  layout.height = 8535;
+  layout.height = 8235;
   layout.backColour = palette::boardGrey;
   layout.padLeft = 600;
   layout.padTop = 600;
