@@ -313,7 +313,8 @@ TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {
   EXPECT_EQ(entry->text(), "");
   window.actionFor(*board.showGridItem)->trigger();
   QImage image = picture(board);
-  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/large-square-ostrel.png");
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    image.save(qEnvironmentVariable("THWONK_SHOTS") + "/large-square-ostrel.png");
   EXPECT_EQ(QColor(image.pixel(1920 / 15, 5040 / 15)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(image.pixel(8640 / 15, 5040 / 15)), QColor(128, 128, 128));  // outside the 6 x 6 square
 
@@ -332,7 +333,8 @@ TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {
   EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
   window.actionFor(*board.showGridItem)->trigger();
   image = picture(board);
-  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/large-square-claims.png");
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    image.save(qEnvironmentVariable("THWONK_SHOTS") + "/large-square-claims.png");
   // Cell 41 and its four neighbours all Blue's sides: its circle fills blue.
   EXPECT_EQ(QColor(image.pixel(middle.x() - 10, middle.y())), QColor(0, 0, 255));
 }

@@ -80,8 +80,8 @@ TEST(LargeSquareGrid, CellsLinesAndJoinsFollowTheNumbering) {
   const struct {
     int cell;
     int sides[4];
-  } rows[] = {{1, {91, 10, 100, 1}},    {9, {99, 82, 108, 73}},   {41, {131, 50, 140, 41}},
-              {73, {163, 18, 172, 9}},  {81, {171, 90, 180, 81}}, {40, {130, 41, 139, 32}}};
+  } rows[] = {{1, {91, 10, 100, 1}},   {9, {99, 82, 108, 73}},   {41, {131, 50, 140, 41}},
+              {73, {163, 18, 172, 9}}, {81, {171, 90, 180, 81}}, {40, {130, 41, 139, 32}}};
   for (const auto& row : rows)
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(grid.cellline(row.cell, s), row.sides[s - 1]) << row.cell << " " << s;
   // Every line is a side once on the border and twice inside.
@@ -112,7 +112,8 @@ TEST(LargeSquareGrid, CellsLinesAndJoinsFollowTheNumbering) {
 TEST(LargeSquareGrid, TheDesignColoursAreTheBoardsTable) {
   std::map<Colour, int> counts;
   for (int line = 1; line <= lines; ++line) ++counts[large_square::designColour(line)];
-  EXPECT_EQ(counts, (std::map<Colour, int>{{0x0040C0, 41}, {0xC000C0, 38}, {0x00C000, 29}, {0xC0C000, 33}, {0x00C0C0, 39}}));
+  EXPECT_EQ(counts,
+            (std::map<Colour, int>{{0x0040C0, 41}, {0xC000C0, 38}, {0x00C000, 29}, {0xC0C000, 33}, {0x00C0C0, 39}}));
   // The top and bottom rows carry the same colours.
   for (int c = 1; c <= 9; ++c) EXPECT_EQ(large_square::designColour(90 + c), large_square::designColour(171 + c));
   EXPECT_EQ(large_square::designColour(1), 0x0040C0u);
@@ -139,7 +140,11 @@ TEST(LargeSquareGrid, SuperAndPlusClaimsMatchTheTableOfTypicalCells) {
       {41, {40, 42, 49, 51, 130, 132, 139, 141}, {32, 59, 122, 149}, {}, {}},
       {45, {76, 78, 85, 87, 134, 143}, {68, 126, 153}, {4, 6, 76, 78, 85, 87, 127, 134, 136, 143}, {14, 68, 126, 153}},
       {73, {8, 17, 164, 173}, {27, 154}, {1, 8, 10, 17, 164, 171, 173, 180}, {27, 81, 100, 154}},
-      {77, {44, 53, 166, 168, 175, 177}, {36, 63, 158}, {37, 44, 46, 53, 94, 96, 166, 168, 175, 177}, {36, 63, 104, 158}},
+      {77,
+       {44, 53, 166, 168, 175, 177},
+       {36, 63, 158},
+       {37, 44, 46, 53, 94, 96, 166, 168, 175, 177},
+       {36, 63, 104, 158}},
       {81, {80, 89, 170, 179}, {72, 162}, {73, 80, 82, 89, 163, 170, 172, 179}, {18, 72, 108, 162}},
   };
   for (const Row& row : rows) {
@@ -164,11 +169,11 @@ TEST(LargeSquareGrid, OnOrbfieldOnlyTheListedBorderLinesLeaveTheirPartner) {
   const Lonely superOnly = {
       {1, {2, 9, 92, 99}}, {9, {83, 90, 91, 98}}, {73, {1, 8, 173, 180}}, {81, {82, 89, 172, 179}}};
   Lonely plusToo = superOnly;
-  const Lonely plusExtra = {{2, {1}},    {8, {82}},   {10, {91}},  {11, {2, 92}}, {12, {93}},   {13, {94}},
-                            {14, {95}},  {15, {96}},  {16, {97}},  {17, {83, 98}}, {18, {99}},  {20, {3}},
-                            {26, {84}},  {29, {4}},   {35, {85}},  {38, {5}},     {44, {86}},   {47, {6}},
-                            {53, {87}},  {56, {7}},   {62, {88}},  {64, {172}},   {65, {8, 173}}, {66, {174}},
-                            {67, {175}}, {68, {176}}, {69, {177}}, {70, {178}},   {71, {89, 179}}, {72, {180}},
+  const Lonely plusExtra = {{2, {1}},    {8, {82}},   {10, {91}},  {11, {2, 92}},  {12, {93}},      {13, {94}},
+                            {14, {95}},  {15, {96}},  {16, {97}},  {17, {83, 98}}, {18, {99}},      {20, {3}},
+                            {26, {84}},  {29, {4}},   {35, {85}},  {38, {5}},      {44, {86}},      {47, {6}},
+                            {53, {87}},  {56, {7}},   {62, {88}},  {64, {172}},    {65, {8, 173}},  {66, {174}},
+                            {67, {175}}, {68, {176}}, {69, {177}}, {70, {178}},    {71, {89, 179}}, {72, {180}},
                             {74, {9}},   {80, {90}}};
   for (const auto& [cell, ls] : plusExtra) plusToo[cell].insert(ls.begin(), ls.end());
   for (bool plus : {false, true})
@@ -209,10 +214,11 @@ std::set<int> computersClaim(int k, int mode, bool orbfield) {
   if (mode != Board::SuperThwonk && mode != Board::SuperThwonkPlus) return out;
   const bool m4 = mode == Board::SuperThwonkPlus;
   const int L = k - 1, R = k + 1, U = k - 9, D = k + 9;
-  const std::map<int, std::vector<std::vector<int>>> corners = {{1, {{92, 101, 2, 11}, {109, 19}, {9, 18, 99, 108}, {163, 73}}},
-                                                                {9, {{83, 74, 98, 107}, {117, 64}, {91, 100, 90, 81}, {10, 171}}},
-                                                                {73, {{8, 17, 164, 173}, {154, 27}, {1, 10, 171, 180}, {100, 81}}},
-                                                                {81, {{80, 89, 170, 179}, {72, 162}, {73, 82, 172, 163}, {108, 18}}}};
+  const std::map<int, std::vector<std::vector<int>>> corners = {
+      {1, {{92, 101, 2, 11}, {109, 19}, {9, 18, 99, 108}, {163, 73}}},
+      {9, {{83, 74, 98, 107}, {117, 64}, {91, 100, 90, 81}, {10, 171}}},
+      {73, {{8, 17, 164, 173}, {154, 27}, {1, 10, 171, 180}, {100, 81}}},
+      {81, {{80, 89, 170, 179}, {72, 162}, {73, 82, 172, 163}, {108, 18}}}};
   if (auto it = corners.find(k); it != corners.end()) {
     const auto& lists = it->second;
     out.insert(lists[0].begin(), lists[0].end());
@@ -232,8 +238,9 @@ std::set<int> computersClaim(int k, int mode, bool orbfield) {
       if (m4 && !orbfield) add({side(L, s), side(R, s)});
     }
     if (m4 && orbfield) add({top ? side(D, 3) : side(W, 3), top ? side(W, 1) : side(U, 1)});
-    if (orbfield) add(top ? std::initializer_list<int>{side(k + 71, 3), side(k + 73, 3)}
-                          : std::initializer_list<int>{side(k - 71, 1), side(k - 73, 1)});
+    if (orbfield)
+      add(top ? std::initializer_list<int>{side(k + 71, 3), side(k + 73, 3)}
+              : std::initializer_list<int>{side(k - 71, 1), side(k - 73, 1)});
   } else if (left || right) {
     const int N = left ? R : L, W = left ? k + 8 : k - 8;
     for (int s = 1; s <= 4; ++s)
@@ -243,13 +250,17 @@ std::set<int> computersClaim(int k, int mode, bool orbfield) {
         add({side(N, s)});
         if (orbfield) add({side(W, s)});
       }
-    if (orbfield) add(left ? std::initializer_list<int>{side(k - 1, 2), side(k + 17, 2)}
-                           : std::initializer_list<int>{side(k + 1, 4), side(k - 17, 4)});
+    if (orbfield)
+      add(left ? std::initializer_list<int>{side(k - 1, 2), side(k + 17, 2)}
+               : std::initializer_list<int>{side(k + 1, 4), side(k - 17, 4)});
   } else {
     for (int s = 1; s <= 4; ++s) {
       const bool across = s % 2 == 1;  // tops and bottoms of the cells beside
-      add(across ? std::initializer_list<int>{side(L, s), side(R, s)} : std::initializer_list<int>{side(U, s), side(D, s)});
-      if (m4) add(across ? std::initializer_list<int>{side(U, s), side(D, s)} : std::initializer_list<int>{side(L, s), side(R, s)});
+      add(across ? std::initializer_list<int>{side(L, s), side(R, s)}
+                 : std::initializer_list<int>{side(U, s), side(D, s)});
+      if (m4)
+        add(across ? std::initializer_list<int>{side(U, s), side(D, s)}
+                   : std::initializer_list<int>{side(L, s), side(R, s)});
     }
   }
   return out;
@@ -262,8 +273,8 @@ TEST(LargeSquareGrid, ThePersonsAndTheComputersClaimsDrawTheSameLines) {
   const struct {
     int mode;
     bool orbfield;
-  } games[] = {{Board::Thwonk, false},          {Board::Thwonk, true},          {Board::SuperThwonk, false},
-               {Board::SuperThwonk, true},      {Board::SuperThwonkPlus, false}, {Board::SuperThwonkPlus, true},
+  } games[] = {{Board::Thwonk, false},      {Board::Thwonk, true},           {Board::SuperThwonk, false},
+               {Board::SuperThwonk, true},  {Board::SuperThwonkPlus, false}, {Board::SuperThwonkPlus, true},
                {Board::RibbonThwonk, false}};
   for (const auto& g : games) {
     if (s.board.orbfield() != g.orbfield) s.choose(s.board.subLevels.items[g.orbfield ? 2 : 1]);
@@ -301,11 +312,18 @@ TEST(LargeSquareSizes, EachSizeHidesExactlyWhatTheTableHides) {
     for (const auto& s : sets) out.insert(s.begin(), s.end());
     return out;
   };
-  const std::map<int, Hides> below = {
-      {8, {join({steps(9, 81, 9), steps(73, 80)}), join({steps(9, 90, 9), steps(99, 180, 9), steps(82, 90), steps(172, 179)})}},
-      {7, {join({steps(8, 71, 9), steps(64, 70)}), join({steps(8, 80, 9), steps(98, 170, 9), steps(73, 80), steps(163, 169)})}},
-      {6, {join({steps(7, 61, 9), steps(55, 60)}), join({steps(7, 70, 9), steps(97, 160, 9), steps(64, 70), steps(154, 159)})}},
-      {5, {join({steps(6, 51, 9), steps(46, 50)}), join({steps(6, 60, 9), steps(96, 150, 9), steps(55, 60), steps(145, 149)})}}};
+  const std::map<int, Hides> below = {{8,
+                                       {join({steps(9, 81, 9), steps(73, 80)}),
+                                        join({steps(9, 90, 9), steps(99, 180, 9), steps(82, 90), steps(172, 179)})}},
+                                      {7,
+                                       {join({steps(8, 71, 9), steps(64, 70)}),
+                                        join({steps(8, 80, 9), steps(98, 170, 9), steps(73, 80), steps(163, 169)})}},
+                                      {6,
+                                       {join({steps(7, 61, 9), steps(55, 60)}),
+                                        join({steps(7, 70, 9), steps(97, 160, 9), steps(64, 70), steps(154, 159)})}},
+                                      {5,
+                                       {join({steps(6, 51, 9), steps(46, 50)}),
+                                        join({steps(6, 60, 9), steps(96, 150, 9), steps(55, 60), steps(145, 149)})}}};
   Session s;
   for (int n = 9; n >= 5; --n) {
     SCOPED_TRACE(n);
@@ -665,12 +683,12 @@ TEST(LargeSquareKeypad, ATypedNumberPlaysOnlyAVisibleMoveOfTheGame) {
     int game, size;
     int move;  // 0: nothing played
   };
-  const Case cases[] = {{"", Board::Ostrel, 9, 0},      {"0", Board::Ostrel, 9, 0},     {"181", Board::Ostrel, 9, 0},
-                        {" 7", Board::Ostrel, 9, 7},    {"7abc", Board::Ostrel, 9, 7},  {"7.4", Board::Ostrel, 9, 7},
-                        {"1 2", Board::Ostrel, 9, 12},  {"2.5", Board::Ostrel, 9, 2},   {"3.5", Board::Ostrel, 9, 4},
-                        {"0.6", Board::Ostrel, 9, 0},   {"180", Board::Ostrel, 9, 180}, {"9", Board::Ostrel, 8, 0},
-                        {"150", Board::Thwonk, 9, 0},   {"81.4", Board::Thwonk, 9, 0},  {"80.6", Board::Thwonk, 9, 81},
-                        {"41", Board::Thwonk, 9, 41},   {"9", Board::Thwonk, 8, 0},     {"abc", Board::Thwonk, 9, 0}};
+  const Case cases[] = {{"", Board::Ostrel, 9, 0},     {"0", Board::Ostrel, 9, 0},     {"181", Board::Ostrel, 9, 0},
+                        {" 7", Board::Ostrel, 9, 7},   {"7abc", Board::Ostrel, 9, 7},  {"7.4", Board::Ostrel, 9, 7},
+                        {"1 2", Board::Ostrel, 9, 12}, {"2.5", Board::Ostrel, 9, 2},   {"3.5", Board::Ostrel, 9, 4},
+                        {"0.6", Board::Ostrel, 9, 0},  {"180", Board::Ostrel, 9, 180}, {"9", Board::Ostrel, 8, 0},
+                        {"150", Board::Thwonk, 9, 0},  {"81.4", Board::Thwonk, 9, 0},  {"80.6", Board::Thwonk, 9, 81},
+                        {"41", Board::Thwonk, 9, 41},  {"9", Board::Thwonk, 8, 0},     {"abc", Board::Thwonk, 9, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\" game " + std::to_string(c.game) + " size " + std::to_string(c.size));
     Session s;

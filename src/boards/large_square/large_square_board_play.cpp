@@ -19,11 +19,8 @@ constexpr Colour chosenSizeColour = 0xFFFF80;
 // settled for that player and takes no more clicks; the computer prefers
 // the free cell with the most drawn sides; the last free cell is played for
 // nobody after a moment to read the board.
-constexpr shell::CircleRules claimRules{.showMovesLeft = true,
-                                        .preferredSides = 2,
-                                        .lastAfterRecount = true,
-                                        .lastPauseMs = 500,
-                                        .hidesHeldAreas = true};
+constexpr shell::CircleRules claimRules{
+    .showMovesLeft = true, .preferredSides = 2, .lastAfterRecount = true, .lastPauseMs = 500, .hidesHeldAreas = true};
 constexpr int claimPauseMs = 500;  // before the program's claim shows
 }  // namespace
 
@@ -37,8 +34,9 @@ void LargeSquareBoard::chooseGame(int index) {
   for (int i : gameItems.indices()) gameItems[i].checked = false;
   gameItems[index].checked = true;
   gamemode = index;
-  const char* names[] = {"Game = Ostrel", "Game = Zendle", "Game = Thwonk", "Game = Super Thwonk",
-                         "Game = Super Thwonk Plus", "Game = Ribbon Thwonk"};
+  const char* names[] = {
+      "Game = Ostrel",       "Game = Zendle", "Game = Thwonk", "Game = Super Thwonk", "Game = Super Thwonk Plus",
+      "Game = Ribbon Thwonk"};
   gameName->caption = names[index];
   if (claimGame()) statusLine->caption = "Click a circle to begin playing";
   chooseSize(boardsize);

@@ -228,8 +228,8 @@ void LargeSquareBoard::designMenus() {
   sizeItems[largestSize].checked = true;
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const char* gameCaptions[] = {"Ostrel",       "Zendle (2 Player only)", "Thwonk", "Super Thwonk",
-                                "Super Thwonk Plus", "Ribbon Thwonk"};
+  const char* gameCaptions[] = {"Ostrel",       "Zendle (2 Player only)", "Thwonk",
+                                "Super Thwonk", "Super Thwonk Plus",      "Ribbon Thwonk"};
   for (int index = Ostrel; index <= RibbonThwonk; ++index) {
     MenuItem& item = menu(gameItems, "gameItems", index, gameCaptions[index], &games);
     item.visible = index != Zendle;
