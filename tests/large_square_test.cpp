@@ -121,6 +121,33 @@ TEST(LargeSquareGrid, TheDesignColoursAreTheBoardsTable) {
   EXPECT_EQ(large_square::designColour(92), 0x00C000u);
 }
 
+// The beginner board's grid of 5 and this board's grid of 9 are one rule;
+// only the corners' twins on Orbfield differ, as each board passes.
+TEST(LargeSquareGrid, OneRuleNumbersAndClaimsBothSizes) {
+  const shell::SquareGrid beginner{.n = 5};
+  EXPECT_EQ(beginner.lines(), 60);
+  EXPECT_EQ(grid.lines(), 180);
+  const int sides5[] = {31, 6, 36, 1}, sides9[] = {91, 10, 100, 1};
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_EQ(beginner.cellline(1, s), sides5[s - 1]);
+    EXPECT_EQ(grid.cellline(1, s), sides9[s - 1]);
+  }
+  EXPECT_EQ(beginner.twinOf(31)->line, 56);
+  EXPECT_EQ(grid.twinOf(91)->line, 172);
+  // Corner 1's neighbours 2 and 6 have border sides 32 and 2.
+  const auto beginnerCorner = asSet(beginner.superClaim(1, false, true));
+  EXPECT_TRUE(beginnerCorner.count(57) && beginnerCorner.count(27));
+  const shell::SquareGrid noCornerTwins{.n = 5, .cornersTwinNeighbourSides = false};
+  const auto plainCorner = asSet(noCornerTwins.superClaim(1, false, true));
+  EXPECT_FALSE(plainCorner.count(57) || plainCorner.count(27));
+  EXPECT_EQ(beginnerCorner.size(), plainCorner.size() + 2);
+  // Away from the corners the two agree.
+  for (int cell = 2; cell <= 24; ++cell) {
+    if (cell == 5 || cell == 21) continue;
+    EXPECT_EQ(beginner.superClaim(cell, true, true), noCornerTwins.superClaim(cell, true, true)) << cell;
+  }
+}
+
 // The cross of neighbours' lines each Super claim draws, beside the cell's
 // own sides and their partners, for the cells the board's table names.
 TEST(LargeSquareGrid, SuperAndPlusClaimsMatchTheTableOfTypicalCells) {
@@ -590,15 +617,18 @@ TEST(LargeSquareClaims, TheLastFreeCellIsClaimedInBlackAndTheGameEndsOnce) {
     s.players(true);
     s.game(game);
     s.size(5);
+    std::int64_t before = 0;
     while (!s.board.gameOverWords[0].visible) {
       int next = 0;
       for (int cell = 1; cell <= cells && !next; ++cell)
         if (s.board.circleClickAreas[cell].visible && s.board.celltaken[cell] == 0) next = cell;
       ASSERT_NE(next, 0);
+      before = s.host.now();
       s.clickCircle(next);
     }
     EXPECT_TRUE(s.host.messages().empty());
     s.expectStatus("Thwonk!", black);
+    EXPECT_EQ(s.host.now() - before, 1000);  // the board, then "Thwonk!", half a second each
     EXPECT_EQ(s.board.movesLeft->caption, "0 moves left");
     EXPECT_EQ(s.board.resultsList->listCount(), 4);
     const std::string last = s.board.lastMove->caption.substr(11);
