@@ -555,6 +555,27 @@ TEST(LargeSquareOstrel, InterruptingTheComputersLineStopsIt) {
   }
 }
 
+// New game in the half second before the computer's claim shows: the claim
+// never reaches the new board, which the computer opens.
+TEST(LargeSquareClaims, NewGameInTheComputersPauseDropsItsClaim) {
+  Session s;
+  s.game(Board::Thwonk);
+  s.host.scriptRandom({0.0});
+  s.host.after(250, [&] { s.newGame(); });
+  s.clickCircle(41);  // the computer's answer would be cell 1
+  // The new game is Red's to open: the computer's opening claim is all
+  // there is on the board.
+  ASSERT_TRUE(s.board.lastMove->caption.rfind("Last move: ", 0) == 0);
+  const int opening = std::stoi(s.board.lastMove->caption.substr(11));
+  EXPECT_NE(opening, 1);
+  EXPECT_EQ(asSet(s.drawn()), asSet(grid.thwonkClaim(opening, false)));
+  for (int cell = 1; cell <= cells; ++cell) EXPECT_EQ(s.board.celltaken[cell], cell == opening ? 1 : 0) << cell;
+  EXPECT_EQ(s.board.circles[1].borderColour, black);
+  s.expectStatus("Blue player's turn", blue);
+  s.host.runFor(2000);
+  EXPECT_EQ(s.drawn().size(), 4u);
+}
+
 // ---- the claim games ---------------------------------------------------------------------
 
 TEST(LargeSquareClaims, TwoPlayersTakeTurnsAndTheirClaimsTakeOverLines) {
