@@ -2,6 +2,8 @@
 // sizes, the sub-levels, the players, the grid, New game, the line move, the
 // claims and the keypad. The referee, the computer's lines and the claim
 // games' turn flow are the shared ones.
+#include <string>
+
 #include "boards/large_square/large_square_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -22,6 +24,10 @@ constexpr Colour chosenSizeColour = 0xFFFF80;
 constexpr shell::CircleRules claimRules{
     .showMovesLeft = true, .preferredSides = 2, .lastAfterRecount = true, .lastPauseMs = 500, .hidesHeldAreas = true};
 constexpr int claimPauseMs = 500;  // before the program's claim shows
+
+// The games by their index in the Games Menu.
+constexpr const char* gameNames[] = {"Ostrel",       "Zendle", "Thwonk", "Super Thwonk", "Super Thwonk Plus",
+                                     "Ribbon Thwonk"};
 }  // namespace
 
 // ---- between games -----------------------------------------------------------------
@@ -34,10 +40,7 @@ void LargeSquareBoard::chooseGame(int index) {
   for (int i : gameItems.indices()) gameItems[i].checked = false;
   gameItems[index].checked = true;
   gamemode = index;
-  const char* names[] = {
-      "Game = Ostrel",       "Game = Zendle", "Game = Thwonk", "Game = Super Thwonk", "Game = Super Thwonk Plus",
-      "Game = Ribbon Thwonk"};
-  gameName->caption = names[index];
+  gameName->caption = std::string("Game = ") + gameNames[index];
   if (claimGame()) statusLine->caption = "Click a circle to begin playing";
   chooseSize(boardsize);
 }
@@ -131,8 +134,7 @@ void LargeSquareBoard::newGame() {
   for (int size = smallestSize; size <= largestSize; ++size) sizeButtons[size].visible = true;
   suddenDeath.stop();
   firstmover = firstmover == 0 ? 1 : 0;
-  const char* names[] = {"Ostrel", "Zendle", "Thwonk", "Super Thwonk", "Super Thwonk Plus", "Ribbon Thwonk"};
-  gameName->caption = names[gamemode];
+  gameName->caption = gameNames[gamemode];
   clearOstrel();
   celltaken.fill(0);
   blueScore->caption = "0";
@@ -200,8 +202,8 @@ void LargeSquareBoard::autoClaim(int cell) {
   const bool computers = statusLine->foreColour == palette::redcolour;
   runtime().pause(claimPauseMs, PauseMode::HoldEvents);
   takeCircle(cell);
-  // The last move is the computer's, also when the last free cell was then
-  // played for nobody: that claim is nobody's move to relay.
+  // The label names the computer's claim, also when the last free cell was
+  // then played for nobody after it.
   if (computers) lastMove->caption = "Last move: " + numText(cell);
 }
 
