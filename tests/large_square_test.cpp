@@ -726,6 +726,33 @@ TEST(LargeSquareClaims, RedOpensEverySecondClaimGameRibbonToo) {
   EXPECT_EQ(two.linesIn(red).size(), 36u);
 }
 
+// The computer's claim that leaves one free cell brings the automatic last
+// claim at once; the last move named is the computer's.
+TEST(LargeSquareClaims, AfterTheComputersClaimTheLastCellIsPlayedForNobody) {
+  Session s;
+  s.players(true);
+  s.game(Board::Thwonk);
+  s.size(5);
+  s.clickCircles({1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 19, 20, 21, 22, 23, 28, 29, 30, 31, 32, 37, 38});
+  ASSERT_EQ(s.board.freeCircles(), 3);  // 39, 40 and 41
+  s.computerPlaysRed();
+  const int draws = s.host.randomDraws();
+  s.clickCircle(39);  // cell 40 then has two sides drawn, 41 one
+  EXPECT_EQ(s.host.randomDraws(), draws);
+  EXPECT_EQ(s.board.celltaken[40], 1);
+  for (int side = 1; side <= 4; ++side) {
+    EXPECT_EQ(s.board.lineStrokes[grid.cellline(40, side)].borderColour, side == 2 ? black : red) << side;
+    EXPECT_EQ(s.board.lineStrokes[grid.cellline(41, side)].borderColour, black) << side;
+  }
+  EXPECT_EQ(s.board.circles[41].borderColour, green);
+  s.expectStatus("Thwonk!", black);
+  EXPECT_EQ(s.board.lastMove->caption, "Last move: 40");
+  EXPECT_EQ(s.board.movesLeft->caption, "0 moves left");
+  EXPECT_EQ(s.board.resultsList->listCount(), 4);
+  EXPECT_TRUE(s.board.gameOverWords[0].visible);
+  EXPECT_FALSE(s.board.suddenDeath.running());
+}
+
 // ---- the keypad and the grid -------------------------------------------------------------
 
 TEST(LargeSquareKeypad, ATypedNumberPlaysOnlyAVisibleMoveOfTheGame) {
