@@ -23,6 +23,7 @@
 #include "desktop/form_window.h"
 #include "desktop/qt_host.h"
 #include "boards/house/house_board.h"
+#include "boards/large_square/large_square_board.h"
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
 #include "boards/wall/wall_board.h"
@@ -309,6 +310,54 @@ TEST_F(DesktopTest, ABoxOfTheWallIsClaimedWithTheMouse) {
   // Its front side, line 103, drawn wide in Blue.
   const Line& front = board.lineStrokes[103];
   EXPECT_EQ(QColor(image.pixel((front.x1 + front.x2) / 2 / 15, (front.y1 + front.y2) / 2 / 15)), QColor(0, 0, 255));
+}
+
+TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {
+  using large_square::LargeSquareBoard;
+  auto& board = static_cast<LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();  // and the keypad opens
+  window.actionFor(board.gameItems[LargeSquareBoard::Ostrel])->trigger();
+  window.actionFor(board.sizeItems[6])->trigger();
+  // A pixel beside the middle of vertical line 14, from (1920, 4560) to (1920, 5520).
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(1920 / 15 + 2, 5040 / 15));
+  EXPECT_EQ(board.lineowner[14], 2);
+  EXPECT_EQ(board.statusLine->caption, "No score    Red's turn.");
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_TRUE(entry->isVisible());
+  QTest::keyClicks(entry, "23");
+  QTest::keyClick(entry, Qt::Key_Return);
+  EXPECT_EQ(board.lineowner[23], 1);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 23");
+  EXPECT_EQ(entry->text(), "");
+  window.actionFor(*board.showGridItem)->trigger();
+  QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    image.save(qEnvironmentVariable("THWONK_SHOTS") + "/large-square-ostrel.png");
+  EXPECT_EQ(QColor(image.pixel(1920 / 15, 5040 / 15)), QColor(0, 0, 255));
+  EXPECT_EQ(QColor(image.pixel(8640 / 15, 5040 / 15)), QColor(128, 128, 128));  // outside the 6 x 6 square
+
+  window.actionFor(*board.newGameItem)->trigger();  // Red opens the next game, chosen now as a claim game
+  window.actionFor(*board.newGameItem)->trigger();
+  window.actionFor(board.gameItems[LargeSquareBoard::SuperThwonkPlus])->trigger();
+  window.actionFor(board.sizeItems[9])->trigger();
+  const Shape& circle = board.circles[41];
+  const QPoint middle((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15);
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {}, middle);
+  EXPECT_EQ(board.celltaken[41], 1);
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  QTest::keyClicks(entry, "77");
+  QTest::keyClick(entry, Qt::Key_Return);
+  EXPECT_EQ(board.celltaken[77], 1);
+  EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
+  window.actionFor(*board.showGridItem)->trigger();
+  image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    image.save(qEnvironmentVariable("THWONK_SHOTS") + "/large-square-claims.png");
+  // Cell 41 and its four neighbours all Blue's sides: its circle fills blue.
+  EXPECT_EQ(QColor(image.pixel(middle.x() - 10, middle.y())), QColor(0, 0, 255));
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

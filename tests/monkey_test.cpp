@@ -17,6 +17,7 @@
 #include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "boards/house/house_board.h"
+#include "boards/large_square/large_square_board.h"
 #include "boards/square/square_board.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wall/wall_tables.h"
@@ -348,18 +349,70 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
+// Between moves the counts follow the board: in Ostrel the scored cells and
+// the free lines of the playing square, in the claim games the circles
+// filled; nothing outside the square is ever taken.
+void checkLargeSquareBoard(const large_square::LargeSquareBoard& board) {
+  using large_square::LargeSquareBoard;
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  const int n = board.boardsize;
+  for (int line = 1; line <= large_square::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    ASSERT_EQ(stroke.visible, large_square::lineInSize(line, n)) << line;
+    ASSERT_TRUE(stroke.borderWidth == 1 || stroke.borderWidth == 8) << line;
+    if (stroke.borderWidth == 1) {
+      ASSERT_EQ(stroke.borderColour, large_square::designColour(line)) << line;
+    }
+  }
+  if (board.gamemode == LargeSquareBoard::Ostrel) {
+    int scored = 0, free = 0;
+    for (int cell = 1; cell <= large_square::cells; ++cell) scored += board.cellscored[cell];
+    for (int line = 1; line <= large_square::lines; ++line) {
+      const Line& stroke = board.lineStrokes[line];
+      ASSERT_EQ(stroke.borderWidth == 8, board.lineowner[line] != 0) << line;
+      if (stroke.visible && board.lineowner[line] == 0) ++free;
+    }
+    ASSERT_EQ(blue + red, scored);
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+    return;
+  }
+  int blueCircles = 0, redCircles = 0;
+  for (int cell = 1; cell <= large_square::cells; ++cell) {
+    const bool inSquare = large_square::cellInSize(cell, n);
+    ASSERT_EQ(board.circles[cell].visible, inSquare) << cell;
+    if (!inSquare) {
+      ASSERT_EQ(board.celltaken[cell], 0) << cell;
+      continue;
+    }
+    blueCircles += board.circles[cell].fillColour == 0xFF0000;
+    redCircles += board.circles[cell].fillColour == 0x0000FF;
+    if (board.celltaken[cell] != 1) continue;
+    for (int line : board.cellline[cell]) ASSERT_EQ(board.lineStrokes[line].borderWidth, 8) << cell;
+  }
+  ASSERT_EQ(blue, blueCircles);
+  ASSERT_EQ(red, redCircles);
+}
+
 // Where a run starts. Half the first 24 runs start on the beginner board,
 // then twelve each on the house, the wheel and the triangle board; from 101
-// on the wall, each of its sizes in turn; the soak's runs go round every
-// board. One board is open at a time, as in the program.
+// on the wall, each of its sizes in turn; from 201 on the large square
+// board; the soak's runs go round every board. One board is open at a time,
+// as in the program.
 struct Start {
   std::optional<shell::WindowId> window;
   std::optional<int> wall;
 };
 Start startOf(unsigned seed) {
   using shell::WindowId;
-  static const WindowId everyBoard[] = {WindowId::square, WindowId::triangle, WindowId::house,
-                                        WindowId::wheel,  WindowId::cube,     WindowId::wall};
+  static const WindowId everyBoard[] = {WindowId::square, WindowId::triangle, WindowId::largeSquare,
+                                        WindowId::house,  WindowId::wheel,    WindowId::cube,
+                                        WindowId::wall};
   if (seed >= soakSeeds) {
     const WindowId id = everyBoard[seed % std::size(everyBoard)];
     return {id, id == WindowId::wall ? std::optional<int>(static_cast<int>(seed / 7 % 3) + 1) : std::nullopt};
@@ -369,6 +422,7 @@ Start startOf(unsigned seed) {
   if (seed <= 48) return {WindowId::wheel, {}};
   if (seed <= 60) return {WindowId::triangle, {}};
   if (seed > 100 && seed <= 112) return {WindowId::wall, static_cast<int>(seed % 3) + 1};
+  if (seed > 200 && seed <= 212) return {WindowId::largeSquare, {}};
   return {};
 }
 
@@ -386,6 +440,8 @@ void checkOpenBoards(app::Program& program) {
   if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
   auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
   if (wallBoard.loaded()) checkWallBoard(wallBoard);
+  auto& largeSquareBoard = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
+  if (largeSquareBoard.loaded()) checkLargeSquareBoard(largeSquareBoard);
 }
 
 int fromEnvironment(const char* name, int fallback) {
@@ -452,5 +508,6 @@ TEST(MonkeySoak, RunsAsLongAsTheEnvironmentAsks) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
 INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
+INSTANTIATE_TEST_SUITE_P(LargeSquareSeeds, MonkeyRun, ::testing::Range(201u, 213u));
 
 }  // namespace

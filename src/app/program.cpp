@@ -6,6 +6,7 @@
 #include "app/title.h"
 #include "boards/cube/cube_board.h"
 #include "boards/house/house_board.h"
+#include "boards/large_square/large_square_board.h"
 #include "boards/square/square_board.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
@@ -33,6 +34,10 @@ const WindowClass windowClasses[] = {
     {WindowId::triangle, "triangle",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<triangle::TriangleBoard>(rt, s);
+     }},
+    {WindowId::largeSquare, "largeSquare",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<large_square::LargeSquareBoard>(rt, s);
      }},
     {WindowId::house, "house",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {

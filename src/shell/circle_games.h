@@ -14,10 +14,12 @@
 // onePlayer() and lockMenus(bool), and plays the circles it chooses through
 // the board's autoClaim(cell), which claims a free cell and calls the flow
 // again (a taken cell is passed over). A drawn line has the board's
-// drawnWidth. Each game passes its CircleRules. A board that hides some
-// cells (a smaller size) says which are played by circleInPlay(cell); a
-// board whose game ends with more than its rows (it refuses moves after)
-// ends it in endCircleGame().
+// drawnWidth. Each game passes its CircleRules. Only the cells in play are
+// counted, chosen or offered: a board that hides part of itself (a smaller
+// size) hides their circles, or says which cells are played by
+// circleInPlay(cell). A board whose game ends with more than its rows (it
+// refuses moves after) ends it in endCircleGame(); a board with more to do
+// once a game's rows are written gives finishRound().
 #pragma once
 
 #include <algorithm>
@@ -53,6 +55,8 @@ struct CircleRules {
   // one, down to this many; 0: it chooses at random.
   int preferredSides = 0;
   bool lastAfterRecount = false;  // a single circle left free by the recount is played automatically
+  int lastPauseMs = 0;            // before the status says "Thwonk!" for the last circle
+  bool hidesHeldAreas = false;    // a cell that counts for a player takes no more clicks
 };
 
 template <typename Board, int Cells>
@@ -62,10 +66,10 @@ class CircleGames {
 
   // What follows a circle move, and a New game that Red opens.
   void circleFlow(const CircleRules& rules);
-  // The free circles, and the highest-numbered of them in `last`.
+  // The free circles in play, and the highest-numbered of them in `last`.
   int freeCircles(int* last = nullptr) const;
   // Counts and fills every cell by the colours of its sides.
-  void recountCircles(CircleRules::Takeover takeover);
+  void recountCircles(CircleRules::Takeover takeover, bool hidesHeldAreas = false);
   // The computer's circle: a free one with every side drawn, then one with
   // all but one, down to the rules' limit; else any free circle.
   int computerCircle(const CircleRules& rules);
@@ -77,12 +81,12 @@ class CircleGames {
     if constexpr (requires { board().circleInPlay(cell); })
       return board().circleInPlay(cell);
     else
-      return true;
+      return board().circles[cell].visible;
   }
   bool isFree(int cell) const { return celltaken[cell] == 0 && inPlay(cell); }
   int drawnSides(int cell) const;
   void handOver(const CircleRules& rules);
-  void playLastCircle(int cell);
+  void playLastCircle(int cell, const CircleRules& rules);
 
   forms::Table<int, Cells> freeCells_;
 };
@@ -107,7 +111,7 @@ int CircleGames<Board, Cells>::drawnSides(int cell) const {
 }
 
 template <typename Board, int Cells>
-void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover) {
+void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, bool hidesHeldAreas) {
   Board& b = board();
   int blueCells = 0, redCells = 0;
   for (int cell = 1; cell <= Cells; ++cell) {
@@ -129,12 +133,16 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover) {
       if constexpr (requires { b.circleClickAreas; }) b.circleClickAreas[cell].visible = false;
     }
     if (blueSides != sides && redSides != sides) continue;
+    if (!inPlay(cell)) continue;
     if (blueSides == sides) {
       ++blueCells;
       circle.fillColour = palette::bluecolour;
     } else {
       ++redCells;
       circle.fillColour = palette::redcolour;
+    }
+    if constexpr (requires { b.circleClickAreas; }) {
+      if (hidesHeldAreas) b.circleClickAreas[cell].visible = false;
     }
     int& taken = celltaken[cell];
     switch (takeover) {
@@ -184,7 +192,8 @@ void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
 }
 
 template <typename Board, int Cells>
-void CircleGames<Board, Cells>::playLastCircle(int cell) {
+void CircleGames<Board, Cells>::playLastCircle(int cell, const CircleRules& rules) {
+  if (rules.lastPauseMs > 0) board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents);
   board().statusLine->caption = "Thwonk!";
   board().statusLine->foreColour = palette::thwonkcolour;
   board().autoClaim(cell);
@@ -199,23 +208,25 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
 
   int last = 0;
   if (freeCircles(&last) == 1) {
-    playLastCircle(last);
+    playLastCircle(last, rules);
     return;
   }
-  recountCircles(rules.takeover);
+  recountCircles(rules.takeover, rules.hidesHeldAreas);
   const int stillFree = freeCircles(&last);
   if constexpr (requires { b.movesLeft; }) {
     if (rules.showMovesLeft) b.movesLeft->caption = forms::numText(stillFree) + " moves left";
   }
   if (stillFree == 0) {
-    if constexpr (requires { b.endCircleGame(); })
+    if constexpr (requires { b.endCircleGame(); }) {
       b.endCircleGame();
-    else
+    } else {
       recordgame(scoreboardOf(b));
+      if constexpr (requires { b.finishRound(); }) b.finishRound();
+    }
     return;
   }
   if (rules.lastAfterRecount && stillFree == 1) {
-    playLastCircle(last);
+    playLastCircle(last, rules);
     return;
   }
   if (rules.pauseMs > 0) board().runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents);

@@ -43,7 +43,7 @@ void SquareBoard::playLineThwonkLine(int line) {
   lineowner[line] = mover;
   if (orbfield()) drawTwin(line, colour);
   recordSides(line, mover);
-  for (int n : neighbourLines(line, orbfield())) {
+  for (int n : grid.neighbourLines(line, orbfield())) {
     lineStrokes[n].borderColour = colour;
     lineStrokes[n].borderWidth = drawnWidth;
     lineowner[n] = mover;
@@ -105,7 +105,7 @@ void SquareBoard::afterLineThwonkMove() {
   lineowner[line] = thwonkComputer;
   if (orbfield()) drawTwin(line, palette::redcolour);
   recordSides(line, thwonkComputer);
-  for (int n : neighbourLines(line, orbfield())) {
+  for (int n : grid.neighbourLines(line, orbfield())) {
     lineStrokes[n].borderColour = palette::redcolour;
     lineStrokes[n].borderWidth = drawnWidth;
     lineowner[n] = thwonkComputer;

@@ -34,9 +34,9 @@ void SquareBoard::design() {
 
 void SquareBoard::designBoard() {
   for (int line = 1; line <= lines; ++line) {
-    const int c = columnOf(line), r = rowOf(line);
+    const int c = grid.columnOf(line), r = grid.rowOf(line);
     Line& l = make(lineStrokes, "lineStrokes", line);
-    if (isVertical(line))
+    if (grid.isVertical(line))
       l.set(dotX(c), dotY(r), dotX(c), dotY(r + 1));
     else
       l.set(dotX(c), dotY(r), dotX(c + 1), dotY(r));
@@ -51,9 +51,9 @@ void SquareBoard::designBoard() {
     circle.borderColour = colours::black;
   }
   for (int line = 1; line <= lines; ++line) {
-    const int c = columnOf(line), r = rowOf(line);
+    const int c = grid.columnOf(line), r = grid.rowOf(line);
     Label& area = make(lineClickAreas, "lineClickAreas", line);
-    if (isVertical(line))
+    if (grid.isVertical(line))
       area.setBounds(dotX(c) - 120, dotY(r) + 120, 255, 1215);
     else
       area.setBounds(dotX(c) + 120, dotY(r) - 120, 1095, 255);
@@ -146,7 +146,7 @@ void SquareBoard::buildTables() {
   for (int cell = 1; cell <= cells; ++cell)
     for (int side = 1; side <= 4; ++side) cellline[cell][side] = celllineOf(cell, side);
   for (int line = 1; line <= lines; ++line) {
-    const auto other = twinOf(line);
+    const auto other = grid.twinOf(line);
     twin[line] = other ? other->line : 0;
   }
   innerlines = innerLines();

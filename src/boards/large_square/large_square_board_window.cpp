@@ -1,0 +1,281 @@
+// The large square board's window: its drawing, status area, keypad panel
+// and menus as designed, and the load routine.
+#include <array>
+#include <string_view>
+#include <tuple>
+
+#include "boards/large_square/large_square_board.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/menu_items.h"
+#include "shell/options.h"
+#include "shell/other_games.h"
+#include "shell/palette.h"
+
+namespace large_square {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+namespace {
+
+constexpr Colour chosenSizeColour = 0xFFFF80;
+
+constexpr int dotX(int c) { return 960 + 960 * c; }
+constexpr int dotY(int r) { return 720 + 960 * r; }
+
+// The design colours, one letter per line: the vertical lines by segment
+// row (top to bottom) and dot column (left to right), the horizontal lines
+// by dot row and segment column.
+constexpr std::array<std::string_view, 9> verticalColours = {"ADBEBDCDAA", "BAACABEABB", "ECDDCEAEDE",
+                                                             "DECBAADBAD", "CABCEEBDCC", "BBAAABEADB",
+                                                             "ECDEDADEBE", "ABEDCECAAA", "CEABACBABC"};
+constexpr std::array<std::string_view, 10> horizontalColours = {"ECADBCAED", "CEBDEAEBD", "DEBEDBCDA", "ABEDBECBE",
+                                                                "ADCEBADEB", "ECEADCDBA", "AEBCEACBE", "BEABCDBDC",
+                                                                "DABEABDEA", "ECADBCAED"};
+
+Colour colourOfLetter(char letter) {
+  switch (letter) {
+    case 'A': return 0x0040C0;
+    case 'B': return 0xC000C0;
+    case 'C': return 0x00C000;
+    case 'D': return 0xC0C000;
+    default: return 0x00C0C0;
+  }
+}
+
+// What the network items say: there is no play over the net yet.
+constexpr const char* networkText =
+    "   This feature was pulled at the last minute due to lack of adequate testing. A later version may bring "
+    "play over the net that sends the moves by itself. Until then, if then happens, you can play online for now by "
+    "using the Keypad feature (on the Menu bar) and saying or sending messages. The Keypad did / does form the basis "
+    "for how to play online, only it was meant to be more automatic.";
+
+}  // namespace
+
+Colour designColour(int line) {
+  const int c = grid.columnOf(line), r = grid.rowOf(line);
+  const std::string_view row = grid.isVertical(line) ? verticalColours[static_cast<std::size_t>(r)]
+                                                     : horizontalColours[static_cast<std::size_t>(r)];
+  return colourOfLetter(row[static_cast<std::size_t>(c)]);
+}
+
+LargeSquareBoard::LargeSquareBoard(Runtime& runtime, shell::Services& services)
+    : Form(runtime, "largeSquare"), services_(services) {}
+
+// ---- design ---------------------------------------------------------------
+
+void LargeSquareBoard::design() {
+  caption = "Grendale Plexor 2014 in 2D  -  Super Thwonk Plus in Grendale and Orbfield";
+  borderStyle = FormBorder::Sizable;
+  backColour = palette::boardGrey;
+  designMenus();
+  width = 14065;
+  height = 10775;
+  designBoard();
+  designStatus();
+  designKeypad();
+}
+
+void LargeSquareBoard::designBoard() {
+  for (int line = 1; line <= lines; ++line) {
+    const int c = grid.columnOf(line), r = grid.rowOf(line);
+    Line& stroke = make(lineStrokes, "lineStrokes", line);
+    if (grid.isVertical(line))
+      stroke.set(dotX(c), dotY(r), dotX(c), dotY(r + 1));
+    else
+      stroke.set(dotX(c), dotY(r), dotX(c + 1), dotY(r));
+    stroke.borderColour = designColour(line);
+  }
+  for (int cell = 1; cell <= cells; ++cell) {
+    const int r = (cell - 1) / 9, c = (cell - 1) % 9;
+    Shape& circle = make(circles, "circles", cell);
+    circle.setBounds(dotX(c) + 240, dotY(r) + 240, 495, 495);
+    circle.shape = ShapeKind::Circle;
+    circle.fillStyle = FillStyle::Solid;
+    circle.fillColour = backColour;
+    circle.borderColour = colours::black;
+  }
+  // The grid's line numbers: under a horizontal line's middle, and beside a
+  // vertical line below the circle, where no circle or other number lies.
+  for (int line = 1; line <= lines; ++line) {
+    const int c = grid.columnOf(line), r = grid.rowOf(line);
+    Label& number = make(lineNumbers, "lineNumbers", line);
+    if (grid.isVertical(line)) {
+      number.setBounds(dotX(c) + 30, dotY(r) + 765, 360, 180);
+    } else {
+      number.setBounds(dotX(c) + 300, dotY(r) + 30, 360, 180);
+      number.alignment = Alignment::Center;
+    }
+    number.backStyle = BackStyle::Transparent;
+    number.foreColour = colours::white;
+    number.font.size = 7;
+    number.font.bold = true;
+  }
+  for (int line = 1; line <= lines; ++line) {
+    const int c = grid.columnOf(line), r = grid.rowOf(line);
+    Label& area = make(lineClickAreas, "lineClickAreas", line);
+    if (grid.isVertical(line))
+      area.setBounds(dotX(c) - 120, dotY(r) + 120, 255, 735);
+    else
+      area.setBounds(dotX(c) + 120, dotY(r) - 120, 735, 255);
+    area.backStyle = BackStyle::Transparent;
+    area.onClick = [this](int index) { playLine(index); };
+  }
+  for (int cell = 1; cell <= cells; ++cell) {
+    const int r = (cell - 1) / 9, c = (cell - 1) % 9;
+    Label& area = make(circleClickAreas, "circleClickAreas", cell);
+    area.setBounds(dotX(c) + 240, dotY(r) + 240, 495, 495);
+    area.backStyle = BackStyle::Transparent;
+    area.alignment = Alignment::Center;
+    area.foreColour = colours::yellow;
+    area.font.size = 18;
+    area.visible = false;
+    area.onClick = [this](int index) { claimCircle(index); };
+  }
+  for (int size = smallestSize; size <= largestSize; ++size) {
+    const bool chosen = size == largestSize;
+    Label& button = dress(make(sizeButtons, "sizeButtons", size), numText(size), colours::systemButtonText,
+                          chosen ? chosenSizeColour : colours::systemButtonFace, 12, true);
+    if (chosen) button.foreColour = colours::black;
+    button.setBounds(240, 960 * size, 375, 375);
+    button.fixedBorder = true;
+    button.alignment = Alignment::Center;
+    button.onClick = [this](int index) { chooseSize(index); };
+  }
+}
+
+void LargeSquareBoard::designStatus() {
+  shell::GamePanelLayout layout;
+  layout.status = "Click a square to begin playing";
+  layout.statusLine = {3740, 120, 3855, 375};
+  layout.gameName = {120, 9600, 3015, 300};
+  layout.bluePlayerName = {1560, 120, 855, 225};
+  layout.blueTurnMarker = {1560, 360, 855, 255};
+  layout.redPlayerName = {8280, 120, 855, 225};
+  layout.redTurnMarker = {8280, 360, 855, 255};
+  layout.blueHeading = {11400, 840, 1095, 255};
+  layout.redHeading = {12600, 840, 975, 255};
+  layout.resultsList = {10680, 1110, 3015, 8025};
+  layout.blueSubtotal = {10680, 9360, 1215, 495};
+  layout.redSubtotal = {11880, 9360, 1215, 495};
+  layout.gameLeft = 3000, layout.gameTop = 3240, layout.overLeft = 3240, layout.overTop = 4800;
+  layout.gameOverColour = colours::systemButtonText;
+  layout.boldMarkers = true;
+  layout.stripLeft = 3840, layout.stripTop = 600;
+  layout.clockText = {14400, 120, 1455, 255};
+  shell::buildGamePanel(*this, layout);
+
+  Label& moves = dress(make(movesLeft, "movesLeft"), "81 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  moves.backStyle = BackStyle::Transparent;
+  moves.setBounds(11040, 240, 1575, 195);
+  Label& last = dress(make(lastMove, "lastMove"), "Last move: ", 0x80C0FF, palette::boardGrey, 8.25, true);
+  last.backStyle = BackStyle::Transparent;
+  last.alignment = Alignment::Center;
+  last.setBounds(9720, 720, 1575, 195);
+}
+
+void LargeSquareBoard::designKeypad() {
+  // Over the results list only: the last move, which the players read out
+  // to each other, the headings and the running totals stay in sight.
+  shell::KeypadPanelLayout layout;
+  layout.left = 10080;
+  layout.top = 1110;
+  layout.width = 3855;
+  layout.height = 8235;
+  layout.backColour = palette::boardGrey;
+  layout.padLeft = 600;
+  layout.padTop = 600;
+  layout.closeLeft = 1320;
+  layout.closeTop = 6600;
+  layout.openLeft = 12720;
+  layout.openTop = 240;
+  keypad.buildPanel(*this, layout,
+                    {[this] { playTypedMove(); }, [](int) {}, [this] { return !gameOverWords[0].visible; }});
+}
+
+void LargeSquareBoard::designMenus() {
+  MenuItem& game = menu(gameMenu, "gameMenu", "&Game");
+  MenuItem& newItem = menu(newGameItem, "newGameItem", "New", &game);
+  newItem.shortcut = Shortcut::F5;
+  shell::wireNewGame(newItem, [this] { newGame(); });
+  separator(&game);
+  for (auto [handle, id, text] :
+       {std::tuple{&serverModeItem, "serverModeItem",
+                   "Set standby mode to accept an incoming Player 2 over the net (server mode)"},
+        std::tuple{&clientModeItem, "clientModeItem",
+                   "Set to begin a call to another person to start a set of games with them"}})
+    menu(*handle, id, text, &game).onClick = [this](int) { shell::networkNotice(runtime(), networkText); };
+  separator(&game);
+  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", &game);
+  exit.shortcut = Shortcut::F9;
+  shell::wireExit(exit, runtime());
+  separator(&game);
+  shell::wireAbout(menu(aboutItem, "aboutItem", "&About...", &game), services_);
+
+  auto launch = shell::gamelaunch();
+  launch[1].caption = "Thwonk Plexor 2014 in 3D";
+  otherGames.build(*this, services_, shell::WindowId::largeSquare, launch);
+
+  MenuItem& levels = subLevels.build(*this, services_.main());
+  subLevels.changed = [this] { changeSubLevel(); };
+  separator(&levels);
+  const char* sizeCaptions[] = {"5 by 5 square", "6 by 6 Square", "7 by 7 Square", "8 by 8 Square", "9 by 9 square"};
+  for (int size = smallestSize; size <= largestSize; ++size)
+    menu(sizeItems, "sizeItems", size, sizeCaptions[size - smallestSize], &levels).onClick = [this](int index) {
+      chooseSize(index);
+    };
+  sizeItems[largestSize].checked = true;
+
+  MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
+  const char* gameCaptions[] = {"Ostrel",       "Zendle (2 Player only)", "Thwonk",
+                                "Super Thwonk", "Super Thwonk Plus",      "Ribbon Thwonk"};
+  for (int index = Ostrel; index <= RibbonThwonk; ++index) {
+    MenuItem& item = menu(gameItems, "gameItems", index, gameCaptions[index], &games);
+    item.visible = index != Zendle;
+    if (index != Zendle) item.onClick = [this](int i) { chooseGame(i); };
+  }
+  gameItems[SuperThwonkPlus].checked = true;
+
+  MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
+  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
+  separator(&options);
+
+  menu(gridMenu, "gridMenu", "Grid");
+  MenuItem& gridItem = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
+  gridItem.shortcut = Shortcut::F11;
+  gridItem.onClick = [this](int) { toggleGrid(); };
+  keypad.buildMenu(
+      *this, keypadMenu, showKeypadItem, [this] { return showGridItem->checked; }, [this] { toggleGrid(); });
+
+  shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
+}
+
+// ---- load -----------------------------------------------------------------
+
+void LargeSquareBoard::onLoad() {
+  width = 14065;
+  height = 10775;
+  left = runtime().host().screenWidth() / 2 - width / 2;
+  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  firstmover = 1;
+  boardsize = largestSize;
+  roundlogged = 0;
+  suddenDeath.timelimit = 100000;
+  for (int cell = 1; cell <= cells; ++cell)
+    for (int side = 1; side <= 4; ++side) cellline[cell][side] = grid.cellline(cell, side);
+  for (int line = 1; line <= lines; ++line) {
+    const auto other = grid.twinOf(line);
+    twin[line] = other ? other->line : 0;
+  }
+  // A board opened again is the board of its first opening: nothing of the
+  // last visit's game may refuse a move, hold the board busy or count.
+  clearOstrel();
+  celltaken.fill(0);
+  subLevels.openAsRequested();
+  gameItems[RibbonThwonk].enabled = !orbfield();
+  resultsList->addItem(" ");
+  chooseGame(SuperThwonkPlus);
+}
+
+}  // namespace large_square
