@@ -25,6 +25,7 @@
 #include "boards/house/house_board.h"
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
+#include "boards/tesseract/tesseract_board.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
@@ -288,6 +289,32 @@ TEST_F(DesktopTest, ABoxOfTheWallIsClaimedWithTheMouse) {
   // Its front side, line 103, drawn wide in Blue.
   const Line& front = board.lineStrokes[103];
   EXPECT_EQ(QColor(image.pixel((front.x1 + front.x2) / 2 / 15, (front.y1 + front.y2) / 2 / 15)), QColor(0, 0, 255));
+}
+
+TEST_F(DesktopTest, ASquareOfTheTesseractIsClaimedWithTheMouseInATurnedView) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(board.gameItems[tesseract::TesseractBoard::ThwonkClassic])->trigger();
+  // The View buttons are real buttons in their frame; the slivers beside
+  // them show only inside it.
+  auto* turnButton = qobject_cast<QPushButton*>(window.widgetFor(board.viewButtons[0]));
+  ASSERT_NE(turnButton, nullptr);
+  QTest::mouseClick(turnButton, Qt::LeftButton);
+  EXPECT_EQ(board.viewName->caption, "View 2");
+  QWidget* sliver = window.widgetFor(board.viewButtons[6]);
+  ASSERT_NE(sliver, nullptr);
+  EXPECT_LT(sliver->mask().boundingRect().width(), 3);
+  const Label& area = board.circleClickAreas[1];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
+  EXPECT_EQ(board.lastMove->caption, "Last move: 2");  // place 1 shows square 2 in this view
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract.png");
+  const Line& side = board.overlays[26];
+  EXPECT_EQ(QColor(image.pixel((side.x1 + side.x2) / 2 / 15, (side.y1 + side.y2) / 2 / 15)), QColor(0, 0, 255));
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

@@ -17,6 +17,7 @@
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
 #include "boards/wall/wall_board.h"
+#include "boards/tesseract/tesseract_board.h"
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
@@ -234,6 +235,53 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
+// Between moves every edge shows at exactly one place; in the claim games
+// the counts follow the sides' colours and every drawn edge shows its colour
+// where the view draws it.
+void checkTesseractBoard(const tesseract::TesseractBoard& board) {
+  namespace tt = tesseract;
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  for (int edge = 1; edge <= tt::edges; ++edge) ASSERT_EQ(board.positionsShowing(edge).size(), 1u) << edge;
+  if (board.lineGame()) {
+    // Every recorded edge is drawn where the view shows it, in its owner's colour.
+    int free = 0;
+    for (int edge = 1; edge <= tt::edges; ++edge) {
+      free += board.lineowner[edge] == 0;
+      if (board.lineowner[edge] == 0) continue;
+      const Line& overlay = board.overlays[board.locate(edge)];
+      ASSERT_TRUE(overlay.visible || board.accurateViewItem->checked) << edge;
+      ASSERT_EQ(overlay.borderColour, board.lineowner[edge] == 1 ? 0x0000FFu : 0xFF0000u) << edge;
+    }
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    return;
+  }
+  if (!board.claimGame()) return;
+  int blue = 0, red = 0, taken = 0;
+  for (int square = 1; square <= tt::squares; ++square) {
+    bool allBlue = true, allRed = true;
+    for (int k = 1; k <= 4; ++k) {
+      allBlue = allBlue && board.sideowner[square][k] == 0xFF0000;
+      allRed = allRed && board.sideowner[square][k] == 0x0000FF;
+      ASSERT_EQ(board.sideowner[square][k], board.linestate[board.cellline[square][k]]) << square;
+    }
+    blue += allBlue;
+    red += allRed;
+    taken += board.celltaken[square] > 1;
+  }
+  ASSERT_EQ(val(board.blueScore->caption), blue);
+  ASSERT_EQ(val(board.redScore->caption), red);
+  // The Super Hint's count stands in its place until the first claim.
+  if (board.circleMovesLeft->caption.find("non-scoring") == std::string::npos) {
+    ASSERT_EQ(val(board.circleMovesLeft->caption), tt::squares - taken);
+  }
+  for (int edge = 1; edge <= tt::edges; ++edge) {
+    if (board.linestate[edge] == 0) continue;
+    const Line& overlay = board.overlays[board.locate(edge)];
+    ASSERT_EQ(overlay.borderColour, static_cast<Colour>(board.linestate[edge])) << edge;
+    ASSERT_NE(overlay.borderWidth, 1) << edge;
+  }
+}
+
 TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
   {
     const unsigned seed = GetParam();
@@ -258,6 +306,7 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       first = shell::WindowId::wall;
       wallNumber = static_cast<int>(seed % 3) + 1;
     }
+    if (seed > 300 && seed < 313) first = shell::WindowId::tesseract;
     if (first) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first, wallNumber); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
@@ -278,6 +327,8 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
       auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
       if (wallBoard.loaded()) checkWallBoard(wallBoard);
+      auto& tesseractBoard = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+      if (tesseractBoard.loaded()) checkTesseractBoard(tesseractBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
@@ -285,5 +336,6 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
 INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
+INSTANTIATE_TEST_SUITE_P(TesseractSeeds, MonkeyRun, ::testing::Range(301u, 313u));
 
 }  // namespace

@@ -160,6 +160,17 @@ std::array<Colour, 4> viewcolours(int view) {
   return out;
 }
 
+std::array<int, 6> lineadj(int edge) {
+  std::array<int, 6> out{};
+  std::size_t found = 0;
+  for (auto corner : edgeCorners(edge))
+    for (int other = 1; other <= edges; ++other) {
+      const auto ends = edgeCorners(other);
+      if (other != edge && (ends[0] == corner || ends[1] == corner) && found < out.size()) out[found++] = other;
+    }
+  return out;
+}
+
 const GuideLine& edgeguide(int edge) { return guideLines[edge - 1]; }
 
 }  // namespace tesseract

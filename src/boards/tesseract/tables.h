@@ -49,6 +49,10 @@ struct CubeLine {
 // The three lines that draw a position, first, second, third.
 const std::array<CubeLine, 3>& positionlines(int position);
 
+// The six edges that meet an edge, three at each of its corners: entries
+// 0..2 at its first corner, 3..5 at its second, each end in rising order.
+std::array<int, 6> lineadj(int edge);
+
 // The two corners of an edge (corner codes L/R, T/B, N/F, O/I).
 std::array<std::string_view, 2> edgeCorners(int edge);
 // A corner's place in the large view and in the small inverse view, twips.

@@ -159,9 +159,24 @@ class TesseractBoard : public forms::Form {
   bool claimGameOver() const { return claimGame() && gameOverWords[0].visible; }
 
   // ---- line games (edge moves) ----
+  // A click on a target over a drawn edge, and on a move number: the edge
+  // the view shows at that place, for the player to move. The move-number
+  // route, which the keypad and the computer's Line Thwonk moves take,
+  // shows the move for two seconds before and after it is recorded.
   void playTarget(int target);
   void playPosition(int position);
+  void playEdgeMove(int position, bool byNumber);
   void openLineGameForRed();
+  // The referee of Ostrel, Zendle and Plexor, the computer's chain and
+  // closing edge included.
+  void checkwins();
+  // The places out of play on "1/2 Level".
+  bool inPlay(int position) const;
+  bool halfLevel() const { return subLevelItems[8].checked; }
+  // Free edges the players can still take.
+  int playableEdges() const;
+  int superHintCount() const;
+  bool lineThwonkOver() const { return gamemode == LineThwonk && gameOverWords[0].visible; }
 
  protected:
   void design() override;
@@ -185,6 +200,15 @@ class TesseractBoard : public forms::Form {
   void lockMenus();
   shell::Scoreboard scoreboard();
   void openScorePanel();
+  void recordEdge(int edge, int owner);
+  void settleLineThwonk(const std::vector<int>& neighbours, bool byNumber);
+  void endLineThwonk(bool byNumber);
+  void endLineGame();
+  void flashFigure(const std::vector<int>& positions);
+  bool computerLine();
+  void showComputerEdge(int edge);
+  std::vector<int> safeEdges() const;
+  void lastMoveOf(int edge);
 
   shell::Services& services_;
 };

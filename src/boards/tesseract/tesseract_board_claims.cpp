@@ -57,7 +57,7 @@ void TesseractBoard::claimSquareFor(int square, Colour colour, int powWidth) {
   }
 }
 
-// Both counts from the sides' colours. A counting square's ring takes its
+// Both counts from the colours the sides were drawn in. A counting square's ring takes its
 // holder's colour; in Classic it is settled then, and so is a square whose
 // four sides are all drawn in mixed colours (magenta until the next
 // recount). In Line Thwonk the rings show the counting squares.
@@ -70,8 +70,9 @@ void TesseractBoard::recountClaims() {
     std::array<Colour, 4> sides{};
     bool allDrawn = true;
     for (int k = 1; k <= 4; ++k) {
-      sides[static_cast<std::size_t>(k - 1)] = static_cast<Colour>(sideowner[square][k]);
-      allDrawn = allDrawn && sideowner[square][k] != 0;
+      const std::int32_t drawnIn = linestate[cellline[square][k]];
+      sides[static_cast<std::size_t>(k - 1)] = static_cast<Colour>(drawnIn);
+      allDrawn = allDrawn && drawnIn != 0;
     }
     const Colour holder = shell::holderOf(sides);
     if (holder != 0) {
