@@ -171,6 +171,15 @@ std::array<int, 6> lineadj(int edge) {
   return out;
 }
 
+// The drawn position a click target stands for; 0 for the two that stand
+// for none.
+int targetedge(int target) {
+  static constexpr int positions[targets] = {
+      1,  2,  3,  4,  5,  5,  6,  6,  7,  8,  8,  9,  10, 11, 12, 13, 14, 15, 15, 16, 17, 18, 19, 20, 21, 21, 22, 22,
+      23, 23, 24, 24, 25, 25, 26, 27, 28, 29, 30, 31, 32, 0,  25, 5,  5,  6,  5,  8,  25, 21, 22, 0,  4,  5,  5};
+  return target >= 0 && target < targets ? positions[target] : 0;
+}
+
 const GuideLine& edgeguide(int edge) { return guideLines[edge - 1]; }
 
 }  // namespace tesseract

@@ -74,6 +74,11 @@ int gridcaption(int position, int view);
 // The colours of drawn cubes 1, 7, 3, 5 (the View cycle) in view v.
 std::array<forms::Colour, 4> viewcolours(int view);
 
+// The click targets 0..54 over the drawn edges, and the drawn position each
+// stands for; 0 for the two that stand for none.
+inline constexpr int targets = 55;
+int targetedge(int target);
+
 // The guide figure: the short line of each edge, its design colour and ends.
 struct GuideLine {
   forms::Colour colour;

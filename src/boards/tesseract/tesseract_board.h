@@ -37,7 +37,6 @@ class TesseractBoard : public forms::Form {
   static constexpr int overlayWidth = 7, inverseOverlayWidth = 6;
   static constexpr int computerOverlayWidth = 5;        // a computer's claim
   static constexpr int thickRing = 8;                   // a claimed, counting or settled square
-  static constexpr int targets = 55;                    // click targets 0..54
 
   TesseractBoard(forms::Runtime& runtime, shell::Services& services);
 

@@ -19,8 +19,6 @@ namespace tesseract {
 using namespace forms;
 namespace palette = shell::palette;
 
-int targetedge(int target);
-
 namespace {
 
 constexpr int numberRoutePauseMs = 2000;
@@ -239,9 +237,11 @@ void TesseractBoard::checkwins() {
       Label& count = blueMoved ? *blueScore : *redScore;
       count.caption = numText(static_cast<long long>(val(count.caption)) + k);
       if (gamemode != Zendle) {
+        // The scorer moves again, and the status line says so in its colour.
         turn = blueMoved ? 0 : 1;
         blueTurnMarker->visible = blueMoved;
         redTurnMarker->visible = !blueMoved;
+        statusLine->foreColour = blueMoved ? palette::bluecolour : palette::redcolour;
       } else {
         statusLine->foreColour = blueMoved ? palette::redtextcolour : palette::bluecolour;
       }

@@ -27,7 +27,7 @@ constexpr int largeSpacing = 60, smallSpacing = 30;  // between an edge's three 
 struct Rect {
   int left, top, width, height;
 };
-constexpr Rect targetRects[TesseractBoard::targets] = {
+constexpr Rect targetRects[targets] = {
     {950, 900, 6375, 455},    {3740, 0, 5775, 375},     {600, 240, 2655, 735},    {7320, 420, 1695, 495},
     {8520, 960, 735, 615},    {6950, 1920, 495, 855},   {6140, 1440, 1215, 735},  {6020, 1920, 735, 615},
     {3720, 1440, 975, 1575},  {3300, 1320, 315, 1815},  {3240, 3720, 255, 1455},  {3600, 3720, 255, 1215},
@@ -80,15 +80,6 @@ Point squareCentre(int square) {
 }
 
 }  // namespace
-
-// The drawn position a click target stands for; 0 for the two that stand
-// for none.
-int targetedge(int target) {
-  static constexpr int positions[TesseractBoard::targets] = {
-      1,  2,  3,  4,  5,  5,  6,  6,  7,  8,  8,  9,  10, 11, 12, 13, 14, 15, 15, 16, 17, 18, 19, 20, 21, 21, 22, 22,
-      23, 23, 24, 24, 25, 25, 26, 27, 28, 29, 30, 31, 32, 0,  25, 5,  5,  6,  5,  8,  25, 21, 22, 0,  4,  5,  5};
-  return target >= 0 && target < TesseractBoard::targets ? positions[target] : 0;
-}
 
 TesseractBoard::TesseractBoard(Runtime& runtime, shell::Services& services)
     : Form(runtime, "tesseract"), services_(services) {}
@@ -151,7 +142,25 @@ void TesseractBoard::designDrawing() {
     circle.borderColour = colours::black;
     circle.visible = false;
   }
-  // Move numbers beside the middle of their position's lines.
+  // The targets keep their rectangles; each takes a click only nearer its
+  // own position's line than any other target's, in the view it lies over.
+  for (int target = 0; target < targets; ++target) {
+    const Rect& r = targetRects[target];
+    Label& area = make(lineClickAreas, "lineClickAreas", target);
+    area.backStyle = BackStyle::Transparent;
+    area.setBounds(r.left, r.top, r.width, r.height);
+    area.visible = target != 41;  // it lies below the window
+    const int position = targetedge(target);
+    if (position != 0) {
+      const double cx = r.left + r.width / 2.0, cy = r.top + r.height / 2.0;
+      const Segment big = largeSegment(position), small = smallSegment(position);
+      const Segment& s = distanceTo(big, cx, cy) <= distanceTo(small, cx, cy) ? big : small;
+      area.hitLine = HitLine{s.x1, s.y1, s.x2, s.y2};
+    }
+    area.onClick = [this](int index) { playTarget(index); };
+  }
+  // Move numbers beside the middle of their position's lines, above the
+  // targets.
   for (int position = 1; position <= edges; ++position) {
     const Segment s = largeSegment(position);
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
@@ -164,22 +173,6 @@ void TesseractBoard::designDrawing() {
     number.setBounds(mx - 210, my - 150, 420, 300);
     number.visible = false;
     number.onClick = [this](int index) { playPosition(index); };
-  }
-  // The targets keep their rectangles; each takes a click only nearer its
-  // own position's line than any other target's, in the view it lies over.
-  for (int target = 0; target < targets; ++target) {
-    const Rect& r = targetRects[target];
-    Label& area = make(lineClickAreas, "lineClickAreas", target);
-    area.backStyle = BackStyle::Transparent;
-    area.setBounds(r.left, r.top, r.width, r.height);
-    const int position = targetedge(target);
-    if (position != 0) {
-      const double cx = r.left + r.width / 2.0, cy = r.top + r.height / 2.0;
-      const Segment big = largeSegment(position), small = smallSegment(position);
-      const Segment& s = distanceTo(big, cx, cy) <= distanceTo(small, cx, cy) ? big : small;
-      area.hitLine = HitLine{s.x1, s.y1, s.x2, s.y2};
-    }
-    area.onClick = [this](int index) { playTarget(index); };
   }
   for (int place = 1; place <= squares; ++place) {
     const Shape& circle = circles[place];
@@ -599,7 +592,8 @@ void TesseractBoard::newGame() {
   firstmover = redOpens ? 0 : 1;
   passTurnTo(!redOpens);
   if (!redOpens) {
-    statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
+    if (gamemode != LineThwonk)
+      statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
     return;
   }
   if (claimGame()) {
