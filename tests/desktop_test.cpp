@@ -317,6 +317,36 @@ TEST_F(DesktopTest, ASquareOfTheTesseractIsClaimedWithTheMouseInATurnedView) {
   EXPECT_EQ(QColor(image.pixel((side.x1 + side.x2) / 2 / 15, (side.y1 + side.y2) / 2 / 15)), QColor(0, 0, 255));
 }
 
+// A line game's edges are drawn, in their owners' colours, where every View
+// step shows them; a finished claim game shows its results with the keypad.
+TEST_F(DesktopTest, TheTesseractIsDrawnInEachViewStep) {
+  namespace tt = tesseract;
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(*board.showGridItem)->trigger();
+  for (int position : {1, 9, 20}) host.deliver([&] { board.playEdgeMove(position, false); });
+  const bool shots = qEnvironmentVariableIsSet("THWONK_SHOTS");
+  for (int v = 0; v < tt::views; ++v) {
+    const QImage image = picture(board);
+    if (shots) image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/tesseract-view%1.png").arg(v + 1));
+    const Line& overlay = board.overlays[tt::edgeposition(9, v)];
+    EXPECT_EQ(QColor(image.pixel((overlay.x1 + overlay.x2) / 2 / 15, (overlay.y1 + overlay.y2) / 2 / 15)),
+              QColor(255, 0, 0))
+        << v;  // Red's edge 9
+    QTest::mouseClick(qobject_cast<QPushButton*>(window.widgetFor(board.viewButtons[0])), Qt::LeftButton);
+  }
+  host.deliver([&] { board.firstmover = 0; });
+  window.actionFor(*board.newGameItem)->trigger();
+  window.actionFor(board.gameItems[tesseract::TesseractBoard::ThwonkSetCount])->trigger();
+  window.actionFor(*board.showKeypadItem)->trigger();
+  for (int place = 1; place <= tt::squares; ++place) host.deliver([&] { board.claimCircle(place); });
+  EXPECT_TRUE(board.scorePanel->visible);
+  const QImage image = picture(board);
+  if (shots) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract-claims.png");
+}
+
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {
   auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   host.deliver([&] { rt.show(board); });

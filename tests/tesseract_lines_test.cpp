@@ -48,8 +48,11 @@ TEST(TesseractLineTables, NeighboursMeetAtTheCornersAndMatchThePartsRows) {
   const struct {
     int edge;
     std::set<int> one, other;
-  } rows[] = {{1, {4, 6, 26}, {3, 28, 31}},  {5, {2, 4, 27}, {11, 12, 13}}, {9, {10, 31, 32}, {18, 19, 21}},
-              {16, {12, 6, 32}, {14, 19, 23}}, {8, {7, 2, 3}, {20, 22, 25}}};
+  } rows[] = {{1, {4, 6, 26}, {3, 28, 31}},
+              {5, {2, 4, 27}, {11, 12, 13}},
+              {9, {10, 31, 32}, {18, 19, 21}},
+              {16, {12, 6, 32}, {14, 19, 23}},
+              {8, {7, 2, 3}, {20, 22, 25}}};
   for (const auto& r : rows) {
     const auto adj = tt::lineadj(r.edge);
     const std::set<int> first(adj.begin(), adj.begin() + 3), second(adj.begin() + 3, adj.end());
@@ -82,7 +85,9 @@ class TesseractLines : public ::testing::Test {
   app::Program program{rt};
   TesseractBoard& board = static_cast<TesseractBoard&>(program.window(shell::WindowId::tesseract));
 
-  void SetUp() override { rt.enter([&] { rt.show(board); }); }
+  void SetUp() override {
+    rt.enter([&] { rt.show(board); });
+  }
 
   void twoPlayers() { rt.chooseMenu(board.playerItems[1]); }
   void game(int mode) { rt.chooseMenu(board.gameItems[mode]); }
@@ -272,7 +277,8 @@ TEST_F(TesseractLines, TheComputerCompletesItsChainThenPlaysASafeEdgeWhereTheVie
   takeSidesOf({9}, TesseractBoard::blueOwner, 13);
   host.scriptRandom({0.0});
   bool yellowWhereDrawn = false;
-  host.after(500, [&] { yellowWhereDrawn = board.overlays[tt::edgeposition(4, 1)].borderColour == palette::flashcolour; });
+  host.after(500,
+             [&] { yellowWhereDrawn = board.overlays[tt::edgeposition(4, 1)].borderColour == palette::flashcolour; });
   clickPosition(tt::edgeposition(22, 1));
   EXPECT_TRUE(yellowWhereDrawn);
   EXPECT_EQ(board.lineowner[4], TesseractBoard::redOwner);

@@ -147,7 +147,8 @@ TEST(TesseractTables, TheViewTablesAgreeWithEachOtherAndWithTheSquares) {
   const struct {
     int position;
     std::array<int, 4> captions;
-  } grid[] = {{1, {1, 2, 3, 4}}, {5, {19, 18, 17, 20}}, {8, {30, 29, 32, 31}}, {22, {8, 5, 6, 7}}, {32, {9, 10, 11, 12}}};
+  } grid[] = {
+      {1, {1, 2, 3, 4}}, {5, {19, 18, 17, 20}}, {8, {30, 29, 32, 31}}, {22, {8, 5, 6, 7}}, {32, {9, 10, 11, 12}}};
   for (const auto& g : grid)
     for (int v = 0; v < tt::views; ++v) EXPECT_EQ(tt::gridcaption(g.position, v), g.captions[v]) << g.position;
   EXPECT_EQ(tt::viewedge(1, 1), 4);
@@ -158,8 +159,8 @@ TEST(TesseractTables, TheViewTablesAgreeWithEachOtherAndWithTheSquares) {
   for (int v = 0; v < tt::views; ++v) {
     for (int e = 1; e <= tt::edges; ++e) {
       EXPECT_EQ(tt::viewedge(tt::edgeposition(e, v), v), e);
-      EXPECT_EQ(tt::edgeposition(e, v), tt::edgeposition(tt::edgeposition(e, 1), v == 0 ? 0 : v - 1) * 0 +
-                                            tt::edgeposition(e, v));
+      EXPECT_EQ(tt::edgeposition(e, v),
+                tt::edgeposition(tt::edgeposition(e, 1), v == 0 ? 0 : v - 1) * 0 + tt::edgeposition(e, v));
     }
     for (int s = 1; s <= tt::squares; ++s) {
       EXPECT_EQ(tt::placesquare(tt::squareplace(s, v), v), s);
@@ -185,7 +186,9 @@ class TesseractFixture : public ::testing::Test {
   app::Program program{rt};
   TesseractBoard& board = static_cast<TesseractBoard&>(program.window(shell::WindowId::tesseract));
 
-  void SetUp() override { rt.enter([&] { rt.show(board); }); }
+  void SetUp() override {
+    rt.enter([&] { rt.show(board); });
+  }
 
   void twoPlayers() { rt.chooseMenu(board.playerItems[1]); }
   void game(int mode) { rt.chooseMenu(board.gameItems[mode]); }

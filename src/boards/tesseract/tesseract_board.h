@@ -33,10 +33,10 @@ class TesseractBoard : public forms::Form {
   // Games Menu indices; 3 and 6 are separators.
   enum Game { Ostrel = 0, Zendle = 1, Plexor = 2, ThwonkClassic = 4, ThwonkSetCount = 5, LineThwonk = 7 };
   static constexpr int redOwner = 1, blueOwner = 2;
-  static constexpr int takenWidth = 4;                  // the cube lines of a taken edge
+  static constexpr int takenWidth = 4;  // the cube lines of a taken edge
   static constexpr int overlayWidth = 7, inverseOverlayWidth = 6;
-  static constexpr int computerOverlayWidth = 5;        // a computer's claim
-  static constexpr int thickRing = 8;                   // a claimed, counting or settled square
+  static constexpr int computerOverlayWidth = 5;  // a computer's claim
+  static constexpr int thickRing = 8;             // a claimed, counting or settled square
 
   TesseractBoard(forms::Runtime& runtime, shell::Services& services);
 
@@ -63,13 +63,13 @@ class TesseractBoard : public forms::Form {
   forms::Ctl<forms::Label> blueScore, redScore;
   forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;
   forms::Ctl<forms::CommandButton> newGameButton;
-  forms::Ctl<forms::Frame> viewFrame;                  // "Rotate"
-  forms::Array<forms::CommandButton> viewButtons;      // 0 "<", 2 ">", 6 and 7 slivers that turn nothing
-  forms::Ctl<forms::Label> viewName;                   // "View n"
-  forms::Ctl<forms::Frame> rotateFrame;                // "Internal", hidden
-  forms::Array<forms::CommandButton> rotateButtons;    // 0..5
-  forms::Array<forms::CheckBox> cubeSwitches;          // 1..10, hidden; 1..8 show drawn cube k
-  forms::Ctl<forms::CheckBox> dashesBox;               // "Show as dashes"
+  forms::Ctl<forms::Frame> viewFrame;                // "Rotate"
+  forms::Array<forms::CommandButton> viewButtons;    // 0 "<", 2 ">", 6 and 7 slivers that turn nothing
+  forms::Ctl<forms::Label> viewName;                 // "View n"
+  forms::Ctl<forms::Frame> rotateFrame;              // "Internal", hidden
+  forms::Array<forms::CommandButton> rotateButtons;  // 0..5
+  forms::Array<forms::CheckBox> cubeSwitches;        // 1..10, hidden; 1..8 show drawn cube k
+  forms::Ctl<forms::CheckBox> dashesBox;             // "Show as dashes"
   forms::Ctl<forms::PictureBox> scorePanel;
   forms::Ctl<forms::ListBox> resultsList;
   forms::Ctl<forms::Label> blueHeading, redHeading, blueSubtotal, redSubtotal;

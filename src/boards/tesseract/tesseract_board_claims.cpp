@@ -111,7 +111,8 @@ bool TesseractBoard::claimGameGoesOn() {
     return true;
   }
   suddenDeath.stop();
-  shell::endClaimGame(runtime(), [this] { openScorePanel(); }, scoreboard());
+  shell::endClaimGame(
+      runtime(), [this] { openScorePanel(); }, scoreboard());
   keypad.panel->visible = false;
   setFocus(*newGameButton);
   return false;

@@ -31,17 +31,20 @@ constexpr int inertPositions[] = {1, 4, 6, 26};
 
 const char* scoreText(int figures) {
   switch (figures) {
-    case 2: return "  Double score!      Two cool!";
-    case 3: return "  Triple score!      Awesome!";
-    default: return " Quadruple score!   Killer move!";
+    case 2:
+      return "  Double score!      Two cool!";
+    case 3:
+      return "  Triple score!      Awesome!";
+    default:
+      return " Quadruple score!   Killer move!";
   }
 }
 
 }  // namespace
 
 bool TesseractBoard::inPlay(int position) const {
-  return !halfLevel() || std::find(std::begin(inertPositions), std::end(inertPositions), position) ==
-                             std::end(inertPositions);
+  return !halfLevel() ||
+         std::find(std::begin(inertPositions), std::end(inertPositions), position) == std::end(inertPositions);
 }
 
 void TesseractBoard::lastMoveOf(int edge) { lastMove->caption = "Last move: " + numText(shownumber(edge)); }
@@ -351,7 +354,8 @@ bool TesseractBoard::computerLine() {
     for (int edge = 1; edge <= edges; ++edge)
       if (lineowner[edge] == 0 && inPlay(locate(edge))) candidates.push_back(edge);
   }
-  const int edge = candidates[static_cast<std::size_t>(randomPick(runtime().rnd(), static_cast<int>(candidates.size())) - 1)];
+  const int edge =
+      candidates[static_cast<std::size_t>(randomPick(runtime().rnd(), static_cast<int>(candidates.size())) - 1)];
   compbusy = 0;
   movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0) - 1) + " moves left";
   // The closing edge stays a move of the computer: nothing else plays meanwhile.

@@ -35,7 +35,8 @@ std::vector<int> TesseractBoard::positionsShowing(int edge) const {
   for (int position = 1; position <= edges; ++position) {
     std::array<Colour, 3> shown{};
     const auto& lines = positionlines(position);
-    for (std::size_t slot = 0; slot < 3; ++slot) shown[slot] = cubeLine(lines[slot].cube, lines[slot].index).borderColour;
+    for (std::size_t slot = 0; slot < 3; ++slot)
+      shown[slot] = cubeLine(lines[slot].cube, lines[slot].index).borderColour;
     std::sort(shown.begin(), shown.end());
     if (shown == wanted) found.push_back(position);
   }
@@ -80,7 +81,8 @@ void TesseractBoard::turnView(int button) {
           line(7, i).visible = line(1, i).visible;
           line(1, i).visible = flag;
         }
-        for (int slot = 0; slot < 4; ++slot) line(order[slot], i).borderColour = colours[static_cast<std::size_t>(slot)];
+        for (int slot = 0; slot < 4; ++slot)
+          line(order[slot], i).borderColour = colours[static_cast<std::size_t>(slot)];
       }
     }
     viewName->caption = "View " + numText(view + 1);
@@ -118,7 +120,8 @@ void TesseractBoard::rotate(int button) {
         for (int slot = 3; slot > 0; --slot) line(cycle[slot], i).visible = line(cycle[slot - 1], i).visible;
         line(cycle[0], i).visible = flag;
       }
-      for (int slot = 0; slot < 4; ++slot) line(cycle[slot], i).borderColour = drawnCubeColour(cycle[(slot + counter) % 4]);
+      for (int slot = 0; slot < 4; ++slot)
+        line(cycle[slot], i).borderColour = drawnCubeColour(cycle[(slot + counter) % 4]);
     }
   }
   const bool home = turnlr == 0 && turnud == 0 && turnslant == 0;
@@ -150,7 +153,8 @@ void TesseractBoard::markPosition(int position, Colour colour) {
 
 // Every taken edge of a line game, drawn where the colours now show it.
 void TesseractBoard::afterturner() {
-  for (int position = 1; position <= edges; ++position) overlays[position].visible = inverseOverlays[position].visible = false;
+  for (int position = 1; position <= edges; ++position)
+    overlays[position].visible = inverseOverlays[position].visible = false;
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
   for (int edge = 1; edge <= edges; ++edge) {
     if (lineowner[edge] == 0) continue;

@@ -28,20 +28,20 @@ struct Rect {
   int left, top, width, height;
 };
 constexpr Rect targetRects[targets] = {
-    {950, 900, 6375, 455},    {3740, 0, 5775, 375},     {600, 240, 2655, 735},    {7320, 420, 1695, 495},
-    {8520, 960, 735, 615},    {6950, 1920, 495, 855},   {6140, 1440, 1215, 735},  {6020, 1920, 735, 615},
-    {3720, 1440, 975, 1575},  {3300, 1320, 315, 1815},  {3240, 3720, 255, 1455},  {3600, 3720, 255, 1215},
-    {3840, 3120, 615, 375},   {4680, 2880, 1050, 375},  {5610, 3360, 475, 415},   {6200, 3360, 455, 1215},
-    {5640, 4860, 560, 440},   {5520, 4560, 495, 255},   {4680, 4560, 615, 255},   {5280, 3720, 255, 1455},
-    {4440, 3720, 255, 855},   {3960, 4680, 495, 375},   {3960, 5160, 1335, 255},  {3720, 5400, 495, 615},
-    {1440, 6240, 1215, 615},  {1680, 5520, 1575, 735},  {2520, 6480, 855, 615},   {1800, 6840, 735, 615},
-    {5640, 5400, 855, 615},   {6200, 6600, 1095, 1215}, {6240, 4680, 1335, 855},  {7640, 5400, 1875, 680},
-    {3860, 6120, 2175, 375},  {6540, 6120, 855, 375},   {7280, 1320, 405, 6615},  {9600, 600, 405, 5415},
-    {0, 1440, 495, 6135},     {560, 7920, 6615, 375},   {7740, 6600, 1695, 1335}, {600, 1560, 2655, 1815},
-    {3840, 3480, 1455, 255},  {0, 15000, 855, 255},     {7920, 6120, 1335, 450},  {7680, 1680, 615, 735},
-    {6699, 2250, 495, 735},   {5780, 2280, 615, 495},   {6470, 2520, 375, 615},   {3300, 5760, 255, 375},
-    {7800, 6000, 495, 810},   {10320, 1680, 795, 495},  {1260, 7280, 615, 495},   {11040, 240, 795, 495},
-    {7680, 720, 735, 495},    {7920, 1200, 1095, 615},  {8520, 960, 735, 735}};
+    {950, 900, 6375, 455},   {3740, 0, 5775, 375},     {600, 240, 2655, 735},    {7320, 420, 1695, 495},
+    {8520, 960, 735, 615},   {6950, 1920, 495, 855},   {6140, 1440, 1215, 735},  {6020, 1920, 735, 615},
+    {3720, 1440, 975, 1575}, {3300, 1320, 315, 1815},  {3240, 3720, 255, 1455},  {3600, 3720, 255, 1215},
+    {3840, 3120, 615, 375},  {4680, 2880, 1050, 375},  {5610, 3360, 475, 415},   {6200, 3360, 455, 1215},
+    {5640, 4860, 560, 440},  {5520, 4560, 495, 255},   {4680, 4560, 615, 255},   {5280, 3720, 255, 1455},
+    {4440, 3720, 255, 855},  {3960, 4680, 495, 375},   {3960, 5160, 1335, 255},  {3720, 5400, 495, 615},
+    {1440, 6240, 1215, 615}, {1680, 5520, 1575, 735},  {2520, 6480, 855, 615},   {1800, 6840, 735, 615},
+    {5640, 5400, 855, 615},  {6200, 6600, 1095, 1215}, {6240, 4680, 1335, 855},  {7640, 5400, 1875, 680},
+    {3860, 6120, 2175, 375}, {6540, 6120, 855, 375},   {7280, 1320, 405, 6615},  {9600, 600, 405, 5415},
+    {0, 1440, 495, 6135},    {560, 7920, 6615, 375},   {7740, 6600, 1695, 1335}, {600, 1560, 2655, 1815},
+    {3840, 3480, 1455, 255}, {0, 15000, 855, 255},     {7920, 6120, 1335, 450},  {7680, 1680, 615, 735},
+    {6699, 2250, 495, 735},  {5780, 2280, 615, 495},   {6470, 2520, 375, 615},   {3300, 5760, 255, 375},
+    {7800, 6000, 495, 810},  {10320, 1680, 795, 495},  {1260, 7280, 615, 495},   {11040, 240, 795, 495},
+    {7680, 720, 735, 495},   {7920, 1200, 1095, 615},  {8520, 960, 735, 735}};
 
 // A line from a to b moved sideways by `offset` twips.
 struct Segment {
@@ -129,8 +129,8 @@ void TesseractBoard::designDrawing() {
     twin.borderColour = overlayGrey;
     twin.visible = false;
   }
-  Label& inverse = dress(make(inverseViewName, "inverseViewName"), "Inverse view", colours::white, palette::boardGrey,
-                         8.25, true);
+  Label& inverse =
+      dress(make(inverseViewName, "inverseViewName"), "Inverse view", colours::white, palette::boardGrey, 8.25, true);
   inverse.backStyle = BackStyle::Transparent;
   inverse.setBounds(12000, 4800, 1335, 255);
 
@@ -164,10 +164,15 @@ void TesseractBoard::designDrawing() {
   for (int position = 1; position <= edges; ++position) {
     const Segment s = largeSegment(position);
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
-    const int mx = (s.x1 + s.x2) / 2 + static_cast<int>(-dy / len * 190),
-              my = (s.y1 + s.y2) / 2 + static_cast<int>(dx / len * 190);
-    Label& number = dress(make(lineNumbers, "lineNumbers", position), numText(gridcaption(position, 0)),
-                          colours::white, palette::boardGrey, 12, false);
+    // Beside the line, on the side that keeps the number inside the window.
+    int mx = (s.x1 + s.x2) / 2 + static_cast<int>(-dy / len * 190),
+        my = (s.y1 + s.y2) / 2 + static_cast<int>(dx / len * 190);
+    if (mx < 210 || my < 150) {
+      mx = (s.x1 + s.x2) / 2 + static_cast<int>(dy / len * 190);
+      my = (s.y1 + s.y2) / 2 + static_cast<int>(-dx / len * 190);
+    }
+    Label& number = dress(make(lineNumbers, "lineNumbers", position), numText(gridcaption(position, 0)), colours::white,
+                          palette::boardGrey, 12, false);
     number.backStyle = BackStyle::Transparent;
     number.alignment = Alignment::Center;
     number.setBounds(mx - 210, my - 150, 420, 300);
@@ -176,8 +181,8 @@ void TesseractBoard::designDrawing() {
   }
   for (int place = 1; place <= squares; ++place) {
     const Shape& circle = circles[place];
-    Label& number = dress(make(circleClickAreas, "circleClickAreas", place), "", colours::black, palette::boardGrey,
-                          8.25, true);
+    Label& number =
+        dress(make(circleClickAreas, "circleClickAreas", place), "", colours::black, palette::boardGrey, 8.25, true);
     number.backStyle = BackStyle::Transparent;
     number.alignment = Alignment::Center;
     number.setBounds(circle.left, circle.top + 60, circle.width, circle.height - 60);
@@ -230,8 +235,8 @@ void TesseractBoard::designStatus() {
     int left;
   } sides[] = {{bluePlayerName, blueTurnMarker, blueScore, "bluePlayerName", "blueTurnMarker", "blueScore",
                 " Player 1:", palette::bluecolour, 2280},
-               {redPlayerName, redTurnMarker, redScore, "redPlayerName", "redTurnMarker", "redScore", " Player 2:",
-                palette::redcolour, 4080}};
+               {redPlayerName, redTurnMarker, redScore, "redPlayerName", "redTurnMarker", "redScore",
+                " Player 2:", palette::redcolour, 4080}};
   for (const auto& s : sides) {
     dress(make(s.name, s.nameName), s.caption, colours::white, s.colour, 8.25, true).setBounds(s.left, 8460, 855, 225);
     dress(make(s.marker, s.markerName), "Your turn", markerColour, palette::countBack, 8.25, true)
@@ -277,8 +282,8 @@ void TesseractBoard::designStatus() {
     button.setBounds(b.left, b.top, 375, 375);
     button.onClick = [this](int index) { turnView(index); };
   }
-  Label& viewCaption = dress(make(viewName, "viewName", &frame), "View 1", colours::white, palette::boardGrey, 8.25,
-                             true);
+  Label& viewCaption =
+      dress(make(viewName, "viewName", &frame), "View 1", colours::white, palette::boardGrey, 8.25, true);
   viewCaption.backStyle = BackStyle::Transparent;
   viewCaption.setBounds(120, 840, 1335, 255);
 
@@ -289,16 +294,16 @@ void TesseractBoard::designStatus() {
   const struct {
     const char* caption;
     int left, top;
-  } rotations[] = {{"<", 120, 600}, {"^", 480, 240}, {">", 840, 600}, {"\\/", 480, 960}, {"\\_", 120, 960},
-                   {"-/", 840, 240}};
+  } rotations[] = {{"<", 120, 600},   {"^", 480, 240},   {">", 840, 600},
+                   {"\\/", 480, 960}, {"\\_", 120, 960}, {"-/", 840, 240}};
   for (int i = 0; i < 6; ++i) {
     CommandButton& button = make(rotateButtons, "rotateButtons", i, &internal);
     button.caption = rotations[i].caption;
     button.setBounds(rotations[i].left, rotations[i].top, 375, 375);
     button.onClick = [this](int index) { rotate(index); };
   }
-  const char* switches[] = {"Yellow", "Red",   "Magenta",    "Blue",  "Green",
-                            "White",  "Light Blue", "Black", "Mysterious 2", "Mysterious 1"};
+  const char* switches[] = {"Yellow", "Red",        "Magenta", "Blue",         "Green",
+                            "White",  "Light Blue", "Black",   "Mysterious 2", "Mysterious 1"};
   for (int k = 1; k <= 10; ++k) {
     CheckBox& box = make(cubeSwitches, "cubeSwitches", k);
     box.caption = switches[k - 1];
@@ -355,9 +360,9 @@ void TesseractBoard::designPanels() {
     const char *headingName, *subtotalName, *caption;
     Colour colour;
     int headingLeft, headingWidth, subtotalLeft;
-  } columns[] = {{blueHeading, blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour, 2160,
-                  1095, 1560},
-                 {redHeading, redSubtotal, "redHeading", "redSubtotal", "Red points", darkRed, 3600, 975, 3120}};
+  } columns[] = {
+      {blueHeading, blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour, 2160, 1095, 1560},
+      {redHeading, redSubtotal, "redHeading", "redSubtotal", "Red points", darkRed, 3600, 975, 3120}};
   for (const auto& c : columns) {
     Label& heading = dress(make(c.heading, c.headingName, &panel), c.caption, c.colour, palette::boardGrey, 8.25, true);
     heading.backStyle = BackStyle::Transparent;
@@ -399,8 +404,8 @@ void TesseractBoard::designMenus() {
   for (int i : {7, 8}) subLevelItems[i].onClick = [this](int index) { chooseSubLevel(index); };
 
   menu(gamesMenu, "gamesMenu", "Games Menu");
-  const char* games[] = {"&Ostrel", "&Zendle (2 Player only)", "&Plexor", "-", "Thwonk  (Classic)",
-                         "Thwonk  (Set count)", "-", "Line Thwonk"};
+  const char* games[] = {"&Ostrel",           "&Zendle (2 Player only)", "&Plexor", "-",
+                         "Thwonk  (Classic)", "Thwonk  (Set count)",     "-",       "Line Thwonk"};
   for (int index = 0; index <= 7; ++index) {
     MenuItem& item = menu(gameItems, "gameItems", index, games[index], gamesMenu.pointer());
     item.visible = index != Zendle && index != Plexor;
@@ -436,9 +441,9 @@ void TesseractBoard::designMenus() {
   MenuItem& fat = menu(fatnessItem, "fatnessItem", "&Minimize fatness of lines", gridMenu.pointer());
   fat.visible = false;
   fat.onClick = [this](int) { toggleFatness(); };
-  MenuItem& accurate = menu(accurateViewItem, "accurateViewItem",
-                            "Show it in 4D accurately (without seeing through it, other than normally)",
-                            gridMenu.pointer());
+  MenuItem& accurate =
+      menu(accurateViewItem, "accurateViewItem",
+           "Show it in 4D accurately (without seeing through it, other than normally)", gridMenu.pointer());
   accurate.visible = false;
   accurate.onClick = [this](int) { toggleAccurateView(); };
   MenuItem& cumulative = menu(cumulativeScoreItem, "cumulativeScoreItem", "Cumulative scores", gridMenu.pointer());
