@@ -348,6 +348,29 @@ TEST_F(TesseractLines, RedOpensWithARandomEdgeThenBluesTurn) {
   for (int e = 1; e <= tt::edges; ++e) EXPECT_EQ(board.lineowner[e], 0);
 }
 
+TEST_F(TesseractLines, InLineThwonkTheComputerOpensByMoveNumberAndBlueFollows) {
+  game(TesseractBoard::LineThwonk);
+  host.scriptRandom({0.0});
+  newGame();  // Red opens: position 1, edge 1 and its neighbours
+  for (int e : {1, 4, 6, 26, 3, 28, 31}) EXPECT_EQ(board.linestate[e], static_cast<std::int32_t>(red)) << e;
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  expectStatus("Blue player's turn", blue);
+  EXPECT_EQ(board.movesLeft->caption, "25 moves left");
+}
+
+TEST_F(TesseractLinesTwoPlayers, WithCheatOnAFlashMarksTheSquaresGuideLines) {
+  rt.enter([&] { board.toggleCheat(); });
+  EXPECT_EQ(board.guideLines[29].borderStyle, LineStyle::Dot);
+  takeSidesOf({1}, TesseractBoard::redOwner, 29);
+  Colour during = 0;
+  host.after(1500, [&] { during = board.guideLines[29].borderColour; });
+  clickPosition(29);
+  EXPECT_EQ(during, palette::flashcolour);
+  EXPECT_EQ(board.guideLines[29].borderColour, 0xFF0000u);  // back to blue
+  EXPECT_EQ(board.guideLines[29].borderWidth, 2);           // the move's mark
+  EXPECT_EQ(board.guideLines[29].borderStyle, LineStyle::Solid);
+}
+
 TEST_F(TesseractLines, NewGameBreaksOffTheComputersClosingEdge) {
   host.scriptRandom({0.0, 0.5});
   host.after(1500, [&] { newGame(); });

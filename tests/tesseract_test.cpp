@@ -349,6 +349,60 @@ TEST_F(TesseractFixture, RotateTurnsMoveTheirCubesAndComeHomeAfterFour) {
   EXPECT_EQ(board.cubeLine(8, 1).borderColour, cc::yellow);
 }
 
+// The hidden switches and options work though nothing offers them.
+TEST_F(TesseractFixture, ColourPairBoxesRedrawTheRedCubesSquareWithTheYellowOne) {
+  const int lines[] = {3, 7, 11, 8};  // governed by boxes 9, 10, 11, 12
+  rt.enter([&] { board.colourPairBoxes[5].setValue(0); });
+  for (int line : lines) {
+    EXPECT_TRUE(board.cubeLine(2, line).visible) << line;
+    EXPECT_EQ(board.cubeLine(2, line).borderStyle, LineStyle::Dot) << line;
+  }
+  rt.enter([&] { board.colourPairBoxes[5].setValue(1); });
+  for (int line : lines) EXPECT_EQ(board.cubeLine(2, line).borderStyle, LineStyle::Solid) << line;
+  rt.enter([&] { board.colourPairBoxes[9].setValue(0); });
+  EXPECT_FALSE(board.cubeLine(2, 3).visible);
+  EXPECT_EQ(board.cubeLine(2, 7).borderStyle, LineStyle::Dot);
+  EXPECT_TRUE(board.cubeLine(2, 7).visible);
+  rt.enter([&] { board.colourPairBoxes[0].setValue(1); });  // no pair
+  EXPECT_FALSE(board.cubeLine(2, 3).visible);
+  EXPECT_FALSE(board.colourPairFrame->visible);
+}
+
+TEST_F(TesseractFixture, TheAccurateViewHidesTheFarLinesAndExplainsItself) {
+  rt.enter([&] { board.toggleAccurateView(); });
+  EXPECT_EQ(host.messages().size(), 3u);
+  EXPECT_EQ(host.messages()[2].title, "4D Viewpoint explained (3 of 3)");
+  for (int p : {8, 20, 22, 25})
+    for (const auto& l : tt::positionlines(p)) EXPECT_FALSE(board.cubeLine(l.cube, l.index).visible) << p;
+  // A View turn shows them again; switching the view off does too.
+  turn(0);
+  EXPECT_TRUE(board.cubeLine(3, 2).visible);
+  rt.enter([&] { board.toggleAccurateView(); });
+  EXPECT_FALSE(board.accurateViewItem->checked);
+  // "1/2 Level" hides four cubes and shows the guide triangles of the others.
+  rt.enter([&] { board.chooseSubLevel(8); });
+  EXPECT_FALSE(board.accurateViewItem->enabled);
+  EXPECT_FALSE(board.cubeLine(8, 1).visible);
+  EXPECT_TRUE(board.guideLines[9].visible);   // the yellow triangle
+  EXPECT_FALSE(board.guideLines[8].visible);  // the black one
+  EXPECT_FALSE(board.guideLines[1].visible);  // never shown
+  rt.enter([&] { board.chooseSubLevel(7); });
+  EXPECT_TRUE(board.cubeLine(8, 1).visible);
+  EXPECT_TRUE(board.guideLines[8].visible);
+}
+
+TEST_F(TesseractTwoPlayers, ARotateTurnLaysTheClaimsWhereTheColoursDrawThem) {
+  game(TesseractBoard::ThwonkClassic);
+  click(5);
+  rt.enter([&] { board.rotate(1); });  // "^": the red cube's content moves
+  std::vector<int> where;
+  for (int e = 1; e <= 4; ++e) where.push_back(board.locate(e));
+  std::sort(where.begin(), where.end());
+  EXPECT_EQ(shownOverlays(), where);
+  EXPECT_NE(where, (std::vector<int>{1, 2, 3, 4}));
+  for (int p : where) EXPECT_EQ(board.overlays[p].borderColour, blue);
+}
+
 // ---- claim games ------------------------------------------------------------------------
 
 TEST_F(TesseractTwoPlayers, AClaimDrawsTheSquaresSidesAndPassesTheTurn) {

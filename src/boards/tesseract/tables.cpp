@@ -180,4 +180,13 @@ int targetedge(int target) {
 
 const GuideLine& edgeguide(int edge) { return guideLines[edge - 1]; }
 
+int guideTriangle(int edge) {
+  static constexpr int triangles[8][3] = {{9, 19, 21}, {7, 10, 11},  {2, 5, 27},   {23, 29, 30},
+                                          {3, 28, 31}, {12, 16, 32}, {13, 14, 24}, {8, 22, 25}};
+  for (int t = 0; t < 8; ++t)
+    for (int e : triangles[t])
+      if (e == edge) return t + 1;
+  return 0;
+}
+
 }  // namespace tesseract

@@ -85,5 +85,9 @@ struct GuideLine {
   int x1, y1, x2, y2;
 };
 const GuideLine& edgeguide(int edge);
+// The small triangle 1..8 of the guide figure that holds an edge's guide
+// line, in the colour of the drawn cube of that number; 0 for the eight
+// lines that form no triangle and are never shown.
+int guideTriangle(int edge);
 
 }  // namespace tesseract

@@ -70,6 +70,8 @@ class TesseractBoard : public forms::Form {
   forms::Array<forms::CommandButton> rotateButtons;  // 0..5
   forms::Array<forms::CheckBox> cubeSwitches;        // 1..10, hidden; 1..8 show drawn cube k
   forms::Ctl<forms::CheckBox> dashesBox;             // "Show as dashes"
+  forms::Ctl<forms::Frame> colourPairFrame;          // hidden, beyond the window's right edge
+  forms::Array<forms::CheckBox> colourPairBoxes;     // 0..20
   forms::Ctl<forms::PictureBox> scorePanel;
   forms::Ctl<forms::ListBox> resultsList;
   forms::Ctl<forms::Label> blueHeading, redHeading, blueSubtotal, redSubtotal;
@@ -119,6 +121,9 @@ class TesseractBoard : public forms::Form {
   void rotate(int button);
   void switchCube(int k);
   void toggleDashes();
+  // A colour-pair box changed: the four lines of the red drawn cube on the
+  // square it shares with the yellow one are drawn again.
+  void drawColourPairs(int index);
   void chooseSubLevel(int index);
   void toggleAccurateView();
   void toggleFatness();
@@ -186,6 +191,7 @@ class TesseractBoard : public forms::Form {
   void designPanels();
   void designMenus();
   void designGuideFigure();
+  void designColourPairs();
   void quecheat();
   void writeGridCaptions();
   void redrawClaims();
@@ -203,7 +209,7 @@ class TesseractBoard : public forms::Form {
   void settleLineThwonk(const std::vector<int>& neighbours, bool byNumber);
   void endLineThwonk(bool byNumber);
   void endLineGame();
-  void flashFigure(const std::vector<int>& positions);
+  void flashFigure(const std::vector<int>& positions, int square);
   bool computerLine();
   void showComputerEdge(int edge);
   std::vector<int> safeEdges() const;

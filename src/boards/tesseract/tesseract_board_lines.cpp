@@ -200,13 +200,20 @@ void TesseractBoard::openLineGameForRed() {
 
 // ---- the referee ------------------------------------------------------------------
 
-void TesseractBoard::flashFigure(const std::vector<int>& positions) {
+// The figure's overlays turn yellow for a moment, and with Cheat on so do a
+// square's four guide lines.
+void TesseractBoard::flashFigure(const std::vector<int>& positions, int square) {
   std::vector<Colour> saved;
   for (int p : positions) saved.push_back(overlays[p].borderColour);
   for (int p : positions) overlays[p].borderColour = inverseOverlays[p].borderColour = palette::flashcolour;
+  const bool guides = cheatItem->checked && square != 0;
+  if (guides)
+    for (int k = 1; k <= 4; ++k) guideLines[cellline[square][k]].borderColour = palette::flashcolour;
   runtime().pause(flashPauseMs, PauseMode::ProcessEvents);
   for (std::size_t i = 0; i < positions.size(); ++i)
     overlays[positions[i]].borderColour = inverseOverlays[positions[i]].borderColour = saved[i];
+  if (guides)
+    for (int k = 1; k <= 4; ++k) guideLines[cellline[square][k]].borderColour = edgeguide(cellline[square][k]).colour;
   if (accurateViewItem->checked) losefour();
 }
 
@@ -266,7 +273,7 @@ void TesseractBoard::checkwins() {
         for (int side = 1; side <= 4; ++side) places.push_back(locate(cellline[figure][side]));
         runtime().pause(shortPauseMs, PauseMode::ProcessEvents);
       }
-      flashFigure(places);
+      flashFigure(places, gamemode == Plexor ? 0 : figure);
     }
     movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0)) + " moves left";
     if (playableEdges() == 0) {

@@ -319,6 +319,8 @@ void TesseractBoard::designStatus() {
   dashes.setBounds(2280, 9720, 1695, 255);
   dashes.onClick = [this](int) { toggleDashes(); };
 
+  designColourPairs();
+
   shell::SuddenDeathLayout layout;
   layout.items = 10;
   layout.stripLeft = 2280;
@@ -328,6 +330,50 @@ void TesseractBoard::designStatus() {
   layout.coverWidth = shell::SuddenDeath::stripWidth;
   layout.coverHeight = shell::SuddenDeath::stripHeight;
   suddenDeath.build(*this, *optionsMenu, layout);
+}
+
+void TesseractBoard::designColourPairs() {
+  Frame& frame = make(colourPairFrame, "colourPairFrame");
+  frame.setBounds(15600, 4200, 6255, 1455);
+  frame.visible = false;
+  namespace cc = cubecolours;
+  const struct {
+    const char* caption;
+    Colour back, fore;
+  } pairs[] = {{"Check4", colours::systemButtonFace, colours::systemButtonText},
+               {"Yellow / Red", cc::yellow, cc::red},
+               {"Yellow / L. Blue", cc::yellow, cc::lightBlue},
+               {"Yellow / Blue", cc::yellow, cc::blue},
+               {"Yellow / Green", cc::yellow, cc::green},
+               {"Purple / Red", cc::magenta, cc::red},
+               {"Purple / L. Blue", cc::magenta, cc::lightBlue},
+               {"Purple / Blue", cc::magenta, cc::blue},
+               {"Purple / Green", cc::magenta, cc::green},
+               {"Red / Black", cc::red, colours::black},
+               {"Red / L.Blue", cc::red, cc::lightBlue},
+               {"Red / White", cc::red, cc::white},
+               {"Red / Green", cc::red, cc::green},
+               {"Blue / Black", cc::blue, colours::black},
+               {"Blue /  Green", cc::blue, cc::green},
+               {"Blue / White", cc::blue, cc::white},
+               {"Blue / L. Blue", cc::blue, cc::lightBlue},
+               {"Green / Black", cc::green, colours::black},
+               {"Green / White", cc::green, cc::white},
+               {"L. Blue / Black", cc::lightBlue, colours::black},
+               {"L. Blue / White", cc::lightBlue, cc::white}};
+  for (int i = 0; i <= 20; ++i) {
+    CheckBox& box = make(colourPairBoxes, "colourPairBoxes", i, &frame);
+    box.caption = pairs[i].caption;
+    box.backColour = pairs[i].back;
+    box.foreColour = pairs[i].fore;
+    if (i == 0)
+      box.setBounds(5880, 120, 255, 255);
+    else
+      box.setBounds(120 + 1560 * ((i - 1) / 5), 240 + 240 * ((i - 1) % 5), 1455, 255);
+    box.setValue(i == 0 ? 0 : 1);
+    box.enabled = i != 1;
+    box.onClick = [this](int index) { drawColourPairs(index); };
+  }
 }
 
 void TesseractBoard::designPanels() {
@@ -640,6 +686,20 @@ void TesseractBoard::toggleSuperHint() {
   circleMovesLeft->caption = "32 non-scoring moves left";
 }
 
+// Each of the four lines is governed by the box of red and the third cube
+// through it; the changed box decides only between the two rules.
+void TesseractBoard::drawColourPairs(int index) {
+  if (index < 1 || index > 20) return;
+  const bool changed = colourPairBoxes[index].value() != 0;
+  const struct { int box, line; } governed[] = {{9, 3}, {10, 7}, {11, 11}, {12, 8}};
+  for (const auto& g : governed) {
+    const bool governing = colourPairBoxes[g.box].value() != 0;
+    Line& line = cubeLine(2, g.line);
+    line.visible = changed || governing;
+    line.borderStyle = changed == governing ? LineStyle::Solid : LineStyle::Dot;
+  }
+}
+
 void TesseractBoard::switchCube(int k) {
   if (k < 1 || k > 8) return;
   const bool shown = cubeSwitches[k].value() != 0;
@@ -672,6 +732,12 @@ void TesseractBoard::chooseSubLevel(int index) {
     for (int k : {1, 2, 7, 8, 9}) cubeSwitches[k].setValue(0);
   subLevelItems[7].checked = !half;
   subLevelItems[8].checked = half;
+  // The guide figure comes with a sub-level: the triangles of the cubes in
+  // play on "1/2 Level", all eight on "Normal".
+  for (int edge = 1; edge <= edges; ++edge) {
+    const int triangle = guideTriangle(edge);
+    if (triangle != 0 && (!half || triangle <= 7)) guideLines[edge].visible = true;
+  }
 }
 
 void TesseractBoard::toggleAccurateView() {
