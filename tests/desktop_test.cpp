@@ -26,6 +26,7 @@
 #include "boards/large_square/large_square_board.h"
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
+#include "boards/tesseract/tesseract_board.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
@@ -358,6 +359,62 @@ TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {
     image.save(qEnvironmentVariable("THWONK_SHOTS") + "/large-square-claims.png");
   // Cell 41 and its four neighbours all Blue's sides: its circle fills blue.
   EXPECT_EQ(QColor(image.pixel(middle.x() - 10, middle.y())), QColor(0, 0, 255));
+}
+
+TEST_F(DesktopTest, ASquareOfTheTesseractIsClaimedWithTheMouseInATurnedView) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(board.gameItems[tesseract::TesseractBoard::ThwonkClassic])->trigger();
+  // The View buttons are real buttons in their frame; the slivers beside
+  // them show only inside it.
+  auto* turnButton = qobject_cast<QPushButton*>(window.widgetFor(board.viewButtons[0]));
+  ASSERT_NE(turnButton, nullptr);
+  QTest::mouseClick(turnButton, Qt::LeftButton);
+  EXPECT_EQ(board.viewName->caption, "View 2");
+  QWidget* sliver = window.widgetFor(board.viewButtons[6]);
+  ASSERT_NE(sliver, nullptr);
+  EXPECT_LT(sliver->mask().boundingRect().width(), 3);
+  const Label& area = board.circleClickAreas[1];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
+  EXPECT_EQ(board.lastMove->caption, "Last move: 2");  // place 1 shows square 2 in this view
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract.png");
+  const Line& side = board.overlays[26];
+  EXPECT_EQ(QColor(image.pixel((side.x1 + side.x2) / 2 / 15, (side.y1 + side.y2) / 2 / 15)), QColor(0, 0, 255));
+}
+
+// A line game's edges are drawn, in their owners' colours, where every View
+// step shows them; a finished claim game shows its results with the keypad.
+TEST_F(DesktopTest, TheTesseractIsDrawnInEachViewStep) {
+  namespace tt = tesseract;
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(*board.showGridItem)->trigger();
+  for (int position : {1, 9, 20}) host.deliver([&] { board.playEdgeMove(position, false); });
+  const bool shots = qEnvironmentVariableIsSet("THWONK_SHOTS");
+  for (int v = 0; v < tt::views; ++v) {
+    const QImage image = picture(board);
+    if (shots) image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/tesseract-view%1.png").arg(v + 1));
+    const Line& overlay = board.overlays[tt::edgeposition(9, v)];
+    EXPECT_EQ(QColor(image.pixel((overlay.x1 + overlay.x2) / 2 / 15, (overlay.y1 + overlay.y2) / 2 / 15)),
+              QColor(255, 0, 0))
+        << v;  // Red's edge 9
+    QTest::mouseClick(qobject_cast<QPushButton*>(window.widgetFor(board.viewButtons[0])), Qt::LeftButton);
+  }
+  host.deliver([&] { board.firstmover = 0; });
+  window.actionFor(*board.newGameItem)->trigger();
+  window.actionFor(board.gameItems[tesseract::TesseractBoard::ThwonkSetCount])->trigger();
+  window.actionFor(*board.showKeypadItem)->trigger();
+  for (int place = 1; place <= tt::squares; ++place) host.deliver([&] { board.claimCircle(place); });
+  EXPECT_TRUE(board.scorePanel->visible);
+  const QImage image = picture(board);
+  if (shots) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract-claims.png");
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

@@ -20,6 +20,7 @@
 #include "boards/large_square/large_square_board.h"
 #include "boards/square/square_board.h"
 #include "boards/wall/wall_board.h"
+#include "boards/tesseract/tesseract_board.h"
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
@@ -349,6 +350,53 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
+// Between moves every edge shows at exactly one place; in the claim games
+// the counts follow the sides' colours and every drawn edge shows its colour
+// where the view draws it.
+void checkTesseractBoard(const tesseract::TesseractBoard& board) {
+  namespace tt = tesseract;
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  for (int edge = 1; edge <= tt::edges; ++edge) ASSERT_EQ(board.positionsShowing(edge).size(), 1u) << edge;
+  if (board.lineGame()) {
+    // Every recorded edge is drawn where the view shows it, in its owner's colour.
+    int free = 0;
+    for (int edge = 1; edge <= tt::edges; ++edge) {
+      free += board.lineowner[edge] == 0;
+      if (board.lineowner[edge] == 0) continue;
+      const Line& overlay = board.overlays[board.locate(edge)];
+      ASSERT_TRUE(overlay.visible || board.accurateViewItem->checked) << edge;
+      ASSERT_EQ(overlay.borderColour, board.lineowner[edge] == 1 ? 0x0000FFu : 0xFF0000u) << edge;
+    }
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    return;
+  }
+  if (!board.claimGame()) return;
+  int blue = 0, red = 0, taken = 0;
+  for (int square = 1; square <= tt::squares; ++square) {
+    bool allBlue = true, allRed = true;
+    for (int k = 1; k <= 4; ++k) {
+      allBlue = allBlue && board.sideowner[square][k] == 0xFF0000;
+      allRed = allRed && board.sideowner[square][k] == 0x0000FF;
+      ASSERT_EQ(board.sideowner[square][k], board.linestate[board.cellline[square][k]]) << square;
+    }
+    blue += allBlue;
+    red += allRed;
+    taken += board.celltaken[square] > 1;
+  }
+  ASSERT_EQ(val(board.blueScore->caption), blue);
+  ASSERT_EQ(val(board.redScore->caption), red);
+  // The Super Hint's count stands in its place until the first claim.
+  if (board.circleMovesLeft->caption.find("non-scoring") == std::string::npos) {
+    ASSERT_EQ(val(board.circleMovesLeft->caption), tt::squares - taken);
+  }
+  for (int edge = 1; edge <= tt::edges; ++edge) {
+    if (board.linestate[edge] == 0) continue;
+    const Line& overlay = board.overlays[board.locate(edge)];
+    ASSERT_EQ(overlay.borderColour, static_cast<Colour>(board.linestate[edge])) << edge;
+    ASSERT_NE(overlay.borderWidth, 1) << edge;
+  }
+}
+
 // Between moves the counts follow the board: in Ostrel the scored cells and
 // the free lines of the playing square, in the claim games the circles
 // filled; nothing outside the square is ever taken.
@@ -412,7 +460,7 @@ Start startOf(unsigned seed) {
   using shell::WindowId;
   static const WindowId everyBoard[] = {WindowId::square, WindowId::triangle, WindowId::largeSquare,
                                         WindowId::house,  WindowId::wheel,    WindowId::cube,
-                                        WindowId::wall};
+                                        WindowId::wall, WindowId::tesseract};
   if (seed >= soakSeeds) {
     const WindowId id = everyBoard[seed % std::size(everyBoard)];
     return {id, id == WindowId::wall ? std::optional<int>(static_cast<int>(seed / 7 % 3) + 1) : std::nullopt};
@@ -423,6 +471,7 @@ Start startOf(unsigned seed) {
   if (seed <= 60) return {WindowId::triangle, {}};
   if (seed > 100 && seed <= 112) return {WindowId::wall, static_cast<int>(seed % 3) + 1};
   if (seed > 200 && seed <= 212) return {WindowId::largeSquare, {}};
+  if (seed >= 301 && seed <= 312) return {WindowId::tesseract, {}};
   return {};
 }
 
@@ -442,6 +491,8 @@ void checkOpenBoards(app::Program& program) {
   if (wallBoard.loaded()) checkWallBoard(wallBoard);
   auto& largeSquareBoard = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
   if (largeSquareBoard.loaded()) checkLargeSquareBoard(largeSquareBoard);
+  auto& tesseractBoard = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  if (tesseractBoard.loaded()) checkTesseractBoard(tesseractBoard);
 }
 
 int fromEnvironment(const char* name, int fallback) {
@@ -509,5 +560,6 @@ TEST(MonkeySoak, RunsAsLongAsTheEnvironmentAsks) {
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
 INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
 INSTANTIATE_TEST_SUITE_P(LargeSquareSeeds, MonkeyRun, ::testing::Range(201u, 213u));
+INSTANTIATE_TEST_SUITE_P(TesseractSeeds, MonkeyRun, ::testing::Range(301u, 313u));
 
 }  // namespace

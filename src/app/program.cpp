@@ -8,6 +8,7 @@
 #include "boards/house/house_board.h"
 #include "boards/large_square/large_square_board.h"
 #include "boards/square/square_board.h"
+#include "boards/tesseract/tesseract_board.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
@@ -54,6 +55,10 @@ const WindowClass windowClasses[] = {
     {WindowId::wall, "wall",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<wall::WallBoard>(rt, s);
+     }},
+    {WindowId::tesseract, "tesseract",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<tesseract::TesseractBoard>(rt, s);
      }},
 };
 

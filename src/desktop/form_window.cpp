@@ -396,8 +396,13 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
     }
     default: break;
   }
+  // A control shows only inside its containers: a button laid out past a
+  // frame's edge shows the sliver inside it.
+  QRect inside(geometry);
+  for (const Control* a = c.container(); a; a = a->container())
+    inside &= QRect(a->absLeft() / 15, a->absTop() / 15, a->width / 15, a->height / 15);
   // A windowed control designed later covers this one where they overlap.
-  QRegion visibleArea(QRect(QPoint(0, 0), geometry.size()));
+  QRegion visibleArea(inside.translated(-geometry.topLeft()));
   bool after = false;
   for (const auto& owned : form_.controls()) {
     const Control& other = *owned;

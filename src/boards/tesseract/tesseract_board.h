@@ -1,0 +1,221 @@
+// The tesseract board: a four-dimensional cube (16 corners, 32 edges, 24
+// squares, 8 cubes; tables.h) drawn as eight nested wire-frame cubes, large
+// on the left and again small and inside out at the top right. Every edge is
+// three parallel lines in its three cubes' colours. The player turns it:
+// a View turn passes four drawn cubes' colours round a cycle, so that every
+// drawn position then shows another edge and most circle places another
+// square. Where an edge is drawn is found from the colours alone.
+//
+// Edges are the moves of the line games, squares those of the claim games.
+// Move records name who drew: Red 1, Blue 2, indexed by edge in every view.
+// The claim games keep the claimer's colour per edge (linestate) and per
+// square side (sideowner): Blue 0xFF0000, Red 0x0000FF. Blue is the person
+// in a one-player game, Red the computer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "boards/tesseract/tables.h"
+#include "forms/form.h"
+#include "forms/table.h"
+#include "shell/keypad.h"
+#include "shell/other_games.h"
+#include "shell/results.h"
+#include "shell/services.h"
+#include "shell/sudden_death.h"
+
+namespace tesseract {
+
+class TesseractBoard : public forms::Form {
+ public:
+  // Games Menu indices; 3 and 6 are separators.
+  enum Game { Ostrel = 0, Zendle = 1, Plexor = 2, ThwonkClassic = 4, ThwonkSetCount = 5, LineThwonk = 7 };
+  static constexpr int redOwner = 1, blueOwner = 2;
+  static constexpr int takenWidth = 4;  // the cube lines of a taken edge
+  static constexpr int overlayWidth = 7, inverseOverlayWidth = 6;
+  static constexpr int computerOverlayWidth = 5;  // a computer's claim
+  static constexpr int thickRing = 8;             // a claimed, counting or settled square
+
+  TesseractBoard(forms::Runtime& runtime, shell::Services& services);
+
+  // ---- the drawing ----
+  // Drawn cube k's line i is cubeLines[12 (k - 1) + i], and its twin in the
+  // inverse view inverseLines[the same].
+  forms::Array<forms::Line> cubeLines, inverseLines;
+  forms::Array<forms::Line> overlays, inverseOverlays;  // per drawn position 1..32
+  forms::Array<forms::Line> guideLines;                 // per edge 1..32, the hidden guide figure
+  forms::Array<forms::Label> lineNumbers;               // per drawn position 1..32
+  forms::Array<forms::Label> lineClickAreas;            // 0..54
+  forms::Array<forms::Shape> circles;                   // per circle place 1..24
+  forms::Array<forms::Label> circleClickAreas;          // per circle place, with its number
+  forms::Array<forms::Label> gameOverWords;             // "GAME", "OVER" (0, 1), shadows (2, 3)
+  forms::Ctl<forms::Label> inverseViewName;             // "Inverse view"
+
+  // ---- status area ----
+  forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
+  forms::Ctl<forms::Label> gameName;
+  forms::Ctl<forms::Label> movesLeft;        // the line games' count
+  forms::Ctl<forms::Label> circleMovesLeft;  // the claim games' count; the Super Hint count
+  forms::Ctl<forms::Label> lastMove;
+  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;
+  forms::Ctl<forms::Label> blueScore, redScore;
+  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;
+  forms::Ctl<forms::CommandButton> newGameButton;
+  forms::Ctl<forms::Frame> viewFrame;                // "Rotate"
+  forms::Array<forms::CommandButton> viewButtons;    // 0 "<", 2 ">", 6 and 7 slivers that turn nothing
+  forms::Ctl<forms::Label> viewName;                 // "View n"
+  forms::Ctl<forms::Frame> rotateFrame;              // "Internal", hidden
+  forms::Array<forms::CommandButton> rotateButtons;  // 0..5
+  forms::Array<forms::CheckBox> cubeSwitches;        // 1..10, hidden; 1..8 show drawn cube k
+  forms::Ctl<forms::CheckBox> dashesBox;             // "Show as dashes"
+  forms::Ctl<forms::Frame> colourPairFrame;          // hidden, beyond the window's right edge
+  forms::Array<forms::CheckBox> colourPairBoxes;     // 0..20
+  forms::Ctl<forms::PictureBox> scorePanel;
+  forms::Ctl<forms::ListBox> resultsList;
+  forms::Ctl<forms::Label> blueHeading, redHeading, blueSubtotal, redSubtotal;
+  shell::Keypad keypad;  // in keypad.panel
+
+  // ---- menus ----
+  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, serverModeItem, clientModeItem, exitItem, aboutItem;
+  shell::OtherGames otherGames;
+  forms::Ctl<forms::MenuItem> subLevelsMenu;
+  forms::Array<forms::MenuItem> subLevelItems;  // 7 "Normal", 8 "1/2 Level"
+  forms::Ctl<forms::MenuItem> gamesMenu;
+  forms::Array<forms::MenuItem> gameItems;  // 0..7, the Game values
+  forms::Ctl<forms::MenuItem> optionsMenu;
+  forms::Array<forms::MenuItem> playerItems;  // 0 "&1 Player", 1 "&2 Player"
+  forms::Ctl<forms::MenuItem> cheatItem, hideMovesItem, hintItem, superHintItem, bestHintItem;
+  shell::SuddenDeath suddenDeath;
+  forms::Ctl<forms::MenuItem> gridMenu, fatnessItem, accurateViewItem, cumulativeScoreItem, showGridItem;
+  forms::Ctl<forms::MenuItem> keypadMenu, showKeypadItem, helpMenu, helpItem, helpAboutItem;
+
+  // ---- members ----
+  int gamemode = Ostrel;
+  int view = 0;       // the View step, 0 home
+  int clickview = 0;  // the View step the clicks are read in
+  int turnlr = 0, turnud = 0, turnslant = 0;
+  int turn = 0;   // 0 Blue to move, 1 Red
+  int mover = 0;  // 1 while Blue is to move, 2 while Red is
+  int firstmover = 1;
+  int compbusy = 0;
+  int roundlogged = 0;
+  forms::Table<forms::Table<int, 4>, squares> cellline{};
+  forms::Table<forms::Table<int, 12>, cubes> cubeline{};
+  forms::Table<int, edges> lineowner{};
+  forms::Table<std::int32_t, edges> linestate{};
+  forms::Table<forms::Table<std::int32_t, 4>, squares> sideowner{};
+  forms::Table<forms::Table<int, 12>, cubes> cubeedgeowner{};
+  forms::Table<std::int32_t, squares> celltaken{};
+  forms::Table<int, squares> cellscored{};
+  forms::Table<int, cubes> cubescored{};
+
+  // ---- procedures ----
+  void onLoad() override;
+  void chooseGame(int index);
+  void choosePlayers(int index);
+  void newGame();
+  // 0 "<", 2 ">"; 6 and 7 turn nothing but redraw.
+  void turnView(int button);
+  void rotate(int button);
+  void switchCube(int k);
+  void toggleDashes();
+  // A colour-pair box changed: the four lines of the red drawn cube on the
+  // square it shares with the yellow one are drawn again.
+  void drawColourPairs(int index);
+  void chooseSubLevel(int index);
+  void toggleAccurateView();
+  void toggleFatness();
+  void toggleGrid();
+  void toggleHideMoves();
+  void toggleCheat();
+  void toggleHint();
+  void toggleSuperHint();
+  void toggleKeypad();
+  void playTypedMove();
+  void keyInEntry(int keyCode);
+
+  // Where the current colours draw an edge: every drawn position whose
+  // three lines carry the edge's three cube colours.
+  std::vector<int> positionsShowing(int edge) const;
+  // The one position that shows an edge; where the colours name not exactly
+  // one, the View step's own position.
+  int locate(int edge) const;
+  // The edge the colours show at a drawn position, 0 for none.
+  int edgeShownAt(int position) const;
+  forms::Line& cubeLine(int k, int i) { return cubeLines[12 * (k - 1) + i]; }
+  const forms::Line& cubeLine(int k, int i) const { return cubeLines[12 * (k - 1) + i]; }
+  forms::Line& inverseLine(int k, int i) { return inverseLines[12 * (k - 1) + i]; }
+
+  // The redraws after a turn.
+  void afterturner();
+  void backoff();
+  void getfour();
+  void losefour();
+  void markPosition(int position, forms::Colour colour);
+
+  // ---- claim games ----
+  void claimCircle(int place);
+  bool claimGame() const { return gamemode == ThwonkClassic || gamemode == ThwonkSetCount; }
+  bool lineGame() const { return gamemode < 3; }
+  bool onePlayer() const { return playerItems[0].checked; }
+  bool claimGameOver() const { return claimGame() && gameOverWords[0].visible; }
+
+  // ---- line games (edge moves) ----
+  // A click on a target over a drawn edge, and on a move number: the edge
+  // the view shows at that place, for the player to move. The move-number
+  // route, which the keypad and the computer's Line Thwonk moves take,
+  // shows the move for two seconds before and after it is recorded.
+  void playTarget(int target);
+  void playPosition(int position);
+  void playEdgeMove(int position, bool byNumber);
+  void openLineGameForRed();
+  // The referee of Ostrel, Zendle and Plexor, the computer's chain and
+  // closing edge included.
+  void checkwins();
+  // The places out of play on "1/2 Level".
+  bool inPlay(int position) const;
+  bool halfLevel() const { return subLevelItems[8].checked; }
+  // Free edges the players can still take.
+  int playableEdges() const;
+  int superHintCount() const;
+  bool lineThwonkOver() const { return gamemode == LineThwonk && gameOverWords[0].visible; }
+
+ protected:
+  void design() override;
+
+ private:
+  void designDrawing();
+  void designStatus();
+  void designPanels();
+  void designMenus();
+  void designGuideFigure();
+  void designColourPairs();
+  void quecheat();
+  void writeGridCaptions();
+  void redrawClaims();
+  void layOverlays();
+  void claimSquareFor(int square, forms::Colour colour, int powWidth);
+  void recountClaims();
+  bool claimGameGoesOn();
+  void computerClaim();
+  int computerSquare() const;
+  void passTurnTo(bool blue);
+  void lockMenus();
+  shell::Scoreboard scoreboard();
+  void openScorePanel();
+  void recordEdge(int edge, int owner);
+  void settleLineThwonk(const std::vector<int>& neighbours, bool byNumber);
+  void endLineThwonk(bool byNumber);
+  void endLineGame();
+  void flashFigure(const std::vector<int>& positions, int square);
+  bool computerLine();
+  void showComputerEdge(int edge);
+  std::vector<int> safeEdges() const;
+  void lastMoveOf(int edge);
+
+  shell::Services& services_;
+};
+
+}  // namespace tesseract

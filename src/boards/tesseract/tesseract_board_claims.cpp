@@ -1,0 +1,148 @@
+// The claim games Thwonk (Classic) and Thwonk (Set count). A claim takes a
+// square: its four edges are drawn in the claimer's colour, over whatever
+// the other player drew there, and every square counts for the player whose
+// colour all four of its sides carry, recounted from the sides after every
+// claim. Classic settles a square once all its sides are drawn; Set count
+// leaves it to be claimed. Against the computer its claim follows in the
+// same move.
+#include "boards/tesseract/tesseract_board.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/claim_games.h"
+#include "shell/palette.h"
+
+namespace tesseract {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+void TesseractBoard::claimCircle(int place) {
+  lockMenus();
+  if (compbusy == 1 || !claimGame()) return;
+  if (circles[place].borderWidth == thickRing || claimGameOver()) {
+    runtime().msgBox("Invalid move!");
+    return;
+  }
+  suddenDeath.stop();
+  circles[place].borderWidth = thickRing;
+  const int square = placesquare(place, clickview);
+  lastMove->caption = "Last move: " + numText(square);
+  celltaken[square] = 2;
+  const Colour colour = statusLine->foreColour;
+  claimSquareFor(square, colour, overlayWidth);
+  passTurnTo(colour != palette::bluecolour);
+  recountClaims();
+  if (!claimGameGoesOn() || !onePlayer()) return;
+  runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
+  computerClaim();
+}
+
+// The square's edges in the claimer's colour wherever the colours draw them,
+// and the sides of every square on those edges.
+void TesseractBoard::claimSquareFor(int square, Colour colour, int powWidth) {
+  for (int side = 1; side <= 4; ++side) {
+    const int edge = cellline[square][side];
+    const int position = locate(edge);
+    linestate[edge] = static_cast<std::int32_t>(colour);
+    lineowner[edge] = colour == palette::redcolour ? redOwner : blueOwner;
+    overlays[position].borderWidth = powWidth;
+    inverseOverlays[position].borderWidth = inverseOverlayWidth;
+    for (Line* overlay : {&overlays[position], &inverseOverlays[position]}) {
+      overlay->borderColour = colour;
+      overlay->visible = true;
+    }
+    for (int t = 1; t <= squares; ++t)
+      for (int k = 1; k <= 4; ++k)
+        if (cellline[t][k] == edge) sideowner[t][k] = static_cast<std::int32_t>(colour);
+  }
+}
+
+// Both counts from the colours the sides were drawn in. A counting square's ring takes its
+// holder's colour; in Classic it is settled then, and so is a square whose
+// four sides are all drawn in mixed colours (magenta until the next
+// recount). In Line Thwonk the rings show the counting squares.
+void TesseractBoard::recountClaims() {
+  int blue = 0, red = 0;
+  for (int place = 1; place <= squares; ++place) {
+    const int square = placesquare(place, clickview);
+    Shape& ring = circles[place];
+    ring.borderColour = colours::black;
+    std::array<Colour, 4> sides{};
+    bool allDrawn = true;
+    for (int k = 1; k <= 4; ++k) {
+      const std::int32_t drawnIn = linestate[cellline[square][k]];
+      sides[static_cast<std::size_t>(k - 1)] = static_cast<Colour>(drawnIn);
+      allDrawn = allDrawn && drawnIn != 0;
+    }
+    const Colour holder = shell::holderOf(sides);
+    if (holder != 0) {
+      ++(holder == palette::bluecolour ? blue : red);
+      ring.borderColour = holder;
+      if (gamemode != ThwonkSetCount) ring.borderWidth = thickRing;
+      if (gamemode == ThwonkClassic) celltaken[square] = 2;
+      if (gamemode == LineThwonk) ring.visible = true;
+    } else if (gamemode == ThwonkClassic && allDrawn && ring.borderWidth != thickRing) {
+      celltaken[square] = 2;
+      ring.borderWidth = thickRing;
+      ring.borderColour = palette::nobodycolour;
+      ring.visible = true;
+    }
+  }
+  blueScore->caption = numText(blue);
+  redScore->caption = numText(red);
+  const bool hide = gamemode == LineThwonk || hideMovesItem->checked;
+  for (int place = 1; place <= squares; ++place) {
+    Shape& ring = circles[place];
+    if (ring.borderWidth != thickRing) continue;
+    if (hide && ring.borderColour == colours::black) ring.visible = circleClickAreas[place].visible = false;
+    if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+  }
+}
+
+// The squares left to claim; at none the game ends, and a finished game
+// keeps its squares taken, so that no turn makes them claimable again.
+bool TesseractBoard::claimGameGoesOn() {
+  int taken = 0;
+  for (std::int32_t mark : celltaken) taken += mark > 1;
+  circleMovesLeft->caption = numText(squares - taken) + " moves left";
+  if (squares - taken > 0) {
+    for (int place = 1; place <= squares; ++place)
+      if (circles[place].borderWidth != 1) circleClickAreas[place].caption.clear();
+    return true;
+  }
+  suddenDeath.stop();
+  shell::endClaimGame(
+      runtime(), [this] { openScorePanel(); }, scoreboard());
+  keypad.panel->visible = false;
+  setFocus(*newGameButton);
+  return false;
+}
+
+// The lowest open square with the most drawn sides, four down to one.
+int TesseractBoard::computerSquare() const {
+  auto open = [this](int square) { return celltaken[square] == 0; };
+  auto drawn = [this](int square) {
+    int sides = 0;
+    for (int k = 1; k <= 4; ++k) sides += sideowner[square][k] != 0;
+    return sides;
+  };
+  return shell::claimWithMostSides(squares, open, drawn, 1);
+}
+
+void TesseractBoard::computerClaim() {
+  const int square = computerSquare();
+  if (square == 0) return;
+  passTurnTo(true);
+  lastMove->caption = "Last move: " + numText(square);
+  claimSquareFor(square, palette::redcolour, computerOverlayWidth);
+  Shape& ring = circles[squareplace(square, clickview)];
+  ring.borderColour = palette::redcolour;
+  ring.borderWidth = thickRing;
+  ring.visible = true;
+  celltaken[square] = 2;
+  runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
+  recountClaims();
+  if (claimGameGoesOn()) suddenDeath.restart(onePlayer());
+}
+
+}  // namespace tesseract

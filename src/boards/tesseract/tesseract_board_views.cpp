@@ -1,0 +1,223 @@
+// Turning the tesseract. The drawing never moves: a turn passes the content
+// of four drawn cubes (their lines' colours and visibility) round a cycle,
+// and every taken edge is then drawn again where the new colours show it.
+#include <algorithm>
+
+#include "boards/tesseract/tesseract_board.h"
+#include "forms/numbers.h"
+#include "shell/palette.h"
+
+namespace tesseract {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+namespace {
+
+// The lines the accurate view hides: positions 8, 20, 22 and 25 of the
+// large view and 6, 12, 16 and 32 of the inverse view, the places where only
+// the four far cubes meet.
+constexpr int hiddenLarge[] = {20, 8, 22, 25};
+constexpr int hiddenSmall[] = {16, 32, 6, 12};
+
+// The three drawn cubes of each Rotate axis's cycle, in slot order, and the
+// drawn cubes of the View cycle.
+constexpr int rotateCycles[3][4] = {{5, 6, 7, 8}, {2, 8, 4, 6}, {1, 6, 3, 8}};
+
+}  // namespace
+
+// ---- finding an edge by its colours ------------------------------------------
+
+std::vector<int> TesseractBoard::positionsShowing(int edge) const {
+  auto wanted = edgecubes(edge);
+  std::sort(wanted.begin(), wanted.end());
+  std::vector<int> found;
+  for (int position = 1; position <= edges; ++position) {
+    std::array<Colour, 3> shown{};
+    const auto& lines = positionlines(position);
+    for (std::size_t slot = 0; slot < 3; ++slot)
+      shown[slot] = cubeLine(lines[slot].cube, lines[slot].index).borderColour;
+    std::sort(shown.begin(), shown.end());
+    if (shown == wanted) found.push_back(position);
+  }
+  return found;
+}
+
+int TesseractBoard::locate(int edge) const {
+  const auto found = positionsShowing(edge);
+  return found.size() == 1 ? found.front() : edgeposition(edge, clickview);
+}
+
+int TesseractBoard::edgeShownAt(int position) const {
+  for (int edge = 1; edge <= edges; ++edge)
+    if (locate(edge) == position) return edge;
+  return 0;
+}
+
+// ---- the View turn ---------------------------------------------------------------
+
+void TesseractBoard::turnView(int button) {
+  getfour();
+  if (button == 0 || button == 2) {
+    // The cycle L1 <- L7 <- L3 <- L5 <- L1 for "<", the other way for ">";
+    // the cube that wraps round takes the visibility of its line 1.
+    const int order[4] = {1, 7, 3, 5};
+    const bool back = button == 2;
+    view = back ? (view + 3) % 4 : (view + 1) % 4;
+    const auto colours = viewcolours(view);
+    const int giver = back ? 5 : 1;
+    const bool flag = cubeLine(giver, 1).visible;
+    for (Array<Line>* set : {&cubeLines, &inverseLines}) {
+      auto line = [&](int k, int i) -> Line& { return (*set)[12 * (k - 1) + i]; };
+      for (int i = 1; i <= 12; ++i) {
+        if (!back) {
+          line(1, i).visible = line(7, i).visible;
+          line(7, i).visible = line(3, i).visible;
+          line(3, i).visible = line(5, i).visible;
+          line(5, i).visible = flag;
+        } else {
+          line(5, i).visible = line(3, i).visible;
+          line(3, i).visible = line(7, i).visible;
+          line(7, i).visible = line(1, i).visible;
+          line(1, i).visible = flag;
+        }
+        for (int slot = 0; slot < 4; ++slot)
+          line(order[slot], i).borderColour = colours[static_cast<std::size_t>(slot)];
+      }
+    }
+    viewName->caption = "View " + numText(view + 1);
+  }
+  clickview = view;
+  if (showGridItem->checked) writeGridCaptions();
+  const bool home = view == 0;
+  for (int k = 1; k <= 8; ++k) cubeSwitches[k].enabled = home;
+  for (int i : rotateButtons.indices()) rotateButtons[i].enabled = home;
+  if (!home && viewButtons.contains(button)) viewButtons[button].enabled = true;
+  if (lineGame()) afterturner();
+  backoff();
+  if (!lineGame()) redrawClaims();
+}
+
+// ---- the Rotate turns --------------------------------------------------------------
+
+void TesseractBoard::rotate(int button) {
+  getfour();
+  const int axis = button == 0 || button == 2 ? 0 : button == 1 || button == 3 ? 1 : 2;
+  const int step = button == 2 || button == 3 || button == 4 ? 1 : -1;
+  int& counter = axis == 0 ? turnlr : axis == 1 ? turnud : turnslant;
+  const auto& cycle = rotateCycles[axis];
+  // A +1 step moves slot j's content to slot j - 1, a -1 step to slot j + 1.
+  const int wrapSlot = step > 0 ? 0 : 3;
+  const bool flag = cubeLine(cycle[wrapSlot], 1).visible;
+  counter = (counter + step + 4) % 4;
+  for (Array<Line>* set : {&cubeLines, &inverseLines}) {
+    auto line = [&](int k, int i) -> Line& { return (*set)[12 * (k - 1) + i]; };
+    for (int i = 1; i <= 12; ++i) {
+      if (step > 0) {
+        for (int slot = 0; slot < 3; ++slot) line(cycle[slot], i).visible = line(cycle[slot + 1], i).visible;
+        line(cycle[3], i).visible = flag;
+      } else {
+        for (int slot = 3; slot > 0; --slot) line(cycle[slot], i).visible = line(cycle[slot - 1], i).visible;
+        line(cycle[0], i).visible = flag;
+      }
+      for (int slot = 0; slot < 4; ++slot)
+        line(cycle[slot], i).borderColour = drawnCubeColour(cycle[(slot + counter) % 4]);
+    }
+  }
+  const bool home = turnlr == 0 && turnud == 0 && turnslant == 0;
+  for (int k = 1; k <= 8; ++k) cubeSwitches[k].enabled = home;
+  for (int i : viewButtons.indices()) viewButtons[i].enabled = home;
+  for (int i : rotateButtons.indices()) rotateButtons[i].enabled = home || i == button;
+  if (lineGame()) afterturner();
+  backoff();
+  // The circles stay where the View step puts them; the drawn edges follow
+  // the colours.
+  if (!lineGame()) layOverlays();
+  if (accurateViewItem->checked) losefour();
+}
+
+// ---- the redraws --------------------------------------------------------------------
+
+void TesseractBoard::markPosition(int position, Colour colour) {
+  for (Line* overlay : {&overlays[position], &inverseOverlays[position]}) {
+    overlay->visible = true;
+    overlay->borderColour = colour;
+  }
+  overlays[position].borderWidth = overlayWidth;
+  inverseOverlays[position].borderWidth = inverseOverlayWidth;
+  for (const CubeLine& l : positionlines(position)) {
+    cubeLine(l.cube, l.index).borderWidth = takenWidth;
+    inverseLine(l.cube, l.index).borderWidth = position == 1 ? takenWidth - 1 : takenWidth;
+  }
+}
+
+// Every taken edge of a line game, drawn where the colours now show it.
+void TesseractBoard::afterturner() {
+  for (int position = 1; position <= edges; ++position)
+    overlays[position].visible = inverseOverlays[position].visible = false;
+  for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
+  for (int edge = 1; edge <= edges; ++edge) {
+    if (lineowner[edge] == 0) continue;
+    markPosition(locate(edge), lineowner[edge] == redOwner ? palette::redcolour : palette::bluecolour);
+  }
+}
+
+void TesseractBoard::backoff() {
+  if (!fatnessItem->checked) return;
+  for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
+}
+
+void TesseractBoard::getfour() {
+  for (int position : hiddenLarge)
+    for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).visible = true;
+  for (int position : hiddenSmall)
+    for (const CubeLine& l : positionlines(position)) inverseLine(l.cube, l.index).visible = true;
+}
+
+void TesseractBoard::losefour() {
+  for (int position : hiddenLarge) overlays[position].visible = false;
+  for (int position : hiddenSmall) inverseOverlays[position].visible = false;
+  for (int position : hiddenLarge)
+    for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).visible = false;
+  for (int position : hiddenSmall)
+    for (const CubeLine& l : positionlines(position)) inverseLine(l.cube, l.index).visible = false;
+}
+
+// The overlays of every drawn edge of a claim game or Line Thwonk, laid
+// again from the colours it was drawn in.
+void TesseractBoard::layOverlays() {
+  for (int position = 1; position <= edges; ++position)
+    for (Line* overlay : {&overlays[position], &inverseOverlays[position]}) {
+      overlay->visible = false;
+      overlay->borderWidth = 1;
+      overlay->borderColour = colours::black;
+    }
+  for (int edge = 1; edge <= edges; ++edge) {
+    if (linestate[edge] <= 0) continue;
+    const int position = locate(edge);
+    overlays[position].borderWidth = overlayWidth;
+    inverseOverlays[position].borderWidth = inverseOverlayWidth;
+    for (Line* overlay : {&overlays[position], &inverseOverlays[position]}) {
+      overlay->borderColour = static_cast<Colour>(linestate[edge]);
+      overlay->visible = true;
+    }
+  }
+}
+
+// After a turn in a claim game or Line Thwonk: the circles and overlays in
+// the new places and both counts again.
+void TesseractBoard::redrawClaims() {
+  if (claimGame())
+    for (int place = 1; place <= squares; ++place) {
+      circles[place].borderWidth = 1;
+      circles[place].borderColour = colours::black;
+      circles[place].visible = true;
+      circleClickAreas[place].visible = true;
+    }
+  layOverlays();
+  for (int square = 1; square <= squares; ++square)
+    if (celltaken[square] > 0) circles[squareplace(square, clickview)].borderWidth = thickRing;
+  recountClaims();
+}
+
+}  // namespace tesseract

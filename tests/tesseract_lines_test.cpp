@@ -1,0 +1,464 @@
+// The tesseract's line games: the click targets and the neighbours table,
+// edge moves by target, move number and keypad in every view, the referee
+// with its located flashes, the computer's edges, Line Thwonk and the
+// openings for Red.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "boards/tesseract/tables.h"
+#include "boards/tesseract/tesseract_board.h"
+#include "forms/headless_host.h"
+#include "forms/runtime.h"
+#include "shell/palette.h"
+
+namespace {
+
+using namespace forms;
+using tesseract::TesseractBoard;
+namespace palette = shell::palette;
+namespace tt = tesseract;
+
+constexpr Colour blue = palette::bluecolour, red = palette::redcolour;
+const std::string takenText =
+    "Invalid move. You have clicked on a move already taken or clicked too close to a line which was already filled "
+    "in. Please try again.";
+
+// ---- tables ------------------------------------------------------------------------
+
+TEST(TesseractLineTables, EveryPositionHasATargetAndTwoTargetsNone) {
+  std::set<int> positions;
+  std::vector<int> none;
+  for (int t = 0; t < tt::targets; ++t) {
+    if (tt::targetedge(t) == 0) none.push_back(t);
+    positions.insert(tt::targetedge(t));
+  }
+  EXPECT_EQ(none, (std::vector<int>{41, 51}));
+  EXPECT_EQ(positions.size(), 33u);  // 1..32 and none
+  for (int t : {4, 5, 43, 44, 46, 53, 54}) EXPECT_EQ(tt::targetedge(t), 5) << t;
+  EXPECT_EQ(tt::targetedge(-1), 0);
+  EXPECT_EQ(tt::targetedge(55), 0);
+}
+
+TEST(TesseractLineTables, NeighboursMeetAtTheCornersAndMatchThePartsRows) {
+  const struct {
+    int edge;
+    std::set<int> one, other;
+  } rows[] = {{1, {4, 6, 26}, {3, 28, 31}},
+              {5, {2, 4, 27}, {11, 12, 13}},
+              {9, {10, 31, 32}, {18, 19, 21}},
+              {16, {12, 6, 32}, {14, 19, 23}},
+              {8, {7, 2, 3}, {20, 22, 25}}};
+  for (const auto& r : rows) {
+    const auto adj = tt::lineadj(r.edge);
+    const std::set<int> first(adj.begin(), adj.begin() + 3), second(adj.begin() + 3, adj.end());
+    EXPECT_TRUE((first == r.one && second == r.other) || (first == r.other && second == r.one)) << r.edge;
+  }
+  for (int e = 1; e <= tt::edges; ++e) {
+    const auto adj = tt::lineadj(e);
+    EXPECT_EQ(std::set<int>(adj.begin(), adj.end()).size(), 6u) << e;
+    for (int q : adj) {
+      EXPECT_NE(q, e);
+      const auto back = tt::lineadj(q);
+      EXPECT_NE(std::find(back.begin(), back.end(), e), back.end()) << e << " " << q;
+    }
+    // Every view maps the relation onto itself.
+    for (int v = 1; v < tt::views; ++v) {
+      std::set<int> turned;
+      for (int q : adj) turned.insert(tt::viewedge(q, v));
+      const auto there = tt::lineadj(tt::viewedge(e, v));
+      EXPECT_EQ(turned, std::set<int>(there.begin(), there.end())) << e << " in view " << v;
+    }
+  }
+}
+
+// ---- the board ------------------------------------------------------------------------
+
+class TesseractLines : public ::testing::Test {
+ protected:
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  TesseractBoard& board = static_cast<TesseractBoard&>(program.window(shell::WindowId::tesseract));
+
+  void SetUp() override {
+    rt.enter([&] { rt.show(board); });
+  }
+
+  void twoPlayers() { rt.chooseMenu(board.playerItems[1]); }
+  void game(int mode) { rt.chooseMenu(board.gameItems[mode]); }
+  void newGame() { rt.chooseMenu(*board.newGameItem); }
+  void turn(int button) { rt.clickControl(board.viewButtons[button]); }
+  // A click with the mouse on a point of the position's line inside one of
+  // its targets.
+  void clickPosition(int position) {
+    for (int t = 0; t < tt::targets; ++t) {
+      if (tt::targetedge(t) != position) continue;
+      const Label& area = board.lineClickAreas[t];
+      const HitLine& h = *area.hitLine;
+      for (int step = 0; step <= 100; ++step) {
+        const int x = h.x1 + (h.x2 - h.x1) * step / 100, y = h.y1 + (h.y2 - h.y1) * step / 100;
+        if (x > area.left && y > area.top && x < area.left + area.width && y < area.top + area.height &&
+            rt.controlAt(board, x, y, [](const Control& c) { return static_cast<bool>(c.onClick); }) == &area) {
+          rt.click(board, x, y);
+          return;
+        }
+      }
+    }
+    ADD_FAILURE() << "no target takes a click on position " << position;
+  }
+  void type(const std::string& text) {
+    rt.textEdited(*board.keypad.entry, text);
+    rt.clickControl(*board.keypad.enterButton);
+  }
+  // Every side of these squares taken, in the records and on the board.
+  void takeSidesOf(std::initializer_list<int> squares, int owner, int except) {
+    for (int s : squares)
+      for (int k = 1; k <= 4; ++k) {
+        const int e = tt::celllineOf(s, k);
+        if (e == except) continue;
+        board.lineowner[e] = owner;
+        for (int t = 1; t <= tt::squares; ++t)
+          for (int j = 1; j <= 4; ++j)
+            if (tt::celllineOf(t, j) == e) board.sideowner[t][j] = owner;
+        for (int c = 1; c <= tt::cubes; ++c)
+          for (int slot = 1; slot <= 12; ++slot)
+            if (tt::cubelineOf(c, slot) == e) board.cubeedgeowner[c][slot] = owner;
+      }
+    rt.enter([&] { board.afterturner(); });
+  }
+  std::vector<std::string> messages() const {
+    std::vector<std::string> out;
+    for (const auto& m : host.messages()) out.push_back(m.text);
+    return out;
+  }
+  std::string counts() const { return board.blueScore->caption + "-" + board.redScore->caption; }
+  void expectStatus(const std::string& text, Colour colour) const {
+    EXPECT_EQ(board.statusLine->caption, text);
+    EXPECT_EQ(board.statusLine->foreColour, colour) << text;
+  }
+};
+
+class TesseractLinesTwoPlayers : public TesseractLines {
+ protected:
+  void SetUp() override {
+    TesseractLines::SetUp();
+    twoPlayers();
+  }
+};
+
+// Each route plays, in every View step, the edge the view shows at the
+// clicked place, named by the number players see there.
+TEST_F(TesseractLinesTwoPlayers, BothRoutesAndTheKeypadPlayTheEdgeTheViewShows) {
+  rt.chooseMenu(*board.showKeypadItem);
+  for (int v = 0; v < tt::views; ++v) {
+    board.firstmover = 0;
+    newGame();
+    for (int i = 0; i < v; ++i) turn(0);
+    ASSERT_EQ(board.clickview, v);
+    clickPosition(8);
+    const int byTarget = tt::viewedge(8, v);
+    EXPECT_EQ(board.lineowner[byTarget], TesseractBoard::blueOwner) << v;
+    EXPECT_EQ(board.lastMove->caption, "Last move: " + std::to_string(tt::shownumber(byTarget)));
+    EXPECT_TRUE(board.overlays[8].visible);
+    EXPECT_EQ(board.overlays[8].borderColour, blue);
+    rt.click(board, board.lineNumbers[14].left + 200, board.lineNumbers[14].top + 150);  // Red, by move number
+    const int byNumber = tt::viewedge(14, v);
+    EXPECT_EQ(board.lineowner[byNumber], TesseractBoard::redOwner) << v;
+    EXPECT_EQ(board.overlays[14].borderColour, red);
+    type(std::to_string(tt::gridcaption(20, v)));  // Blue, typed
+    EXPECT_EQ(board.lineowner[tt::viewedge(20, v)], TesseractBoard::blueOwner) << v;
+    EXPECT_EQ(board.movesLeft->caption, "29 moves left");
+  }
+  // The move-number route shows the move for two seconds before and after
+  // it is recorded; the target route does not pause.
+  int holds = 0;
+  for (const auto& p : host.pauses()) holds += p.ms == 2000 && p.mode == PauseMode::HoldEvents;
+  EXPECT_EQ(holds, 16);
+}
+
+TEST_F(TesseractLinesTwoPlayers, TakenEdgesAreRefusedAfterTurnsAndWithThinLines) {
+  clickPosition(5);
+  EXPECT_EQ(board.lineowner[5], TesseractBoard::blueOwner);
+  rt.enter([&] { board.toggleFatness(); });
+  for (int i = 1; i <= 96; ++i) ASSERT_EQ(board.cubeLines[i].borderWidth, 1);
+  clickPosition(5);
+  EXPECT_EQ(messages(), std::vector<std::string>{takenText});
+  expectStatus("No score    Red's turn.", red);
+  turn(0);  // edge 5 is now drawn at position 6
+  EXPECT_TRUE(board.overlays[6].visible);
+  clickPosition(6);
+  EXPECT_EQ(messages().size(), 2u);
+  clickPosition(5);  // now edge 7: free
+  EXPECT_EQ(board.lineowner[7], TesseractBoard::redOwner);
+  // Line Thwonk refuses with its own words.
+  board.firstmover = 0;
+  newGame();
+  game(TesseractBoard::LineThwonk);
+  newGame();
+  clickPosition(1);
+  host.clearMessages();
+  clickPosition(4);  // a neighbour the last move took
+  EXPECT_EQ(messages(), std::vector<std::string>{"Invalid move!"});
+}
+
+TEST_F(TesseractLinesTwoPlayers, OnHalfLevelFourPlacesAreOutOfPlayInEveryView) {
+  rt.enter([&] { board.chooseSubLevel(8); });  // its menu is hidden, but it works
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(board.cubeLine(i, 1).visible, i >= 3 && i <= 6) << i;
+  turn(0);  // the arrow keys and the hidden buttons still turn
+  for (int p : {1, 4, 6, 26}) rt.enter([&] { board.playPosition(p); });
+  for (int e = 1; e <= tt::edges; ++e) EXPECT_EQ(board.lineowner[e], 0);
+  EXPECT_TRUE(messages().empty());
+  // The first accepted move shows every drawn cube again.
+  rt.enter([&] { board.playPosition(2); });
+  for (int i = 1; i <= 8; ++i) EXPECT_TRUE(board.cubeLine(i, 1).visible) << i;
+}
+
+// One edge can complete three squares; each flashes where the view shows
+// it, one after another.
+TEST_F(TesseractLinesTwoPlayers, ATripleScoreFlashesEachSquareWhereItIsDrawn) {
+  turn(0);
+  // Edge 1 lies in squares 1, 5 and 16; their other sides are Red's.
+  takeSidesOf({1, 5, 16}, TesseractBoard::redOwner, 1);
+  std::vector<std::vector<int>> flashed;
+  auto look = [&] {
+    std::vector<int> yellow;
+    for (int p = 1; p <= tt::edges; ++p)
+      if (board.overlays[p].borderColour == palette::flashcolour) yellow.push_back(p);
+    flashed.push_back(yellow);
+  };
+  for (int at : {1500, 4000, 6500}) host.after(at, look);
+  clickPosition(tt::edgeposition(1, 1));
+  EXPECT_EQ(board.statusLine->caption, "  Triple score!      Awesome!");
+  EXPECT_EQ(counts(), "3-0");
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  ASSERT_EQ(flashed.size(), 3u);
+  int square = 0;
+  for (int s : {1, 5, 16}) {
+    std::vector<int> where;
+    for (int k = 1; k <= 4; ++k) where.push_back(tt::edgeposition(tt::celllineOf(s, k), 1));
+    std::sort(where.begin(), where.end());
+    EXPECT_EQ(flashed[static_cast<std::size_t>(square++)], where) << s;
+  }
+  for (int p = 1; p <= tt::edges; ++p) EXPECT_NE(board.overlays[p].borderColour, palette::flashcolour);
+  // A single score names the scorer, who goes again.
+  takeSidesOf({2}, TesseractBoard::redOwner, 27);
+  clickPosition(tt::edgeposition(27, 1));
+  expectStatus(" Score!      Blue goes again.", blue);
+  EXPECT_EQ(counts(), "4-0");
+}
+
+TEST_F(TesseractLinesTwoPlayers, TheLastEdgeEndsTheGameAndWritesItsRowsOnce) {
+  for (int e = 1; e <= tt::edges; ++e)
+    if (e != 32) takeSidesOf({}, 0, 0), board.lineowner[e] = TesseractBoard::redOwner;
+  for (int s = 1; s <= tt::squares; ++s) board.cellscored[s] = 1;
+  rt.enter([&] { board.afterturner(); });
+  clickPosition(32);
+  EXPECT_EQ(board.movesLeft->caption, "0 moves left");
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_TRUE(board.scorePanel->visible);
+  ASSERT_EQ(board.resultsList->items().size(), 4u);
+  EXPECT_EQ(board.resultsList->items()[1], "Round 1 -Tie\t\t0\t\t0");
+  EXPECT_EQ(board.defaultButton(), &*board.newGameButton);
+  clickPosition(32);
+  EXPECT_EQ(board.resultsList->items().size(), 4u);
+}
+
+// ---- the computer -----------------------------------------------------------------------
+
+TEST_F(TesseractLines, TheComputerCompletesItsChainThenPlaysASafeEdgeWhereTheViewDrawsIt) {
+  turn(0);
+  // Squares 5 and 9 each lack one side; Blue's move elsewhere hands over.
+  takeSidesOf({5}, TesseractBoard::blueOwner, 4);
+  takeSidesOf({9}, TesseractBoard::blueOwner, 13);
+  host.scriptRandom({0.0});
+  bool yellowWhereDrawn = false;
+  host.after(500,
+             [&] { yellowWhereDrawn = board.overlays[tt::edgeposition(4, 1)].borderColour == palette::flashcolour; });
+  clickPosition(tt::edgeposition(22, 1));
+  EXPECT_TRUE(yellowWhereDrawn);
+  EXPECT_EQ(board.lineowner[4], TesseractBoard::redOwner);
+  EXPECT_EQ(board.lineowner[13], TesseractBoard::redOwner);
+  EXPECT_EQ(board.overlays[tt::edgeposition(13, 1)].borderColour, red);
+  EXPECT_EQ(counts(), "0-2");
+  expectStatus("No score    Blue's turn.", blue);
+  EXPECT_EQ(board.turn, 0);
+  EXPECT_EQ(board.compbusy, 0);
+  // Its closing edge is the first safe one: no square gets its third side.
+  int redEdges = 0;
+  for (int e = 1; e <= tt::edges; ++e) redEdges += board.lineowner[e] == TesseractBoard::redOwner;
+  EXPECT_EQ(redEdges, 3);
+  for (int s = 1; s <= tt::squares; ++s) {
+    int drawn = 0;
+    for (int k = 1; k <= 4; ++k) drawn += board.sideowner[s][k] != 0;
+    EXPECT_NE(drawn, 3) << s;
+  }
+  int free = 0;
+  for (int e = 1; e <= tt::edges; ++e) free += board.lineowner[e] == 0;
+  EXPECT_EQ(board.movesLeft->caption, std::to_string(free) + " moves left");
+}
+
+TEST_F(TesseractLines, WithNoSafeEdgeTheHintSaysSoAndAnyEdgeIsPlayed) {
+  rt.chooseMenu(*board.hintItem);
+  rt.chooseMenu(*board.superHintItem);
+  // Two sides of every square taken, no square with three.
+  for (int e : {2, 3, 6, 11, 12, 14, 17, 18, 20, 23, 27, 28, 29, 31}) board.lineowner[e] = TesseractBoard::blueOwner;
+  for (int s = 1; s <= tt::squares; ++s)
+    for (int k = 1; k <= 4; ++k) board.sideowner[s][k] = board.lineowner[tt::celllineOf(s, k)];
+  ASSERT_EQ(board.superHintCount(), 0);
+  host.scriptRandom({0.0});
+  rt.enter([&] {
+    board.turn = 1;
+    board.checkwins();
+  });
+  EXPECT_EQ(messages(), std::vector<std::string>{"No good moves left"});
+  EXPECT_EQ(board.lineowner[1], TesseractBoard::redOwner);  // the first free edge
+  EXPECT_FALSE(board.circleMovesLeft->visible);
+}
+
+TEST_F(TesseractLines, TheSuperHintCountsTheSafeEdgesForThePerson) {
+  rt.chooseMenu(*board.superHintItem);
+  EXPECT_TRUE(board.circleMovesLeft->visible);
+  EXPECT_EQ(board.circleMovesLeft->caption, "32 non-scoring moves left");
+  twoPlayers();
+  clickPosition(1);
+  EXPECT_EQ(board.circleMovesLeft->caption, "31 non-scoring moves left");
+}
+
+TEST_F(TesseractLines, RedOpensWithARandomEdgeThenBluesTurn) {
+  host.scriptRandom({0.5});
+  newGame();  // Red opens the first new game
+  int redEdges = 0;
+  for (int e = 1; e <= tt::edges; ++e) redEdges += board.lineowner[e] == TesseractBoard::redOwner;
+  EXPECT_EQ(redEdges, 1);
+  EXPECT_EQ(board.lineowner[17], TesseractBoard::redOwner);  // the 17th safe edge of 32
+  expectStatus("No score    Blue's turn.", blue);
+  EXPECT_FALSE(board.gamesMenu->enabled);
+  newGame();
+  for (int e = 1; e <= tt::edges; ++e) EXPECT_EQ(board.lineowner[e], 0);
+  expectStatus("Click a line to start playing", blue);
+  // Two players: Red is told to open and nothing is played.
+  twoPlayers();
+  newGame();
+  expectStatus("No score    Red's turn.", red);
+  for (int e = 1; e <= tt::edges; ++e) EXPECT_EQ(board.lineowner[e], 0);
+}
+
+TEST_F(TesseractLines, InLineThwonkTheComputerOpensByMoveNumberAndBlueFollows) {
+  game(TesseractBoard::LineThwonk);
+  host.scriptRandom({0.0});
+  newGame();  // Red opens: position 1, edge 1 and its neighbours
+  for (int e : {1, 4, 6, 26, 3, 28, 31}) EXPECT_EQ(board.linestate[e], static_cast<std::int32_t>(red)) << e;
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  expectStatus("Blue player's turn", blue);
+  EXPECT_EQ(board.movesLeft->caption, "25 moves left");
+}
+
+TEST_F(TesseractLinesTwoPlayers, WithCheatOnAFlashMarksTheSquaresGuideLines) {
+  rt.enter([&] { board.toggleCheat(); });
+  EXPECT_EQ(board.guideLines[29].borderStyle, LineStyle::Dot);
+  takeSidesOf({1}, TesseractBoard::redOwner, 29);
+  Colour during = 0;
+  host.after(1500, [&] { during = board.guideLines[29].borderColour; });
+  clickPosition(29);
+  EXPECT_EQ(during, palette::flashcolour);
+  EXPECT_EQ(board.guideLines[29].borderColour, 0xFF0000u);  // back to blue
+  EXPECT_EQ(board.guideLines[29].borderWidth, 2);           // the move's mark
+  EXPECT_EQ(board.guideLines[29].borderStyle, LineStyle::Solid);
+}
+
+TEST_F(TesseractLines, NewGameBreaksOffTheComputersClosingEdge) {
+  host.scriptRandom({0.0, 0.5});
+  host.after(1500, [&] { newGame(); });
+  clickPosition(3);
+  EXPECT_FALSE(rt.pausing());
+  EXPECT_EQ(board.compbusy, 0);
+  for (int e = 1; e <= tt::edges; ++e) {
+    if (board.lineowner[e] != 0) {
+      EXPECT_EQ(board.lineowner[e], TesseractBoard::redOwner) << e;
+    }
+  }
+}
+
+TEST_F(TesseractLines, AMoveThatHandsOverRestartsTheClock) {
+  rt.chooseMenu(board.suddenDeath.items[5]);  // 30 seconds
+  clickPosition(3);
+  EXPECT_TRUE(board.suddenDeath.running());
+  host.runFor(31000);
+  EXPECT_EQ(messages(), std::vector<std::string>{"You lose."});
+}
+
+// ---- Line Thwonk ------------------------------------------------------------------------
+
+TEST_F(TesseractLinesTwoPlayers, LineThwonkTakesTheNeighboursAndCountsByColour) {
+  game(TesseractBoard::LineThwonk);
+  EXPECT_FALSE(board.viewFrame->visible);
+  board.firstmover = 0;
+  newGame();
+  expectStatus("Blue player's turn", blue);
+  clickPosition(1);  // edge 1 and its six neighbours
+  for (int e : {1, 4, 6, 26, 3, 28, 31}) EXPECT_EQ(board.linestate[e], static_cast<std::int32_t>(blue)) << e;
+  EXPECT_EQ(board.movesLeft->caption, "25 moves left");
+  expectStatus("Red player's turn", red);
+  // Red's move on 2 takes Blue's 3 and 4 over.
+  clickPosition(2);
+  for (int e : {3, 4, 5, 7, 8, 27}) EXPECT_EQ(board.linestate[e], static_cast<std::int32_t>(red)) << e;
+  EXPECT_EQ(board.linestate[1], static_cast<std::int32_t>(blue));
+  EXPECT_EQ(counts(), "0-0");
+  // Blue's 32 closes square 16 (edges 6, 1, 31, 32) in Blue.
+  clickPosition(32);
+  EXPECT_EQ(counts(), "1-0");
+  EXPECT_EQ(board.circles[16].borderColour, blue);
+  EXPECT_TRUE(board.circles[16].visible);
+  // By move number the neighbours show yellow first.
+  bool yellow = false;
+  host.after(3000, [&] { yellow = board.overlays[23].borderColour == palette::flashcolour; });
+  rt.enter([&] { board.playPosition(19); });
+  EXPECT_TRUE(yellow);
+  EXPECT_EQ(board.overlays[23].borderColour, red);
+  // Edge 16 went to Red: square 16 still holds, square 7 and 8 do not.
+  EXPECT_EQ(board.linestate[16], static_cast<std::int32_t>(red));
+}
+
+TEST_F(TesseractLines, TheComputersLineThwonkReplyPlaysTheFreeEdgeWhereItIsDrawn) {
+  game(TesseractBoard::LineThwonk);
+  board.firstmover = 0;
+  newGame();
+  rt.clickControl(board.viewButtons[0]);  // no turn in Line Thwonk: the frame is hidden
+  rt.enter([&] { board.turnView(0); });   // the arrow keys still turn
+  ASSERT_EQ(board.clickview, 1);
+  host.scriptRandom({0.0});
+  clickPosition(9);
+  // Blue took edge 16 and its neighbours; the computer plays the first free
+  // edge, 1, at the place this view draws it, and takes its neighbours.
+  EXPECT_EQ(board.linestate[16], static_cast<std::int32_t>(blue));
+  EXPECT_EQ(board.linestate[1], static_cast<std::int32_t>(red));
+  EXPECT_EQ(board.overlays[tt::edgeposition(1, 1)].borderColour, red);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  expectStatus("Blue player's turn", blue);
+  for (int e = 1; e <= tt::edges; ++e) {
+    if (board.linestate[e] == 0) continue;
+    EXPECT_EQ(board.overlays[board.locate(e)].borderColour, static_cast<Colour>(board.linestate[e])) << e;
+  }
+}
+
+TEST_F(TesseractLinesTwoPlayers, ZendleIsForTwoAndTheComputerNeverReplies) {
+  rt.enter([&] { board.chooseGame(TesseractBoard::Zendle); });
+  rt.chooseMenu(board.playerItems[0]);
+  EXPECT_EQ(messages(), std::vector<std::string>{"   Zendle is a two player game only."});
+  EXPECT_TRUE(board.playerItems[1].checked);
+  rt.enter([&] {
+    board.playerItems[0].checked = true;  // as if chosen before Zendle
+  });
+  clickPosition(3);
+  expectStatus("No score    Red's turn.", red);
+  int redEdges = 0;
+  for (int e = 1; e <= tt::edges; ++e) redEdges += board.lineowner[e] == TesseractBoard::redOwner;
+  EXPECT_EQ(redEdges, 0);
+}
+
+}  // namespace

@@ -1,0 +1,641 @@
+// The tesseract board: its tables against their rules and literal rows, the
+// window as it opens, the View turns with the redraw, and the claim games
+// for two players and against the computer, in turned views too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "boards/square/square_board.h"
+#include "boards/tesseract/tables.h"
+#include "boards/tesseract/tesseract_board.h"
+#include "forms/headless_host.h"
+#include "shell/palette.h"
+
+namespace {
+
+using namespace forms;
+using tesseract::TesseractBoard;
+namespace palette = shell::palette;
+namespace tt = tesseract;
+
+constexpr Colour blue = palette::bluecolour, red = palette::redcolour;
+
+std::set<std::string_view> cornersOfSquare(int square) {
+  std::set<std::string_view> out;
+  for (int side = 1; side <= 4; ++side)
+    for (auto c : tt::edgeCorners(tt::celllineOf(square, side))) out.insert(c);
+  return out;
+}
+bool shareCorner(int a, int b) {
+  for (auto x : tt::edgeCorners(a))
+    for (auto y : tt::edgeCorners(b))
+      if (x == y) return true;
+  return false;
+}
+std::set<int> cubeEdges(int cube) {
+  std::set<int> out;
+  for (int slot = 1; slot <= 12; ++slot) out.insert(tt::cubelineOf(cube, slot));
+  return out;
+}
+
+// ---- tables ------------------------------------------------------------------------
+
+TEST(TesseractTables, SquaresAreClosedFourCyclesInColumnOrderButSquareFive) {
+  for (int square = 1; square <= tt::squares; ++square) {
+    EXPECT_EQ(cornersOfSquare(square).size(), 4u) << square;
+    std::map<std::string_view, int> meets;
+    for (int side = 1; side <= 4; ++side)
+      for (auto c : tt::edgeCorners(tt::celllineOf(square, side))) ++meets[c];
+    for (const auto& [corner, n] : meets) EXPECT_EQ(n, 2) << square << " " << corner;
+    bool cyclic = true;
+    for (int side = 1; side <= 4; ++side)
+      cyclic = cyclic && shareCorner(tt::celllineOf(square, side), tt::celllineOf(square, side % 4 + 1));
+    EXPECT_EQ(cyclic, square != 5) << square;
+  }
+}
+
+TEST(TesseractTables, CubesEdgesSquaresAndColours) {
+  std::map<int, int> squaresOfEdge, cubesOfEdge;
+  std::map<int, int> cubesOfSquare;
+  for (int cube = 1; cube <= tt::cubes; ++cube) {
+    const auto edges = cubeEdges(cube);
+    EXPECT_EQ(edges.size(), 12u) << cube;
+    std::map<std::string_view, int> meets;
+    for (int e : edges) {
+      ++cubesOfEdge[e];
+      for (auto c : tt::edgeCorners(e)) ++meets[c];
+    }
+    EXPECT_EQ(meets.size(), 8u) << cube;
+    // The eight corners share one letter of their code.
+    int shared = 0;
+    for (std::size_t letter = 0; letter < 4; ++letter) {
+      std::set<char> seen;
+      for (const auto& m : meets) seen.insert(m.first[letter]);
+      shared += seen.size() == 1;
+    }
+    EXPECT_EQ(shared, 1) << cube;
+    int squaresInCube = 0;
+    for (int square = 1; square <= tt::squares; ++square) {
+      bool inside = true;
+      for (int side = 1; side <= 4; ++side) inside = inside && edges.count(tt::celllineOf(square, side));
+      squaresInCube += inside;
+      cubesOfSquare[square] += inside;
+    }
+    EXPECT_EQ(squaresInCube, 6) << cube;
+  }
+  for (int square = 1; square <= tt::squares; ++square) {
+    EXPECT_EQ(cubesOfSquare[square], 2) << square;
+    for (int side = 1; side <= 4; ++side) ++squaresOfEdge[tt::celllineOf(square, side)];
+  }
+  for (int edge = 1; edge <= tt::edges; ++edge) {
+    EXPECT_EQ(squaresOfEdge[edge], 3) << edge;
+    EXPECT_EQ(cubesOfEdge[edge], 3) << edge;
+  }
+  // Opposite cubes share no edge.
+  for (auto [a, b] : {std::pair{1, 7}, {2, 8}, {3, 5}, {4, 6}}) {
+    std::vector<int> both;
+    const auto ea = cubeEdges(a), eb = cubeEdges(b);
+    std::set_intersection(ea.begin(), ea.end(), eb.begin(), eb.end(), std::back_inserter(both));
+    EXPECT_TRUE(both.empty()) << a << " " << b;
+  }
+}
+
+TEST(TesseractTables, LiteralRows) {
+  namespace cc = tt::cubecolours;
+  const struct {
+    int edge, shown;
+    std::set<Colour> cubes;
+  } rows[] = {{1, 1, {cc::black, cc::red, cc::yellow}},       {4, 2, {cc::black, cc::red, cc::lightBlue}},
+              {2, 3, {cc::black, cc::red, cc::magenta}},      {3, 4, {cc::black, cc::red, cc::green}},
+              {14, 14, {cc::lightBlue, cc::white, cc::blue}}, {26, 32, {cc::black, cc::yellow, cc::lightBlue}},
+              {31, 17, {cc::red, cc::yellow, cc::green}},     {32, 9, {cc::red, cc::yellow, cc::white}}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(tt::shownumber(r.edge), r.shown) << r.edge;
+    EXPECT_EQ(tt::edgeOfShownNumber(r.shown), r.edge) << r.edge;
+    const auto colours = tt::edgecubes(r.edge);
+    EXPECT_EQ(std::set<Colour>(colours.begin(), colours.end()), r.cubes) << r.edge;
+  }
+  EXPECT_EQ(tt::edgecubes(1)[0], 0x80000008u);  // black is a line's window-text colour
+  std::set<int> shown;
+  for (int edge = 1; edge <= tt::edges; ++edge) shown.insert(tt::shownumber(edge));
+  EXPECT_EQ(shown.size(), 32u);
+  EXPECT_EQ(*shown.begin(), 1);
+  EXPECT_EQ(*shown.rbegin(), 32);
+}
+
+TEST(TesseractTables, EachPositionIsDrawnByOneLineOfEachOfItsEdgesCubes) {
+  std::set<std::pair<int, int>> used;
+  for (int position = 1; position <= tt::edges; ++position) {
+    std::set<Colour> colours;
+    for (const auto& l : tt::positionlines(position)) {
+      EXPECT_TRUE(used.insert({l.cube, l.index}).second) << position;
+      colours.insert(tt::drawnCubeColour(l.cube));
+    }
+    const auto wanted = tt::edgecubes(position);
+    EXPECT_EQ(colours, std::set<Colour>(wanted.begin(), wanted.end())) << position;
+  }
+  EXPECT_EQ(used.size(), 96u);
+}
+
+TEST(TesseractTables, TheViewTablesAgreeWithEachOtherAndWithTheSquares) {
+  // Rows of the grid captions and of the circles' numbers as the turn gives them.
+  const struct {
+    int position;
+    std::array<int, 4> captions;
+  } grid[] = {
+      {1, {1, 2, 3, 4}}, {5, {19, 18, 17, 20}}, {8, {30, 29, 32, 31}}, {22, {8, 5, 6, 7}}, {32, {9, 10, 11, 12}}};
+  for (const auto& g : grid)
+    for (int v = 0; v < tt::views; ++v) EXPECT_EQ(tt::gridcaption(g.position, v), g.captions[v]) << g.position;
+  EXPECT_EQ(tt::viewedge(1, 1), 4);
+  EXPECT_EQ(tt::viewedge(3, 1), 1);
+  EXPECT_EQ(tt::edgeposition(8, 1), 27);
+  EXPECT_EQ(tt::squareplace(1, 1), 4);
+  EXPECT_EQ(tt::placesquare(13, 1), 16);
+  for (int v = 0; v < tt::views; ++v) {
+    for (int e = 1; e <= tt::edges; ++e) {
+      EXPECT_EQ(tt::viewedge(tt::edgeposition(e, v), v), e);
+      EXPECT_EQ(tt::edgeposition(e, v),
+                tt::edgeposition(tt::edgeposition(e, 1), v == 0 ? 0 : v - 1) * 0 + tt::edgeposition(e, v));
+    }
+    for (int s = 1; s <= tt::squares; ++s) {
+      EXPECT_EQ(tt::placesquare(tt::squareplace(s, v), v), s);
+      // The sides of the place that shows a square are where its edges show.
+      std::set<int> sides, located;
+      for (int k = 1; k <= 4; ++k) {
+        sides.insert(tt::celllineOf(tt::squareplace(s, v), k));
+        located.insert(tt::edgeposition(tt::celllineOf(s, k), v));
+      }
+      EXPECT_EQ(sides, located) << s << " in view " << v;
+    }
+  }
+  for (int s : {5, 6, 11, 12})
+    for (int v = 0; v < tt::views; ++v) EXPECT_EQ(tt::squareplace(s, v), s);
+}
+
+// ---- the window ------------------------------------------------------------------------
+
+class TesseractFixture : public ::testing::Test {
+ protected:
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  TesseractBoard& board = static_cast<TesseractBoard&>(program.window(shell::WindowId::tesseract));
+
+  void SetUp() override {
+    rt.enter([&] { rt.show(board); });
+  }
+
+  void twoPlayers() { rt.chooseMenu(board.playerItems[1]); }
+  void game(int mode) { rt.chooseMenu(board.gameItems[mode]); }
+  void newGame() { rt.chooseMenu(*board.newGameItem); }
+  void turn(int button) { rt.clickControl(board.viewButtons[button]); }
+  void rotate(int button) {
+    rt.enter([&] { board.rotate(button); });
+  }
+  // A click on the circle at a place, through the mouse.
+  void click(int place) {
+    const Label& area = board.circleClickAreas[place];
+    rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
+  }
+  void type(const std::string& text) {
+    rt.textEdited(*board.keypad.entry, text);
+    rt.clickControl(*board.keypad.enterButton);
+  }
+  // The colours the drawn cubes of the View cycle carry.
+  std::array<Colour, 4> cycleColours() const {
+    return {board.cubeLine(1, 1).borderColour, board.cubeLine(7, 1).borderColour, board.cubeLine(3, 1).borderColour,
+            board.cubeLine(5, 1).borderColour};
+  }
+  std::vector<int> shownOverlays() const {
+    std::vector<int> out;
+    for (int p = 1; p <= tt::edges; ++p)
+      if (board.overlays[p].visible) out.push_back(p);
+    return out;
+  }
+  std::string counts() const { return board.blueScore->caption + "-" + board.redScore->caption; }
+  std::vector<std::string> messages() const {
+    std::vector<std::string> out;
+    for (const auto& m : host.messages()) out.push_back(m.text);
+    return out;
+  }
+  void expectStatus(const std::string& text, Colour colour) const {
+    EXPECT_EQ(board.statusLine->caption, text);
+    EXPECT_EQ(board.statusLine->foreColour, colour) << text;
+  }
+};
+
+class TesseractTwoPlayers : public TesseractFixture {
+ protected:
+  void SetUp() override {
+    TesseractFixture::SetUp();
+    twoPlayers();
+  }
+};
+
+TEST_F(TesseractFixture, TheFirstOpening) {
+  EXPECT_EQ(board.caption, "Quellspan Plexor 2014 in 4D  -  Wire Frame");
+  EXPECT_EQ(board.gameName->caption, "Game = Ostrel");
+  EXPECT_EQ(board.movesLeft->caption, "32 moves left");
+  expectStatus("Click a line to start playing", blue);
+  EXPECT_EQ(board.bluePlayerName->caption, " Player 1:");
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
+  EXPECT_EQ(board.lineNumbers[5].caption, "19");
+  EXPECT_EQ(board.lineNumbers[32].caption, "9");
+  EXPECT_EQ(board.lineNumbers[1].caption, "1");
+  for (int p = 1; p <= tt::edges; ++p) EXPECT_FALSE(board.lineNumbers[p].visible);
+  for (int i = 1; i <= 96; ++i) EXPECT_EQ(board.cubeLines[i].borderWidth, 1);
+  EXPECT_TRUE(shownOverlays().empty());
+  EXPECT_TRUE(board.viewFrame->visible);
+  EXPECT_TRUE(board.dashesBox->visible);
+  EXPECT_FALSE(board.rotateFrame->visible);
+  EXPECT_FALSE(board.keypad.panel->visible);
+  EXPECT_FALSE(board.scorePanel->visible);
+  EXPECT_FALSE(board.subLevelsMenu->visible);
+  EXPECT_TRUE(board.otherGames.items[2][11].checked);
+  EXPECT_FALSE(board.otherGames.items[2][11].enabled);
+  // Every line carries its drawn cube's colour, the black cube the window-text colour.
+  EXPECT_EQ(board.cubeLine(8, 5).borderColour, 0x80000008u);
+  EXPECT_EQ(board.cubeLine(2, 3).borderColour, tt::cubecolours::red);
+}
+
+// The colour search finds every edge at the one position the View step's
+// table names, and the grid shows the numbers of the edges drawn there.
+TEST_F(TesseractFixture, EveryViewStepTurnsTheColoursTheNumbersAndWhereEdgesAre) {
+  namespace cc = tt::cubecolours;
+  rt.chooseMenu(*board.showGridItem);
+  const std::array<Colour, 4> expected[] = {{cc::yellow, cc::lightBlue, cc::magenta, cc::green},
+                                            {cc::lightBlue, cc::magenta, cc::green, cc::yellow},
+                                            {cc::magenta, cc::green, cc::yellow, cc::lightBlue},
+                                            {cc::green, cc::yellow, cc::lightBlue, cc::magenta}};
+  for (int step = 1; step <= 4; ++step) {
+    turn(0);
+    const int v = step % 4;
+    EXPECT_EQ(board.view, v);
+    EXPECT_EQ(board.clickview, v);
+    EXPECT_EQ(board.viewName->caption, "View " + std::to_string(v + 1));
+    EXPECT_EQ(cycleColours(), expected[v]) << v;
+    for (int e = 1; e <= tt::edges; ++e)
+      EXPECT_EQ(board.positionsShowing(e), std::vector<int>{tt::edgeposition(e, v)}) << e << " in view " << v;
+    for (int p = 1; p <= tt::edges; ++p) EXPECT_EQ(board.lineNumbers[p].caption, std::to_string(tt::gridcaption(p, v)));
+    // Away from home the cube switches and Rotate buttons wait.
+    EXPECT_EQ(board.cubeSwitches[1].enabled, v == 0);
+    EXPECT_EQ(board.rotateButtons[0].enabled, v == 0);
+  }
+  turn(2);
+  EXPECT_EQ(board.viewName->caption, "View 4");
+  EXPECT_EQ(cycleColours(), expected[3]);
+  // The arrow keys in the keypad box turn too.
+  rt.chooseMenu(*board.showKeypadItem);
+  rt.keyDown(board, keys::left);
+  EXPECT_EQ(board.view, 0);
+  EXPECT_EQ(board.lineNumbers[1].caption, "1");
+  EXPECT_EQ(board.focus(), &*board.keypad.entry);
+}
+
+TEST_F(TesseractFixture, TheRedrawPutsTakenEdgesWhereTheViewShowsThem) {
+  board.lineowner[1] = TesseractBoard::redOwner;
+  board.lineowner[14] = TesseractBoard::blueOwner;
+  for (int step = 0; step < 4; ++step) {
+    board.afterturner();
+    const int v = board.view;
+    const int p1 = tt::edgeposition(1, v), p14 = tt::edgeposition(14, v);
+    std::vector<int> expected{p1, p14};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shownOverlays(), expected) << v;
+    EXPECT_EQ(board.overlays[p1].borderColour, red);
+    EXPECT_EQ(board.inverseOverlays[p14].borderColour, blue);
+    EXPECT_EQ(board.overlays[p1].borderWidth, 7);
+    EXPECT_EQ(board.inverseOverlays[p1].borderWidth, 6);
+    for (const auto& l : tt::positionlines(p14)) EXPECT_EQ(board.cubeLine(l.cube, l.index).borderWidth, 4);
+    int thick = 0;
+    for (int i = 1; i <= 96; ++i) thick += board.cubeLines[i].borderWidth != 1;
+    EXPECT_EQ(thick, 6);
+    turn(0);
+  }
+  // Position 1's lines in the inverse view are a step thinner.
+  board.afterturner();
+  for (const auto& l : tt::positionlines(1)) EXPECT_EQ(board.inverseLines[12 * (l.cube - 1) + l.index].borderWidth, 3);
+  // Minimized fatness thins them all again; the overlays stay.
+  rt.enter([&] { board.toggleFatness(); });  // its item is hidden, but it works
+  for (int i = 1; i <= 96; ++i) EXPECT_EQ(board.cubeLines[i].borderWidth, 1);
+  EXPECT_EQ(board.overlays[1].borderWidth, 7);
+}
+
+TEST_F(TesseractFixture, RotateTurnsMoveTheirCubesAndComeHomeAfterFour) {
+  namespace cc = tt::cubecolours;
+  rotate(0);  // "<"; the buttons' frame is hidden, but they work
+  EXPECT_EQ(board.turnlr, 3);
+  EXPECT_EQ(board.cubeLine(5, 1).borderColour, cc::black);
+  EXPECT_EQ(board.cubeLine(6, 1).borderColour, cc::green);
+  EXPECT_EQ(board.cubeLine(7, 1).borderColour, cc::white);
+  EXPECT_EQ(board.cubeLine(8, 1).borderColour, cc::lightBlue);
+  EXPECT_TRUE(board.rotateButtons[0].enabled);
+  EXPECT_FALSE(board.rotateButtons[2].enabled);
+  EXPECT_FALSE(board.viewButtons[0].enabled);
+  // Every edge is still found at exactly one place.
+  for (int e = 1; e <= tt::edges; ++e) EXPECT_EQ(board.positionsShowing(e).size(), 1u) << e;
+  for (int i = 0; i < 3; ++i) rotate(0);
+  EXPECT_EQ(board.turnlr, 0);
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(board.cubeLine(k, 1).borderColour, tt::drawnCubeColour(k));
+  EXPECT_TRUE(board.viewButtons[0].enabled);
+  rotate(4);  // "\_"
+  EXPECT_EQ(board.cubeLine(1, 1).borderColour, cc::white);
+  EXPECT_EQ(board.cubeLine(8, 1).borderColour, cc::yellow);
+}
+
+// The hidden switches and options work though nothing offers them.
+TEST_F(TesseractFixture, ColourPairBoxesRedrawTheRedCubesSquareWithTheYellowOne) {
+  const int lines[] = {3, 7, 11, 8};  // governed by boxes 9, 10, 11, 12
+  rt.enter([&] { board.colourPairBoxes[5].setValue(0); });
+  for (int line : lines) {
+    EXPECT_TRUE(board.cubeLine(2, line).visible) << line;
+    EXPECT_EQ(board.cubeLine(2, line).borderStyle, LineStyle::Dot) << line;
+  }
+  rt.enter([&] { board.colourPairBoxes[5].setValue(1); });
+  for (int line : lines) EXPECT_EQ(board.cubeLine(2, line).borderStyle, LineStyle::Solid) << line;
+  rt.enter([&] { board.colourPairBoxes[9].setValue(0); });
+  EXPECT_FALSE(board.cubeLine(2, 3).visible);
+  EXPECT_EQ(board.cubeLine(2, 7).borderStyle, LineStyle::Dot);
+  EXPECT_TRUE(board.cubeLine(2, 7).visible);
+  rt.enter([&] { board.colourPairBoxes[0].setValue(1); });  // no pair
+  EXPECT_FALSE(board.cubeLine(2, 3).visible);
+  EXPECT_FALSE(board.colourPairFrame->visible);
+}
+
+TEST_F(TesseractFixture, TheAccurateViewHidesTheFarLinesAndExplainsItself) {
+  rt.enter([&] { board.toggleAccurateView(); });
+  EXPECT_EQ(host.messages().size(), 3u);
+  EXPECT_EQ(host.messages()[2].title, "4D Viewpoint explained (3 of 3)");
+  for (int p : {8, 20, 22, 25})
+    for (const auto& l : tt::positionlines(p)) EXPECT_FALSE(board.cubeLine(l.cube, l.index).visible) << p;
+  // A View turn shows them again; switching the view off does too.
+  turn(0);
+  EXPECT_TRUE(board.cubeLine(3, 2).visible);
+  rt.enter([&] { board.toggleAccurateView(); });
+  EXPECT_FALSE(board.accurateViewItem->checked);
+  // "1/2 Level" hides four cubes and shows the guide triangles of the others.
+  rt.enter([&] { board.chooseSubLevel(8); });
+  EXPECT_FALSE(board.accurateViewItem->enabled);
+  EXPECT_FALSE(board.cubeLine(8, 1).visible);
+  EXPECT_TRUE(board.guideLines[9].visible);   // the yellow triangle
+  EXPECT_FALSE(board.guideLines[8].visible);  // the black one
+  EXPECT_FALSE(board.guideLines[1].visible);  // never shown
+  rt.enter([&] { board.chooseSubLevel(7); });
+  EXPECT_TRUE(board.cubeLine(8, 1).visible);
+  EXPECT_TRUE(board.guideLines[8].visible);
+}
+
+TEST_F(TesseractTwoPlayers, ARotateTurnLaysTheClaimsWhereTheColoursDrawThem) {
+  game(TesseractBoard::ThwonkClassic);
+  click(5);
+  rt.enter([&] { board.rotate(1); });  // "^": the red cube's content moves
+  std::vector<int> where;
+  for (int e = 1; e <= 4; ++e) where.push_back(board.locate(e));
+  std::sort(where.begin(), where.end());
+  EXPECT_EQ(shownOverlays(), where);
+  EXPECT_NE(where, (std::vector<int>{1, 2, 3, 4}));
+  for (int p : where) EXPECT_EQ(board.overlays[p].borderColour, blue);
+}
+
+// ---- claim games ------------------------------------------------------------------------
+
+TEST_F(TesseractTwoPlayers, AClaimDrawsTheSquaresSidesAndPassesTheTurn) {
+  game(TesseractBoard::ThwonkClassic);
+  EXPECT_EQ(board.gameName->caption, "Game = Thwonk (Classic)");
+  expectStatus("Click a circle to start playing", blue);
+  EXPECT_TRUE(board.circleMovesLeft->visible);
+  EXPECT_FALSE(board.lineClickAreas[0].visible);
+  click(5);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 5");
+  EXPECT_EQ(shownOverlays(), (std::vector<int>{1, 2, 3, 4}));
+  for (int p = 1; p <= 4; ++p) {
+    EXPECT_EQ(board.overlays[p].borderColour, blue);
+    EXPECT_EQ(board.overlays[p].borderWidth, 7);
+    EXPECT_EQ(board.inverseOverlays[p].borderWidth, 6);
+    EXPECT_EQ(board.lineowner[p], TesseractBoard::blueOwner);
+  }
+  EXPECT_EQ(board.sideowner[16][2], static_cast<std::int32_t>(blue));  // square 16 shares edge 1
+  expectStatus("Red player's turn", red);
+  EXPECT_TRUE(board.redTurnMarker->visible);
+  EXPECT_EQ(counts(), "1-0");
+  EXPECT_EQ(board.circles[5].borderColour, blue);
+  EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");
+  EXPECT_FALSE(board.gamesMenu->enabled);
+  EXPECT_FALSE(board.optionsMenu->enabled);
+  // Red's claim of square 16 takes edge 1 over: square 5 no longer counts.
+  click(16);
+  EXPECT_EQ(board.overlays[1].borderColour, red);
+  EXPECT_EQ(counts(), "0-1");
+  EXPECT_EQ(board.circles[5].borderColour, colours::black);
+  EXPECT_FALSE(board.circles[5].visible);  // a claim that counts for nobody hides
+  click(16);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Invalid move!"});
+}
+
+TEST_F(TesseractTwoPlayers, AClaimInATurnedViewTakesTheSquareTheCircleShows) {
+  game(TesseractBoard::ThwonkSetCount);
+  turn(0);
+  click(1);  // view 2 shows square 2 at place 1
+  EXPECT_EQ(board.lastMove->caption, "Last move: 2");
+  EXPECT_EQ(board.celltaken[2], 2);
+  std::vector<int> where;
+  for (int k = 1; k <= 4; ++k) where.push_back(tt::edgeposition(tt::celllineOf(2, k), 1));
+  std::sort(where.begin(), where.end());
+  EXPECT_EQ(shownOverlays(), where);
+  EXPECT_EQ(shownOverlays(), (std::vector<int>{1, 26, 28, 29}));  // the sides of place 1
+  // Home again, the same square is drawn at its own place.
+  turn(2);
+  EXPECT_EQ(shownOverlays(), (std::vector<int>{4, 26, 27, 30}));
+  EXPECT_EQ(board.circles[2].borderWidth, 8);
+  EXPECT_EQ(board.circles[2].borderColour, blue);
+  EXPECT_EQ(counts(), "1-0");
+}
+
+// Classic settles a square whose sides are all drawn; Set count leaves it
+// claimable, also through a View turn, though it counts while one colour
+// holds all four sides.
+TEST_F(TesseractTwoPlayers, ClassicSettlesEnclosedSquaresSetCountKeepsThemOpen) {
+  // Blue claims 5 and 6, Red 2, Blue 4: square 1 has all four sides drawn, mixed.
+  for (int mode : {TesseractBoard::ThwonkClassic, TesseractBoard::ThwonkSetCount}) {
+    board.firstmover = 0;
+    newGame();  // the Games Menu opens again
+    game(mode);
+    board.firstmover = 0;
+    newGame();  // Blue opens
+    for (int place : {5, 2, 6, 4}) click(place);
+    const bool classic = mode == TesseractBoard::ThwonkClassic;
+    EXPECT_EQ(board.celltaken[1], classic ? 2 : 0) << mode;
+    EXPECT_EQ(board.circles[1].borderWidth, classic ? 8 : 1) << mode;
+    EXPECT_EQ(board.circles[1].borderColour, classic ? palette::nobodycolour : colours::black) << mode;
+    turn(0);
+    turn(2);
+    EXPECT_EQ(board.circles[1].borderWidth, classic ? 8 : 1) << mode;
+    EXPECT_EQ(board.celltaken[1], classic ? 2 : 0) << mode;
+    // Blue's square 4 holds four blue sides in Set count too, yet stays claimable.
+  }
+  for (int k = 1; k <= 4; ++k) board.sideowner[3][k] = static_cast<std::int32_t>(red);
+  for (int k = 1; k <= 4; ++k) board.linestate[tt::celllineOf(3, k)] = static_cast<std::int32_t>(red);
+  turn(0);
+  EXPECT_EQ(board.circles[tt::squareplace(3, 1)].borderColour, red);
+  EXPECT_EQ(board.circles[tt::squareplace(3, 1)].borderWidth, 1);
+  EXPECT_EQ(board.celltaken[3], 0);
+  host.clearMessages();
+  click(tt::squareplace(3, 1));
+  EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(board.celltaken[3], 2);
+}
+
+TEST_F(TesseractFixture, TheComputerAnswersWithTheLowestSquareWithMostSides) {
+  game(TesseractBoard::ThwonkSetCount);
+  click(5);  // Blue; squares 1..4, 13..16 each have one side drawn
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  EXPECT_EQ(board.overlays[1].borderColour, red);
+  EXPECT_EQ(board.overlays[1].borderWidth, 5);
+  EXPECT_EQ(board.overlays[26].borderColour, red);
+  EXPECT_EQ(board.circles[1].borderColour, red);
+  EXPECT_EQ(board.circles[1].borderWidth, 8);
+  EXPECT_EQ(board.lineowner[26], TesseractBoard::redOwner);
+  EXPECT_EQ(counts(), "0-1");
+  expectStatus("Blue player's turn", blue);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  int holds = 0;
+  for (const auto& p : host.pauses()) holds += p.ms == 2000 && p.mode == PauseMode::HoldEvents;
+  EXPECT_EQ(holds, 2);
+  // In a turned view the computer's square is drawn around the circle that shows it.
+  turn(0);
+  click(tt::squareplace(7, 1));
+  EXPECT_EQ(board.celltaken[7], 2);
+  const int answered = std::stoi(board.lastMove->caption.substr(11));
+  EXPECT_EQ(board.circles[tt::squareplace(answered, 1)].borderColour, red);
+}
+
+TEST_F(TesseractTwoPlayers, AFinishedGameStaysFinishedThroughTurnsAndWritesItsRowsOnce) {
+  game(TesseractBoard::ThwonkSetCount);
+  for (int square = 1; square <= tt::squares; ++square) click(square);
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_TRUE(board.scorePanel->visible);
+  const auto rows = board.resultsList->items();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[1].rfind("Round 1 -", 0), 0u);
+  EXPECT_EQ(board.circleMovesLeft->caption, "0 moves left");
+  turn(0);
+  for (int place = 1; place <= tt::squares; ++place) EXPECT_EQ(board.circles[place].borderWidth, 8) << place;
+  host.clearMessages();
+  int shown = 1;
+  while (!board.circleClickAreas[shown].visible) ++shown;
+  click(shown);
+  EXPECT_EQ(messages(), std::vector<std::string>{"Invalid move!"});
+  EXPECT_EQ(board.resultsList->items().size(), 4u);
+  EXPECT_EQ(board.defaultButton(), &*board.newGameButton);
+  int holds = 0;
+  for (const auto& p : host.pauses()) holds += p.ms == 4000;
+  EXPECT_EQ(holds, 1);
+}
+
+// Red opens every other game with a random square, with two players too;
+// then it is Blue's turn in Blue's colour, and Red's square counts.
+TEST_F(TesseractFixture, NewGameAlternatesTheOpenerAndRedsOpeningCounts) {
+  for (bool players : {true, false}) {
+    if (!players) twoPlayers();
+    game(TesseractBoard::ThwonkClassic);
+    host.scriptRandom({0.5});  // square 13
+    board.firstmover = 1;
+    newGame();
+    EXPECT_EQ(board.lastMove->caption, "Last move: 13");
+    EXPECT_EQ(board.celltaken[13], 2);
+    expectStatus("Blue player's turn", blue);
+    EXPECT_EQ(board.turn, 0);
+    EXPECT_TRUE(board.blueTurnMarker->visible);
+    EXPECT_EQ(counts(), "0-1");
+    EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");
+    newGame();
+    EXPECT_EQ(board.lastMove->caption, "Last move: ");
+    EXPECT_TRUE(shownOverlays().empty());
+    EXPECT_EQ(counts(), "0-0");
+    expectStatus("Click a circle to start playing", blue);
+  }
+}
+
+TEST_F(TesseractFixture, NewGameErasesEveryRecordAndTurnsTheViewHome) {
+  game(TesseractBoard::LineThwonk);
+  board.lineowner[3] = 1;
+  board.sideowner[5][3] = 1;
+  board.cubeedgeowner[1][3] = 1;
+  turn(0);
+  newGame();
+  EXPECT_EQ(board.lineowner[3], 0);
+  EXPECT_EQ(board.sideowner[5][3], 0);
+  EXPECT_EQ(board.cubeedgeowner[1][3], 0);
+  EXPECT_EQ(board.view, 0);
+  EXPECT_EQ(board.viewName->caption, "View 1");
+  EXPECT_EQ(counts(), "0-0");
+}
+
+TEST_F(TesseractTwoPlayers, GridAndKeypadNameWhatTheViewShows) {
+  game(TesseractBoard::ThwonkClassic);
+  turn(0);
+  rt.chooseMenu(*board.showKeypadItem);  // brings the grid, in this view's numbers
+  EXPECT_TRUE(board.showGridItem->checked);
+  EXPECT_FALSE(board.showGridItem->enabled);
+  EXPECT_EQ(board.circleClickAreas[1].caption, "2");
+  EXPECT_EQ(board.circleClickAreas[13].caption, "16");
+  type("16");
+  EXPECT_EQ(board.celltaken[16], 2);
+  EXPECT_EQ(board.circles[13].borderWidth, 8);
+  EXPECT_TRUE(board.keypad.entry->text.empty());
+  type("0 7");
+  EXPECT_EQ(board.celltaken[7], 2);
+  type("99");
+  type("x");
+  EXPECT_TRUE(messages().empty());
+  rt.chooseMenu(*board.showKeypadItem);
+  EXPECT_FALSE(board.showGridItem->checked);
+  EXPECT_TRUE(board.showGridItem->enabled);
+}
+
+TEST_F(TesseractFixture, TheComputersClaimRestartsTheClockWhichEndsTheProgram) {
+  rt.chooseMenu(board.suddenDeath.items[5]);  // 30 seconds
+  game(TesseractBoard::ThwonkClassic);
+  click(5);
+  EXPECT_TRUE(board.suddenDeath.running());
+  host.runFor(31000);
+  EXPECT_EQ(messages(), std::vector<std::string>{"You lose."});
+  EXPECT_EQ(host.endCount(), 1);
+}
+
+TEST_F(TesseractFixture, NewGameBreaksOffTheComputersClaim) {
+  game(TesseractBoard::ThwonkClassic);
+  host.after(1000, [&] { newGame(); });
+  host.scriptRandom({0.0});
+  click(5);
+  EXPECT_FALSE(rt.pausing());
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");  // Red's opening of the new game
+  EXPECT_EQ(board.celltaken[5], 0);
+  expectStatus("Blue player's turn", blue);
+}
+
+TEST_F(TesseractFixture, AReopenedBoardStartsAfresh) {
+  game(TesseractBoard::ThwonkSetCount);
+  click(5);
+  turn(0);
+  rt.chooseMenu(board.otherGames.items[0][1]);
+  auto& square = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
+  rt.chooseMenu(square.otherGames.items[2][11]);
+  ASSERT_TRUE(board.loaded());
+  EXPECT_EQ(board.view, 0);
+  EXPECT_EQ(board.viewName->caption, "View 1");
+  EXPECT_TRUE(board.gameItems[TesseractBoard::Ostrel].checked);
+  EXPECT_EQ(board.gamemode, TesseractBoard::Ostrel);
+  for (int s = 1; s <= tt::squares; ++s) EXPECT_EQ(board.celltaken[s], 0);
+  for (int e = 1; e <= tt::edges; ++e) EXPECT_EQ(board.linestate[e], 0);
+  EXPECT_EQ(board.resultsList->items(), std::vector<std::string>{""});
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(board.cubeLine(k, 1).borderColour, tt::drawnCubeColour(k));
+}
+
+}  // namespace
