@@ -16,6 +16,8 @@
 #include "boards/cube/tables.h"
 #include "boards/house/house_board.h"
 #include "boards/square/square_board.h"
+#include "boards/tetrahedron/tetrahedron_board.h"
+#include "boards/tetrahedron/tetrahedron_tables.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
@@ -234,6 +236,62 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
+// The tetrahedron board's records and its drawing agree in every view: a
+// line is drawn at the place that shows it exactly when it is recorded,
+// nothing is played off the board in play, the counts are those of the
+// drawing, and every free cell can still be clicked.
+void checkTetrahedronBoard(const tetrahedron::TetrahedronBoard& board) {
+  using tetrahedron::TetrahedronBoard;
+  ASSERT_GE(board.view, 1);
+  ASSERT_LE(board.view, 3);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  if (board.openingtick < TetrahedronBoard::openingTicks) return;
+  for (int line = 1; line <= tetrahedron::lines; ++line) {
+    const Line& stroke = board.lineStrokes[tetrahedron::lineplaceOf(board.view, line)];
+    ASSERT_EQ(board.drawncolour[line] != 0, stroke.borderWidth == TetrahedronBoard::drawnWidth) << line;
+    if (line > board.boardLines()) {
+      ASSERT_EQ(board.drawncolour[line], 0u) << line;
+    }
+    if (board.lineGame()) {
+      ASSERT_EQ(board.lineowner[line] != 0, board.drawncolour[line] != 0) << line;
+    }
+  }
+  int blue = 0, red = 0, free = 0;
+  if (board.lineGame()) {
+    ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+    for (int line = 1; line <= board.boardLines(); ++line) free += board.lineowner[line] == 0;
+    int scored = 0;
+    for (int cell = 1; cell <= tetrahedron::cells; ++cell) scored += board.cellscored[cell];
+    ASSERT_EQ(val(board.blueScore->caption) + val(board.redScore->caption), scored);
+    ASSERT_EQ(board.movesLeft->caption, numText(free));
+    ASSERT_EQ(free == 0, board.gameOver());
+    return;
+  }
+  for (int place = 1; place <= board.boardCells(); ++place) {
+    const Colour c1 = board.lineStrokes[board.cellline[place][1]].borderColour;
+    if (board.lineStrokes[board.cellline[place][2]].borderColour != c1 ||
+        board.lineStrokes[board.cellline[place][3]].borderColour != c1)
+      continue;
+    blue += c1 == 0xFF0000;
+    red += c1 == 0x0000C0;
+  }
+  ASSERT_EQ(board.blueScore->caption, numText(blue));
+  ASSERT_EQ(board.redScore->caption, numText(red));
+  for (int cell = 1; cell <= tetrahedron::cells; ++cell) {
+    if (cell > board.boardCells()) {
+      ASSERT_EQ(board.celltaken[cell], 0) << cell;
+      continue;
+    }
+    if (board.celltaken[cell] != 0) continue;
+    ++free;
+    const int place = tetrahedron::cellplaceOf(board.view, cell);
+    ASSERT_TRUE(board.circles[place].visible) << cell;
+    ASSERT_TRUE(board.circleClickAreas[place].visible) << cell;
+  }
+  ASSERT_EQ(board.movesLeft->caption, numText(free));
+  ASSERT_EQ(free == 0, board.gameOver());
+}
+
 TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
   {
     const unsigned seed = GetParam();
@@ -258,10 +316,16 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       first = shell::WindowId::wall;
       wallNumber = static_cast<int>(seed % 3) + 1;
     }
+    if (seed > 400 && seed < 413) {
+      first = shell::WindowId::tetrahedron;
+      wallNumber.reset();
+    }
     if (first) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first, wallNumber); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
     }
+    // The tetrahedron's runs begin past its twelve-second opening.
+    if (first == shell::WindowId::tetrahedron) host.runFor(12000);
     Monkey monkey(seed);
     for (int step = 0; step < 3000 && !rt.ended(); ++step) {
       monkey.poke(rt, host);
@@ -278,6 +342,9 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
       auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
       if (wallBoard.loaded()) checkWallBoard(wallBoard);
+      auto& tetrahedronBoard =
+          static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
+      if (tetrahedronBoard.loaded()) checkTetrahedronBoard(tetrahedronBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
@@ -285,5 +352,6 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
 INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
+INSTANTIATE_TEST_SUITE_P(TetrahedronSeeds, MonkeyRun, ::testing::Range(401u, 413u));
 
 }  // namespace

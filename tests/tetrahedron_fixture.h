@@ -34,6 +34,13 @@ class TetrahedronFixture : public ::testing::Test {
     rt.chooseMenu(board.gameItems[mode]);
     if (!blueOpens) rt.chooseMenu(*board.newGameItem);
   }
+  // Away to the cube board and back: a fresh window.
+  void reopen() {
+    rt.enter([&] {
+      program.switchgame(board, shell::WindowId::cube);
+      program.switchgame(program.window(shell::WindowId::cube), shell::WindowId::tetrahedron);
+    });
+  }
   void clickCircle(int place) {
     const forms::Label& area = board.circleClickAreas[place];
     rt.click(board, area.left + area.width / 2, area.top + area.height / 2);

@@ -198,6 +198,21 @@ TEST_F(TetrahedronFixture, EveryBoardsOtherGamesReachTheTetrahedron) {
   }
 }
 
+TEST_F(TetrahedronFixture, EveryNumberOnTheFullBoardTakesItsOwnClick) {
+  start(Board::ThwonkClassicFull, true);
+  auto takesClicks = [](const forms::Control& c) { return c.shownOnScreen() && c.enabled && c.onClick; };
+  for (int q = 1; q <= cells; ++q) {
+    const forms::Label& area = board.circleClickAreas[q];
+    EXPECT_EQ(rt.controlAt(board, area.left + area.width / 2, area.top + area.height / 2, takesClicks), &area) << q;
+  }
+  rt.chooseMenu(board.gameItems[Board::OstrelFull]);
+  for (int p = 1; p <= lines; ++p) {
+    const forms::Label& number = board.lineNumbers[p];
+    EXPECT_EQ(rt.controlAt(board, number.left + number.width / 2, number.top + number.height / 2, takesClicks), &number)
+        << p;
+  }
+}
+
 // ---- games and sizes -----------------------------------------------------------------
 
 TEST_F(TetrahedronFixture, EachGameSetsItsBoard) {
