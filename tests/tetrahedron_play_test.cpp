@@ -458,6 +458,22 @@ TEST_F(TetrahedronFixture, NewGameBreaksOffAFlash) {
   EXPECT_TRUE(board.gamesMenu->enabled);
 }
 
+TEST_F(TetrahedronFixture, TheOptionsWaitForAFlashToEnd) {
+  start(Board::OstrelEasy, true);
+  turn(0);
+  for (int line : {1, 2}) type(numText(line));
+  host.after(500, [&] {
+    rt.chooseMenu(*board.showKeypadItem);  // would turn the board back to view 1
+    rt.chooseMenu(*board.showGridItem);
+  });
+  type("4");  // completes cell 1, which blinks
+  EXPECT_EQ(board.view, 2);
+  EXPECT_FALSE(board.showKeypadItem->checked);
+  for (int line : {1, 4}) EXPECT_EQ(board.lineStrokes[lineplaceOf(2, line)].borderColour, blue) << line;
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 2)].borderColour, palette::redcolour);
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 3)].borderWidth, strokeOf(lineplaceOf(2, 3)).width);
+}
+
 TEST_F(TetrahedronFixture, TheComputerOpensALineGameWithOneLine) {
   start(Board::OstrelFull, false, false);
   EXPECT_EQ(drawnPlaces().size(), 1u);

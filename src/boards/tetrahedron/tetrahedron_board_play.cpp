@@ -19,9 +19,20 @@ namespace palette = shell::palette;
 
 namespace {
 
-bool superGame(int mode) { return mode == 11 || mode == 12 || mode == 14 || mode == 15 || mode == 20 || mode == 21; }
-bool classicGame(int mode) { return mode == 5 || mode == 8 || mode == 11 || mode == 14; }
-bool thwonkMoveGame(int mode) { return mode > 16; }
+using Game = TetrahedronBoard::Game;
+
+bool superGame(int mode) {
+  for (int g : {Game::SuperClassicEasy, Game::SuperSetCountEasy, Game::SuperClassicFull, Game::SuperSetCountFull,
+                Game::SuperThwonkMoveEasy, Game::SuperThwonkMoveFull})
+    if (mode == g) return true;
+  return false;
+}
+bool classicGame(int mode) {
+  return mode == Game::ThwonkClassicEasy || mode == Game::ThwonkClassicFull || mode == Game::SuperClassicEasy ||
+         mode == Game::SuperClassicFull;
+}
+// The games with the Thwonk move are the last four of the menu.
+bool thwonkMoveGame(int mode) { return mode >= Game::ThwonkMoveEasy; }
 
 std::int32_t sideColour(Colour colour) {
   return colour == palette::bluecolour || colour == palette::claimredcolour ? static_cast<std::int32_t>(colour) : 0;

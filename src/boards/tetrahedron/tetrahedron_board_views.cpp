@@ -132,7 +132,10 @@ void TetrahedronBoard::layOutView(int v) {
 
 // ---- keypad and grid ------------------------------------------------------------
 
+// Both options redraw the board, and the keypad turns it back to view 1,
+// so they wait for a move's flashes to end like any other input.
 void TetrahedronBoard::toggleKeypad() {
+  if (runtime().moving(*this)) return;
   if (lineGame() && showKeypadItem->checked) return;
   if (showKeypadItem->checked) {
     showKeypadItem->checked = false;
@@ -154,6 +157,7 @@ void TetrahedronBoard::toggleKeypad() {
 }
 
 void TetrahedronBoard::toggleGrid() {
+  if (runtime().moving(*this)) return;
   if (lineGame() && showGridItem->checked) return;
   for (int place = 1; place <= lines; ++place) lineNumbers[place].visible = false;
   showGridItem->checked = !showGridItem->checked;

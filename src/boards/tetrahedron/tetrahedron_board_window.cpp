@@ -468,7 +468,7 @@ void TetrahedronBoard::showEasyBoard() {
   fullboard = 0;
 }
 
-// Among the claim games only the Classic ones turn.
+// Ostrel turns, and among the claim games only the Classic ones.
 void TetrahedronBoard::showViewButtons() {
   const bool shown = gamemode != ThwonkSetCountEasy && gamemode != ThwonkSetCountFull &&
                      gamemode != SuperSetCountEasy && gamemode <= SuperClassicFull;
@@ -532,7 +532,6 @@ void TetrahedronBoard::newGame() {
       number.visible = false;
   }
   showViewButtons();
-  if (gamemode == OstrelEasy || gamemode == OstrelFull) viewButtons[0].visible = viewButtons[1].visible = true;
 
   if (firstmover != 0) {
     firstmover = 0;
