@@ -1,6 +1,8 @@
 // The tetrahedron board's moves: claims with the computer's reply, the
 // Thwonk move and the end of a round; line moves with their referee and the
 // computer's lines.
+#include <functional>
+
 #include "boards/tetrahedron/tetrahedron_tables.h"
 #include "shell/palette.h"
 #include "tetrahedron_fixture.h"
@@ -184,6 +186,39 @@ TEST_F(TetrahedronFixture, TheComputerTakesTheSameCellInATurnedView) {
   EXPECT_EQ(board.circles[place].borderColour, red);
   for (int side = 1; side <= 3; ++side) EXPECT_EQ(board.lineStrokes[celllineOf(place, side)].borderColour, red);
   EXPECT_EQ(board.circleClickAreas[place].caption, "");
+}
+
+TEST_F(TetrahedronFixture, NewGameAndLeavingBreakOffTheComputersReply) {
+  const struct {
+    const char* name;
+    std::function<void()> input;
+    bool leaves;
+  } inputs[] = {{"New menu item", [this] { rt.chooseMenu(*board.newGameItem); }, false},
+                {"New game button", [this] { rt.clickControl(*board.newGameButton); }, false},
+                {"Other Games", [this] { rt.chooseMenu(board.otherGames.items[1][7]); }, true}};
+  for (const auto& in : inputs) {
+    SCOPED_TRACE(in.name);
+    start(Board::ThwonkSetCountEasy, false);
+    host.after(3000, [&] {  // while the computer's cell shows yellow
+      host.scriptRandom({0.5});
+      in.input();
+    });
+    clickCircle(1);
+    EXPECT_FALSE(rt.pausing());
+    if (in.leaves) {
+      EXPECT_FALSE(board.loaded());
+      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), shell::WindowId::tetrahedron); });
+      continue;
+    }
+    // The next game is Red's: the computer opens it with one claim and
+    // nothing of the broken-off reply reaches it.
+    EXPECT_EQ(board.celltaken[1], 0);
+    EXPECT_EQ(board.celltaken[11], 1);
+    EXPECT_EQ(drawnPlaces().size(), 3u);
+    EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
+    EXPECT_EQ(board.resultsList->listCount(), 1);
+    reopen();
+  }
 }
 
 TEST_F(TetrahedronFixture, NoReplyBetweenTwoPlayers) {
