@@ -265,6 +265,10 @@ void checkTetrahedronBoard(const tetrahedron::TetrahedronBoard& board) {
     ASSERT_EQ(val(board.blueScore->caption) + val(board.redScore->caption), scored);
     ASSERT_EQ(board.movesLeft->caption, numText(free));
     ASSERT_EQ(free == 0, board.gameOver());
+    for (int place = 1; place <= tetrahedron::lines; ++place)
+      ASSERT_EQ(board.lineNumbers[place].visible,
+                place <= board.boardLines() && board.lineowner[tetrahedron::viewnumberOf(board.view, place)] == 0)
+          << place;
     return;
   }
   for (int place = 1; place <= board.boardCells(); ++place) {

@@ -487,6 +487,16 @@ TEST_F(TetrahedronFixture, InTheLineGameTheKeypadAndGridStay) {
   EXPECT_EQ(shownNumbers(), 0);
 }
 
+TEST_F(TetrahedronFixture, TheKeypadOpenedDuringALineGameTurnsBackToViewOneAndHidesDrawnNumbers) {
+  start(Board::OstrelEasy, true);
+  turn(0);
+  clickNumber(1);  // line 2
+  rt.chooseMenu(*board.showKeypadItem);
+  EXPECT_EQ(board.view, 1);
+  EXPECT_EQ(board.lineStrokes[2].borderColour, palette::bluecolour);
+  for (int p = 1; p <= lines; ++p) ASSERT_EQ(board.lineNumbers[p].visible, p <= easyLines && p != 2) << p;
+}
+
 // ---- menus and panels ------------------------------------------------------------------
 
 TEST_F(TetrahedronFixture, TheSmallMenuItemsDoWhatTheySay) {

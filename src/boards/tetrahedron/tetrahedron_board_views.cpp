@@ -151,7 +151,8 @@ void TetrahedronBoard::toggleKeypad() {
   if (!lineGame() || !shown) return;
   view = 1;
   drawview();
-  for (int place = 1; place <= lines; ++place) lineNumbers[place].visible = place <= boardLines();
+  // A game may be under way: only the free lines show their numbers.
+  hideDrawnLineNumbers();
   keypad.entry->enabled = true;
   setFocus(*keypad.entry);
 }
