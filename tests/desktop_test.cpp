@@ -27,6 +27,8 @@
 #include "shell/palette.h"
 #include "boards/square/square_board.h"
 #include "boards/tesseract/tesseract_board.h"
+#include "boards/tetrahedron/tetrahedron_board.h"
+#include "boards/tetrahedron/tetrahedron_tables.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
@@ -830,6 +832,109 @@ TEST_F(DesktopTest, TheResultsListOfAFinishedGameLiesAboveTheKeypad) {
   QWidget* list = window.widgetFor(*board.resultsList);
   ASSERT_TRUE(list->isVisible());
   EXPECT_TRUE(list->mask().isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+class TetrahedronDesktopTest : public DesktopTest {
+ protected:
+  using Board = tetrahedron::TetrahedronBoard;
+  Board& board = static_cast<Board&>(program.window(shell::WindowId::tetrahedron));
+
+  // Past the opening animation, two players, the game of `mode` on its
+  // board, Blue to open.
+  desktop::FormWindow& openGame(int mode) {
+    host.deliver([&] { rt.show(board); });
+    host.deliver([&] {
+      while (board.openingtick < Board::openingTicks) board.showNextOpeningStep();
+    });
+    auto& window = windowOf(board);
+    window.actionFor(board.playerItems[1])->trigger();
+    if (!board.gameItems[mode].visible) window.actionFor(board.boardSizeItems[2])->trigger();
+    window.actionFor(board.gameItems[mode])->trigger();
+    return window;
+  }
+  void click(desktop::FormWindow& window, const Label& label) {
+    QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                      QPoint((label.left + label.width / 2) / 15, (label.top + label.height / 2) / 15));
+  }
+  QColor middleOf(const QImage& image, const Line& stroke) {
+    return QColor(image.pixel((stroke.x1 + stroke.x2) / 2 / 15, (stroke.y1 + stroke.y2) / 2 / 15));
+  }
+  void shoot(const QImage& image, const QString& name) {
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/" + name);
+  }
+};
+
+TEST_F(TetrahedronDesktopTest, ACircleIsClaimedWithTheMouseInATurnedView) {
+  auto& window = openGame(Board::ThwonkClassicFull);
+  window.actionFor(*board.showGridItem)->trigger();
+  QTest::mouseClick(window.widgetFor(board.viewButtons[0]), Qt::LeftButton);
+  ASSERT_EQ(board.view, 2);
+  click(window, board.circleClickAreas[1]);  // cell 5
+  EXPECT_EQ(board.celltaken[5], 1);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 5");
+  click(window, board.circleClickAreas[30]);  // cell 22, Red
+  EXPECT_EQ(board.celltaken[22], 1);
+  const QImage image = picture(board);
+  shoot(image, "tetrahedron-claims-view2.png");
+  EXPECT_EQ(middleOf(image, board.lineStrokes[1]), QColor(0, 0, 255));
+  EXPECT_EQ(middleOf(image, board.lineStrokes[board.cellline[30][2]]), QColor(192, 0, 0));
+}
+
+TEST_F(TetrahedronDesktopTest, ALineIsDrawnWithTheMouseInATurnedView) {
+  auto& window = openGame(Board::OstrelFull);
+  window.actionFor(*board.newGameItem)->trigger();  // Red opens; two players
+  QTest::mouseClick(window.widgetFor(board.viewButtons[1]), Qt::LeftButton);
+  ASSERT_EQ(board.view, 3);
+  click(window, board.lineNumbers[31]);  // line 30, Red's
+  EXPECT_EQ(board.lineowner[30], Board::redOwner);
+  click(window, board.lineNumbers[17]);
+  EXPECT_EQ(board.lineowner[tetrahedron::viewnumberOf(3, 17)], Board::blueOwner);
+  const QImage image = picture(board);
+  shoot(image, "tetrahedron-lines-view3.png");
+  EXPECT_EQ(middleOf(image, board.lineStrokes[31]), QColor(255, 0, 0));
+  EXPECT_EQ(middleOf(image, board.lineStrokes[17]), QColor(0, 0, 255));
+}
+
+// The pictures of the board: its opening, the three views of both sizes in
+// a claim game and in the line game, and a Thwonk.
+TEST_F(TetrahedronDesktopTest, EveryViewIsDrawn) {
+  host.deliver([&] { rt.show(board); });
+  host.deliver([&] {
+    while (board.openingtick < 7) board.showNextOpeningStep();
+  });
+  const QImage opening = picture(board);
+  shoot(opening, "tetrahedron-opening.png");
+  const Shape& walking = board.circles[7];
+  EXPECT_EQ(QColor(opening.pixel((walking.left + walking.width / 2) / 15, (walking.top + walking.height / 2) / 15)),
+            QColor(224, 224, 224));
+  auto& window = openGame(Board::ThwonkClassicEasy);
+  window.actionFor(*board.showGridItem)->trigger();
+  for (int mode : {Board::ThwonkClassicEasy, Board::OstrelEasy, Board::ThwonkClassicFull, Board::OstrelFull}) {
+    if (!board.gameItems[mode].visible) window.actionFor(board.boardSizeItems[2])->trigger();
+    window.actionFor(board.gameItems[mode])->trigger();
+    window.actionFor(*board.newGameItem)->trigger();
+    window.actionFor(*board.newGameItem)->trigger();  // Blue opens: nothing drawn
+    if (!board.showGridItem->checked) window.actionFor(*board.showGridItem)->trigger();
+    for (int v = 1; v <= 3; ++v) {
+      ASSERT_EQ(board.view, v);
+      const QImage image = picture(board);
+      shoot(image, QString("tetrahedron-mode%1-view%2.png").arg(mode).arg(v));
+      // Line place 7 shows the cyan, magenta and green edge in turn.
+      const QColor expected[] = {QColor(0, 255, 255), QColor(255, 0, 255), QColor(0, 255, 0)};
+      EXPECT_EQ(middleOf(image, board.lineStrokes[7]), expected[v - 1]) << mode << " " << v;
+      QTest::mouseClick(window.widgetFor(board.viewButtons[0]), Qt::LeftButton);
+    }
+  }
+  window.actionFor(board.gameItems[Board::ThwonkMoveFull])->trigger();
+  for (int place = 1; place < tetrahedron::cells; ++place) host.deliver([&] { board.claimCircle(place); });
+  ASSERT_EQ(board.statusLine->caption, "Thwonk!");
+  const QImage thwonk = picture(board);
+  shoot(thwonk, "tetrahedron-thwonk.png");
+  EXPECT_EQ(middleOf(thwonk, board.lineStrokes[35]), QColor(0, 0, 0));
 }
 
 }  // namespace

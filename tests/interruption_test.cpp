@@ -20,7 +20,7 @@ namespace {
 using namespace forms;
 using shell::WindowId;
 
-const std::vector<WindowId> boards = {WindowId::square, WindowId::triangle, WindowId::largeSquare, WindowId::house, WindowId::tesseract,
+const std::vector<WindowId> boards = {WindowId::square, WindowId::triangle, WindowId::largeSquare, WindowId::house, WindowId::tesseract, WindowId::tetrahedron,
                                       WindowId::wheel,  WindowId::cube,     WindowId::wall};
 
 std::string boardName(WindowId id) {
@@ -78,12 +78,14 @@ struct Session {
     return false;
   }
 
-  // The places a player clicks to move: line click areas and circles.
+  // The places a player clicks to move: line click areas, line numbers and
+  // circles.
   std::vector<Control*> targets() const {
     std::vector<Control*> out;
     for (const auto& c : board.controls()) {
       const std::string& name = c->name();
-      if ((name == "lineClickAreas" || name == "circles" || name == "circleClickAreas") && c->shownOnScreen() &&
+      if ((name == "lineClickAreas" || name == "lineNumbers" || name == "circles" || name == "circleClickAreas") &&
+          c->shownOnScreen() &&
           c->enabled && c->receivesMouse())
         out.push_back(c.get());
     }
@@ -112,6 +114,11 @@ struct Session {
           for (const auto& item : board.menuItems())
             if (item->name().starts_with("otherGames") && item->caption == launch.caption) return item.get();
     return nullptr;
+  }
+  bool gameOver() const {
+    for (const auto& c : board.controls())
+      if (c->name() == "gameOverWords" && c->shownOnScreen()) return true;
+    return false;
   }
   MenuItem* gameItem(int index) const {
     for (const auto& item : board.menuItems())
@@ -216,6 +223,10 @@ TEST_P(Interruption, LeavesACleanBoardAndTheNextMovePlays) {
         const std::size_t settled = desktop::fingerprint(s.board);
         s.host.runFor(20000);
         EXPECT_EQ(desktop::fingerprint(s.board), settled);
+        if (s.gameOver()) {  // the moves before the break finished the game
+          s.rt.chooseMenu(*s.menuItem("newGameItem"));
+          s.host.runFor(8000);
+        }
         EXPECT_TRUE(playSomeMove(s, random));
         s.host.runFor(8000);
         EXPECT_FALSE(s.rt.pausing());

@@ -19,6 +19,8 @@
 #include "boards/house/house_board.h"
 #include "boards/large_square/large_square_board.h"
 #include "boards/square/square_board.h"
+#include "boards/tetrahedron/tetrahedron_board.h"
+#include "boards/tetrahedron/tetrahedron_tables.h"
 #include "boards/wall/wall_board.h"
 #include "boards/tesseract/tesseract_board.h"
 #include "boards/wall/wall_tables.h"
@@ -271,8 +273,13 @@ void checkTriangleClaims(const triangle::TriangleBoard& board) {
   ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
   ASSERT_EQ(free == 0, board.gameover == 1);
   if (free == 0) {
-    ASSERT_EQ(board.movesLeft->caption, "");
-    ASSERT_EQ(board.statusLine->caption, "Thwonk!");
+    // The black last claim ends a game; so does a claim that closes the
+    // last free triangles at once, with no Thwonk.
+    if (board.movesLeft->caption.empty()) {
+      ASSERT_EQ(board.statusLine->caption, "Thwonk!");
+    } else {
+      ASSERT_EQ(board.movesLeft->caption, "0 moves left");
+    }
   } else {
     ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
     ASSERT_EQ(board.redTurnMarker->visible, board.statusLine->foreColour == 0x0000FF);
@@ -348,6 +355,66 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.blueScore->caption), blue);
   ASSERT_EQ(val(board.redScore->caption), red);
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
+}
+
+// The tetrahedron board's records and its drawing agree in every view: a
+// line is drawn at the place that shows it exactly when it is recorded,
+// nothing is played off the board in play, the counts are those of the
+// drawing, and every free cell can still be clicked.
+void checkTetrahedronBoard(const tetrahedron::TetrahedronBoard& board) {
+  using tetrahedron::TetrahedronBoard;
+  ASSERT_GE(board.view, 1);
+  ASSERT_LE(board.view, 3);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  if (board.openingtick < TetrahedronBoard::openingTicks) return;
+  for (int line = 1; line <= tetrahedron::lines; ++line) {
+    const Line& stroke = board.lineStrokes[tetrahedron::lineplaceOf(board.view, line)];
+    ASSERT_EQ(board.drawncolour[line] != 0, stroke.borderWidth == TetrahedronBoard::drawnWidth) << line;
+    if (line > board.boardLines()) {
+      ASSERT_EQ(board.drawncolour[line], 0u) << line;
+    }
+    if (board.lineGame()) {
+      ASSERT_EQ(board.lineowner[line] != 0, board.drawncolour[line] != 0) << line;
+    }
+  }
+  int blue = 0, red = 0, free = 0;
+  if (board.lineGame()) {
+    ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+    for (int line = 1; line <= board.boardLines(); ++line) free += board.lineowner[line] == 0;
+    int scored = 0;
+    for (int cell = 1; cell <= tetrahedron::cells; ++cell) scored += board.cellscored[cell];
+    ASSERT_EQ(val(board.blueScore->caption) + val(board.redScore->caption), scored);
+    ASSERT_EQ(board.movesLeft->caption, numText(free));
+    ASSERT_EQ(free == 0, board.gameOver());
+    for (int place = 1; place <= tetrahedron::lines; ++place)
+      ASSERT_EQ(board.lineNumbers[place].visible,
+                place <= board.boardLines() && board.lineowner[tetrahedron::viewnumberOf(board.view, place)] == 0)
+          << place;
+    return;
+  }
+  for (int place = 1; place <= board.boardCells(); ++place) {
+    const Colour c1 = board.lineStrokes[board.cellline[place][1]].borderColour;
+    if (board.lineStrokes[board.cellline[place][2]].borderColour != c1 ||
+        board.lineStrokes[board.cellline[place][3]].borderColour != c1)
+      continue;
+    blue += c1 == 0xFF0000;
+    red += c1 == 0x0000C0;
+  }
+  ASSERT_EQ(board.blueScore->caption, numText(blue));
+  ASSERT_EQ(board.redScore->caption, numText(red));
+  for (int cell = 1; cell <= tetrahedron::cells; ++cell) {
+    if (cell > board.boardCells()) {
+      ASSERT_EQ(board.celltaken[cell], 0) << cell;
+      continue;
+    }
+    if (board.celltaken[cell] != 0) continue;
+    ++free;
+    const int place = tetrahedron::cellplaceOf(board.view, cell);
+    ASSERT_TRUE(board.circles[place].visible) << cell;
+    ASSERT_TRUE(board.circleClickAreas[place].visible) << cell;
+  }
+  ASSERT_EQ(board.movesLeft->caption, numText(free));
+  ASSERT_EQ(free == 0, board.gameOver());
 }
 
 // Between moves every edge shows at exactly one place; in the claim games
@@ -472,6 +539,7 @@ Start startOf(unsigned seed) {
   if (seed > 100 && seed <= 112) return {WindowId::wall, static_cast<int>(seed % 3) + 1};
   if (seed > 200 && seed <= 212) return {WindowId::largeSquare, {}};
   if (seed >= 301 && seed <= 312) return {WindowId::tesseract, {}};
+  if (seed >= 401 && seed <= 412) return {WindowId::tetrahedron, {}};
   return {};
 }
 
@@ -493,6 +561,8 @@ void checkOpenBoards(app::Program& program) {
   if (largeSquareBoard.loaded()) checkLargeSquareBoard(largeSquareBoard);
   auto& tesseractBoard = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
   if (tesseractBoard.loaded()) checkTesseractBoard(tesseractBoard);
+  auto& tetrahedronBoard = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
+  if (tetrahedronBoard.loaded()) checkTetrahedronBoard(tetrahedronBoard);
 }
 
 int fromEnvironment(const char* name, int fallback) {
@@ -519,6 +589,8 @@ void runMonkey(unsigned seed, int steps) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *start.window, start.wall); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*start.window)});
     }
+    // The tetrahedron's runs begin past its twelve-second opening.
+    if (start.window == shell::WindowId::tetrahedron) host.runFor(12000);
     // Random clicks seldom finish a claim game before New game: half the
     // triangle runs first play one to its end at Mini size, checked claim
     // by claim, and go on from the finished board.
@@ -561,5 +633,6 @@ INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
 INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
 INSTANTIATE_TEST_SUITE_P(LargeSquareSeeds, MonkeyRun, ::testing::Range(201u, 213u));
 INSTANTIATE_TEST_SUITE_P(TesseractSeeds, MonkeyRun, ::testing::Range(301u, 313u));
+INSTANTIATE_TEST_SUITE_P(TetrahedronSeeds, MonkeyRun, ::testing::Range(401u, 413u));
 
 }  // namespace

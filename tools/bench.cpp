@@ -84,7 +84,8 @@ std::vector<forms::Control*> moveTargets(const forms::Form& form) {
   std::vector<forms::Control*> targets;
   for (const auto& c : form.controls()) {
     const std::string& name = c->name();
-    const bool target = name == "lineClickAreas" || name == "circles" || name == "circleClickAreas";
+    const bool target =
+        name == "lineClickAreas" || name == "lineNumbers" || name == "circles" || name == "circleClickAreas";
     if (target && c->shownOnScreen() && c->enabled && c->receivesMouse()) targets.push_back(c.get());
   }
   return targets;

@@ -9,6 +9,7 @@
 #include "boards/large_square/large_square_board.h"
 #include "boards/square/square_board.h"
 #include "boards/tesseract/tesseract_board.h"
+#include "boards/tetrahedron/tetrahedron_board.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
@@ -59,6 +60,10 @@ const WindowClass windowClasses[] = {
     {WindowId::tesseract, "tesseract",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<tesseract::TesseractBoard>(rt, s);
+     }},
+    {WindowId::tetrahedron, "tetrahedron",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<tetrahedron::TetrahedronBoard>(rt, s);
      }},
 };
 

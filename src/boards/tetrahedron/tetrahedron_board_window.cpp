@@ -1,0 +1,584 @@
+// The tetrahedron board's window: its design and menus, the load routine
+// and the opening animation, the games and board sizes, New game, the
+// options and the side panel.
+#include <cmath>
+
+#include "boards/tetrahedron/tetrahedron_board.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/menu_items.h"
+#include "shell/options.h"
+#include "shell/palette.h"
+
+namespace tetrahedron {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+namespace {
+
+constexpr Colour markerColour = 0xFF00FF;
+constexpr Colour movesLeftBack = 0xC000C0;
+constexpr Colour movesLeftHeadingBack = 0x00C000;
+
+struct GameItem {
+  int index;
+  const char* caption;
+  const char* name;  // the game's name under the board
+};
+// Items 1, 3, 7 and 13 are never shown; the separators 4, 10, 16 and 19 always.
+constexpr GameItem gameItemTable[] = {
+    {0, "Ostrel  (Easy level)", "Game = Ostrel (Easy Level)"},
+    {1, "invisible", ""},
+    {2, "Ostrel  (Full level)", "Game = Ostrel"},
+    {3, "invisible", ""},
+    {4, "-", ""},
+    {5, "Thwonk  (Classic - Easy level)", "Game = Thwonk (Classic - Easy Level)"},
+    {6, "Thwonk  (Set count - Easy level)", "Game = Thwonk (Set count - Easy Level)"},
+    {7, "-", ""},
+    {8, "Thwonk  (Classic - Full level)", "Game = Thwonk (Classic)"},
+    {9, "Thwonk  (Set count - Full level)", "Game = Thwonk (Set count)"},
+    {10, "-", ""},
+    {11, "Super Thwonk (Classic - Easy level)", "Game = Super Thwonk (Classic - Easy Level)"},
+    {12, "Super Thwonk (Set count - Easy level)", "Game = Super Thwonk (Set count - Easy Level)"},
+    {13, "-", ""},
+    {14, "Super Thwonk  (Classic - Full level)", "Game = Super Thwonk (Classic)"},
+    {15, "Super Thwonk  (Set count - Full level)", "Game = Super Thwonk (Set count)"},
+    {16, "-", ""},
+    {17, "Thwonk  (Set count with Thwonk move - Easy level)", "Game = Thwonk (Thwonk move - Easy Level)"},
+    {18, "Thwonk  (Set count with Thwonk move - Full level)", "Game = Thwonk (Thwonk move)"},
+    {19, "-", ""},
+    {20, "Super Thwonk  (Set count with Thwonk move - Easy level)", "Game = Super Thwonk (w/ Thwonk move - Easy)"},
+    {21, "Super Thwonk  (Set count with Thwonk move - Full level)", "Game = Super Thwonk (w/ Thwonk move)"}};
+
+constexpr int easyGames[] = {0, 5, 6, 11, 12, 17, 20};
+constexpr int fullGames[] = {2, 8, 9, 14, 15, 18, 21};
+
+bool easyGame(int index) {
+  for (int g : easyGames)
+    if (g == index) return true;
+  return false;
+}
+
+struct Spot {
+  int x, y;
+};
+
+// Where a line's number stands: beside the middle of its stroke.
+Spot numberPlaceOf(int place) {
+  const Stroke& s = strokeOf(place);
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
+  const double nx = -dy / len, ny = dx / len;
+  return {static_cast<int>((s.x1 + s.x2) / 2 + nx * 150), static_cast<int>((s.y1 + s.y2) / 2 + ny * 150)};
+}
+
+}  // namespace
+
+TetrahedronBoard::TetrahedronBoard(Runtime& runtime, shell::Services& services)
+    : Form(runtime, "tetrahedron"), services_(services) {}
+
+// ---- design ---------------------------------------------------------------
+
+void TetrahedronBoard::design() {
+  caption = "Thwonk Plexor 2014 in 3D  -  Thwonk Pyramo";
+  borderStyle = FormBorder::Sizable;
+  backColour = palette::boardGrey;
+  designMenus();
+  width = 15000;
+  height = 11250;
+  designBoard();
+  designStatus();
+  designPanels();
+  timer(openingTimer, "openingTimer", 500, true).onTimer = [this](int) { showNextOpeningStep(); };
+}
+
+void TetrahedronBoard::designBoard() {
+  for (int place = 1; place <= lines; ++place) {
+    const Stroke& s = strokeOf(place);
+    Line& stroke = make(lineStrokes, "lineStrokes", place);
+    stroke.set(s.x1, s.y1, s.x2, s.y2);
+    stroke.borderWidth = s.width;
+    stroke.borderColour = s.colour;
+    stroke.borderStyle = s.dotted ? LineStyle::Dot : LineStyle::Solid;
+    stroke.visible = place <= easyLines;
+  }
+  for (int place = 1; place <= cells; ++place) {
+    const CircleLayout& c = circleLayoutOf(place);
+    Shape& circle = make(circles, "circles", place);
+    circle.shape = ShapeKind::Oval;
+    circle.setBounds(c.left, c.top, c.width, c.height);
+    circle.fillStyle = c.front ? FillStyle::Solid : FillStyle::DiagonalCross;
+    circle.fillColour = c.loadFill;
+    circle.borderColour = colours::black;
+  }
+  for (int place = 1; place <= cells; ++place) {
+    const CircleLayout& c = circleLayoutOf(place);
+    Label& area = make(circleClickAreas, "circleClickAreas", place);
+    area.setBounds(c.labelLeft, c.labelTop, c.labelWidth, c.labelHeight);
+    area.caption = numText(place);
+    area.backStyle = BackStyle::Transparent;
+    area.alignment = Alignment::Center;
+    area.foreColour = colours::black;
+    area.font.size = 13.5;
+    area.font.bold = true;
+    area.onClick = [this](int index) { claimCircle(index); };
+  }
+  for (int place = 1; place <= lines; ++place) {
+    const Spot at = numberPlaceOf(place);
+    Label& number = make(lineNumbers, "lineNumbers", place);
+    number.setBounds(at.x - 195, at.y - 135, 390, 285);
+    number.backStyle = BackStyle::Transparent;
+    number.alignment = Alignment::Center;
+    number.foreColour = place <= 6 ? 0x00FFFF : 0x00C0C0;
+    number.font.size = 12;
+    number.font.bold = true;
+    number.visible = false;
+    number.onClick = [this](int index) { playLineNumber(index); };
+  }
+  // The shadows first, so that the words lie above them.
+  const struct {
+    int index;
+    const char* word;
+    Colour colour;
+  } words[] = {{0, "GAME", colours::darkGrey},
+               {1, "OVER", colours::darkGrey},
+               {2, "GAME", colours::systemWindowText},
+               {3, "OVER", colours::systemWindowText}};
+  for (const auto& w : words) {
+    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word, w.colour, palette::boardGrey, 72, false);
+    word.font.name = "Arial";
+    word.backStyle = BackStyle::Transparent;
+    word.setBounds(0, 0, 4500, 1605);
+  }
+}
+
+void TetrahedronBoard::designStatus() {
+  dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
+      .setBounds(120, 840, 855, 255);
+  Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
+  blue.setBounds(1200, 840, 735, 495);
+  blue.alignment = Alignment::Right;
+  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true)
+      .setBounds(120, 1200, 855, 255);
+  dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
+      .setBounds(6960, 840, 855, 255);
+  Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 18, true);
+  red.setBounds(8040, 840, 735, 495);
+  red.alignment = Alignment::Right;
+  Label& redTurn =
+      dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+  redTurn.setBounds(6960, 1200, 855, 255);
+  redTurn.visible = false;
+
+  Label& status =
+      dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, palette::panelGrey, 8.25, true);
+  status.setBounds(3120, 120, 4455, 255);
+  status.alignment = Alignment::Center;
+  dress(make(movesLeftHeading, "movesLeftHeading"), "Moves left:", colours::white, movesLeftHeadingBack, 8.25, true)
+      .setBounds(6720, 1920, 1095, 225);
+  Label& left = dress(make(movesLeft, "movesLeft"), "20", colours::white, movesLeftBack, 8.25, true);
+  left.setBounds(7920, 1920, 465, 225);
+  left.alignment = Alignment::Center;
+  Label& last = dress(make(lastMove, "lastMove"), "Last move:", colours::white, palette::boardGrey, 8.25, true);
+  last.backStyle = BackStyle::Transparent;
+  last.setBounds(6900, 2400, 1500, 225);
+  dress(make(gameName, "gameName"), "Game = Thwonk", palette::bluecolour, palette::panelGrey, 8.25, true)
+      .setBounds(120, 9840, 4335, 255);
+  Label& viewCaption = dress(make(viewName, "viewName"), "View 1", colours::white, palette::boardGrey, 8.25, true);
+  viewCaption.backStyle = BackStyle::Transparent;
+  viewCaption.setBounds(120, 9360, 1095, 255);
+  viewCaption.visible = false;
+
+  CommandButton& newButton = make(newGameButton, "newGameButton");
+  newButton.caption = "New game";
+  newButton.setBounds(180, 180, 1215, 495);
+  shell::wireNewGame(newButton, [this] { newGame(); });
+  for (int i = 0; i <= 1; ++i) {
+    CommandButton& turnButton = make(viewButtons, "viewButtons", i);
+    turnButton.caption = i == 0 ? "<<" : ">>";
+    turnButton.setBounds(i == 0 ? 2640 : 6480, 9240, 1215, 255);
+    turnButton.visible = false;
+    turnButton.onClick = [this](int index) { turnView(index); };
+  }
+  make(focusTaker, "focusTaker").setBounds(-3000, 0, 300, 300);
+}
+
+void TetrahedronBoard::designPanels() {
+  // The keypad first, so that the side panel lies above it.
+  keypad.build(
+      *this, 9840, 1320,
+      {[this] { playTypedMove(); }, [this](int keyCode) { keypadKeyDown(keyCode); }, [this] { return !gameOver(); }});
+  keypad.entry->setBounds(9840, 1440, 1575, 495);
+  keypad.entry->font.size = 13.5;
+  keypad.clearButton->setBounds(11640, 1460, 855, 495);
+  keypad.clearButton->caption = "Clear";
+  keypad.clearButton->font.size = 9.75;
+  keypad.clearButton->font.bold = false;
+
+  CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
+  open.caption = ">";
+  open.setBounds(8760, 240, 375, 375);
+  // The panel shows when the window opens, so its opener does not.
+  open.visible = false;
+  open.onClick = [this](int) { openScorePanel(); };
+
+  PictureBox& panel = make(scorePanel, "scorePanel");
+  panel.setBounds(13200, 360, 8565, 9735);
+  panel.backColour = palette::boardGrey;
+  const struct {
+    Ctl<Label>&heading, &subtotal;
+    const char *headingName, *subtotalName, *caption;
+    Colour colour;
+    int left;
+  } columns[] = {{blueHeading, blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour, 480},
+                 {redHeading, redSubtotal, "redHeading", "redSubtotal", "Red points", palette::redcolour, 2880}};
+  for (const auto& c : columns) {
+    Label& heading = dress(make(c.heading, c.headingName, &panel), c.caption, c.colour, palette::boardGrey, 8.25, true);
+    heading.backStyle = BackStyle::Transparent;
+    heading.setBounds(c.left, 480, 1500, 255);
+    Label& subtotal = dress(make(c.subtotal, c.subtotalName, &panel), "0", c.colour, palette::boardGrey, 18, true);
+    subtotal.backStyle = BackStyle::Transparent;
+    subtotal.alignment = Alignment::Right;
+    subtotal.setBounds(c.left, 8280, 1215, 495);
+  }
+  ListBox& results = make(resultsList, "resultsList", &panel);
+  results.setBounds(480, 840, 4815, 7275);
+  results.backColour = palette::countBack;
+  CommandButton& close = make(closeScorePanelButton, "closeScorePanelButton", &panel);
+  close.caption = "<<";
+  close.setBounds(4320, 8280, 975, 375);
+  close.onClick = [this](int) { closeScorePanel(); };
+}
+
+void TetrahedronBoard::designMenus() {
+  menu(gameMenu, "gameMenu", "&Game");
+  MenuItem& newItem = menu(newGameItem, "newGameItem", "&New", gameMenu.pointer());
+  newItem.shortcut = Shortcut::F5;
+  shell::wireNewGame(newItem, [this] { newGame(); });
+  separator(gameMenu.pointer());
+  auto notice = [this](int) {
+    shell::networkNotice(runtime(),
+                         "   This feature was pulled at the last minute due to lack of adequate testing. For now, play "
+                         "at a distance through the Keypad menu: say or send each other your moves.");
+  };
+  menu(serverModeItem, "serverModeItem", "Set standby mode to accept an incoming Player 2 over the net (server mode)",
+       gameMenu.pointer())
+      .onClick = notice;
+  menu(clientModeItem, "clientModeItem", "Set to begin a call to another person to start a set of games with them",
+       gameMenu.pointer())
+      .onClick = notice;
+  separator(gameMenu.pointer());
+  menu(addGameItem, "addGameItem", "A&dd another game", gameMenu.pointer()).visible = false;
+  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", gameMenu.pointer());
+  exit.shortcut = Shortcut::F9;
+  shell::wireExit(exit, runtime());
+  separator(gameMenu.pointer());
+  menu(pyramidsItem, "pyramidsItem", "&Pyramids", gameMenu.pointer()).onClick = [this](int) { askHowManyPyramids(); };
+  separator(gameMenu.pointer());
+  MenuItem& about = menu(aboutItem, "aboutItem", "&About...", gameMenu.pointer());
+  about.shortcut = Shortcut::F2;
+  shell::wireAbout(about, services_);
+
+  auto table = shell::gamelaunch();
+  table[0].caption = "Grendale Plexor 2014 in 2D";
+  table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
+  table[1].items[1].caption = "3D - Thwonk The Wall";
+  table[1].items[2].caption = "3D - Thwonk A Bigger Wall";
+  table[1].items[3].caption = "3D - Thwonk The Great Wall";
+  otherGames.build(*this, services_, shell::WindowId::tetrahedron, table);
+
+  menu(subLevelsMenu, "subLevelsMenu", "Sub-levels");
+  menu(boardSizeItems, "boardSizeItems", 1, "Normal original-sized Pyramo  (20 grids)", subLevelsMenu.pointer())
+      .checked = true;
+  menu(boardSizeItems, "boardSizeItems", 2, "New mirror-sized Pyramo  (36 grids)", subLevelsMenu.pointer());
+  for (int i : {1, 2}) boardSizeItems[i].onClick = [this](int index) { chooseBoardSize(index); };
+
+  menu(gamesMenu, "gamesMenu", "Games Menu");
+  for (const GameItem& g : gameItemTable) {
+    MenuItem& item = menu(gameItems, "gameItems", g.index, g.caption, gamesMenu.pointer());
+    const bool separatorShown = g.index == 4 || g.index == 10 || g.index == 16 || g.index == 19;
+    item.visible = separatorShown || easyGame(g.index);
+    item.onClick = [this](int index) { chooseGame(index); };
+  }
+  gameItems[ThwonkClassicEasy].checked = true;
+
+  menu(optionsMenu, "optionsMenu", "Options");
+  menu(playerItems, "playerItems", 0, "&1 player", optionsMenu.pointer()).checked = true;
+  menu(playerItems, "playerItems", 1, "&2 player", optionsMenu.pointer());
+  for (int i : {0, 1}) playerItems[i].onClick = [this](int index) { choosePlayers(index); };
+  separator(optionsMenu.pointer());
+  MenuItem& hide =
+      menu(hideMovesItem, "hideMovesItem", "Hide non-scoring  made moves in Thwonk games", optionsMenu.pointer());
+  hide.checked = true;
+  hide.onClick = [this](int) { toggleHideMoves(); };
+
+  menu(gridMenu, "gridMenu", "Grid");
+  MenuItem& gridItem = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
+  gridItem.shortcut = Shortcut::F11;
+  gridItem.onClick = [this](int) { toggleGrid(); };
+  shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
+  shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
+}
+
+// ---- load and the opening animation ---------------------------------------
+
+void TetrahedronBoard::onLoad() {
+  openingtick = 0;
+  fullboard = 0;
+  for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  firstmover = 1;
+  view = 1;
+  for (int place = 1; place <= lines; ++place) {
+    lineNumbers[place].caption.clear();
+    lineNumbers[place].visible = false;
+  }
+  Host& host = runtime().host();
+  height = 11250;
+  width = 15000;
+  left = host.screenWidth() / 2 - width / 2;
+  top = host.screenHeight() / 2 - height / 2 - 300;
+  scorePanel->left = 8880;
+  scorePanel->top = 0;
+  resultsList->addItem("");
+  circlegame = 1;
+  gameOverWords[2].setBounds(1680, 1580, 4500, 1605);
+  gameOverWords[0].setBounds(1800, 1680, 4500, 1605);
+  gameOverWords[3].setBounds(1800, 3120, 4500, 1605);
+  gameOverWords[1].setBounds(1920, 3240, 4500, 1605);
+  for (int place = 1; place <= cells; ++place) {
+    circles[place].visible = false;
+    circleClickAreas[place].caption.clear();
+    circleClickAreas[place].visible = false;
+  }
+  celltable();
+  gamemode = ThwonkClassicEasy;
+  // Opened again, the board starts as it did the first time: nothing
+  // claimed or drawn, no move under way.
+  busy = 0;
+  noreply = 0;
+  turn = 0;
+  thwonkcell = 0;
+  celltaken.fill(0);
+  drawncolour.fill(0);
+  lineowner.fill(0);
+  cellscored.fill(0);
+  for (auto& sides : sideowner) sides.fill(0);
+  subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = false;
+  newGameButton->enabled = false;
+  showKeypadItem->enabled = showGridItem->enabled = false;
+  gameMenu->enabled = false;
+}
+
+void TetrahedronBoard::celltable() {
+  for (int cell = 1; cell <= cells; ++cell)
+    for (int side = 1; side <= 3; ++side) cellline[cell][side] = celllineOf(cell, side);
+}
+
+// One circle walks through the easy board's places for ten seconds; two
+// seconds later the first game starts.
+void TetrahedronBoard::showNextOpeningStep() {
+  for (int place = 1; place <= easyCells; ++place) circles[place].visible = false;
+  ++openingtick;
+  if (openingtick == openingTicks) {
+    for (int place = 1; place <= easyCells; ++place) circles[place].visible = circleClickAreas[place].visible = true;
+    openingTimer->setEnabled(false);
+    statusLine->caption = "Click Games Menu or New Game";
+    viewName->visible = true;
+    viewButtons[0].visible = viewButtons[1].visible = true;
+    subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = true;
+    newGameButton->enabled = true;
+    showKeypadItem->enabled = showGridItem->enabled = true;
+    gameMenu->enabled = true;
+    newGame();
+    return;
+  }
+  if (openingtick <= easyCells) circles[openingtick].visible = true;
+}
+
+// ---- games and board sizes --------------------------------------------------
+
+void TetrahedronBoard::chooseGame(int index) {
+  for (int i : gameItems.indices()) gameItems[i].checked = false;
+  for (int place = 1; place <= cells; ++place) circleClickAreas[place].caption.clear();
+  showGridItem->checked = false;
+  gameItems[index].checked = true;
+  for (int place = 1; place <= cells; ++place) circles[place].visible = circleClickAreas[place].visible = false;
+  setFocus(*focusTaker);
+  statusLine->caption = "Click on or type a line number";
+  circlegame = 0;
+  lastMove->visible = true;
+  const GameItem& item = gameItemTable[index];
+  if (index == OstrelEasy || index == OstrelFull) {
+    gameName->caption = item.name;
+    if (!keypad.entry->visible) toggleKeypad();
+    showGridItem->checked = true;
+    gamemode = index;
+    movesLeft->caption = index == OstrelEasy ? "24" : "39";
+    if (index == OstrelEasy)
+      showEasyBoard();
+    else
+      showFullBoard();
+    // The numbers of the view on show: a label plays the line it shows.
+    for (int place = 1; place <= lines; ++place) {
+      lineNumbers[place].caption = numText(viewnumberOf(view, place));
+      lineNumbers[place].visible = place <= boardLines();
+    }
+    setFocus(*keypad.entry);
+    return;
+  }
+  gameName->caption = item.name;
+  if (easyGame(index))
+    showEasyBoard();
+  else
+    showFullBoard();
+  gamemode = index;
+  showViewButtons();
+  if (showKeypadItem->checked) toggleKeypad();
+  for (int place = 1; place <= lines; ++place) {
+    lineNumbers[place].caption = numText(viewnumberOf(view, place));
+    lineNumbers[place].visible = false;
+  }
+  for (int place = 1; place <= boardCells(); ++place) circles[place].visible = circleClickAreas[place].visible = true;
+  statusLine->caption = "Click a circle to begin playing";
+  circlegame = 1;
+  movesLeft->caption = numText(boardCells());
+}
+
+// Either item switches to the other size, with its Thwonk (Classic).
+void TetrahedronBoard::chooseBoardSize(int) {
+  const bool toFull = boardSizeItems[1].checked;
+  boardSizeItems[1].checked = !toFull;
+  boardSizeItems[2].checked = toFull;
+  for (int g : easyGames) gameItems[g].visible = !toFull;
+  for (int g : fullGames) gameItems[g].visible = toFull;
+  chooseGame(toFull ? ThwonkClassicFull : ThwonkClassicEasy);
+}
+
+void TetrahedronBoard::showFullBoard() {
+  for (int place = easyLines + 1; place <= lines; ++place) {
+    lineStrokes[place].visible = true;
+    if (keypad.entry->visible) lineNumbers[place].visible = true;
+  }
+  fullboard = 1;
+}
+
+void TetrahedronBoard::showEasyBoard() {
+  for (int place = easyLines + 1; place <= lines; ++place)
+    lineStrokes[place].visible = lineNumbers[place].visible = false;
+  fullboard = 0;
+}
+
+// Ostrel turns, and among the claim games only the Classic ones.
+void TetrahedronBoard::showViewButtons() {
+  const bool shown = gamemode != ThwonkSetCountEasy && gamemode != ThwonkSetCountFull &&
+                     gamemode != SuperSetCountEasy && gamemode <= SuperClassicFull;
+  viewButtons[0].visible = viewButtons[1].visible = shown;
+}
+
+// ---- New game -----------------------------------------------------------------
+
+void TetrahedronBoard::newGame() {
+  busy = 0;
+  noreply = 0;
+  thwonkcell = 0;
+  for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  if (showKeypadItem->checked) {
+    keypad.entry->text.clear();
+    scorePanel->visible = false;
+    keypad.enterButton->isDefault = true;
+    setFocus(*keypad.entry);
+  }
+  blueTurnMarker->visible = true;
+  redTurnMarker->visible = false;
+  lastMove->caption = "Last Move:";
+  statusLine->foreColour = palette::bluecolour;
+  drawncolour.fill(0);
+  shell::checkPlayers(playerItems, playerItems[1].checked ? 1 : 0);
+  gameItems[gamemode].checked = true;
+  subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = otherGames.menu->enabled = true;
+  lineowner.fill(0);
+  for (auto& sides : sideowner) sides.fill(0);
+  cellscored.fill(0);
+  celltaken.fill(0);
+  blueScore->caption = "0";
+  redScore->caption = "0";
+  turn = 0;
+  view = 1;
+  if (lineGame()) {
+    statusLine->caption = "Click on two connected circles to play";
+    for (int place = 1; place <= cells; ++place) circles[place].visible = circleClickAreas[place].visible = false;
+    movesLeft->caption = numText(boardLines());
+  } else {
+    movesleft = boardCells();
+    movesLeft->caption = numText(movesleft);
+    for (int place = 1; place <= boardCells(); ++place) {
+      Shape& circle = circles[place];
+      circle.visible = true;
+      circle.borderColour = colours::black;
+      circle.borderWidth = 1;
+      circleClickAreas[place].visible = true;
+    }
+    statusLine->caption = "Click a circle to start playing";
+  }
+  drawview();
+  for (int place = 1; place <= lines; ++place) {
+    Label& number = lineNumbers[place];
+    number.caption = numText(place);
+    if (!lineGame())
+      number.visible = false;
+    else if (place <= boardLines())
+      number.visible = showGridItem->checked;
+    else
+      number.visible = false;
+  }
+  showViewButtons();
+
+  if (firstmover != 0) {
+    firstmover = 0;
+    turn = 0;
+    return;
+  }
+  turn = 1;
+  firstmover = 1;
+  subLevelsMenu->enabled = false;
+  if (lineGame()) {
+    if (onePlayer()) linescore();
+  } else {
+    blueTurnMarker->visible = false;
+    redTurnMarker->visible = true;
+    statusLine->caption = "Red player's turn";
+    statusLine->foreColour = palette::claimredcolour;
+    const int place = randomPick(runtime().rnd(), easyCells);
+    if (onePlayer()) {
+      noreply = 1;
+      claimCircle(place);
+    }
+  }
+  if (showKeypadItem->checked && keypad.entry.loaded()) setFocus(*keypad.entry);
+}
+
+// ---- options and panels -------------------------------------------------------
+
+// Two players leave nothing for the computer to finish.
+void TetrahedronBoard::choosePlayers(int index) {
+  if (index == 1) busy = 0;
+  shell::checkPlayers(playerItems, index);
+}
+
+void TetrahedronBoard::toggleHideMoves() { hideMovesItem->checked = !hideMovesItem->checked; }
+
+void TetrahedronBoard::askHowManyPyramids() {
+  runtime().msgBox("   There are pyramids in the center of the Tetrahedron. How many are there?", "Well?");
+}
+
+void TetrahedronBoard::openScorePanel() {
+  scorePanel->visible = true;
+  openScorePanelButton->visible = false;
+}
+
+void TetrahedronBoard::closeScorePanel() {
+  scorePanel->visible = false;
+  openScorePanelButton->visible = true;
+}
+
+}  // namespace tetrahedron

@@ -1,0 +1,522 @@
+// The tetrahedron board's moves: claims with the computer's reply, the
+// Thwonk move and the end of a round; line moves with their referee and the
+// computer's lines.
+#include <functional>
+
+#include "boards/tetrahedron/tetrahedron_tables.h"
+#include "shell/palette.h"
+#include "tetrahedron_fixture.h"
+
+namespace {
+
+using namespace tetrahedron;
+using forms::numText;
+namespace palette = shell::palette;
+using Board = TetrahedronBoard;
+
+constexpr forms::Colour blue = palette::bluecolour, red = palette::claimredcolour;
+constexpr forms::Colour nobodysRing = forms::colours::systemWindowText;
+
+// The counts the board must show: every cell of the board in play whose
+// three line places carry one player's colour.
+std::pair<int, int> countsFromTheDrawing(const Board& board) {
+  int b = 0, r = 0;
+  for (int place = 1; place <= board.boardCells(); ++place) {
+    const forms::Colour c1 = board.lineStrokes[celllineOf(place, 1)].borderColour;
+    if (board.lineStrokes[celllineOf(place, 2)].borderColour != c1 ||
+        board.lineStrokes[celllineOf(place, 3)].borderColour != c1)
+      continue;
+    b += c1 == blue;
+    r += c1 == red;
+  }
+  return {b, r};
+}
+
+// ---- claims -------------------------------------------------------------------
+
+TEST_F(TetrahedronFixture, AClaimDrawsItsCellAndARecolouringTakesACountAway) {
+  for (bool hide : {true, false}) {
+    SCOPED_TRACE(hide ? "hiding non-scoring moves" : "showing them");
+    start(Board::ThwonkSetCountEasy, true);
+    if (!hide) rt.chooseMenu(*board.hideMovesItem);
+    clickCircle(1);
+    EXPECT_EQ(drawnPlaces(), (std::vector<int>{1, 2, 4}));
+    for (int p : {1, 2, 4}) EXPECT_EQ(board.lineStrokes[p].borderColour, blue);
+    EXPECT_EQ(board.circles[1].borderColour, blue);
+    EXPECT_EQ(board.circles[1].borderWidth, Board::markedWidth);
+    EXPECT_EQ(board.circleClickAreas[1].caption, "");
+    EXPECT_EQ(board.blueScore->caption, "1");
+    EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+    EXPECT_EQ(board.statusLine->foreColour, red);
+    EXPECT_TRUE(board.redTurnMarker->visible);
+    EXPECT_EQ(board.movesLeft->caption, "19");
+    EXPECT_FALSE(board.gamesMenu->enabled || board.subLevelsMenu->enabled || board.optionsMenu->enabled);
+    clickCircle(13);  // line 4 turns red
+    EXPECT_EQ(board.lineStrokes[4].borderColour, red);
+    EXPECT_EQ(board.blueScore->caption, "0");
+    EXPECT_EQ(board.redScore->caption, "1");
+    EXPECT_EQ(board.circles[1].borderColour, nobodysRing);
+    EXPECT_EQ(board.circles[1].visible, !hide);
+    EXPECT_EQ(board.drawncolour[4], red);
+    reopen();
+  }
+}
+
+TEST_F(TetrahedronFixture, ClassicSettlesACompleteCellAndSetCountLeavesItFree) {
+  const struct {
+    int mode;
+    int taken13;
+    forms::Colour ring13;
+    const char* left;
+  } cases[] = {{Board::ThwonkClassicEasy, 2, palette::nobodycolour, "16"},
+               {Board::ThwonkSetCountEasy, 0, nobodysRing, "17"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    start(c.mode, true);
+    for (int place : {1, 5, 9}) clickCircle(place);
+    EXPECT_EQ(board.celltaken[13], c.taken13);
+    EXPECT_EQ(board.circles[13].borderColour, c.ring13);
+    EXPECT_EQ(board.movesLeft->caption, c.left);
+    EXPECT_EQ(board.blueScore->caption, "1");  // cell 9; cells 1 and 5 are mixed
+    EXPECT_EQ(board.redScore->caption, "0");
+    host.clearMessages();
+    clickCircle(13);
+    EXPECT_EQ(messageTexts(), c.taken13 ? std::vector<std::string>{"Invalid move!"} : std::vector<std::string>{});
+    reopen();
+  }
+}
+
+TEST_F(TetrahedronFixture, AClaimIsDrawnByPlaceAndRecordedByCellInEveryView) {
+  start(Board::SuperClassicEasy, true);
+  turn(0);  // view 2: place 1 shows cell 5
+  clickCircle(1);
+  EXPECT_EQ(drawnPlaces(), (std::vector<int>{1, 2, 4, 7, 14}));  // cell 5's extension lines are 14 and 21
+  for (int line : {2, 3, 5, 14, 21}) EXPECT_EQ(board.drawncolour[line], blue) << line;
+  EXPECT_EQ(board.celltaken[5], 1);
+  // The grid is off, so the label is blank; the move names the cell.
+  EXPECT_EQ(board.lastMove->caption, "Last move: 5");
+  rt.chooseMenu(*board.newGameItem);
+  rt.chooseMenu(*board.newGameItem);  // Blue opens again
+  rt.chooseMenu(*board.showGridItem);
+  turn(1);  // view 3: place 1 shows cell 9
+  EXPECT_EQ(board.circleClickAreas[1].caption, "9");
+  clickCircle(1);
+  EXPECT_EQ(drawnPlaces(), (std::vector<int>{1, 2, 4, 7, 14}));
+  for (int line : {1, 3, 6, 7, 21}) EXPECT_EQ(board.drawncolour[line], blue) << line;
+  EXPECT_EQ(board.lastMove->caption, "Last move: 9");
+  clickCircle(3);  // cell 11: no extension lines
+  EXPECT_EQ(drawnPlaces().size(), 7u);
+}
+
+TEST_F(TetrahedronFixture, ARefusedClaimOnlySaysSoAndNothingHappensWhileBusy) {
+  start(Board::ThwonkSetCountEasy, true);
+  clickCircle(2);
+  rt.chooseMenu(*board.showKeypadItem);
+  clickCircle(2);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Invalid move!"});
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  EXPECT_EQ(board.focus(), &*board.keypad.entry);
+  board.busy = 1;
+  clickCircle(3);
+  EXPECT_EQ(board.celltaken[3], 0);
+}
+
+TEST_F(TetrahedronFixture, AFreeCellInOneColourCountsAndCanStillBeTyped) {
+  start(Board::ThwonkSetCountEasy, true);
+  rt.chooseMenu(*board.showGridItem);
+  // Blue's cells 1, 9 and 5 draw all of cell 13 in Blue; Red keeps away.
+  for (int place : {1, 17, 9, 4, 5}) clickCircle(place);
+  EXPECT_EQ(board.celltaken[13], 0);
+  EXPECT_EQ(board.blueScore->caption, "4");
+  EXPECT_EQ(board.circles[13].borderColour, blue);
+  EXPECT_EQ(board.circleClickAreas[13].caption, "13");
+  type("13");  // Red takes it over
+  EXPECT_EQ(board.celltaken[13], 1);
+  EXPECT_EQ(board.redScore->caption, "3");
+}
+
+// ---- the computer's reply --------------------------------------------------------
+
+TEST_F(TetrahedronFixture, TheComputerThinksShowsItsCellYellowThenRed) {
+  start(Board::ThwonkSetCountEasy, false);
+  const auto pausesBefore = host.pauses().size();
+  const auto t0 = host.now();
+  std::vector<std::string> seen;
+  host.after(1000, [&] { seen.push_back(board.statusLine->caption + "|" + board.lastMove->caption); });
+  host.after(3000, [&] {
+    seen.push_back(board.lastMove->caption);
+    for (int p : {4, 8, 13}) seen.push_back(numText(board.lineStrokes[p].borderColour));
+    seen.push_back(numText(board.circles[3].borderColour));
+    clickCircle(6);  // dropped
+  });
+  clickCircle(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Red player's turn|Last move: 1", "Last move: 3", "65535", "65535", "65535",
+                                            "65535"}));
+  ASSERT_EQ(host.pauses().size(), pausesBefore + 2);
+  for (std::size_t i = pausesBefore; i < host.pauses().size(); ++i) {
+    EXPECT_EQ(host.pauses()[i].ms, 2000);
+    EXPECT_EQ(host.pauses()[i].mode, forms::PauseMode::HoldEvents);
+  }
+  EXPECT_EQ(host.now() - t0, 4000);
+  for (int p : {4, 8, 13}) EXPECT_EQ(board.lineStrokes[p].borderColour, red);
+  EXPECT_EQ(board.circles[3].borderColour, red);
+  EXPECT_EQ(board.celltaken[6], 0);
+  EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
+  EXPECT_EQ(board.statusLine->foreColour, blue);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+}
+
+TEST_F(TetrahedronFixture, TheComputerTakesTheMostDrawnSidesLowestFirst) {
+  start(Board::ThwonkSetCountEasy, false);
+  clickCircle(1);  // every neighbour has one drawn side: the lowest, 3
+  EXPECT_EQ(board.celltaken[3], 1);
+  clickCircle(5);  // cells 9 and 13 have two: 9
+  EXPECT_EQ(board.celltaken[9], 1);
+  clickCircle(20);  // cell 13 has three
+  EXPECT_EQ(board.celltaken[13], 1);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 13");
+}
+
+TEST_F(TetrahedronFixture, TheComputerTakesTheSameCellInATurnedView) {
+  start(Board::ThwonkClassicEasy, false);
+  turn(0);
+  clickCircle(cellplaceOf(2, 1));
+  EXPECT_EQ(board.celltaken[3], 1);
+  const int place = cellplaceOf(2, 3);
+  EXPECT_EQ(board.circles[place].borderColour, red);
+  for (int side = 1; side <= 3; ++side) EXPECT_EQ(board.lineStrokes[celllineOf(place, side)].borderColour, red);
+  EXPECT_EQ(board.circleClickAreas[place].caption, "");
+}
+
+TEST_F(TetrahedronFixture, NewGameAndLeavingBreakOffTheComputersReply) {
+  const struct {
+    const char* name;
+    std::function<void()> input;
+    bool leaves;
+  } inputs[] = {{"New menu item", [this] { rt.chooseMenu(*board.newGameItem); }, false},
+                {"New game button", [this] { rt.clickControl(*board.newGameButton); }, false},
+                {"Other Games", [this] { rt.chooseMenu(board.otherGames.items[1][7]); }, true}};
+  for (const auto& in : inputs) {
+    SCOPED_TRACE(in.name);
+    start(Board::ThwonkSetCountEasy, false);
+    host.after(3000, [&] {  // while the computer's cell shows yellow
+      host.scriptRandom({0.5});
+      in.input();
+    });
+    clickCircle(1);
+    EXPECT_FALSE(rt.pausing());
+    if (in.leaves) {
+      EXPECT_FALSE(board.loaded());
+      rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), shell::WindowId::tetrahedron); });
+      continue;
+    }
+    // The next game is Red's: the computer opens it with one claim and
+    // nothing of the broken-off reply reaches it.
+    EXPECT_EQ(board.celltaken[1], 0);
+    EXPECT_EQ(board.celltaken[11], 1);
+    EXPECT_EQ(drawnPlaces().size(), 3u);
+    EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
+    EXPECT_EQ(board.resultsList->listCount(), 1);
+    reopen();
+  }
+}
+
+TEST_F(TetrahedronFixture, NoReplyBetweenTwoPlayers) {
+  start(Board::ThwonkSetCountEasy, true);
+  clickCircle(1);
+  EXPECT_EQ(drawnPlaces().size(), 3u);
+  EXPECT_TRUE(host.pauses().empty());
+  rt.chooseMenu(board.playerItems[0]);  // the Options menu is locked: still two players
+  EXPECT_TRUE(board.playerItems[1].checked);
+}
+
+TEST_F(TetrahedronFixture, TheComputersOpeningIsOneRedClaimOnTheEasyPlaces) {
+  afterOpening();
+  rt.chooseMenu(board.boardSizeItems[1]);  // the full board: still places 1..20
+  host.scriptRandom({0.999});
+  rt.chooseMenu(*board.newGameItem);
+  EXPECT_EQ(board.celltaken[20], 1);
+  EXPECT_EQ(drawnPlaces(), (std::vector<int>{22, 23, 24}));
+  EXPECT_EQ(board.lineStrokes[22].borderColour, red);
+  EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
+  EXPECT_EQ(board.noreply, 0);
+  EXPECT_EQ(board.movesLeft->caption, "35");
+}
+
+// ---- the Thwonk move ---------------------------------------------------------------
+
+TEST_F(TetrahedronFixture, TheThwonkMoveTakesTheLastCellForNobody) {
+  const struct {
+    int mode;
+    int last;         // the Thwonk's cell, after the others in order
+    const char* row;  // the round's row, where worked out
+    std::vector<int> black;
+  } cases[] = {{Board::ThwonkMoveEasy, 20, "Round 1 -Blue\t\t6\t\t0", {22, 23, 24}},
+               {Board::SuperThwonkMoveEasy, 20, "Round 1 -Blue\t\t2\t\t1", {12, 17, 22, 23, 24}},
+               {Board::ThwonkMoveFull, 36, nullptr, {34, 35, 36}},
+               {Board::SuperThwonkMoveFull, 36, nullptr, {34, 35, 36}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    start(c.mode, true);
+    for (int place = 1; place < c.last; ++place) clickCircle(place);
+    EXPECT_EQ(board.statusLine->caption, "Thwonk!");
+    EXPECT_EQ(board.statusLine->foreColour, palette::thwonkcolour);
+    EXPECT_EQ(board.lastMove->caption, "Last move: " + numText(c.last));
+    EXPECT_EQ(board.movesLeft->caption, "0");
+    for (int line : c.black) {
+      EXPECT_EQ(board.lineStrokes[line].borderColour, palette::thwonkcolour) << line;
+      EXPECT_EQ(board.drawncolour[line], Board::nobodysLine) << line;
+    }
+    EXPECT_EQ(board.circles[c.last].borderColour, palette::thwonkcolour);
+    const auto [b, r] = countsFromTheDrawing(board);
+    EXPECT_EQ(board.blueScore->caption, numText(b));
+    EXPECT_EQ(board.redScore->caption, numText(r));
+    ASSERT_EQ(board.resultsList->listCount(), 4);
+    if (c.row) {
+      EXPECT_EQ(board.resultsList->list(1), c.row);
+    }
+    EXPECT_TRUE(board.gameOver());
+    // The black survives a redraw.
+    rt.chooseMenu(*board.showGridItem);
+    for (int line : c.black) EXPECT_EQ(board.lineStrokes[line].borderColour, palette::thwonkcolour) << line;
+    EXPECT_EQ(board.circles[c.last].borderWidth, Board::markedWidth);
+    reopen();
+  }
+}
+
+TEST_F(TetrahedronFixture, AgainstTheComputerTheThwonkFollowsAtOnce) {
+  start(Board::ThwonkMoveEasy, false);
+  // Blue and the computer take cells in turn until one is left.
+  while (board.movesleft > 2) {
+    int place = 1;
+    while (board.celltaken[place] != 0) ++place;
+    clickCircle(place);
+  }
+  ASSERT_EQ(board.movesleft, 2);
+  const auto pauses = host.pauses().size();
+  int place = 1;
+  while (board.celltaken[place] != 0) ++place;
+  clickCircle(place);
+  EXPECT_EQ(host.pauses().size(), pauses);
+  EXPECT_EQ(board.statusLine->caption, "Thwonk!");
+}
+
+// ---- the end of a round --------------------------------------------------------------
+
+TEST_F(TetrahedronFixture, ARoundEndsWithItsRowsAndTheTotalsRunOn) {
+  start(Board::ThwonkSetCountEasy, true);
+  for (int place = 1; place <= easyCells; ++place) clickCircle(place);
+  ASSERT_EQ(board.resultsList->listCount(), 4);
+  EXPECT_EQ(board.resultsList->list(1), "Round 1 -Blue\t\t6\t\t4");
+  EXPECT_EQ(board.resultsList->list(2), "  Subtotal -Blue\t\t6\t\t4");
+  EXPECT_EQ(board.resultsList->list(3), " ");
+  EXPECT_TRUE(board.scorePanel->visible);
+  EXPECT_TRUE(board.gameOver());
+  EXPECT_EQ(board.focus(), &*board.newGameButton);
+  EXPECT_TRUE(board.newGameButton->isDefault);
+  host.clearMessages();
+  clickCircle(20);
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"Invalid move!"});
+  EXPECT_EQ(board.resultsList->listCount(), 4);
+
+  rt.chooseMenu(*board.newGameItem);  // Red opens the same claims
+  for (int place = 1; place <= easyCells; ++place) clickCircle(place);
+  ASSERT_EQ(board.resultsList->listCount(), 7);
+  EXPECT_EQ(board.resultsList->list(4), "Round 2 -Red\t\t4\t\t6");
+  EXPECT_EQ(board.resultsList->list(5), "  Subtotal -Tie\t\t10\t\t10");
+  EXPECT_EQ(board.blueSubtotal->caption, "10");
+}
+
+TEST_F(TetrahedronFixture, AfterTheLastTypedClaimEnterStartsTheNextGame) {
+  start(Board::ThwonkSetCountEasy, true);
+  rt.chooseMenu(*board.showKeypadItem);
+  for (int cell = 1; cell <= easyCells; ++cell) type(numText(cell));
+  EXPECT_TRUE(board.gameOver());
+  EXPECT_EQ(board.focus(), &*board.newGameButton);
+  EXPECT_TRUE(board.newGameButton->isDefault);
+}
+
+// ---- the line game ---------------------------------------------------------------
+
+TEST_F(TetrahedronFixture, ALineIsPlayedAtItsPlaceByLabelOrKeypadInEveryView) {
+  start(Board::OstrelFull, true);
+  clickNumber(17);
+  EXPECT_EQ(drawnPlaces(), std::vector<int>{17});
+  EXPECT_EQ(board.lastMove->caption, "Last move: 17");
+  EXPECT_EQ(board.lineowner[17], Board::blueOwner);
+  EXPECT_FALSE(board.lineNumbers[17].visible);
+  EXPECT_EQ(board.statusLine->caption, "No score    Red's turn.");
+  EXPECT_EQ(board.statusLine->foreColour, palette::redtextcolour);
+  turn(1);  // view 3: place 31 shows line 30
+  EXPECT_EQ(board.lineNumbers[31].caption, "30");
+  clickNumber(31);
+  EXPECT_EQ(board.lineowner[30], Board::redOwner);
+  EXPECT_EQ(board.lineStrokes[31].borderColour, palette::redcolour);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 30");
+  turn(1);  // view 2
+  type("28");
+  EXPECT_EQ(board.lineowner[28], Board::blueOwner);
+  EXPECT_EQ(board.lineStrokes[27].borderWidth, Board::drawnWidth);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 28");
+  EXPECT_EQ(board.statusLine->caption, "No score    Red's turn.");
+}
+
+TEST_F(TetrahedronFixture, ARefusedLineKeepsThePlayerToMove) {
+  start(Board::OstrelFull, true);
+  turn(0);
+  clickNumber(31);  // line 26
+  ASSERT_EQ(board.lineowner[26], Board::blueOwner);
+  turn(1);
+  type("26");
+  EXPECT_EQ(messageTexts(), std::vector<std::string>{"   Invalid move!"});
+  EXPECT_EQ(board.turn, 1);
+  EXPECT_TRUE(board.redTurnMarker->visible);
+  EXPECT_FALSE(board.blueTurnMarker->visible);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 26");
+  clickNumber(1);
+  EXPECT_EQ(board.lineowner[1], Board::redOwner);
+}
+
+TEST_F(TetrahedronFixture, ALineThatCompletesTrianglesScoresAndBlinksThem) {
+  const struct {
+    int mode;
+    std::vector<int> before;
+    int line;
+    const char* text;
+    int count;
+  } cases[] = {{Board::OstrelEasy, {1, 2}, 4, " Score!      Blue goes again.", 1},
+               {Board::OstrelEasy, {1, 2, 5, 6}, 4, "  Double score!      Two cool!", 2},
+               {Board::OstrelEasy, {8, 9, 10, 12, 18, 22}, 11, "  Triple score!      Awesome!", 3},
+               {Board::OstrelFull, {8, 9, 10, 12, 18, 22, 26, 27}, 11, " Quadruple score!   Killer move!", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    start(c.mode, true);
+    for (int line : c.before) clickNumber(line);
+    ASSERT_EQ(board.blueScore->caption, "0");
+    const auto pauses = host.pauses().size();
+    std::vector<forms::Colour> flashed;
+    host.after(500, [&] { flashed.push_back(board.lineStrokes[c.line].borderColour); });
+    clickNumber(c.line);
+    EXPECT_EQ(board.statusLine->caption, c.text);
+    EXPECT_EQ(board.blueScore->caption, numText(c.count));
+    EXPECT_EQ(board.turn, 0);  // Blue goes again
+    EXPECT_TRUE(board.blueTurnMarker->visible);
+    EXPECT_EQ(host.pauses().size(), pauses + 2 * c.count);
+    EXPECT_EQ(flashed, std::vector<forms::Colour>{palette::flashcolour});
+    EXPECT_EQ(board.lineStrokes[c.line].borderColour, blue);
+    reopen();
+  }
+}
+
+TEST_F(TetrahedronFixture, TheComputerCompletesTheLowestTriangleThenDrawsASafeLine) {
+  start(Board::OstrelEasy, false);
+  host.scriptRandom({0.0});
+  clickNumber(1);  // cells 1 and 9 have a side: lines 2, 3, 4 and 6 are not safe
+  EXPECT_EQ(board.lineowner[5], Board::redOwner);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 5");
+  EXPECT_EQ(board.lineStrokes[5].borderColour, palette::redcolour);
+  EXPECT_EQ(board.drawncolour[5], palette::redcolour);
+  EXPECT_EQ(board.statusLine->caption, "No score    Blue's turn.");
+  EXPECT_EQ(board.statusLine->foreColour, blue);
+  EXPECT_EQ(board.movesLeft->caption, "22");
+  EXPECT_EQ(board.busy, 0);
+  // Line 2 gives cells 1 and 5 two sides: the computer completes 1, then
+  // 5, then 9 and 13 with one line, then draws a safe line.
+  host.scriptRandom({0.0});
+  clickNumber(2);
+  for (int line : {4, 3, 6}) EXPECT_EQ(board.lineowner[line], Board::redOwner) << line;
+  EXPECT_EQ(board.redScore->caption, "4");
+  EXPECT_EQ(board.lineowner[7], Board::redOwner);  // the lowest safe line
+  EXPECT_EQ(board.busy, 0);
+  EXPECT_EQ(board.turn, 0);
+}
+
+TEST_F(TetrahedronFixture, WithNoSafeLineLeftTheComputerDrawsAnyFreeLine) {
+  start(Board::OstrelEasy, false);
+  // These lines give every triangle of the easy board exactly one side, so
+  // every free line gives one its second side and none completes anything.
+  rt.enter([&] {
+    for (int line : {1, 5, 7, 11, 13, 17, 19, 23}) {
+      board.lineowner[line] = Board::blueOwner;
+      for (int cell = 1; cell <= cells; ++cell)
+        for (int side = 1; side <= 3; ++side)
+          if (celllineOf(cell, side) == line) board.sideowner[cell][side] = Board::blueOwner;
+    }
+    board.turn = 1;
+  });
+  host.scriptRandom({0.999});
+  rt.enter([&] { board.linescore(); });
+  EXPECT_EQ(board.lineowner[24], Board::redOwner);  // the last of the sixteen free lines
+  EXPECT_EQ(board.statusLine->caption, "No score    Blue's turn.");
+}
+
+TEST_F(TetrahedronFixture, TheComputerPlaysInATurnedViewAtThePlaceThatShowsItsLine) {
+  start(Board::OstrelEasy, false);
+  turn(0);
+  host.scriptRandom({0.0});
+  clickNumber(lineplaceOf(2, 1));
+  EXPECT_EQ(board.lineowner[5], Board::redOwner);
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 5)].borderColour, palette::redcolour);
+  EXPECT_FALSE(board.lineNumbers[lineplaceOf(2, 5)].visible);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 5");
+}
+
+TEST_F(TetrahedronFixture, AWholeGameAgainstTheComputerStaysOnTheBoardAndEndsOnce) {
+  start(Board::OstrelEasy, false);
+  rt.chooseMenu(*board.showKeypadItem);
+  for (int guard = 0; guard < 40 && !board.gameOver(); ++guard) {
+    int line = 1;
+    while (board.lineowner[line] != 0) ++line;
+    type(numText(line));
+  }
+  ASSERT_TRUE(board.gameOver());
+  for (int line = easyLines + 1; line <= lines; ++line) EXPECT_EQ(board.lineowner[line], 0);
+  EXPECT_EQ(board.resultsList->listCount(), 4);
+  const int last = static_cast<int>(forms::val(board.lastMove->caption.substr(11)));
+  // The computer's game-ending line leaves it busy until New game.
+  EXPECT_EQ(board.busy, board.lineowner[last] == Board::redOwner ? 1 : 0);
+  EXPECT_EQ(numText(forms::val(board.blueScore->caption) + forms::val(board.redScore->caption)), "20");
+  rt.chooseMenu(*board.newGameItem);
+  EXPECT_EQ(board.busy, 0);
+}
+
+TEST_F(TetrahedronFixture, NewGameBreaksOffAFlash) {
+  start(Board::OstrelEasy, true);
+  for (int line : {1, 2}) clickNumber(line);
+  host.after(500, [&] { rt.chooseMenu(*board.newGameItem); });
+  clickNumber(4);
+  EXPECT_FALSE(rt.pausing());
+  EXPECT_EQ(board.blueScore->caption, "0");
+  EXPECT_TRUE(drawnPlaces().empty());
+  EXPECT_EQ(board.lineStrokes[4].borderColour, strokeOf(4).colour);
+  EXPECT_EQ(board.resultsList->listCount(), 1);
+  EXPECT_TRUE(board.gamesMenu->enabled);
+}
+
+TEST_F(TetrahedronFixture, TheOptionsWaitForAFlashToEnd) {
+  start(Board::OstrelEasy, true);
+  turn(0);
+  for (int line : {1, 2}) type(numText(line));
+  host.after(500, [&] {
+    rt.chooseMenu(*board.showKeypadItem);  // would turn the board back to view 1
+    rt.chooseMenu(*board.showGridItem);
+  });
+  type("4");  // completes cell 1, which blinks
+  EXPECT_EQ(board.view, 2);
+  EXPECT_FALSE(board.showKeypadItem->checked);
+  for (int line : {1, 4}) EXPECT_EQ(board.lineStrokes[lineplaceOf(2, line)].borderColour, blue) << line;
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 2)].borderColour, palette::redcolour);
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 3)].borderWidth, strokeOf(lineplaceOf(2, 3)).width);
+}
+
+TEST_F(TetrahedronFixture, TheComputerOpensALineGameWithOneLine) {
+  start(Board::OstrelFull, false, false);
+  EXPECT_EQ(drawnPlaces().size(), 1u);
+  EXPECT_EQ(board.statusLine->caption, "No score    Blue's turn.");
+  EXPECT_EQ(board.movesLeft->caption, "38");
+  EXPECT_FALSE(board.otherGames.menu->enabled);
+  EXPECT_FALSE(board.gamesMenu->enabled || board.subLevelsMenu->enabled || board.optionsMenu->enabled);
+  EXPECT_EQ(board.turn, 0);
+}
+
+}  // namespace
