@@ -20,6 +20,8 @@
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
+#include "boards/triangle4d/triangle4d_board.h"
+#include "boards/triangle4d/triangle4d_tables.h"
 
 namespace {
 
@@ -234,6 +236,49 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
+// Between moves nothing is busy, the counts follow the sides, and in Ostrel
+// every line is drawn in all its copies or in none.
+void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
+  using triangle4d::Triangle4dBoard;
+  ASSERT_EQ(board.busy, 0);
+  ASSERT_EQ(board.thwonkflag, 0);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 0);
+  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  for (int line = 13; line <= 24; ++line) ASSERT_EQ(board.linestate[line], Triangle4dBoard::absent) << line;
+  int blueCells = 0, redCells = 0, completed = 0;
+  for (int cell = 1; cell <= triangle4d::cells; ++cell) {
+    const auto& s = board.sideowner[cell];
+    completed += s[1] != 0 && s[2] != 0 && s[3] != 0;
+    blueCells += s[1] == 1 && s[2] == 1 && s[3] == 1;
+    redCells += s[1] == 2 && s[2] == 2 && s[3] == 2;
+  }
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  if (board.gamemode != Triangle4dBoard::Ostrel) {
+    ASSERT_EQ(blue, blueCells);
+    ASSERT_EQ(red, redCells);
+    return;
+  }
+  ASSERT_EQ(blue + red, completed);
+  int free = 0;
+  for (int line = 1; line <= triangle4d::lines; ++line) {
+    if (triangle4d::absentLine(line)) continue;
+    const int state = board.linestate[line];
+    free += state == 0;
+    for (int key : triangle4d::drawnCopies(line)) {
+      const Line& stroke = board.lineStrokes[key];
+      if (state == 0) {
+        ASSERT_EQ(stroke.borderWidth, 1) << line;
+      } else {
+        ASSERT_EQ(stroke.borderWidth, 4) << line;
+        ASSERT_EQ(stroke.borderColour, state == 1 ? 0xFF0000u : 0x0000C0u) << line;
+      }
+    }
+  }
+  ASSERT_EQ(board.movesleft, free);
+  ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+}
+
 TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
   {
     const unsigned seed = GetParam();
@@ -258,6 +303,10 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       first = shell::WindowId::wall;
       wallNumber = static_cast<int>(seed % 3) + 1;
     }
+    if (seed > 500 && seed < 513) {
+      first = shell::WindowId::triangle4d;
+      wallNumber.reset();
+    }
     if (first) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first, wallNumber); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
@@ -278,6 +327,8 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
       auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
       if (wallBoard.loaded()) checkWallBoard(wallBoard);
+      auto& triangle4dBoard = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+      if (triangle4dBoard.loaded()) checkTriangle4dBoard(triangle4dBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
@@ -285,5 +336,6 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
 INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
+INSTANTIATE_TEST_SUITE_P(Triangle4dSeeds, MonkeyRun, ::testing::Range(501u, 513u));
 
 }  // namespace

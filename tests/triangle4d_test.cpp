@@ -798,6 +798,26 @@ TEST_F(Triangle4dFixture, NetworkItemsAnswerAndChangeNothing) {
   EXPECT_EQ(board.movesLeft->caption, "36 moves left");
 }
 
+TEST(Triangle4dWindow, OpensFromEveryBoardsOtherGames) {
+  for (const auto from : {shell::WindowId::square, shell::WindowId::triangle, shell::WindowId::house,
+                          shell::WindowId::wheel, shell::WindowId::cube, shell::WindowId::wall}) {
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    program.main().wallsize = 1;
+    Form& board = program.window(from);
+    rt.enter([&] { rt.show(board); });
+    host.runFor(6000);  // past any opening animation
+    MenuItem* item = nullptr;
+    for (const auto& m : board.menuItems())
+      if (m->caption == "4D - Thwonk Pyramo in 4D   (Triangular)") item = m.get();
+    ASSERT_NE(item, nullptr) << board.name();
+    EXPECT_TRUE(item->enabled) << board.name();
+    rt.chooseMenu(*item);
+    EXPECT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(shell::WindowId::triangle4d)}) << board.name();
+  }
+}
+
 TEST_F(Triangle4dFixture, ReopeningGivesAFreshBoard) {
   twoPlayers();
   for (int l = 1; l <= t4::lines; ++l)
