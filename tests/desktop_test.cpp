@@ -288,8 +288,9 @@ TEST_F(DesktopTest, ALineOfThe4dTriangleBoardIsPlayedWithTheMouseInAllItsCopies)
   EXPECT_EQ(board.lastMove->caption, "Last move: 1");
   for (int key : triangle4d::drawnCopies(1)) EXPECT_EQ(board.lineStrokes[key].borderWidth, 4) << key;
   QImage image = picture(board);
-  save(image, "triangle4d-lines.png");
   EXPECT_EQ(QColor(image.pixel(5820 / 15, 7200 / 15)), QColor(0, 0, 255));
+  window.actionFor(*board.showGridItem)->trigger();
+  save(picture(board), "triangle4d-lines.png");
   // Its copy in the big left cube is blue too.
   const Line& copy = board.lineStrokes[triangle4d::edgeStroke(1, triangle4d::leftCube, 1)];
   EXPECT_EQ(QColor(image.pixel((copy.x1 + copy.x2) / 30, copy.y1 / 15)), QColor(0, 0, 255));

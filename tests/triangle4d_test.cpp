@@ -383,7 +383,13 @@ TEST_F(Triangle4dFixture, TwoGamesWriteTheirRowsOnceWithRunningTotals) {
   line(1);
   EXPECT_EQ(board.resultsList->listCount(), 3);
 
+  // With the keypad shown, New game gives the default back to "enter".
+  rt.chooseMenu(*board.showKeypadItem);
   newGame();
+  EXPECT_TRUE(board.keypad.enterButton->isDefault);
+  EXPECT_FALSE(board.newGameButton->isDefault);
+  EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
+  rt.chooseMenu(*board.showKeypadItem);
   EXPECT_EQ(board.movesLeft->caption, "36 moves left");
   EXPECT_FALSE(board.gameOverWords[0].visible);
   EXPECT_EQ(counts(), "0-0");

@@ -70,8 +70,8 @@ constexpr Drawing rightBig{{13440, 2400}, 2640, 3840, 1200, -1440, {15120, 4080}
 constexpr Drawing middleBig{{7920, 4080}, 2400, 3480, 960, -1200, {9720, 5280}};
 constexpr Drawing edgesLeft = smallCube({4080, 7800}, 1800);    // the line game's edge cube
 constexpr Drawing edgesRight = smallCube({13080, 7800}, 1800);  // the second cube's, never shown
-constexpr Drawing outerLeft1 = smallCube({360, 7800}, 1200);
-constexpr Drawing outerLeft2 = smallCube({2160, 7800}, 1200);
+constexpr Drawing outerLeft1 = smallCube({240, 7800}, 1000);
+constexpr Drawing outerLeft2 = smallCube({1800, 7800}, 1000);
 constexpr Drawing outerRight1 = smallCube({17640, 2400}, 800);
 constexpr Drawing outerRight2 = smallCube({17640, 4800}, 800);
 
