@@ -631,6 +631,38 @@ TEST_F(Triangle4dFixture, TheThwonkMovePlaysTheLastCellForNobodyInBlack) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Invalid move!"});
 }
 
+// The last cell's lines can take the first side of a cell that counted:
+// the cell no longer counts, and its circle must not say it does.
+TEST_F(Triangle4dFixture, AfterTheThwonkMoveACellThatNoLongerCountsShowsNobodysColour) {
+  twoPlayers();
+  game(Triangle4dBoard::ThwonkMoveSetCount);
+  rt.enter([&] {
+    for (int c = 1; c <= t4::cells; ++c)
+      if (c != 2) board.circles[c].borderWidth = 8;
+    for (int side = 1; side <= 3; ++side) board.sideowner[14][side] = Triangle4dBoard::blue;  // lines 2, 41, 42
+    board.circles[14].borderColour = blue;
+    board.movesleft = 1;
+    board.playLastCell();
+  });
+  EXPECT_EQ(board.sideowner[14][1], 0);
+  EXPECT_EQ(board.circles[14].borderColour, windowText);
+  EXPECT_EQ(board.circles[2].borderColour, 0x000000);
+  EXPECT_EQ(counts(), "0-0");
+}
+
+TEST_F(Triangle4dFixture, ThePaintersPassOverACellOutsideThePlayedOnes) {
+  rt.enter([&] {
+    for (int cell : {0, 37, 48}) {
+      board.flashCompletedCell(cell);
+      board.paintClaimedCell(cell);
+    }
+  });
+  EXPECT_EQ(counts(), "0-0");
+  EXPECT_EQ(board.scored, 0);
+  EXPECT_TRUE(host.pauses().empty());
+  EXPECT_TRUE(wideCopies().empty());
+}
+
 TEST_F(Triangle4dFixture, TheComputersClaimShowsYellowThenRed) {
   game(Triangle4dBoard::ThwonkSetCount);
   host.scriptRandom({0.0});  // the first free cell

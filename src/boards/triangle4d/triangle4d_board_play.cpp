@@ -126,7 +126,6 @@ void Triangle4dBoard::computerTurn() {
   suddenDeath.stop();
   for (;;) {
     runtime().pause(500, PauseMode::ProcessEvents);
-    scored = 0;
     if (const int line = completingLine()) {
       highlightLine(line);
       drawLine(line);
@@ -144,7 +143,6 @@ void Triangle4dBoard::computerTurn() {
     }
     const int line = choice[static_cast<std::size_t>(randomChoice(runtime(), static_cast<int>(choice.size())) - 1)];
     highlightLine(line);
-    busy = 0;
     drawLine(line);
     refreshHints();
     break;
