@@ -412,7 +412,14 @@ TEST_F(Triangle4dFixture, TheComputerCompletesTheHighestCellFirstThenPlaysASafeL
   rt.enter([&] { board.choosePlayers(1); });
   ASSERT_EQ(board.mover, Triangle4dBoard::blue);
   host.scriptRandom({0.0});
-  std::vector<int> highlighted;
+  // Pause, highlight and flash for each completion, then pause and highlight
+  // for the safe line: what shows yellow then is that line's highlight.
+  std::set<int> highlighted;
+  host.at(host.now() + 2 * (500 + 1500 + 2000) + 500 + 700, [&] {
+    for (int key : board.lineStrokes.indices())
+      if (board.lineStrokes[key].borderColour == yellow && board.lineStrokes[key].borderWidth == 4)
+        highlighted.insert(key);
+  });
   line(12);  // Blue: no cell
   // Red took cell 30 (line 38), then cell 7 (line 31), then the first safe line.
   EXPECT_EQ(board.linestate[38], Triangle4dBoard::red);
@@ -431,6 +438,9 @@ TEST_F(Triangle4dFixture, TheComputerCompletesTheHighestCellFirstThenPlaysASafeL
   EXPECT_EQ(board.hintsList->listCount(), static_cast<int>(safe.size()));
   EXPECT_EQ(board.hintsList->list(0), std::to_string(t4::moveOfLine(safe.front())));
   for (int l : safe) EXPECT_EQ(board.linestate[l], 0);
+  const int last = t4::lineOfMove(std::stoi(board.lastMove->caption.substr(std::string("Last move: ").size())));
+  const auto expected = t4::highlightCopies(last);
+  EXPECT_EQ(highlighted, std::set<int>(expected.begin(), expected.end())) << last;
 }
 
 TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLine) {
