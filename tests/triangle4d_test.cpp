@@ -443,6 +443,22 @@ TEST_F(Triangle4dFixture, TheComputerCompletesTheHighestCellFirstThenPlaysASafeL
   EXPECT_EQ(highlighted, std::set<int>(expected.begin(), expected.end())) << last;
 }
 
+// Completing cell 1 with line 25 gives cell 2 its second side: the next
+// pass completes cell 2 as well.
+TEST_F(Triangle4dFixture, TheComputerFollowsAChainOfCompletions) {
+  twoPlayers();
+  lines({4, 28, 26, 37});  // Blue 4, Red 28, Blue 26, Red 37
+  rt.enter([&] { board.choosePlayers(1); });
+  host.scriptRandom({0.0});
+  line(39);  // Blue: no cell gets its second side
+  EXPECT_EQ(board.linestate[25], Triangle4dBoard::red);
+  EXPECT_EQ(board.linestate[2], Triangle4dBoard::red);
+  EXPECT_EQ(counts(), "0-2");
+  EXPECT_EQ(pausesOf(2000), 2);
+  EXPECT_EQ(drawnLines().size(), 8u);  // and one safe line
+  expectStatus("Blue player's turn", blue);
+}
+
 TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLine) {
   for (const bool asked : {false, true}) {
     HeadlessHost h;

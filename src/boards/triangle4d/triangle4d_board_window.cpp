@@ -61,6 +61,8 @@ void Triangle4dBoard::designDrawing() {
       stroke.set(s.a.x, s.a.y, s.b.x, s.b.y);
       stroke.borderColour = designColour(key);
       stroke.visible = !hiddenCopy(key);
+      // The edges at the hidden back corner lie behind the cube.
+      if (line >= 6 && line <= 8) stroke.borderStyle = LineStyle::Dash;
     }
   for (int cell = 1; cell <= cells; ++cell) {
     const Point c = circleCentre(cell);
