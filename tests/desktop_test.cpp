@@ -32,6 +32,8 @@
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
+#include "boards/triangle4d/triangle4d_board.h"
+#include "boards/triangle4d/triangle4d_tables.h"
 
 namespace {
 
@@ -293,6 +295,50 @@ TEST_F(DesktopTest, ALineOfTheTriangleBoardIsPlayedWithTheMouseAndACircleDrawsNo
   EXPECT_EQ(QColor(image.pixel(3060 / 15, 1440 / 15)), QColor(0, 0, 255));
   EXPECT_EQ(QColor(image.pixel((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15)),
             QColor(128, 128, 128));  // an empty circle, grey
+}
+
+TEST_F(DesktopTest, ALineOfThe4dTriangleBoardIsPlayedWithTheMouseInAllItsCopies) {
+  using triangle4d::Triangle4dBoard;
+  auto& board = static_cast<Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[2])->trigger();
+  auto save = [&](const QImage& image, const char* name) {
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/" + name);
+  };
+  // A pixel below the middle of line 1, the small cube's back top edge from
+  // (4920, 7200) to (6720, 7200).
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {}, QPoint(5820 / 15, 7200 / 15 + 1));
+  EXPECT_EQ(board.linestate[1], Triangle4dBoard::blue);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  for (int key : triangle4d::drawnCopies(1)) EXPECT_EQ(board.lineStrokes[key].borderWidth, 4) << key;
+  QImage image = picture(board);
+  EXPECT_EQ(QColor(image.pixel(5820 / 15, 7200 / 15)), QColor(0, 0, 255));
+  window.actionFor(*board.showGridItem)->trigger();
+  save(picture(board), "triangle4d-lines.png");
+  // Its copy in the big left cube is blue too.
+  const Line& copy = board.lineStrokes[triangle4d::edgeStroke(1, triangle4d::leftCube, 1)];
+  EXPECT_EQ(QColor(image.pixel((copy.x1 + copy.x2) / 30, copy.y1 / 15)), QColor(0, 0, 255));
+
+  // A completed cell's outline as its flash shows it.
+  host.deliver([&] {
+    for (const auto& array : triangle4d::cellOutline(13))
+      for (int key : array) {
+        board.lineStrokes[key].borderColour = shell::palette::flashcolour;
+        board.lineStrokes[key].borderWidth = 4;
+      }
+  });
+  save(picture(board), "triangle4d-flash.png");
+
+  window.actionFor(*board.newGameItem)->trigger();
+  window.actionFor(board.gameItems[Triangle4dBoard::ThwonkSetCount])->trigger();
+  window.actionFor(*board.showGridItem)->trigger();
+  const Label& area = board.circleClickAreas[19];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
+  EXPECT_EQ(board.circles[19].borderWidth, 8);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 19");
+  save(picture(board), "triangle4d-circles.png");
 }
 
 TEST_F(DesktopTest, ABoxOfTheWallIsClaimedWithTheMouse) {

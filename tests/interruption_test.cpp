@@ -20,7 +20,7 @@ namespace {
 using namespace forms;
 using shell::WindowId;
 
-const std::vector<WindowId> boards = {WindowId::square, WindowId::triangle, WindowId::largeSquare, WindowId::house, WindowId::tesseract, WindowId::tetrahedron,
+const std::vector<WindowId> boards = {WindowId::square, WindowId::triangle, WindowId::largeSquare, WindowId::house, WindowId::tesseract, WindowId::tetrahedron, WindowId::triangle4d,
                                       WindowId::wheel,  WindowId::cube,     WindowId::wall};
 
 std::string boardName(WindowId id) {

@@ -26,6 +26,8 @@
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
+#include "boards/triangle4d/triangle4d_board.h"
+#include "boards/triangle4d/triangle4d_tables.h"
 
 namespace {
 
@@ -357,6 +359,49 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
+// Between moves nothing is busy, the counts follow the sides, and in Ostrel
+// every line is drawn in all its copies or in none.
+void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
+  using triangle4d::Triangle4dBoard;
+  ASSERT_EQ(board.busy, 0);
+  ASSERT_EQ(board.thwonkflag, 0);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 0);
+  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  for (int line = 13; line <= 24; ++line) ASSERT_EQ(board.linestate[line], Triangle4dBoard::absent) << line;
+  int blueCells = 0, redCells = 0, completed = 0;
+  for (int cell = 1; cell <= triangle4d::cells; ++cell) {
+    const auto& s = board.sideowner[cell];
+    completed += s[1] != 0 && s[2] != 0 && s[3] != 0;
+    blueCells += s[1] == 1 && s[2] == 1 && s[3] == 1;
+    redCells += s[1] == 2 && s[2] == 2 && s[3] == 2;
+  }
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  if (board.gamemode != Triangle4dBoard::Ostrel) {
+    ASSERT_EQ(blue, blueCells);
+    ASSERT_EQ(red, redCells);
+    return;
+  }
+  ASSERT_EQ(blue + red, completed);
+  int free = 0;
+  for (int line = 1; line <= triangle4d::lines; ++line) {
+    if (triangle4d::absentLine(line)) continue;
+    const int state = board.linestate[line];
+    free += state == 0;
+    for (int key : triangle4d::drawnCopies(line)) {
+      const Line& stroke = board.lineStrokes[key];
+      if (state == 0) {
+        ASSERT_EQ(stroke.borderWidth, 1) << line;
+      } else {
+        ASSERT_EQ(stroke.borderWidth, 4) << line;
+        ASSERT_EQ(stroke.borderColour, state == 1 ? 0xFF0000u : 0x0000C0u) << line;
+      }
+    }
+  }
+  ASSERT_EQ(board.movesleft, free);
+  ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+}
+
 // The tetrahedron board's records and its drawing agree in every view: a
 // line is drawn at the place that shows it exactly when it is recorded,
 // nothing is played off the board in play, the counts are those of the
@@ -540,6 +585,7 @@ Start startOf(unsigned seed) {
   if (seed > 200 && seed <= 212) return {WindowId::largeSquare, {}};
   if (seed >= 301 && seed <= 312) return {WindowId::tesseract, {}};
   if (seed >= 401 && seed <= 412) return {WindowId::tetrahedron, {}};
+  if (seed >= 501 && seed <= 512) return {WindowId::triangle4d, {}};
   return {};
 }
 
@@ -563,6 +609,8 @@ void checkOpenBoards(app::Program& program) {
   if (tesseractBoard.loaded()) checkTesseractBoard(tesseractBoard);
   auto& tetrahedronBoard = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
   if (tetrahedronBoard.loaded()) checkTetrahedronBoard(tetrahedronBoard);
+  auto& triangle4dBoard = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+  if (triangle4dBoard.loaded()) checkTriangle4dBoard(triangle4dBoard);
 }
 
 int fromEnvironment(const char* name, int fallback) {
@@ -634,5 +682,6 @@ INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
 INSTANTIATE_TEST_SUITE_P(LargeSquareSeeds, MonkeyRun, ::testing::Range(201u, 213u));
 INSTANTIATE_TEST_SUITE_P(TesseractSeeds, MonkeyRun, ::testing::Range(301u, 313u));
 INSTANTIATE_TEST_SUITE_P(TetrahedronSeeds, MonkeyRun, ::testing::Range(401u, 413u));
+INSTANTIATE_TEST_SUITE_P(Triangle4dSeeds, MonkeyRun, ::testing::Range(501u, 513u));
 
 }  // namespace

@@ -14,7 +14,7 @@ using forms::numText;
 namespace palette = shell::palette;
 using Board = TetrahedronBoard;
 
-constexpr forms::Colour blue = palette::bluecolour, red = palette::claimredcolour;
+constexpr forms::Colour blue = palette::bluecolour, red = palette::darkredcolour;
 constexpr forms::Colour nobodysRing = forms::colours::systemWindowText;
 
 // The counts the board must show: every cell of the board in play whose

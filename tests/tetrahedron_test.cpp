@@ -301,13 +301,13 @@ TEST_F(TetrahedronFixture, NewGameAlternatesTheOpenerAcrossGamesAndKeepsTheResul
   EXPECT_TRUE(board.blueTurnMarker->visible);
   rt.chooseMenu(*board.newGameItem);  // Red opens: two players, so nothing is claimed
   EXPECT_EQ(board.statusLine->caption, "Red player's turn");
-  EXPECT_EQ(board.statusLine->foreColour, palette::claimredcolour);
+  EXPECT_EQ(board.statusLine->foreColour, palette::darkredcolour);
   EXPECT_TRUE(board.redTurnMarker->visible);
   EXPECT_FALSE(board.subLevelsMenu->enabled);
   EXPECT_TRUE(board.gamesMenu->enabled);
   EXPECT_EQ(board.movesLeft->caption, "20");
   clickCircle(3);
-  EXPECT_EQ(board.lineStrokes[4].borderColour, palette::claimredcolour);
+  EXPECT_EQ(board.lineStrokes[4].borderColour, palette::darkredcolour);
   rt.chooseMenu(board.boardSizeItems[1]);  // disabled: nothing
   EXPECT_EQ(board.fullboard, 0);
   rt.chooseMenu(*board.newGameItem);  // Blue opens

@@ -13,6 +13,7 @@
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "boards/triangle/triangle_board.h"
+#include "boards/triangle4d/triangle4d_board.h"
 
 namespace app {
 
@@ -64,6 +65,10 @@ const WindowClass windowClasses[] = {
     {WindowId::tetrahedron, "tetrahedron",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<tetrahedron::TetrahedronBoard>(rt, s);
+     }},
+    {WindowId::triangle4d, "triangle4d",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<triangle4d::Triangle4dBoard>(rt, s);
      }},
 };
 

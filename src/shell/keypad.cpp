@@ -18,16 +18,31 @@ std::optional<int> typedMove(const std::string& text, int first, int last) {
   return toInt16(number);
 }
 
-void Keypad::build(Form& window, int left, int top, Handlers handlers, Control* container) {
-  Font big;
-  big.size = 18;
-  big.bold = true;
-  Font small = big;
-  small.size = 12;
+KeypadLayout keypadLayoutAt(int left, int top) {
+  KeypadLayout l;
+  l.entry = {left, top, 1455, 555, 18};
+  for (int digit = 0; digit <= 9; ++digit)
+    l.digits[static_cast<std::size_t>(digit)] =
+        digit == 0
+            ? KeypadLayout::Box{left, top + 3720, 1455, 735, 18}
+            : KeypadLayout::Box{left + 960 * ((digit - 1) % 3), top + 840 + 960 * ((digit - 1) / 3), 735, 735, 18};
+  l.enter = {left + 1680, top + 3720, 975, 735, 12};
+  l.clear = {left + 1680, top, 975, 600, 12};
+  return l;
+}
 
+void Keypad::build(Form& window, int left, int top, Handlers handlers, Control* container) {
+  build(window, keypadLayoutAt(left, top), std::move(handlers), container);
+}
+
+void Keypad::build(Form& window, const KeypadLayout& layout, Handlers handlers, Control* container) {
+  auto place = [](auto& control, const KeypadLayout::Box& b) {
+    control.setBounds(b.left, b.top, b.width, b.height);
+    control.font.size = b.fontSize;
+    control.font.bold = b.bold;
+  };
   TextBox& box = window.make(entry, "keypadEntry", container);
-  box.setBounds(left, top, 1455, 555);
-  box.font = big;
+  place(box, layout.entry);
   box.onGotFocus = [this, handlers](int) {
     if (handlers.takesMoves()) enterButton->isDefault = true;
   };
@@ -41,22 +56,16 @@ void Keypad::build(Form& window, int left, int top, Handlers handlers, Control* 
   for (int digit = 0; digit <= 9; ++digit) {
     CommandButton& button = window.make(digits, "keypadDigits", digit, container);
     button.caption = numText(digit);
-    button.font = big;
-    if (digit == 0)
-      button.setBounds(left, top + 3720, 1455, 735);
-    else
-      button.setBounds(left + 960 * ((digit - 1) % 3), top + 840 + 960 * ((digit - 1) / 3), 735, 735);
+    place(button, layout.digits[static_cast<std::size_t>(digit)]);
     button.onClick = [this](int index) { entry->text += numText(index); };
   }
   CommandButton& enter = window.make(enterButton, "keypadEnter", container);
   enter.caption = "enter";
-  enter.font = small;
-  enter.setBounds(left + 1680, top + 3720, 975, 735);
+  place(enter, layout.enter);
   enter.onClick = [handlers](int) { handlers.enter(); };
   CommandButton& clear = window.make(clearButton, "keypadClear", container);
   clear.caption = "clear";
-  clear.font = small;
-  clear.setBounds(left + 1680, top, 975, 600);
+  place(clear, layout.clear);
   clear.visible = false;
   clear.onClick = [this](int) { entry->text.clear(); };
 }

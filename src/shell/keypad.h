@@ -8,6 +8,7 @@
 // on the board whenever the keypad is.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,19 @@ std::optional<int> typedMove(const std::string& text);
 // range is that of the number as typed, so "0.6" and "90.5" lie outside
 // 1..90; a number inside it is rounded half to even.
 std::optional<int> typedMove(const std::string& text, int first, int last);
+
+// Where the keypad's controls stand and how big their text is.
+struct KeypadLayout {
+  struct Box {
+    int left, top, width, height;
+    double fontSize;
+    bool bold = true;
+  };
+  Box entry, enter, clear;
+  std::array<Box, 10> digits;  // by digit
+};
+// The keypad most boards have, its box at (left, top).
+KeypadLayout keypadLayoutAt(int left, int top);
 
 struct KeypadPanelLayout {
   int left = 0, top = 0, width = 0, height = 0;  // the panel
@@ -52,6 +66,7 @@ class Keypad {
   // box, the digits 1..9 in three rows below it, 0 and "enter" under them,
   // "clear" beside the box (hidden).
   void build(forms::Form& window, int left, int top, Handlers handlers, forms::Control* container = nullptr);
+  void build(forms::Form& window, const KeypadLayout& layout, Handlers handlers, forms::Control* container = nullptr);
 
   // The "Keypad" menu with its one item (F12), which opens and closes the
   // panel. `gridShown` tells whether the board shows its grid numbers and

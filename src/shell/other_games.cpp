@@ -28,13 +28,18 @@ const char* const groupNames[] = {"2D", "3D", "4D"};
 }  // namespace
 
 forms::MenuItem& OtherGames::build(forms::Form& window, Services& services, WindowId self,
-                                   const std::vector<LaunchGroup>& table) {
+                                   const std::vector<LaunchGroup>& table, const char* headingCaption) {
   forms::MenuItem& top = window.menu(menu, "otherGamesMenu", "Other Games");
+  if (headingCaption) {
+    window.menu(heading, "otherGamesHeading", headingCaption, &top);
+    window.separator(&top);
+  }
   for (std::size_t g = 0; g < table.size() && g < groups.size(); ++g) {
     const LaunchGroup& group = table[g];
     forms::MenuItem& head = window.menu(groups[g], std::string("otherGames") + groupNames[g], group.caption, &top);
     for (const LaunchItem& launch : group.items) {
-      forms::MenuItem& item = window.menu(items[g], std::string("otherGames") + groupNames[g] + "Items", launch.index, launch.caption, &head);
+      forms::MenuItem& item = window.menu(items[g], std::string("otherGames") + groupNames[g] + "Items", launch.index,
+                                          launch.caption, &head);
       if (launch.target == self) {
         item.checked = true;
         item.enabled = false;

@@ -32,11 +32,13 @@ std::vector<LaunchGroup> gamelaunch();
 
 class OtherGames {
  public:
-  // Adds the menu and its groups to the window's menu bar.
-  forms::MenuItem& build(forms::Form& window, Services& services, WindowId self,
-                         const std::vector<LaunchGroup>& groups);
+  // Adds the menu and its groups to the window's menu bar; a window whose
+  // menu opens with a caption that does nothing passes it as `headingCaption`.
+  forms::MenuItem& build(forms::Form& window, Services& services, WindowId self, const std::vector<LaunchGroup>& groups,
+                         const char* headingCaption = nullptr);
 
   forms::Ctl<forms::MenuItem> menu;
+  forms::Ctl<forms::MenuItem> heading;  // where the window has one
   std::array<forms::Ctl<forms::MenuItem>, 3> groups;
   std::array<forms::Array<forms::MenuItem>, 3> items;
 };

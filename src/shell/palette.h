@@ -15,7 +15,7 @@ constexpr forms::Colour claimcolour = 0x00FF00;    // ring of a circle taken by 
 constexpr forms::Colour mixedfill = 0x808080;      // a circle not wholly one colour
 constexpr forms::Colour takenring = 0xC000C0;      // a circle once wholly one colour
 constexpr forms::Colour thwonkcolour = 0x000000;   // the automatic last move, nobody's
-constexpr forms::Colour claimredcolour = 0x0000C0;  // Red's lines and rings in the tetrahedron's claim games
+constexpr forms::Colour darkredcolour = 0x0000C0;  // Red's lines in the tetrahedron's claim games and on the 4D boards
 
 
 // The window furniture every board shares.

@@ -25,7 +25,7 @@ std::string generalNumber(double value) {
 
 void recordgame(const Scoreboard& b) {
   const double blue = val(b.blueCount.caption), red = val(b.redCount.caption);
-  const double game = (b.list.listCount() + 2) / 3.0;
+  const double game = (b.list.listCount() + (b.startsBlank ? 2 : 3)) / 3.0;
   const std::string& tab = b.separator;
   b.list.addItem("Round " + generalNumber(game) + " -" + winnerWord(blue, red) + tab + b.blueCount.caption + tab +
                  b.redCount.caption);

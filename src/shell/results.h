@@ -19,6 +19,8 @@ struct Scoreboard {
   std::string separator = "\t";          // between the columns of a row
   // Becomes the default button, so that Enter starts the next game.
   forms::CommandButton* newGame = nullptr;
+  // Whether the list opens with a blank row before the first game's rows.
+  bool startsBlank = true;
 };
 
 // "Tie", "Blue" or "Red" for two counts compared as numbers.
@@ -29,8 +31,8 @@ void recordgame(const Scoreboard& board);
 // The scoreboard of a window that names these controls the common way.
 template <typename Window>
 Scoreboard scoreboardOf(Window& w) {
-  return {*w.resultsList, *w.blueScore,    *w.redScore, *w.blueSubtotal, *w.redSubtotal,
-          w.gameOverWords,  std::string("\t"), w.newGameButton.pointer()};
+  return {*w.resultsList, *w.blueScore,    *w.redScore,       *w.blueSubtotal,
+          *w.redSubtotal, w.gameOverWords, std::string("\t"), w.newGameButton.pointer()};
 }
 
 }  // namespace shell

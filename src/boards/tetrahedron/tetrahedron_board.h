@@ -11,7 +11,7 @@
 //
 // In the line game Ostrel the owners are 1 Red and 2 Blue, and Red draws in
 // redcolour. In the claim games the drawing is the record of who holds a
-// line: Blue draws in bluecolour, Red in claimredcolour, the status line's
+// line: Blue draws in bluecolour, Red in darkredcolour, the status line's
 // text colour is the mover's, and the sides are read back from the line
 // colours after every claim. The Thwonk move's last cell is black and
 // belongs to nobody.

@@ -35,7 +35,7 @@ bool classicGame(int mode) {
 bool thwonkMoveGame(int mode) { return mode >= Game::ThwonkMoveEasy; }
 
 std::int32_t sideColour(Colour colour) {
-  return colour == palette::bluecolour || colour == palette::claimredcolour ? static_cast<std::int32_t>(colour) : 0;
+  return colour == palette::bluecolour || colour == palette::darkredcolour ? static_cast<std::int32_t>(colour) : 0;
 }
 
 constexpr int lineFlashMs = 1000;     // a completed triangle shows yellow, then its colours
@@ -97,7 +97,7 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
   blueTurnMarker->visible = !blueMoved;
   redTurnMarker->visible = blueMoved;
   statusLine->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
-  statusLine->foreColour = blueMoved ? palette::claimredcolour : palette::bluecolour;
+  statusLine->foreColour = blueMoved ? palette::darkredcolour : palette::bluecolour;
   readSidesBack();
   recount();
   if (hideMovesItem->checked) hideNonScoringMoves();
@@ -198,22 +198,22 @@ void TetrahedronBoard::computerReply(bool& replied) {
   blueTurnMarker->visible = false;
   redTurnMarker->visible = true;
   statusLine->caption = "Red player's turn";
-  statusLine->foreColour = palette::claimredcolour;
+  statusLine->foreColour = palette::darkredcolour;
   replied = true;
   celltaken[cell] = 1;
   for (int side = 1; side <= 3; ++side) {
     Line& stroke = lineStrokes[cellline[place][side]];
     stroke.borderWidth = drawnWidth;
     stroke.borderColour = palette::flashcolour;
-    drawncolour[cellline[cell][side]] = palette::claimredcolour;
+    drawncolour[cellline[cell][side]] = palette::darkredcolour;
   }
   circles[place].borderColour = palette::flashcolour;
   circles[place].borderWidth = markedWidth;
   runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
   // The three sides turn red, and in Super Thwonk the two extension lines
   // are drawn red straight away.
-  drawClaim(place, cell, palette::claimredcolour);
-  circles[place].borderColour = palette::claimredcolour;
+  drawClaim(place, cell, palette::darkredcolour);
+  circles[place].borderColour = palette::darkredcolour;
   hideLabelsOfHiddenCircles();
   settleClaim(place, replied);
 }

@@ -20,7 +20,7 @@ namespace palette = shell::palette;
 
 namespace {
 
-bool playerColour(Colour colour) { return colour == palette::bluecolour || colour == palette::claimredcolour; }
+bool playerColour(Colour colour) { return colour == palette::bluecolour || colour == palette::darkredcolour; }
 
 }  // namespace
 

@@ -547,7 +547,7 @@ void TetrahedronBoard::newGame() {
     blueTurnMarker->visible = false;
     redTurnMarker->visible = true;
     statusLine->caption = "Red player's turn";
-    statusLine->foreColour = palette::claimredcolour;
+    statusLine->foreColour = palette::darkredcolour;
     const int place = randomPick(runtime().rnd(), easyCells);
     if (onePlayer()) {
       noreply = 1;

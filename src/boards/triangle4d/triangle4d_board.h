@@ -1,0 +1,171 @@
+// The 4D triangle board: one cube and three groups of eight lines from its
+// corners to a point of each group, 36 lines bounding 36 triangles, every
+// line drawn several times in three cube drawings and their side views
+// (numbering and copies in triangle4d_tables.h).
+//
+// Games: the line game Ostrel, in which a line that completes triangles
+// scores them for its player, who draws again; and three Thwonk games in
+// which a move claims a free triangle, draws its three lines in the mover's
+// colour and takes over every side on them, a triangle counting for the
+// player who holds all its sides: Classic (a triangle whose sides are all
+// held is settled: the holder's, or nobody's in magenta), Set count, and Set
+// count with the Thwonk move (the program plays the last triangle itself,
+// for nobody, in black).
+//
+// Mover and owner values are 1 Blue and 2 Red; a free line is 0 and an
+// absent one 5. Blue is 0xFF0000 and Red this board's dark red 0x0000C0
+// (colours are 0x00BBGGRR); a drawn line is 4 wide in its player's colour,
+// a free one 1 wide in its start colour, which may equal a player's. A
+// circle's border width is its claim: 1 free, 8 taken.
+#pragma once
+
+#include <vector>
+
+#include "boards/triangle4d/triangle4d_tables.h"
+#include "forms/form.h"
+#include "forms/table.h"
+#include "shell/keypad.h"
+#include "shell/network_panel.h"
+#include "shell/other_games.h"
+#include "shell/results.h"
+#include "shell/services.h"
+#include "shell/sudden_death.h"
+
+namespace triangle4d {
+
+class Triangle4dBoard : public forms::Form {
+ public:
+  // Games Menu indices; 2 and 5 are separators.
+  enum Game { Ostrel = 1, ThwonkClassic = 3, ThwonkSetCount = 4, ThwonkMoveSetCount = 7 };
+  static constexpr int blue = 1, red = 2, absent = 5;
+  static constexpr int drawnWidth = 4;
+  static constexpr int freeCircle = 1, takenCircle = 8;
+
+  Triangle4dBoard(forms::Runtime& runtime, shell::Services& services);
+
+  // ---- the drawing ----
+  forms::Array<forms::Line> lineStrokes;        // every copy, keyed by edgeStroke() and groupStroke()
+  forms::Array<forms::Label> lineClickAreas;    // 0..47 by line index, 300, 380, 460 the long lines' second areas
+  forms::Array<forms::Label> lineNumbers;       // the grid, 1..36 by move number
+  forms::Array<forms::Shape> circles;           // cells 1..36
+  forms::Array<forms::Label> circleClickAreas;  // over the circles; the grid writes the cell numbers here
+  forms::Ctl<forms::Image> boardPicture;        // an empty picture over the window
+
+  // ---- status area ----
+  forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
+  forms::Ctl<forms::Label> gameName;
+  forms::Ctl<forms::Label> movesLeft;
+  forms::Ctl<forms::Label> lastMove;
+  forms::Ctl<forms::Label> levelNote;                      // gone at the first click on a line or circle
+  forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // their back colours are the players' pens
+  forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
+  forms::Ctl<forms::Label> blueScore, redScore;
+  forms::Ctl<forms::Label> blueSubtotal, redSubtotal;
+  forms::Ctl<forms::ListBox> resultsList;
+  forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
+  forms::Ctl<forms::ListBox> hintsList;      // the move numbers of the safe lines
+  forms::Ctl<forms::Label> safeMovesLeft;    // how many there are
+  forms::Ctl<forms::CommandButton> newGameButton;
+  shell::Keypad keypad;
+  // "Grid off", "Grid on": never shown; their handler parks the focus off-window.
+  forms::Array<forms::OptionButton> gridOptionButtons;
+  forms::Ctl<forms::CommandButton> offWindowButton;
+  shell::NetworkPanel networkPanel;  // never shown
+
+  // ---- menus ----
+  forms::Ctl<forms::MenuItem> gameMenu, newGameItem, serverModeItem, clientModeItem, exitItem, aboutItem;
+  shell::OtherGames otherGames;
+  forms::Ctl<forms::MenuItem> gamesMenu;
+  forms::Array<forms::MenuItem> gameItems;  // by Game
+  forms::Ctl<forms::MenuItem> optionsMenu;
+  forms::Array<forms::MenuItem> playerItems;  // 1 one player, 2 two players
+  forms::Ctl<forms::MenuItem> hideMovesItem, noGoodMovesItem, superHintItem, bestHintItem;
+  shell::SuddenDeath suddenDeath;
+  forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem;
+  forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
+
+  // ---- members ----
+  int gamemode = Ostrel;
+  int mover = blue;
+  int firstmover = 1;  // flipped by New game: 0 lets Red open
+  int movesleft = moves;
+  int busy = 0;        // the computer is playing its line turn
+  int thwonkflag = 0;  // the computer's claim is being shown: painted yellow
+  int scored = 0;      // the line move completed a cell
+  int roundlogged = 0;
+  forms::Colour pencolour = 0xFF0000;  // the next line's colour
+  forms::Table<int, lines> linestate{};
+  forms::Table<forms::Table<int, 3>, cells> sideowner{};
+  forms::Table<forms::Colour, 5> flashsaved{};  // a flashing cell's arrays' colours
+
+  // ---- procedures ----
+  void onLoad() override;
+  void chooseGame(int index);
+  void choosePlayers(int index);
+  void newGame();
+  void toggleHideMoves();
+  void toggleHint(forms::MenuItem& item);
+  void toggleGrid();
+  void toggleKeypad();
+  void chooseGridOption(int index);
+  void playTypedMove();
+  void copyHintToKeypad();
+  void playHint();
+
+  // ---- Ostrel ----
+  // A person's click on a line's area, or on its grid number.
+  void playLine(int clickArea);
+  void playGridNumber(int move);
+  // Draws a free line for the mover, scores it and passes the turn.
+  void drawLine(int line);
+  // Records the line's sides and flashes each cell it completed.
+  void scoreLine(int line);
+  // The computer's turn: every completion, highest cell first, then a safe
+  // line, else any.
+  void computerTurn();
+  void highlightLine(int line);
+  // The safe lines as line numbers, ascending: free, and no side of a cell
+  // with exactly one side drawn.
+  std::vector<int> safeLines() const;
+  void refreshHints();
+  void endGame();
+
+  // ---- Thwonk ----
+  void claimCircle(int cell);
+  void playLastCell();
+
+  // ---- the cell painters ----
+  // A cell a line completed: its point, and its outline yellow for 2 s.
+  void flashCompletedCell(int cell);
+  // A claimed cell's outline in the status line's colour (yellow while the
+  // computer shows its choice), 4 wide, and left so.
+  void paintClaimedCell(int cell);
+
+  bool onePlayer() const { return playerItems[1].checked; }
+  bool thwonkGame() const { return gamemode > 2; }
+
+ protected:
+  void design() override;
+
+ private:
+  void designDrawing();
+  void designStatus();
+  void designControls();
+  void designMenus();
+  void lockMenus();
+  void showMovesLeft();
+  void passLineTurn();
+  // The free side of the highest cell with two sides drawn, or 0.
+  int completingLine() const;
+  void playClaim(int cell);
+  void settleClaim(int cell, int owner);
+  void recountClaims();
+  void computerClaim();
+  void resetDrawing();
+  void openGame();
+  shell::Scoreboard scoreboard();
+
+  shell::Services& services_;
+};
+
+}  // namespace triangle4d

@@ -1,0 +1,443 @@
+// The 4D triangle board's games: the line move of Ostrel with its referee,
+// the computer's line turn and the hints it leaves, the claim move of the
+// Thwonk games with the computer's reply and the automatic last cell, the
+// cell painters, the end of a game and New game.
+#include <algorithm>
+
+#include "boards/triangle4d/triangle4d_board.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/palette.h"
+
+namespace triangle4d {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+namespace {
+
+int randomChoice(Runtime& runtime, int count) { return std::clamp(randomPick(runtime.rnd(), count), 1, count); }
+
+}  // namespace
+
+void Triangle4dBoard::lockMenus() {
+  optionsMenu->enabled = false;
+  gamesMenu->enabled = false;
+  otherGames.menu->enabled = false;
+}
+
+void Triangle4dBoard::showMovesLeft() {
+  movesLeft->caption = numText(movesleft) + (movesleft == 1 ? " move left" : " moves left");
+}
+
+// ---- the line move ------------------------------------------------------------------
+
+void Triangle4dBoard::playGridNumber(int move) { playLine(lineOfMove(move) - 1); }
+
+void Triangle4dBoard::playLine(int clickArea) {
+  levelNote->visible = false;
+  if (busy == 1) return;
+  bestHintItem->enabled = false;
+  superHintItem->enabled = false;
+  lockMenus();
+  if (thwonkGame()) return;
+  const int line = lineOfClickArea(clickArea);
+  if (linestate[line] > 0) {
+    runtime().msgBox("Invalid move!");
+    return;
+  }
+  drawLine(line);
+}
+
+void Triangle4dBoard::drawLine(int line) {
+  scored = 0;
+  --movesleft;
+  showMovesLeft();
+  const int move = moveOfLine(line);
+  lineNumbers[move].visible = false;
+  lastMove->caption = "Last move: " + numText(move);
+  for (int key : drawnCopies(line)) {
+    Line& stroke = lineStrokes[key];
+    stroke.borderWidth = drawnWidth;
+    stroke.borderColour = pencolour;
+  }
+  linestate[line] = mover;
+  scoreLine(line);
+  if (scored == 0)
+    passLineTurn();
+  else if (mover == blue)
+    suddenDeath.restart(onePlayer());
+  if (movesleft == 0) endGame();
+}
+
+void Triangle4dBoard::passLineTurn() {
+  const bool blueDrew = mover == blue;
+  mover = blueDrew ? red : blue;
+  blueTurnMarker->visible = !blueDrew;
+  redTurnMarker->visible = blueDrew;
+  statusLine->caption = blueDrew ? "Red player's turn" : "Blue player's turn";
+  statusLine->foreColour = blueDrew ? palette::darkredcolour : palette::bluecolour;
+  pencolour = blueDrew ? redPlayerName->backColour : bluePlayerName->backColour;
+  if (!blueDrew)
+    suddenDeath.restart(onePlayer());
+  else if (onePlayer())
+    computerTurn();
+}
+
+void Triangle4dBoard::scoreLine(int line) {
+  const auto& pairs = linesides(line);
+  for (const CellSide& p : pairs) sideowner[p.cell][p.side] = mover;
+  if (gamemode != Ostrel) return;
+  for (const CellSide& p : pairs) {
+    const auto& sides = sideowner[p.cell];
+    if (std::all_of(sides.begin(), sides.end(), [](int owner) { return owner != 0; })) flashCompletedCell(p.cell);
+  }
+}
+
+// ---- the computer's line turn --------------------------------------------------------
+
+int Triangle4dBoard::completingLine() const {
+  for (int cell = cells; cell >= 1; --cell) {
+    const auto& sides = sideowner[cell];
+    if (std::count(sides.begin(), sides.end(), 0) != 1) continue;
+    for (int side = 1; side <= 3; ++side)
+      if (sides[side] == 0) return cellline[cell][side] + 1;
+  }
+  return 0;
+}
+
+std::vector<int> Triangle4dBoard::safeLines() const {
+  Table<bool, lines> banned{};
+  for (int cell = 1; cell <= cells; ++cell) {
+    const auto& sides = sideowner[cell];
+    if (std::count(sides.begin(), sides.end(), 0) != 2) continue;
+    for (int side = 1; side <= 3; ++side) banned[cellline[cell][side] + 1] = true;
+  }
+  std::vector<int> safe;
+  for (int line = 1; line <= lines; ++line)
+    if (linestate[line] == 0 && !banned[line]) safe.push_back(line);
+  return safe;
+}
+
+void Triangle4dBoard::computerTurn() {
+  // The whole turn is the computer's: a click in any of its pauses must not
+  // be played as Red's line.
+  busy = 1;
+  suddenDeath.stop();
+  for (;;) {
+    runtime().pause(500, PauseMode::ProcessEvents);
+    if (const int line = completingLine()) {
+      highlightLine(line);
+      drawLine(line);
+      refreshHints();
+      continue;
+    }
+    std::vector<int> choice = safeLines();
+    if (choice.empty()) {
+      if (noGoodMovesItem->checked) runtime().msgBox("No good moves left");
+      safeMovesLeft->visible = false;
+      hintsList->visible = false;
+      for (int line = 1; line <= lines; ++line)
+        if (linestate[line] == 0) choice.push_back(line);
+      if (choice.empty()) break;
+    }
+    const int line = choice[static_cast<std::size_t>(randomChoice(runtime(), static_cast<int>(choice.size())) - 1)];
+    highlightLine(line);
+    drawLine(line);
+    refreshHints();
+    break;
+  }
+  busy = 0;
+}
+
+void Triangle4dBoard::highlightLine(int line) {
+  if (line < 1 || line > lines) return;
+  for (int key : highlightCopies(line)) {
+    Line& stroke = lineStrokes[key];
+    stroke.borderColour = palette::flashcolour;
+    stroke.borderWidth = drawnWidth;
+  }
+  runtime().pause(1500, PauseMode::HoldEvents);
+}
+
+void Triangle4dBoard::refreshHints() {
+  hintsList->clear();
+  const std::vector<int> safe = safeLines();
+  if (!safe.empty()) {
+    for (int line : safe) hintsList->addItem(numText(moveOfLine(line)));
+    if (safeMovesLeft->visible)
+      safeMovesLeft->caption = numText(static_cast<long long>(safe.size())) + " non-scoring moves left";
+    return;
+  }
+  if (safeMovesLeft->visible) safeMovesLeft->caption = "No non-scoring moves left";
+  safeMovesLeft->visible = false;
+  hintsList->visible = false;
+}
+
+// ---- the cell painters ------------------------------------------------------------------
+
+void Triangle4dBoard::flashCompletedCell(int cell) {
+  const auto outline = cellOutline(cell);
+  if (outline.empty()) return;
+  scored = 1;
+  Label& points = mover == blue ? *blueScore : *redScore;
+  points.caption = numText(static_cast<long long>(val(points.caption)) + 1);
+  for (std::size_t slot = 0; slot < outline.size(); ++slot)
+    flashsaved[static_cast<int>(slot) + 1] = lineStrokes[outline[slot].front()].borderColour;
+  for (const auto& array : outline)
+    for (int key : array) lineStrokes[key].borderColour = palette::flashcolour;
+  runtime().pause(2000, PauseMode::HoldEvents);
+  for (std::size_t slot = 0; slot < outline.size(); ++slot)
+    for (int key : outline[slot]) lineStrokes[key].borderColour = flashsaved[static_cast<int>(slot) + 1];
+}
+
+void Triangle4dBoard::paintClaimedCell(int cell) {
+  const Colour colour = thwonkflag != 0 ? palette::flashcolour : statusLine->foreColour;
+  for (const auto& array : cellOutline(cell))
+    for (int key : array) {
+      Line& stroke = lineStrokes[key];
+      stroke.borderColour = colour;
+      stroke.borderWidth = drawnWidth;
+    }
+}
+
+// ---- the end of a game --------------------------------------------------------------------
+
+shell::Scoreboard Triangle4dBoard::scoreboard() {
+  return {*resultsList, *blueScore,    *redScore, *blueSubtotal,
+          *redSubtotal, gameOverWords, "\t",      newGameButton.pointer(),
+          false};
+}
+
+void Triangle4dBoard::endGame() {
+  if (roundlogged == 1) return;
+  suddenDeath.stop();
+  resultsList->visible = true;
+  blueSubtotal->visible = true;
+  redSubtotal->visible = true;
+  shell::recordgame(scoreboard());
+  setFocus(*newGameButton);
+  roundlogged = 1;
+}
+
+// ---- the claim move -----------------------------------------------------------------------
+
+void Triangle4dBoard::claimCircle(int cell) {
+  levelNote->visible = false;
+  lockMenus();
+  Shape& circle = circles[cell];
+  if (circle.borderWidth == takenCircle) {
+    runtime().msgBox("Invalid move!");
+    return;
+  }
+  circle.borderWidth = takenCircle;
+  lastMove->caption = "Last move: " + numText(cell);
+  playClaim(cell);
+}
+
+// The claim from the count of moves on, for a person's cell and the computer's.
+void Triangle4dBoard::playClaim(int cell) {
+  --movesleft;
+  showMovesLeft();
+  const bool blueMoves = blueTurnMarker->visible;
+  blueTurnMarker->visible = !blueMoves;
+  redTurnMarker->visible = blueMoves;
+  statusLine->caption = blueMoves ? "Red player's turn" : "Blue player's turn";
+  // The status line keeps the mover's colour until the claim is painted.
+  settleClaim(cell, blueMoves ? blue : red);
+  if (movesleft == 1 && gamemode > 5) {
+    playLastCell();
+    return;
+  }
+  if (movesleft == 0) {
+    endGame();
+    return;
+  }
+  if (blueMoves) {
+    statusLine->foreColour = palette::darkredcolour;
+    if (onePlayer()) computerClaim();
+    return;
+  }
+  statusLine->foreColour = palette::bluecolour;
+  suddenDeath.restart(onePlayer());
+}
+
+void Triangle4dBoard::settleClaim(int cell, int owner) {
+  circleClickAreas[cell].visible = false;
+  for (int claimed = 1; claimed <= 3; ++claimed) {
+    const int line = cellline[cell][claimed];
+    for (int other = 1; other <= cells; ++other)
+      for (int side = 1; side <= 3; ++side)
+        if (cellline[other][side] == line) sideowner[other][side] = owner;
+  }
+  recountClaims();
+  if (hideMovesItem->checked)
+    for (int other = 1; other <= cells; ++other) {
+      Shape& circle = circles[other];
+      if (circle.borderColour == colours::systemWindowText && circle.borderWidth == takenCircle) {
+        circle.visible = false;
+        circleClickAreas[other].visible = false;
+      } else {
+        circle.visible = true;
+      }
+    }
+  paintClaimedCell(cell);
+  for (int key : cellMoveExtraCopies(cell)) {
+    Line& stroke = lineStrokes[key];
+    stroke.borderWidth = drawnWidth;
+    stroke.borderColour = statusLine->foreColour;
+  }
+  if (gamemode == ThwonkClassic) {
+    movesleft = 0;
+    for (int other = 1; other <= cells; ++other)
+      if (circles[other].borderWidth != takenCircle) ++movesleft;
+  }
+  showMovesLeft();
+}
+
+// A cell counts for the player who holds all three of its sides; its circle
+// shows the holder of its first side, or the window text when that player
+// does not hold them all.
+void Triangle4dBoard::recountClaims() {
+  int blueCells = 0, redCells = 0;
+  for (int cell = 1; cell <= cells; ++cell) {
+    const auto& sides = sideowner[cell];
+    Shape& circle = circles[cell];
+    const int first = sides[1];
+    if (first == blue || first == red) {
+      if (sides[2] == first && sides[3] == first) {
+        if (gamemode == ThwonkClassic) circle.borderWidth = takenCircle;
+        ++(first == blue ? blueCells : redCells);
+        circle.borderColour = first == blue ? palette::bluecolour : palette::darkredcolour;
+        circle.visible = true;
+      } else {
+        circle.borderColour = colours::systemWindowText;
+      }
+    } else if (circle.borderColour == palette::bluecolour || circle.borderColour == palette::darkredcolour) {
+      // The automatic last cell gave the first side to nobody: the cell no
+      // longer counts, so it must not look as if it did.
+      circle.borderColour = colours::systemWindowText;
+    }
+    if (gamemode == ThwonkClassic && circle.borderWidth != takenCircle &&
+        std::none_of(sides.begin(), sides.end(), [](int owner) { return owner == 0; })) {
+      circle.borderWidth = takenCircle;
+      circle.borderColour = palette::nobodycolour;
+      circle.visible = true;
+    }
+  }
+  blueScore->caption = numText(blueCells);
+  redScore->caption = numText(redCells);
+}
+
+void Triangle4dBoard::computerClaim() {
+  suddenDeath.stop();
+  std::vector<int> free;
+  for (int cell = 1; cell <= cells; ++cell)
+    if (circles[cell].borderWidth == freeCircle) free.push_back(cell);
+  if (free.empty()) return;
+  const int cell = free[static_cast<std::size_t>(randomChoice(runtime(), static_cast<int>(free.size())) - 1)];
+  runtime().pause(2000, PauseMode::HoldEvents);
+  lastMove->caption = "Last move: " + numText(cell);
+  Shape& circle = circles[cell];
+  circle.borderColour = palette::flashcolour;
+  circle.borderWidth = takenCircle;
+  thwonkflag = 1;
+  paintClaimedCell(cell);
+  thwonkflag = 0;
+  runtime().pause(2000, PauseMode::HoldEvents);
+  playClaim(cell);
+}
+
+// The Thwonk move: the last free cell is nobody's, in black, and ends the game.
+void Triangle4dBoard::playLastCell() {
+  movesleft = 0;
+  int cell = 1;
+  while (cell <= cells && circles[cell].borderWidth != freeCircle) ++cell;
+  if (cell > cells) return;
+  circles[cell].borderColour = palette::thwonkcolour;
+  circles[cell].borderWidth = takenCircle;
+  lastMove->caption = "Last move: " + numText(cell);
+  statusLine->caption = "Thwonk!";
+  statusLine->foreColour = palette::thwonkcolour;
+  settleClaim(cell, 0);
+  endGame();
+}
+
+// ---- New game -------------------------------------------------------------------------------
+
+void Triangle4dBoard::resetDrawing() {
+  for (int line = 1; line <= lines; ++line)
+    for (int key : allCopies(line)) {
+      Line& stroke = lineStrokes[key];
+      stroke.borderColour = startColour(line);
+      stroke.borderWidth = 1;
+    }
+}
+
+void Triangle4dBoard::newGame() {
+  busy = 0;
+  roundlogged = 0;
+  suddenDeath.stop();
+  hintsList->clear();
+  lastMove->caption = "Last move: ";
+  for (int cell = 1; cell <= cells; ++cell) {
+    circles[cell].borderWidth = freeCircle;
+    circles[cell].borderColour = colours::systemWindowText;
+  }
+  optionsMenu->enabled = true;
+  gamesMenu->enabled = true;
+  otherGames.menu->enabled = true;
+  bestHintItem->enabled = true;
+  superHintItem->enabled = true;
+  if (showKeypadItem->checked) {
+    keypad.enterButton->isDefault = true;
+    setFocus(*keypad.entry);
+  }
+  for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  suddenDeath.cover->width = suddenDeath.strip->width;
+  for (int move = 1; move <= moves; ++move) {
+    Label& number = lineNumbers[move];
+    number.foreColour = colours::systemButtonText;
+    if (!thwonkGame()) number.visible = showGridItem->checked;
+  }
+  for (int cell = 1; cell <= cells; ++cell)
+    if (thwonkGame()) {
+      circles[cell].visible = true;
+      circleClickAreas[cell].visible = true;
+    }
+  safeMovesLeft->visible = superHintItem->checked;
+  hintsList->visible = bestHintItem->checked;
+  blueScore->caption = "0";
+  redScore->caption = "0";
+  resetDrawing();
+  linestate.fill(0);
+  for (int line = 13; line <= 24; ++line) linestate[line] = absent;
+  for (auto& sides : sideowner) sides.fill(0);
+  mover = blue;
+  movesleft = moves;
+  showMovesLeft();
+  firstmover = firstmover == 0 ? 1 : 0;
+  openGame();
+}
+
+// Red opens when firstmover is 0, with the computer's random line or cell in
+// a one-player game.
+void Triangle4dBoard::openGame() {
+  const bool redOpens = firstmover == 0;
+  blueTurnMarker->visible = !redOpens;
+  redTurnMarker->visible = redOpens;
+  statusLine->caption = redOpens ? "Red player's turn" : "Blue player's turn";
+  statusLine->foreColour = redOpens ? palette::darkredcolour : palette::bluecolour;
+  if (!thwonkGame()) {
+    pencolour = statusLine->foreColour;
+    mover = redOpens ? red : blue;
+  }
+  if (!redOpens || !onePlayer()) return;
+  const int r = randomChoice(runtime(), moves);
+  if (thwonkGame())
+    claimCircle(r);
+  else
+    playGridNumber(r);
+}
+
+}  // namespace triangle4d
