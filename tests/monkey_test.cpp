@@ -15,6 +15,8 @@
 #include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "boards/house/house_board.h"
+#include "boards/ring/ring_board.h"
+#include "boards/ring/ring_tables.h"
 #include "boards/square/square_board.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wall/wall_tables.h"
@@ -234,6 +236,53 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
+// Between moves every line looks as its owner says, the counts follow the
+// owners, and the moves left are counted right.
+void checkRingBoard(const ring::RingBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_LE(blue + red, ring::squares);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  if (board.lineGame()) {
+    int free = 0;
+    for (int line = 1; line <= ring::lines; ++line)
+      for (int copy = 0; copy < ring::copiesOf(line); ++copy) {
+        const Line& stroke = board.lineStrokes[10 * line + copy];
+        if (board.lineowner[line] == 0) {
+          free += copy == 0;
+          ASSERT_EQ(stroke.borderWidth, 1) << line;
+          ASSERT_EQ(stroke.borderColour, ring::linecolour(line)) << line;
+        } else {
+          ASSERT_EQ(stroke.borderWidth, 4) << line;
+          ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF ||
+                      stroke.borderColour == 0x0000C0)
+              << line;
+        }
+      }
+    if (board.gamemode == ring::RingBoard::Ostrel) {
+      ASSERT_EQ(board.movesleft, free);
+      ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    }
+    return;
+  }
+  int blueSquares = 0, redSquares = 0, used = 0;
+  for (int square = 1; square <= ring::squares; ++square) {
+    const auto& sides = board.sideowner[square];
+    auto all = [&](int colour) { return std::all_of(sides.begin(), sides.end(), [&](int s) { return s == colour; }); };
+    blueSquares += all(0xFF0000);
+    redSquares += all(0x0000FF);
+    used += board.celltaken[square] > 1;
+  }
+  ASSERT_EQ(blue, blueSquares);
+  ASSERT_EQ(red, redSquares);
+  if (used > 0) {
+    ASSERT_EQ(board.movesLeft->caption, numText(ring::squares - used) + " moves left");
+  }
+}
+
 TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
   {
     const unsigned seed = GetParam();
@@ -258,6 +307,10 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       first = shell::WindowId::wall;
       wallNumber = static_cast<int>(seed % 3) + 1;
     }
+    if (seed > 600 && seed < 613) {
+      first = shell::WindowId::ring;
+      wallNumber.reset();
+    }
     if (first) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *first, wallNumber); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*first)});
@@ -278,6 +331,8 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
       if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
       auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
       if (wallBoard.loaded()) checkWallBoard(wallBoard);
+      auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
+      if (ringBoard.loaded()) checkRingBoard(ringBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }
@@ -285,5 +340,6 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
 INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
+INSTANTIATE_TEST_SUITE_P(RingSeeds, MonkeyRun, ::testing::Range(601u, 613u));
 
 }  // namespace

@@ -781,7 +781,7 @@ TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
   choose(own);
   EXPECT_TRUE(board.loaded());
   EXPECT_FALSE(board.otherGames.items[0][3].enabled);  // a board still to come
-  EXPECT_FALSE(board.otherGames.items[2][13].enabled);
+  EXPECT_TRUE(board.otherGames.items[2][13].enabled);  // the ring board is here
   MenuItem& cubeItem = board.otherGames.items[1][7];
   EXPECT_TRUE(cubeItem.enabled);
   choose(cubeItem);

@@ -6,6 +6,7 @@
 #include "app/title.h"
 #include "boards/cube/cube_board.h"
 #include "boards/house/house_board.h"
+#include "boards/ring/ring_board.h"
 #include "boards/square/square_board.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
@@ -49,6 +50,10 @@ const WindowClass windowClasses[] = {
     {WindowId::wall, "wall",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<wall::WallBoard>(rt, s);
+     }},
+    {WindowId::ring, "ring",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<ring::RingBoard>(rt, s);
      }},
 };
 

@@ -15,6 +15,7 @@ constexpr forms::Colour claimcolour = 0x00FF00;    // ring of a circle taken by 
 constexpr forms::Colour mixedfill = 0x808080;      // a circle not wholly one colour
 constexpr forms::Colour takenring = 0xC000C0;      // a circle once wholly one colour
 constexpr forms::Colour thwonkcolour = 0x000000;   // the automatic last move, nobody's
+constexpr forms::Colour darkredcolour = 0x0000C0;  // the 4D boards: the computer's lines, Red's name plate
 
 
 // The window furniture every board shares.
