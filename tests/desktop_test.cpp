@@ -311,6 +311,22 @@ TEST_F(DesktopTest, ALineOfTheRingIsDrawnWithTheMouseInAllItsCopies) {
   }
 }
 
+TEST_F(DesktopTest, ALineThwonkMoveOfTheRingIsPlayedWithTheMouse) {
+  auto& board = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  ASSERT_EQ(board.gamemode, ring::RingBoard::LineThwonk);
+  const Line& link = board.lineStrokes[481];  // line 48, solid in "Inside White cube"
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((link.x1 + link.x2) / 2 / 15, (link.y1 + link.y2) / 2 / 15));
+  for (int line : ring::movegroup(48)) EXPECT_EQ(board.lineowner[line], 0xFF0000) << line;
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  const QImage image = picture(board);
+  const Line& edge = board.lineStrokes[250];  // line 25, one of its group
+  EXPECT_EQ(QColor(image.pixel((edge.x1 + edge.x2) / 2 / 15, (edge.y1 + edge.y2) / 2 / 15)), QColor(0, 0, 255));
+}
+
 TEST_F(DesktopTest, ASquareOfTheRingIsClaimedWithTheMouseInSuperThwonkPlus) {
   auto& board = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
   host.deliver([&] { rt.show(board); });

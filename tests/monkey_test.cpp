@@ -251,7 +251,11 @@ void checkRingBoard(const ring::RingBoard& board) {
     for (int line = 1; line <= ring::lines; ++line)
       for (int copy = 0; copy < ring::copiesOf(line); ++copy) {
         const Line& stroke = board.lineStrokes[10 * line + copy];
-        if (board.lineowner[line] == 0) {
+        if (board.lineowner[line] == 0 && stroke.borderWidth == 4) {
+          // The Thwonk move's lines, nobody's, end the bonus game.
+          ASSERT_EQ(board.statusLine->caption, "Thwonk!") << line;
+          ASSERT_EQ(stroke.borderColour, 0u) << line;
+        } else if (board.lineowner[line] == 0) {
           free += copy == 0;
           ASSERT_EQ(stroke.borderWidth, 1) << line;
           ASSERT_EQ(stroke.borderColour, ring::linecolour(line)) << line;
@@ -262,10 +266,9 @@ void checkRingBoard(const ring::RingBoard& board) {
               << line;
         }
       }
-    if (board.gamemode == ring::RingBoard::Ostrel) {
-      ASSERT_EQ(board.movesleft, free);
-      ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
-    }
+    ASSERT_EQ(board.movesleft, free);
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
     return;
   }
   int blueSquares = 0, redSquares = 0, used = 0;

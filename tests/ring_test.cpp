@@ -118,6 +118,39 @@ TEST(RingTables, PlayersNumberLineEightyOneAndEveryOtherLineOneUp) {
   EXPECT_EQ(RingBoard::lineOfArea(80), 80);
 }
 
+TEST(RingTables, ALinesRowHoldsTheSidesBesideItInEverySquareItBounds) {
+  for (int line = 1; line <= ring::lines; ++line) {
+    std::set<int> beside;
+    for (int square = 1; square <= ring::squares; ++square)
+      for (int side = 1; side <= 4; ++side)
+        if (ring::cellline[square][side] == line) {
+          beside.insert(ring::cellline[square][side % 4 + 1]);
+          beside.insert(ring::cellline[square][(side + 2) % 4 + 1]);
+        }
+    const auto row = ring::lineadj(line);
+    EXPECT_EQ(std::set<int>(row.begin(), row.end()), beside) << line;
+    EXPECT_EQ(row.size(), ring::isLink(line) ? 6u : 8u) << line;
+    for (std::size_t slot = 0; slot < row.size(); ++slot) {
+      const int other = row[slot];
+      const auto back = ring::lineadj(other);
+      EXPECT_NE(std::find(back.begin(), back.end(), line), back.end()) << line << " " << other;
+      // An edge's row: four edges of its cube, then four links; a link's:
+      // three edges of one cube, then three of the other.
+      if (!ring::isLink(line)) {
+        EXPECT_EQ(ring::isLink(other), slot >= 4) << line << " slot " << slot;
+        if (slot < 4) {
+          EXPECT_EQ(ring::cubeOfEdge(other), ring::cubeOfEdge(line)) << line;
+        }
+      } else {
+        EXPECT_FALSE(ring::isLink(other)) << line;
+        EXPECT_EQ(ring::cubeOfEdge(other), ring::cubeOfEdge(row[slot < 3 ? 0 : 3])) << line << " slot " << slot;
+      }
+    }
+  }
+  EXPECT_EQ(ring::movegroup(80), (std::vector<int>{1, 5, 2, 4, 73, 75, 65, 67, 80}));
+  EXPECT_EQ(ring::movegroup(48), (std::vector<int>{25, 27, 33, 37, 39, 45, 48}));
+}
+
 // ---- the window ----------------------------------------------------------------
 
 struct RingSession : BoardSession<RingBoard, ring::lines> {
@@ -612,6 +645,7 @@ TEST(RingWindow, ReopeningGivesTheWindowOfItsFirstOpening) {
   RingSession s;
   s.host.scriptRandom({0.0});
   s.clickLine(80);  // the computer answers
+  s.game(RingBoard::LineThwonk);
   s.rt.enter([&] { s.program.switchgame(s.board, shell::WindowId::square); });
   s.rt.enter([&] { s.program.switchgame(s.program.window(shell::WindowId::square), shell::WindowId::ring); });
   for (int line = 1; line <= ring::lines; ++line) ASSERT_EQ(s.board.lineowner[line], 0) << line;
@@ -620,8 +654,244 @@ TEST(RingWindow, ReopeningGivesTheWindowOfItsFirstOpening) {
   EXPECT_EQ(s.board.resultsList->listCount(), 1);
   EXPECT_TRUE(s.board.playerItems[0].checked);
   EXPECT_TRUE(s.board.gridTip->visible);
+  EXPECT_EQ(s.board.gamemode, RingBoard::LineThwonk);
+  s.host.scriptRandom({0.99});  // the reply takes line 79's group, away from 12's
   s.clickLine(12);
   EXPECT_TRUE(s.drawnIn(12, blue));
+}
+
+// ---- Line Thwonk --------------------------------------------------------------------------
+
+struct LineThwonkSession : RingSession {
+  explicit LineThwonkSession(int gamemode = RingBoard::LineThwonk) : RingSession(gamemode) {}
+  // The free lines a move on `line` would leave.
+  int freeAfter(int line) const {
+    const auto group = ring::movegroup(line);
+    int left = 0;
+    for (int other = 1; other <= ring::lines; ++other)
+      left += board.freeLine(other) && std::find(group.begin(), group.end(), other) == group.end();
+    return left;
+  }
+  // The lowest free line whose move leaves a number of free lines that `wanted` accepts.
+  int freeLineLeaving(const std::function<bool(int)>& wanted) const {
+    for (int line = 1; line <= ring::lines; ++line)
+      if (board.freeLine(line) && wanted(freeAfter(line))) return line;
+    return 0;
+  }
+};
+
+TEST(RingLineThwonk, TheBoardOpensOnLineThwonk) {
+  LineThwonkSession s;
+  EXPECT_TRUE(s.board.gameItems[RingBoard::LineThwonk].checked);
+  EXPECT_EQ(s.board.gameName->caption, "Game = Line Thwonk");
+  s.expectStatus("Click a line to begin playing", blue);
+  EXPECT_EQ(s.board.movesLeft->caption, "80 moves left");
+}
+
+TEST(RingLineThwonk, AMoveTakesItsWholeGroupWhoeverDrewItFlashesAndPassesTheTurn) {
+  LineThwonkSession s;
+  s.twoPlayers();
+  bool yellowDuringFlash = false;
+  s.host.after(1000, [&] { yellowDuringFlash = s.drawnIn(67, yellow) && s.drawnIn(80, yellow); });
+  s.clickLine(80);
+  EXPECT_TRUE(yellowDuringFlash);
+  EXPECT_EQ(s.pauses(), std::vector<int>{4000});
+  for (int line : {1, 5, 2, 4, 73, 75, 65, 67, 80}) {
+    EXPECT_EQ(s.board.lineowner[line], static_cast<int>(blue)) << line;
+    EXPECT_TRUE(s.drawnIn(line, blue)) << line;
+  }
+  EXPECT_EQ(s.board.lastMove->caption, "Last move: 1");
+  EXPECT_EQ(s.board.movesLeft->caption, "71 moves left");
+  s.expectStatus("Red player's turn", red);
+  EXPECT_TRUE(s.board.redTurnMarker->visible);
+  EXPECT_FALSE(s.board.gamesMenu->enabled);
+
+  s.clickLine(3);  // 1 and 2 are Blue's, and become Red's
+  for (int line : {1, 9, 2, 10, 72, 74, 64, 66, 3}) EXPECT_TRUE(s.drawnIn(line, red)) << line;
+  EXPECT_EQ(s.board.movesLeft->caption, "64 moves left");
+  s.clickLine(80);
+  EXPECT_EQ(s.messageTexts(), std::vector<std::string>{"Invalid move!"});
+  s.expectStatus("Blue player's turn", blue);
+  EXPECT_EQ(s.board.movesLeft->caption, "64 moves left");
+}
+
+TEST(RingLineThwonk, SquaresAreCountedAfreshAfterEveryMove) {
+  LineThwonkSession s;
+  s.twoPlayers();
+  const RingBoard& b = s.board;
+  const struct {
+    int line;
+    const char *blueCount, *redCount;
+    bool square1Shown;
+    Colour square1Box;
+  } moves[] = {
+      {80, "0", "0", false, 0},   // Blue: 80, 4 and 5 of square 1
+      {36, "0", "0", false, 0},   // Red, far away
+      {7, "2", "0", true, blue},  // Blue takes 6: squares 1 and 5 (5, 7, 9, 1) are Blue's
+      {8, "1", "0", true, 0},     // Red takes 4 and 6: square 1 lost, its box black
+      {12, "3", "0", false, 0},   // Blue wins 49 and 52; the black box goes
+  };
+  for (const auto& m : moves) {
+    s.clickLine(m.line);
+    EXPECT_EQ(b.blueScore->caption, m.blueCount) << m.line;
+    EXPECT_EQ(b.redScore->caption, m.redCount) << m.line;
+    EXPECT_EQ(b.boxMarkers[1].visible, m.square1Shown) << m.line;
+    if (m.square1Shown) {
+      EXPECT_EQ(b.boxMarkers[1].borderColour, m.square1Box) << m.line;
+      EXPECT_EQ(b.boxMarkers[1].borderWidth, 8) << m.line;
+    }
+  }
+  // Square 4 (6, 8, 11, 7) has sides of both colours: nobody's, no box.
+  EXPECT_NE(b.lineowner[7], b.lineowner[8]);
+  EXPECT_FALSE(b.boxMarkers[4].visible);
+}
+
+TEST(RingLineThwonk, AgainstTheComputerEachMoveHasOneRandomReply) {
+  LineThwonkSession s;
+  s.host.scriptRandom({0.0});
+  s.clickLine(80);
+  // The reply is the lowest free line, 3, whose group takes 1 and 2 over.
+  EXPECT_EQ(s.pauses(), (std::vector<int>{4000, 2000, 4000}));
+  for (int line : {1, 9, 2, 10, 72, 74, 64, 66, 3}) EXPECT_TRUE(s.drawnIn(line, red)) << line;
+  EXPECT_EQ(s.board.lastMove->caption, "Last move: 4");
+  s.expectStatus("Blue player's turn", blue);
+}
+
+TEST(RingLineThwonk, AFinishedGameWritesItsRowsOnceAndTakesNoMove) {
+  LineThwonkSession s;
+  s.host.scriptRandom(std::vector<double>(80, 0.0));
+  while (s.board.gameover == 0) s.board.playLine(s.freeLineLeaving([](int) { return true; }));
+  EXPECT_EQ(s.host.pauses().back().ms, 2000);
+  EXPECT_EQ(s.board.resultsList->listCount(), 4);
+  EXPECT_TRUE(s.board.gameOverWords[0].visible);
+  EXPECT_EQ(s.board.movesLeft->caption, "0 moves left");
+  EXPECT_TRUE(s.board.newGameButton->isDefault);
+  s.clickLine(80);
+  EXPECT_EQ(s.messageTexts().back(), "Invalid move!");
+  EXPECT_EQ(s.board.resultsList->listCount(), 4);
+}
+
+TEST(RingLineThwonk, TheBonusGameEndsWithTheThwonkMoveForNobody) {
+  LineThwonkSession s(RingBoard::LineThwonkMove);
+  s.twoPlayers();
+  int move = s.freeLineLeaving([](int left) { return left >= 2; });
+  while (move != 0) {
+    s.board.playLine(move);
+    move = s.freeLineLeaving([](int left) { return left >= 2; });
+  }
+  // Every free line now leaves one or none: take one that leaves one.
+  const int last = s.freeLineLeaving([](int left) { return left == 1; });
+  ASSERT_NE(last, 0);
+  const auto lastGroup = ring::movegroup(last);
+  int thwonkLine = 1;
+  while (!s.board.freeLine(thwonkLine) || std::find(lastGroup.begin(), lastGroup.end(), thwonkLine) != lastGroup.end())
+    ++thwonkLine;
+  s.board.playLine(last);
+  s.expectStatus("Thwonk!", 0);
+  EXPECT_EQ(s.board.lastMove->caption, "Last move: " + std::to_string(ring::moveNumber(thwonkLine)));
+  for (int line : ring::movegroup(thwonkLine)) {
+    EXPECT_EQ(s.board.lineowner[line], 0) << line;
+    EXPECT_TRUE(s.drawnIn(line, 0)) << line;
+  }
+  for (int square = 1; square <= ring::squares; ++square)
+    for (int side = 1; side <= 4; ++side) EXPECT_EQ(s.board.sideowner[square][side], 0);
+  EXPECT_EQ(s.board.movesLeft->caption, "0 moves left");
+  EXPECT_EQ(s.board.resultsList->listCount(), 4);
+  s.board.playLine(thwonkLine);
+  EXPECT_EQ(s.messageTexts().back(), "Invalid move!");
+  EXPECT_EQ(s.board.resultsList->listCount(), 4);
+}
+
+TEST(RingLineThwonk, AMoveTakingTheLastTwoLinesEndsTheBonusGameWithoutTheThwonkMove) {
+  LineThwonkSession s(RingBoard::LineThwonkMove);
+  s.twoPlayers();
+  // Every line whose group keeps clear of lines 48 and 25, which meet.
+  auto keepsClear = [](int line) {
+    for (int taken : ring::movegroup(line))
+      if (taken == 48 || taken == 25) return false;
+    return true;
+  };
+  for (int line = 1; line <= ring::lines; ++line)
+    if (s.board.freeLine(line) && keepsClear(line)) s.board.playLine(line);
+  const int final = s.freeAfter(48) == 0 ? 48 : 25;
+  ASSERT_EQ(s.freeAfter(final), 0);
+  ASSERT_GE(s.board.freeLineCount(), 2);
+  s.board.playLine(final);
+  EXPECT_NE(s.board.statusLine->caption, "Thwonk!");
+  EXPECT_EQ(s.board.gameover, 1);
+  EXPECT_EQ(s.board.resultsList->listCount(), 4);
+}
+
+TEST(RingLineThwonk, TheComputersReplyCanLeaveTheLastLineToTheThwonkMove) {
+  LineThwonkSession s(RingBoard::LineThwonkMove);
+  s.twoPlayers();
+  // Two players take every line whose group keeps clear of a few lines.
+  const std::set<int> kept{48, 25, 11, 7};
+  auto keepsClear = [&](int line) {
+    for (int taken : ring::movegroup(line))
+      if (kept.count(taken)) return false;
+    return true;
+  };
+  for (int line = 1; line <= ring::lines; ++line)
+    if (s.board.freeLine(line) && keepsClear(line)) s.board.playLine(line);
+  // Then against the computer: a move that leaves two or more lines, and a
+  // reply, chosen through the random source, that leaves one.
+  s.board.choosePlayers(0);
+  std::vector<int> open;
+  for (int line = 1; line <= ring::lines; ++line)
+    if (s.board.freeLine(line)) open.push_back(line);
+  auto leftBy = [](const std::vector<int>& lines, int move) {
+    const auto group = ring::movegroup(move);
+    std::vector<int> left;
+    for (int line : lines)
+      if (std::find(group.begin(), group.end(), line) == group.end()) left.push_back(line);
+    return left;
+  };
+  for (int move : open) {
+    const auto afterMove = leftBy(open, move);
+    if (afterMove.size() < 2) continue;
+    for (std::size_t k = 0; k < afterMove.size(); ++k) {
+      if (leftBy(afterMove, afterMove[k]).size() != 1) continue;
+      s.host.scriptRandom({(static_cast<double>(k) + 0.5) / static_cast<double>(afterMove.size())});
+      s.board.playLine(move);
+      s.expectStatus("Thwonk!", 0);
+      EXPECT_EQ(s.board.movesLeft->caption, "0 moves left");
+      EXPECT_EQ(s.board.resultsList->listCount(), 4);
+      return;
+    }
+  }
+  FAIL() << "no such move among " << open.size() << " free lines";
+}
+
+TEST(RingLineThwonk, NewGameLetsTheComputerOpenWithARedMoveAndNoReply) {
+  LineThwonkSession s;
+  s.host.scriptRandom({0.0});
+  s.newGame();  // the first New game of the window is Red's: number 1, line 80
+  for (int line : {1, 5, 2, 4, 73, 75, 65, 67, 80}) EXPECT_TRUE(s.drawnIn(line, red)) << line;
+  EXPECT_EQ(s.pauses(), std::vector<int>{4000});
+  s.expectStatus("Blue player's turn", blue);
+  EXPECT_TRUE(s.board.onePlayer());
+}
+
+TEST(RingLineThwonk, RoundsAreNumberedAcrossTheWindowsGames) {
+  LineThwonkSession s(RingBoard::Ostrel);
+  s.twoPlayers();
+  for (int line = 1; line <= ring::lines; ++line) s.board.playLine(line);
+  s.newGame();
+  s.game(RingBoard::LineThwonk);
+  while (s.board.gameover == 0) s.board.playLine(s.freeLineLeaving([](int) { return true; }));
+  EXPECT_EQ(s.board.resultsList->list(4).substr(0, 9), "Round 2 -");
+}
+
+TEST(RingLineThwonk, NewGameDuringTheFlashStartsACleanBoard) {
+  LineThwonkSession s;
+  s.twoPlayers();
+  s.host.after(1000, [&] { s.rt.clickControl(*s.board.newGameButton); });
+  s.clickLine(80);
+  EXPECT_FALSE(s.rt.pausing());
+  for (int line = 1; line <= ring::lines; ++line) ASSERT_TRUE(s.free(line)) << line;
+  s.expectStatus("Click a line to begin playing", blue);
+  EXPECT_EQ(s.board.movesLeft->caption, "80 moves left");
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   // The Best Hint list and the Super Hint count, after each computer line.
   void rebuildHints();
 
+  // ---- Line Thwonk and its bonus game ----
+  void playLineThwonk(int line);
+  void takeGroup(int line);
+  void recountLineThwonk();
+  bool lineThwonkGoesOn();
+  // The bonus game's last line, played for nobody.
+  void thwonkMove();
+  // Neither owned nor blackened by the Thwonk move.
+  bool freeLine(int line) const;
+  int freeLineCount() const;
+
   // ---- the square painters: every copy of a square's sides but copy 0 of a link ----
   void flashSquare(int square);    // saves the owners' colours, shows yellow
   void restoreSquare(int square);  // shows the saved colours

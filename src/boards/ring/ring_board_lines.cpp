@@ -72,6 +72,10 @@ void RingBoard::playLine(int area) {
   gridTip->visible = false;
   if (busy == 1) return;
   const int line = lineOfArea(area);
+  if (lineThwonkGame()) {
+    playLineThwonk(line);
+    return;
+  }
   lockMenus(true);
   if (gamemode != Ostrel) return;
   bestHintItem->enabled = false;

@@ -384,10 +384,7 @@ void RingBoard::designMenus() {
     }
     menu(gameItems, "gameItems", item.index, item.caption, &games).onClick = [this](int index) { chooseGame(index); };
   }
-  gameItems[Ostrel].checked = true;
-  // Line Thwonk is not played on this board yet.
-  gameItems[LineThwonk].enabled = false;
-  gameItems[LineThwonkMove].enabled = false;
+  gameItems[LineThwonk].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
   const char* players[] = {"One player", "Two Player"};
@@ -444,7 +441,7 @@ void RingBoard::onLoad() {
   busy = 0;
   gameover = 0;
   redOpening_ = false;
-  chooseGame(Ostrel);
+  chooseGame(LineThwonk);
   firstmover = 1;
 }
 
