@@ -822,11 +822,13 @@ TEST(RingLineThwonk, AMoveTakingTheLastTwoLinesEndsTheBonusGameWithoutTheThwonkM
   EXPECT_EQ(s.board.resultsList->listCount(), 4);
 }
 
-TEST(RingLineThwonk, TheComputersReplyCanLeaveTheLastLineToTheThwonkMove) {
-  LineThwonkSession s(RingBoard::LineThwonkMove);
+// Two players take every line whose group keeps clear of the `kept` lines;
+// then, against the computer, a move that leaves more than `left` lines (two
+// at least in the bonus game, which plays the last one itself) is played
+// with a reply, chosen through the random source, that leaves `left` of
+// them.
+void playMoveWithAReplyLeaving(LineThwonkSession& s, const std::set<int>& kept, std::size_t left) {
   s.twoPlayers();
-  // Two players take every line whose group keeps clear of a few lines.
-  const std::set<int> kept{48, 25, 11, 7};
   auto keepsClear = [&](int line) {
     for (int taken : ring::movegroup(line))
       if (kept.count(taken)) return false;
@@ -834,33 +836,47 @@ TEST(RingLineThwonk, TheComputersReplyCanLeaveTheLastLineToTheThwonkMove) {
   };
   for (int line = 1; line <= ring::lines; ++line)
     if (s.board.freeLine(line) && keepsClear(line)) s.board.playLine(line);
-  // Then against the computer: a move that leaves two or more lines, and a
-  // reply, chosen through the random source, that leaves one.
   s.board.choosePlayers(0);
   std::vector<int> open;
   for (int line = 1; line <= ring::lines; ++line)
     if (s.board.freeLine(line)) open.push_back(line);
   auto leftBy = [](const std::vector<int>& lines, int move) {
     const auto group = ring::movegroup(move);
-    std::vector<int> left;
+    std::vector<int> rest;
     for (int line : lines)
-      if (std::find(group.begin(), group.end(), line) == group.end()) left.push_back(line);
-    return left;
+      if (std::find(group.begin(), group.end(), line) == group.end()) rest.push_back(line);
+    return rest;
   };
   for (int move : open) {
     const auto afterMove = leftBy(open, move);
-    if (afterMove.size() < 2) continue;
+    if (afterMove.size() < left + 1 || afterMove.size() < 2 * left) continue;
     for (std::size_t k = 0; k < afterMove.size(); ++k) {
-      if (leftBy(afterMove, afterMove[k]).size() != 1) continue;
+      if (leftBy(afterMove, afterMove[k]).size() != left) continue;
       s.host.scriptRandom({(static_cast<double>(k) + 0.5) / static_cast<double>(afterMove.size())});
       s.board.playLine(move);
-      s.expectStatus("Thwonk!", 0);
-      EXPECT_EQ(s.board.movesLeft->caption, "0 moves left");
-      EXPECT_EQ(s.board.resultsList->listCount(), 4);
       return;
     }
   }
-  FAIL() << "no such move among " << open.size() << " free lines";
+  FAIL() << "no such move among " << ::testing::PrintToString(open);
+}
+
+TEST(RingLineThwonk, TheComputersReplyCanEndTheGame) {
+  const struct {
+    int game;
+    std::set<int> kept;
+    std::size_t left;
+    const char* status;
+  } cases[] = {{RingBoard::LineThwonk, {48, 11}, 0, "Blue player's turn"},
+               {RingBoard::LineThwonkMove, {48, 25, 11, 7}, 1, "Thwonk!"}};
+  for (const auto& c : cases) {
+    LineThwonkSession s(c.game);
+    playMoveWithAReplyLeaving(s, c.kept, c.left);
+    EXPECT_EQ(s.board.statusLine->caption, c.status) << c.game;
+    EXPECT_EQ(s.board.movesLeft->caption, "0 moves left") << c.game;
+    EXPECT_EQ(s.board.gameover, 1) << c.game;
+    EXPECT_EQ(s.board.resultsList->listCount(), 4) << c.game;
+    EXPECT_EQ(s.host.pauses().back().ms, 2000) << c.game;
+  }
 }
 
 TEST(RingLineThwonk, NewGameLetsTheComputerOpenWithARedMoveAndNoReply) {
