@@ -19,6 +19,9 @@
 // is the mover's colour.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "boards/ring/ring_tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
@@ -81,7 +84,6 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   int firstmover = 1;  // 1: Red opens the game New game starts, outside Ostrel
   int busy = 0;        // the computer is completing squares: line moves and the keypad wait
   int gameover = 0;    // the game's rows are written; no move until New game
-  int lastscored = 0;
   forms::Table<int, lines> lineowner{};
   forms::Table<forms::Table<int, 4>, squares> sideowner{};
   forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
@@ -170,12 +172,15 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   void lineSetup();
   void squareSetup();
   void showFacePicture(bool shown);
+  void clearBoard();
+  void showTargets();
+  void openGame();
   void openWithRed();
   void setSideOwners(int line, int owner);
   int countDrawnSides();
   std::vector<int> scoreCompletedSquares();
   void announce(int scored);
-  void safeLines(int& count);
+  int safeLines();
   void endOfGame();
   void showStatus(forms::Colour colour, const std::string& text);
   template <typename Paint>

@@ -122,7 +122,6 @@ std::vector<int> RingBoard::scoreCompletedSquares() {
   for (int square = 1; square <= squares; ++square)
     if (sidecount[square] == 4 && cellscored[square] == 0) {
       scored.push_back(square);
-      lastscored = square;
       cellscored[square] = 1;
     }
   const int n = static_cast<int>(scored.size());
@@ -157,15 +156,17 @@ void RingBoard::endOfGame() {
   setFocus(*newGameButton);
 }
 
-// Free lines that give no square its third side, into `candidates`.
-void RingBoard::safeLines(int& count) {
+// Free lines that give no square its third side, into `candidates`; their
+// number.
+int RingBoard::safeLines() {
   Table<bool, lines> unsafe{};
   for (int square = 1; square <= squares; ++square)
     if (sidecount[square] == 2)
       for (int line : cellline[square]) unsafe[line] = true;
-  count = 0;
+  int count = 0;
   for (int line = 1; line <= lines; ++line)
     if (lineowner[line] == 0 && !unsafe[line]) candidates[++count] = line;
+  return count;
 }
 
 void RingBoard::referee() {
@@ -195,8 +196,7 @@ void RingBoard::referee() {
       computerLine(cellline[square][side]);
       continue;
     }
-    int count = 0;
-    safeLines(count);
+    int count = safeLines();
     if (count == 0) {
       if (hintItem->checked) runtime().msgBox("No good moves left");
       for (int line = 1; line <= lines; ++line)
@@ -234,8 +234,7 @@ void RingBoard::rebuildHints() {
   statusLine->foreColour = turn == 1 ? palette::redcolour : palette::bluecolour;
   statusLine->caption = std::string("No score    ") + (turn == 1 ? "Red" : "Blue") + "'s turn.";
   turn = 0;
-  int count = 0;
-  safeLines(count);
+  const int count = safeLines();
   if (count > 0) {
     for (int k = 1; k <= count; ++k) hintsList->addItem(numText(moveNumber(candidates[k])));
     nonScoringMovesLeft->caption = numText(count) + " non-scoring moves left";

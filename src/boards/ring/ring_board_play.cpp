@@ -124,8 +124,13 @@ void RingBoard::newGame() {
   bestHintItem->enabled = true;
   nonScoringMovesLeft->visible = superHintItem->checked;
   hintsList->visible = bestHintItem->checked;
-  if (lineGame())
-    for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = showGridItem->checked;
+  clearBoard();
+  showTargets();
+  openGame();
+}
+
+// Every line back to its design, nothing owned, no square taken.
+void RingBoard::clearBoard() {
   lastMove->caption = "Last move: ";
   for (int line = 1; line <= lines; ++line)
     for (int copy = 0; copy < copiesOf(line); ++copy) {
@@ -134,7 +139,6 @@ void RingBoard::newGame() {
       stroke.borderWidth = 1;
     }
   movesleft = 80;
-  if (lineThwonkGame()) statusLine->foreColour = palette::bluecolour;
   blueScore->caption = "0";
   redScore->caption = "0";
   lineowner.fill(0);
@@ -142,19 +146,34 @@ void RingBoard::newGame() {
   cellscored.fill(0);
   celltaken.fill(0);
   for (int square = 1; square <= squares; ++square) {
-    Shape& marker = boxMarkers[square];
-    marker.borderWidth = 1;
-    marker.borderColour = colours::black;
-    marker.visible = !lineGame();
+    boxMarkers[square].borderWidth = 1;
+    boxMarkers[square].borderColour = colours::black;
+  }
+}
+
+// The lines' areas and numbers for the line games, the circles and boxes
+// for the square games.
+void RingBoard::showTargets() {
+  for (int square = 1; square <= squares; ++square) {
+    boxMarkers[square].visible = !lineGame();
     circles[square].visible = !lineGame();
   }
-  if (lineGame()) {
-    statusLine->caption = "Click a line to begin playing";
-    for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
-    movesLeft->caption = "80 moves left";
-  } else {
+  if (!lineGame()) {
     movesLeft->caption = "72 moves left";
+    return;
   }
+  for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = showGridItem->checked;
+  // Line Thwonk's mover is the status line's colour: Blue, unless Red opens.
+  if (lineThwonkGame())
+    showStatus(palette::bluecolour, "Click a line to begin playing");
+  else
+    statusLine->caption = "Click a line to begin playing";
+  for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
+  movesLeft->caption = "80 moves left";
+}
+
+// Outside Ostrel the opener alternates.
+void RingBoard::openGame() {
   if (gamemode == Ostrel) {
     nonScoringMovesLeft->caption = "80 non-scoring moves left";
     return;
