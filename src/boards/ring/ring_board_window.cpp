@@ -25,21 +25,21 @@ constexpr Colour hintColour = 0xFFFF80;
 
 Point middleOf(const Segment& s) { return {(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2}; }
 
-// A point `away` twips to the right of a segment's middle (below a
-// horizontal one), where its grid number stands.
-Point besideMiddle(const Segment& s, double away) {
-  const Point m = middleOf(s);
-  double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
-  if (dy < 0 || (dy == 0 && dx < 0)) {
-    dx = -dx;
-    dy = -dy;
+// Where a line's grid number stands: `away` twips to the right of a slanted
+// or upright line's middle; above a horizontal one, three quarters of the
+// way to its right end, clear of the caption under the drawing and of the
+// number of the upright edge that ends under the middle of a back edge.
+Point numberPlace(const Segment& s, double away) {
+  const double dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+  if (std::abs(dy) < std::abs(dx) / 4) {
+    const int left = std::min(s.a.x, s.b.x), right = std::max(s.a.x, s.b.x);
+    return {left + (right - left) * 3 / 4, static_cast<int>(std::lround((s.a.y + s.b.y) / 2.0 - away))};
   }
+  const Point m = middleOf(s);
   const double length = std::hypot(dx, dy);
-  // (-dy, dx) points to the right of a stroke drawn downwards.
-  const double nx = length == 0 ? 0 : -dy / length, ny = length == 0 ? 1 : dx / length;
-  const bool flat = std::abs(dy) < std::abs(dx) / 4;
-  return {static_cast<int>(std::lround(m.x + (flat ? 0 : std::abs(nx)) * away)),
-          static_cast<int>(std::lround(m.y + (flat ? away : ny * away)))};
+  // The normal that points right, whichever way the stroke runs.
+  const double nx = std::abs(dy) / length, ny = (dy < 0 ? -dx : dx) / length;
+  return {static_cast<int>(std::lround(m.x + nx * away)), static_cast<int>(std::lround(m.y + ny * away))};
 }
 
 struct MarkerLook {
@@ -161,7 +161,7 @@ void RingBoard::designSquares() {
     if (isLink(line) && cornerOfLink(line) == 7) area(10 * line, 240, 360);
   }
   for (int line = 1; line <= lines; ++line) {
-    const Point p = besideMiddle(copyOf(line, clickedCopy(line)), 170);
+    const Point p = numberPlace(copyOf(line, clickedCopy(line)), 170);
     Label& number =
         dress(make(lineNumbers, "lineNumbers", line), numText(moveNumber(line)), numberColour(line), 0, 9.75, true);
     number.backStyle = BackStyle::Transparent;
