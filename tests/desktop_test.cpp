@@ -31,6 +31,7 @@
 #include "boards/tetrahedron/tetrahedron_tables.h"
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
+#include "boards/ring/ring_board.h"
 #include "boards/triangle/triangle_board.h"
 #include "boards/triangle4d/triangle4d_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
@@ -463,6 +464,61 @@ TEST_F(DesktopTest, TheTesseractIsDrawnInEachViewStep) {
   EXPECT_TRUE(board.scorePanel->visible);
   const QImage image = picture(board);
   if (shots) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract-claims.png");
+}
+
+TEST_F(DesktopTest, ALineOfTheRingIsDrawnWithTheMouseInAllItsCopies) {
+  auto& board = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.gameItems[ring::RingBoard::Ostrel])->trigger();
+  window.actionFor(board.playerItems[1])->trigger();
+  // Beside the middle of line 80, cube 1's back top edge in "Outer Blue cube".
+  const Line& edge = board.lineStrokes[800];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((edge.x1 + edge.x2) / 2 / 15, (edge.y1 + edge.y2) / 2 / 15 + 2));
+  EXPECT_EQ(board.lineowner[80], ring::RingBoard::blue);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/ring-lines.png");
+  for (int copy = 0; copy <= 3; ++copy) {
+    const Line& l = board.lineStrokes[800 + copy];
+    EXPECT_EQ(QColor(image.pixel((l.x1 + l.x2) / 2 / 15, (l.y1 + l.y2) / 2 / 15)), QColor(0, 0, 255)) << copy;
+  }
+}
+
+TEST_F(DesktopTest, ALineThwonkMoveOfTheRingIsPlayedWithTheMouse) {
+  auto& board = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  ASSERT_EQ(board.gamemode, ring::RingBoard::LineThwonk);
+  const Line& link = board.lineStrokes[481];  // line 48, solid in "Inside White cube"
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((link.x1 + link.x2) / 2 / 15, (link.y1 + link.y2) / 2 / 15));
+  for (int line : ring::movegroup(48)) EXPECT_EQ(board.lineowner[line], 0xFF0000) << line;
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  const QImage image = picture(board);
+  const Line& edge = board.lineStrokes[250];  // line 25, one of its group
+  EXPECT_EQ(QColor(image.pixel((edge.x1 + edge.x2) / 2 / 15, (edge.y1 + edge.y2) / 2 / 15)), QColor(0, 0, 255));
+}
+
+TEST_F(DesktopTest, ASquareOfTheRingIsClaimedWithTheMouseInSuperThwonkPlus) {
+  auto& board = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(board.gameItems[ring::RingBoard::SuperClassic])->trigger();
+  const Label& circle = board.circles[25];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((circle.left + circle.width / 2) / 15, (circle.top + circle.height / 2) / 15));
+  EXPECT_EQ(board.lastMove->caption, "Last move: 25");
+  EXPECT_EQ(board.statusLine->caption, "Red player's turn");
+  for (int square : {13, 19, 26, 28}) EXPECT_GT(board.celltaken[square], 0) << square;
+  const QImage image = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    image.save(qEnvironmentVariable("THWONK_SHOTS") + "/ring-squares.png");
+  const Line& link = board.lineStrokes[511];
+  EXPECT_EQ(QColor(image.pixel((link.x1 + link.x2) / 2 / 15, (link.y1 + link.y2) / 2 / 15)), QColor(0, 0, 255));
 }
 
 TEST_F(DesktopTest, TheCubeBoardIsDrawnInEachOfItsFourViews) {

@@ -20,8 +20,10 @@ namespace {
 using namespace forms;
 using shell::WindowId;
 
-const std::vector<WindowId> boards = {WindowId::square, WindowId::triangle, WindowId::largeSquare, WindowId::house, WindowId::tesseract, WindowId::tetrahedron, WindowId::triangle4d,
-                                      WindowId::wheel,  WindowId::cube,     WindowId::wall};
+const std::vector<WindowId> boards = {WindowId::square,      WindowId::triangle,  WindowId::largeSquare,
+                                      WindowId::house,       WindowId::wheel,     WindowId::cube,
+                                      WindowId::wall,        WindowId::tetrahedron, WindowId::tesseract,
+                                      WindowId::triangle4d,  WindowId::ring};
 
 std::string boardName(WindowId id) {
   switch (id) {

@@ -22,6 +22,8 @@
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "boards/tetrahedron/tetrahedron_tables.h"
 #include "boards/wall/wall_board.h"
+#include "boards/ring/ring_board.h"
+#include "boards/ring/ring_tables.h"
 #include "boards/tesseract/tesseract_board.h"
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
@@ -359,6 +361,56 @@ void checkWallBoard(const wall::WallBoard& board) {
   ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
 }
 
+// Between moves every line looks as its owner says, the counts follow the
+// owners, and the moves left are counted right.
+void checkRingBoard(const ring::RingBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_LE(blue + red, ring::squares);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  if (board.lineGame()) {
+    int free = 0;
+    for (int line = 1; line <= ring::lines; ++line)
+      for (int copy = 0; copy < ring::copiesOf(line); ++copy) {
+        const Line& stroke = board.lineStrokes[10 * line + copy];
+        if (board.lineowner[line] == 0 && stroke.borderWidth == 4) {
+          // The Thwonk move's lines, nobody's, end the bonus game.
+          ASSERT_EQ(board.statusLine->caption, "Thwonk!") << line;
+          ASSERT_EQ(stroke.borderColour, 0u) << line;
+        } else if (board.lineowner[line] == 0) {
+          free += copy == 0;
+          ASSERT_EQ(stroke.borderWidth, 1) << line;
+          ASSERT_EQ(stroke.borderColour, ring::linecolour(line)) << line;
+        } else {
+          ASSERT_EQ(stroke.borderWidth, 4) << line;
+          ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF ||
+                      stroke.borderColour == 0x0000C0)
+              << line;
+        }
+      }
+    ASSERT_EQ(board.movesleft, free);
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+    return;
+  }
+  int blueSquares = 0, redSquares = 0, used = 0;
+  for (int square = 1; square <= ring::squares; ++square) {
+    const auto& sides = board.sideowner[square];
+    auto all = [&](int colour) { return std::all_of(sides.begin(), sides.end(), [&](int s) { return s == colour; }); };
+    blueSquares += all(0xFF0000);
+    redSquares += all(0x0000FF);
+    used += board.celltaken[square] > 1;
+  }
+  ASSERT_EQ(blue, blueSquares);
+  ASSERT_EQ(red, redSquares);
+  if (used > 0) {
+    ASSERT_EQ(board.movesLeft->caption, numText(ring::squares - used) + " moves left");
+  }
+}
+
 // Between moves nothing is busy, the counts follow the sides, and in Ostrel
 // every line is drawn in all its copies or in none.
 void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
@@ -570,9 +622,10 @@ struct Start {
 };
 Start startOf(unsigned seed) {
   using shell::WindowId;
-  static const WindowId everyBoard[] = {WindowId::square, WindowId::triangle, WindowId::largeSquare,
-                                        WindowId::house,  WindowId::wheel,    WindowId::cube,
-                                        WindowId::wall, WindowId::tesseract};
+  static const WindowId everyBoard[] = {WindowId::square,      WindowId::triangle,   WindowId::largeSquare,
+                                        WindowId::house,       WindowId::wheel,      WindowId::cube,
+                                        WindowId::wall,        WindowId::tetrahedron, WindowId::tesseract,
+                                        WindowId::triangle4d,  WindowId::ring};
   if (seed >= soakSeeds) {
     const WindowId id = everyBoard[seed % std::size(everyBoard)];
     return {id, id == WindowId::wall ? std::optional<int>(static_cast<int>(seed / 7 % 3) + 1) : std::nullopt};
@@ -586,6 +639,7 @@ Start startOf(unsigned seed) {
   if (seed >= 301 && seed <= 312) return {WindowId::tesseract, {}};
   if (seed >= 401 && seed <= 412) return {WindowId::tetrahedron, {}};
   if (seed >= 501 && seed <= 512) return {WindowId::triangle4d, {}};
+  if (seed >= 601 && seed <= 612) return {WindowId::ring, {}};
   return {};
 }
 
@@ -611,6 +665,8 @@ void checkOpenBoards(app::Program& program) {
   if (tetrahedronBoard.loaded()) checkTetrahedronBoard(tetrahedronBoard);
   auto& triangle4dBoard = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
   if (triangle4dBoard.loaded()) checkTriangle4dBoard(triangle4dBoard);
+  auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
+  if (ringBoard.loaded()) checkRingBoard(ringBoard);
 }
 
 int fromEnvironment(const char* name, int fallback) {
@@ -683,5 +739,6 @@ INSTANTIATE_TEST_SUITE_P(LargeSquareSeeds, MonkeyRun, ::testing::Range(201u, 213
 INSTANTIATE_TEST_SUITE_P(TesseractSeeds, MonkeyRun, ::testing::Range(301u, 313u));
 INSTANTIATE_TEST_SUITE_P(TetrahedronSeeds, MonkeyRun, ::testing::Range(401u, 413u));
 INSTANTIATE_TEST_SUITE_P(Triangle4dSeeds, MonkeyRun, ::testing::Range(501u, 513u));
+INSTANTIATE_TEST_SUITE_P(RingSeeds, MonkeyRun, ::testing::Range(601u, 613u));
 
 }  // namespace

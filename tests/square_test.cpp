@@ -780,8 +780,8 @@ TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
   EXPECT_FALSE(own.enabled);
   choose(own);
   EXPECT_TRUE(board.loaded());
-  EXPECT_TRUE(board.otherGames.items[0][3].enabled);    // the large square board
-  EXPECT_FALSE(board.otherGames.items[2][13].enabled);  // a board still to come
+  EXPECT_TRUE(board.otherGames.items[0][3].enabled);   // the large square board
+  EXPECT_TRUE(board.otherGames.items[2][13].enabled);  // the ring board
   MenuItem& cubeItem = board.otherGames.items[1][7];
   EXPECT_TRUE(cubeItem.enabled);
   choose(cubeItem);

@@ -7,6 +7,7 @@
 #include "boards/cube/cube_board.h"
 #include "boards/house/house_board.h"
 #include "boards/large_square/large_square_board.h"
+#include "boards/ring/ring_board.h"
 #include "boards/square/square_board.h"
 #include "boards/tesseract/tesseract_board.h"
 #include "boards/tetrahedron/tetrahedron_board.h"
@@ -69,6 +70,10 @@ const WindowClass windowClasses[] = {
     {WindowId::triangle4d, "triangle4d",
      [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
        return std::make_unique<triangle4d::Triangle4dBoard>(rt, s);
+     }},
+    {WindowId::ring, "ring",
+     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
+       return std::make_unique<ring::RingBoard>(rt, s);
      }},
 };
 

@@ -59,6 +59,12 @@ struct CircleRules {
   bool hidesHeldAreas = false;    // a cell that counts for a player takes no more clicks
 };
 
+// The turn passes by the status line's colour, except while the last
+// circle is played for nobody: "Thwonk!" stays. With `moveMarkers` the
+// "Your turn" markers follow.
+template <typename Board>
+void passTurnByStatus(Board& board, bool moveMarkers);
+
 template <typename Board, int Cells>
 class CircleGames {
  public:
@@ -176,19 +182,21 @@ int CircleGames<Board, Cells>::computerCircle(const CircleRules& rules) {
   return freeCells_[k];
 }
 
-// The turn passes by the status line's colour, except while the last
-// circle is played for nobody.
-template <typename Board, int Cells>
-void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
-  Board& b = board();
+template <typename Board>
+void passTurnByStatus(Board& b, bool moveMarkers) {
   if (b.statusLine->caption == "Thwonk!") return;
   const bool blueMoved = b.statusLine->foreColour == palette::bluecolour;
   b.statusLine->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
   b.statusLine->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
-  if (rules.moveMarkers) {
+  if (moveMarkers) {
     b.blueTurnMarker->visible = !blueMoved;
     b.redTurnMarker->visible = blueMoved;
   }
+}
+
+template <typename Board, int Cells>
+void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
+  passTurnByStatus(board(), rules.moveMarkers);
 }
 
 template <typename Board, int Cells>

@@ -1,9 +1,7 @@
-// The panel for play over the network that some windows carry from their
-// design: a name box, an address box with its pad (digits, point, "Clear",
-// "< back") and the "Listen for connections", "Connect to other computer"
-// and "Cancel" buttons. There is no play over the network, so the panel is
-// laid over the whole window hidden, nothing shows it and none of its
-// controls does anything.
+// The panel for play over the network that a window carries but never
+// shows: playing over the network was withdrawn before release. Its address
+// pad edits the address box; its other buttons do nothing, and nothing here
+// opens a connection.
 #pragma once
 
 #include "forms/form.h"
@@ -12,14 +10,20 @@ namespace shell {
 
 class NetworkPanel {
  public:
+  // The panel, hidden, with its captions, boxes, buttons and address pad.
   void build(forms::Form& window);
-  // Over the whole client area, as the load routine places it.
-  void cover(forms::Form& window);
+  // Over the whole window, from its top left corner.
+  void fit(forms::Form& window);
+  // The pad: a key's caption ("0".."9", ".") goes to the end of the address.
+  void pressKey(int key);
+  void back();
+  void clear();
 
   forms::Ctl<forms::PictureBox> panel;
+  forms::Ctl<forms::Label> nameCaption, addressCaption;
   forms::Ctl<forms::TextBox> nameBox, addressBox;
-  forms::Array<forms::CommandButton> addressPad;  // 0..9 the digits, 10 ".", 11 "Clear", 12 "< back"
-  forms::Ctl<forms::CommandButton> listenButton, connectButton, cancelButton;
+  forms::Ctl<forms::CommandButton> listenButton, connectButton, cancelButton, backButton, clearButton;
+  forms::Array<forms::CommandButton> addressKeys;  // 0..9, and 10 "."
 };
 
 }  // namespace shell

@@ -298,7 +298,7 @@ void Triangle4dBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void Triangle4dBoard::onLoad() {
-  networkPanel.cover(*this);
+  networkPanel.fit(*this);
   firstmover = 1;
   for (int cell = 1; cell <= cells; ++cell) {
     circleClickAreas[cell].visible = false;

@@ -1,0 +1,193 @@
+// The ring board: four cubes joined in a ring (numbering in ring_tables.h),
+// 32 dots, 80 lines and 72 squares, drawn flat in eight drawings. Each cube
+// is drawn large in two drawings of its own (an "outer" oblique one and an
+// "inside" one in stronger perspective) and small inside the two drawings
+// of the cube that contains it, so a cube edge has four copies on screen
+// and a link three: the dotted link of the containing cube's outer drawing
+// (copy 0), the solid link of its inside drawing (copy 1) and a stub leaving
+// the contained cube's inside drawing (copy 2). Copy k of line L is
+// lineStrokes[10 L + k]; every move draws all the copies of its lines,
+// while the square painters leave copy 0 of a link alone.
+//
+// Games: Ostrel (Blue against the computer or two players), Thwonk and
+// Super Thwonk Plus (Classic and Set count), where a move claims a square's
+// circle, and Line Thwonk, the board's default. Free lines are 1 pixel wide
+// in their design colours; a drawn line is 4 wide, Blue 0xFF0000, a
+// person's Red 0x0000FF, the computer's Red dark red 0x0000C0 (colours are
+// 0x00BBGGRR). Ostrel keeps owner values, 1 Red and 2 Blue; the square games
+// and Line Thwonk keep the colours themselves. The status line's text colour
+// is the mover's colour.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "boards/ring/ring_tables.h"
+#include "forms/form.h"
+#include "forms/table.h"
+#include "shell/game_panel.h"
+#include "shell/keypad.h"
+#include "shell/network_panel.h"
+#include "shell/services.h"
+
+namespace ring {
+
+class RingBoard : public forms::Form, public shell::GamePanel, public shell::GameMenus {
+ public:
+  // Indices of the Games Menu items.
+  enum Game {
+    Ostrel = 0,
+    ThwonkClassic = 4,
+    ThwonkSetCount = 5,
+    LineThwonk = 8,
+    SuperClassic = 11,
+    SuperSetCount = 12,
+    LineThwonkMove = 15
+  };
+  static constexpr int red = 1, blue = 2;  // Ostrel's owner values
+  static constexpr int drawnWidth = 4;
+
+  RingBoard(forms::Runtime& runtime, shell::Services& services);
+
+  // ---- the drawings ----
+  forms::Array<forms::Line> lineStrokes;        // copy k of line L at 10 L + k
+  forms::Array<forms::Label> lineClickAreas;    // 1..80, and second areas 550, 630, 710, 790
+  forms::Array<forms::Label> lineNumbers;       // 1..80: the number players type for the line
+  forms::Array<forms::Shape> boxMarkers;        // 1..72, on each square's face
+  forms::Array<forms::Label> circles;           // 1..72, over the markers: the square games' click targets
+  forms::Array<forms::Label> drawingCaptions;   // 1..8
+  forms::Ctl<forms::Label> keyTitle;            // "Key:"
+  forms::Array<forms::Label> keyEntries;        // 0..4, the ring's order
+  forms::Ctl<forms::Label> gridTip;             // gone at the first move
+  forms::Ctl<forms::Image> facePicture;         // the Super Thwonk Plus games' cube with named faces
+  forms::Array<forms::Label> faceWords;         // 1..6 on it, by face
+  forms::Ctl<forms::PictureBox> spectrumStrip;  // over the status line
+
+  // ---- the status area beyond shell::GamePanel ----
+  forms::Ctl<forms::Label> movesLeft;
+  forms::Ctl<forms::Label> lastMove;
+  forms::Ctl<forms::Label> nonScoringMovesLeft;  // the Super Hint
+  forms::Ctl<forms::ListBox> hintsList;          // the Best Hint
+  shell::Keypad keypad;
+  shell::NetworkPanel networkPanel;                 // never shown
+  forms::Array<forms::CommandButton> spareButtons;  // 0, 1: out of sight, doing nothing
+
+  // ---- menus beyond shell::GameMenus ----
+  forms::Ctl<forms::MenuItem> serverModeItem, clientModeItem;
+  forms::Ctl<forms::MenuItem> hideMovesItem, hintItem, superHintItem, bestHintItem;
+  forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem;
+
+  // ---- members ----
+  int gamemode = LineThwonk;
+  int turn = 0;        // Ostrel: 1 when Red draws the next line
+  int movesleft = 80;  // Ostrel's free lines
+  int firstmover = 1;  // 1: Red opens the game New game starts, outside Ostrel
+  int busy = 0;        // the computer is completing squares: line moves and the keypad wait
+  int gameover = 0;    // the game's rows are written; no move until New game
+  forms::Table<int, lines> lineowner{};
+  forms::Table<forms::Table<int, 4>, squares> sideowner{};
+  forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
+  forms::Table<int, squares> cellscored{};
+  forms::Table<int, squares> sidecount{};
+  forms::Table<int, lines> candidates{};
+  forms::Table<forms::Colour, 4> flashsaved{};  // the colours a square's sides return to after a flash
+
+  // ---- procedures ----
+  void onLoad() override;
+  void chooseGame(int index);
+  void choosePlayers(int index);
+  void newGame();
+  void toggleGrid();
+  void toggleKeypad();
+  void playTypedMove();
+  void copyHintToKeypad();
+  void playHint();
+  void toggleHint();
+  void toggleSuperHint();
+  void toggleBestHint();
+  // Hands the turn to the other colour by the status line, unless the last
+  // line was the Thwonk move's.
+  void passTurn();
+
+  // ---- line moves ----
+  // A click on a line's area (or its number, or a typed number): the line
+  // game's move, or Line Thwonk's.
+  void playLine(int area);
+  void playOstrelLine(int line);
+  // The one drawer of every line move: all copies of the line, 4 wide.
+  void drawLine(int line, forms::Colour colour);
+  // Ostrel's referee, after every line: scores, flashes, ends the game and
+  // plays the computer's lines.
+  void referee();
+  void computerLine(int line);
+  // The Best Hint list and the Super Hint count, after each computer line.
+  void rebuildHints();
+
+  // ---- Line Thwonk and its bonus game ----
+  void playLineThwonk(int line);
+  void takeGroup(int line);
+  void recountLineThwonk();
+  bool lineThwonkGoesOn();
+  // The bonus game's last line, played for nobody.
+  void thwonkMove();
+  // Neither owned nor blackened by the Thwonk move.
+  bool freeLine(int line) const;
+  int freeLineCount() const;
+
+  // ---- the square painters: every copy of a square's sides but copy 0 of a link ----
+  void flashSquare(int square);    // saves the owners' colours, shows yellow
+  void restoreSquare(int square);  // shows the saved colours
+  void widenSquare(int square);
+  void paintSquareInMoverColour(int square);
+
+  // ---- the square games ----
+  void claimCircle(int square);
+  void claimSquare(int square, forms::Colour colour);
+  void squareTurn();
+  // Counts both players' squares by the colours of their sides and shows
+  // the squares left; returns the squares used.
+  int recountSquares();
+  void hideLostBoxes();
+  void endSquareGame(int pauseMs);
+  void computerSquare();
+  int computerSquareChoice() const;
+
+  bool onePlayer() const { return playerItems[0].checked && !redOpening_; }
+  bool lineGame() const { return gamemode == Ostrel || lineThwonkGame(); }
+  bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
+  bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
+  bool classicGame() const { return gamemode == ThwonkClassic || gamemode == SuperClassic; }
+  void lockMenus(bool locked);
+  static int lineOfArea(int area) { return area > 100 ? area / 10 : area; }
+
+ protected:
+  void design() override;
+
+ private:
+  void designDrawings();
+  void designSquares();
+  void designKey();
+  void designStatus();
+  void designMenus();
+  void lineSetup();
+  void squareSetup();
+  void showFacePicture(bool shown);
+  void clearBoard();
+  void showTargets();
+  void openGame();
+  void openWithRed();
+  void setSideOwners(int line, int owner);
+  int countDrawnSides();
+  std::vector<int> scoreCompletedSquares();
+  void announce(int scored);
+  int safeLines();
+  void endOfGame();
+  void showStatus(forms::Colour colour, const std::string& text);
+  template <typename Paint>
+  void paintSquare(int square, Paint paint);
+
+  shell::Services& services_;
+  bool redOpening_ = false;  // New game plays Red's opening as a two-player move
+};
+
+}  // namespace ring

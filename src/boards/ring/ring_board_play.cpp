@@ -1,0 +1,273 @@
+// The ring board's game choice, New game with its openers, the players, the
+// grid, the keypad and the hint options.
+#include "boards/ring/ring_board.h"
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/circle_games.h"
+#include "shell/options.h"
+#include "shell/palette.h"
+
+namespace ring {
+
+using namespace forms;
+namespace palette = shell::palette;
+
+// ---- the game ---------------------------------------------------------------
+
+void RingBoard::chooseGame(int index) {
+  showGridItem->checked = false;
+  for (auto* item : {&hintItem, &superHintItem, &bestHintItem}) (*item)->checked = false;
+  nonScoringMovesLeft->visible = false;
+  hintsList->visible = false;
+  firstmover = 0;
+  showFacePicture(false);
+  for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = false;
+  // The grid is off: no square number stays in a circle either.
+  for (int square = 1; square <= squares; ++square) circles[square].caption.clear();
+  for (int i : gameItems.indices()) gameItems[i].checked = i == index;
+  gamemode = index;
+  switch (index) {
+    case Ostrel:
+      gameName->caption = "Game = Ostrel";
+      statusLine->foreColour = palette::bluecolour;
+      blueTurnMarker->visible = true;
+      redTurnMarker->visible = false;
+      turn = 0;
+      lineSetup();
+      break;
+    case ThwonkClassic:
+    case ThwonkSetCount:
+      gameName->caption = index == ThwonkClassic ? "Game = Thwonk (Classic)" : "Game = Thwonk (Set count)";
+      squareSetup();
+      break;
+    case LineThwonk:
+    case LineThwonkMove:
+      gameName->caption = index == LineThwonk ? "Game = Line Thwonk" : "Game = Line Thwonk (with Thwonk move)";
+      lineSetup();
+      break;
+    case SuperClassic:
+    case SuperSetCount:
+      gameName->caption =
+          index == SuperClassic ? "Game = Super Thwonk Plus (Classic)" : "Game = Super Thwonk Plus (Set count)";
+      squareSetup();
+      showFacePicture(true);
+      break;
+    default: break;
+  }
+}
+
+void RingBoard::lineSetup() {
+  bestHintItem->enabled = true;
+  superHintItem->enabled = true;
+  for (int square = 1; square <= squares; ++square) {
+    circles[square].visible = false;
+    boxMarkers[square].visible = false;
+  }
+  statusLine->caption = "Click a line to begin playing";
+  for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
+  movesLeft->caption = "80 moves left";
+}
+
+void RingBoard::squareSetup() {
+  bestHintItem->enabled = false;
+  superHintItem->enabled = false;
+  for (int square = 1; square <= squares; ++square) {
+    circles[square].visible = true;
+    boxMarkers[square].visible = true;
+  }
+  statusLine->caption = "Click a circle to begin playing";
+  for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = false;
+  movesLeft->caption = "72 moves left";
+}
+
+void RingBoard::showFacePicture(bool shown) {
+  facePicture->visible = shown;
+  for (int face = 1; face <= 6; ++face) faceWords[face].visible = shown;
+}
+
+// Choosing either item hands the game to the other setting.
+void RingBoard::choosePlayers(int) {
+  const bool one = playerItems[0].checked;
+  playerItems[0].checked = !one;
+  playerItems[1].checked = one;
+}
+
+void RingBoard::lockMenus(bool locked) {
+  optionsMenu->enabled = !locked;
+  gamesMenu->enabled = !locked;
+  otherGames.menu->enabled = !locked;
+}
+
+void RingBoard::showStatus(Colour colour, const std::string& text) {
+  statusLine->foreColour = colour;
+  statusLine->caption = text;
+  blueTurnMarker->visible = colour == palette::bluecolour;
+  redTurnMarker->visible = colour != palette::bluecolour;
+}
+
+void RingBoard::passTurn() { shell::passTurnByStatus(*this, true); }
+
+// ---- New game ------------------------------------------------------------------
+
+void RingBoard::newGame() {
+  busy = 0;
+  gameover = 0;
+  redOpening_ = false;
+  hintsList->clear();
+  for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  lockMenus(false);
+  if (showKeypadItem->checked) {
+    keypad.enterButton->isDefault = true;
+    setFocus(*keypad.entry);
+  }
+  superHintItem->enabled = true;
+  bestHintItem->enabled = true;
+  nonScoringMovesLeft->visible = superHintItem->checked;
+  hintsList->visible = bestHintItem->checked;
+  clearBoard();
+  showTargets();
+  openGame();
+}
+
+// Every line back to its design, nothing owned, no square taken.
+void RingBoard::clearBoard() {
+  lastMove->caption = "Last move: ";
+  for (int line = 1; line <= lines; ++line)
+    for (int copy = 0; copy < copiesOf(line); ++copy) {
+      Line& stroke = lineStrokes[10 * line + copy];
+      stroke.borderColour = linecolour(line);
+      stroke.borderWidth = 1;
+    }
+  movesleft = 80;
+  blueScore->caption = "0";
+  redScore->caption = "0";
+  lineowner.fill(0);
+  for (auto& sides : sideowner) sides.fill(0);
+  cellscored.fill(0);
+  celltaken.fill(0);
+  for (int square = 1; square <= squares; ++square) {
+    boxMarkers[square].borderWidth = 1;
+    boxMarkers[square].borderColour = colours::black;
+  }
+}
+
+// The lines' areas and numbers for the line games, the circles and boxes
+// for the square games.
+void RingBoard::showTargets() {
+  for (int square = 1; square <= squares; ++square) {
+    boxMarkers[square].visible = !lineGame();
+    circles[square].visible = !lineGame();
+  }
+  if (!lineGame()) {
+    movesLeft->caption = "72 moves left";
+    return;
+  }
+  for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = showGridItem->checked;
+  // Line Thwonk's mover is the status line's colour: Blue, unless Red opens.
+  if (lineThwonkGame())
+    showStatus(palette::bluecolour, "Click a line to begin playing");
+  else
+    statusLine->caption = "Click a line to begin playing";
+  for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
+  movesLeft->caption = "80 moves left";
+}
+
+// Outside Ostrel the opener alternates.
+void RingBoard::openGame() {
+  if (gamemode == Ostrel) {
+    nonScoringMovesLeft->caption = "80 non-scoring moves left";
+    return;
+  }
+  if (firstmover == 0) {
+    firstmover = 1;
+    // Against the computer the person always plays Blue.
+    if (!lineGame() && onePlayer()) showStatus(palette::bluecolour, "Click a circle to begin playing");
+    return;
+  }
+  firstmover = 0;
+  if (onePlayer()) openWithRed();
+}
+
+// The computer opens at random, played as a move of a second player so that
+// nobody answers it.
+void RingBoard::openWithRed() {
+  showStatus(palette::redcolour, "Red player's turn");
+  redOpening_ = true;
+  const int count = lineGame() ? lines : squares;
+  const int pick = std::clamp(randomPick(runtime().rnd(), count), 1, count);
+  if (lineGame()) {
+    lastMove->caption = "Last move: " + numText(pick);
+    playLine(lineOfMoveNumber(pick));
+  } else {
+    claimCircle(pick);
+  }
+  redOpening_ = false;
+}
+
+// ---- the grid and the keypad -------------------------------------------------------
+
+void RingBoard::toggleGrid() {
+  const bool shown = !showGridItem->checked;
+  showGridItem->checked = shown;
+  if (!lineGame()) {
+    for (int square = 1; square <= squares; ++square) circles[square].caption = shown ? numText(square) : "";
+    return;
+  }
+  for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = shown;
+}
+
+void RingBoard::toggleKeypad() {
+  const bool shown = !showKeypadItem->checked;
+  showKeypadItem->checked = shown;
+  if (shown != showGridItem->checked) toggleGrid();
+  keypad.clearButton->visible = shown;
+  keypad.show(shown);
+  if (!shown) return;
+  keypad.enterButton->isDefault = true;
+  setFocus(*keypad.entry);
+}
+
+void RingBoard::playTypedMove() {
+  if (busy == 1) return;
+  if (lineGame()) {
+    if (const auto number = keypad.take(1, lines)) playLine(lineOfMoveNumber(*number));
+  } else {
+    if (const auto square = keypad.take(1, squares)) claimCircle(*square);
+  }
+  if (keypad.entry.loaded()) {
+    keypad.entry->text.clear();
+    setFocus(*keypad.entry);
+  }
+}
+
+void RingBoard::copyHintToKeypad() {
+  if (!showKeypadItem->checked) toggleKeypad();
+  keypad.entry->visible = true;
+  if (hintsList->listIndex >= 0) keypad.entry->text = hintsList->list(hintsList->listIndex);
+}
+
+void RingBoard::playHint() {
+  copyHintToKeypad();
+  playTypedMove();
+}
+
+// ---- hints ---------------------------------------------------------------------
+
+void RingBoard::toggleHint() {
+  hintItem->checked = !hintItem->checked;
+  shell::ostrelHintAllowed(runtime(), *hintItem, gamemode == Ostrel);
+}
+
+void RingBoard::toggleSuperHint() {
+  superHintItem->checked = !superHintItem->checked;
+  shell::ostrelHintAllowed(runtime(), *superHintItem, gamemode == Ostrel);
+  nonScoringMovesLeft->visible = superHintItem->checked;
+}
+
+void RingBoard::toggleBestHint() {
+  bestHintItem->checked = !bestHintItem->checked;
+  shell::ostrelHintAllowed(runtime(), *bestHintItem, gamemode == Ostrel);
+  hintsList->visible = bestHintItem->checked;
+}
+
+}  // namespace ring
