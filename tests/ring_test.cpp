@@ -561,6 +561,20 @@ TEST(RingNewGame, AgainstTheComputerThePersonOpensAsBlueAfterATwoPlayerGame) {
   EXPECT_EQ(s.board.sideowner[1][2], static_cast<int>(blue));
 }
 
+TEST(RingNewGame, BlueOpensEveryGameOfOstrelWhoeverDrewLast) {
+  RingSession s;
+  s.twoPlayers();
+  s.clickLine(4);  // Blue's line: Red is to move when New game comes
+  s.newGame();
+  s.twoPlayers();  // one player again
+  s.newGame();
+  EXPECT_TRUE(s.board.blueTurnMarker->visible);
+  EXPECT_FALSE(s.board.redTurnMarker->visible);
+  s.clickLine(4);
+  EXPECT_EQ(s.board.lineowner[4], RingBoard::blue);
+  EXPECT_TRUE(s.drawnIn(4, blue));
+}
+
 TEST(RingNewGame, NewGameDuringAFlashStartsACleanBoard) {
   RingSession s;
   s.twoPlayers();

@@ -176,6 +176,11 @@ void RingBoard::showTargets() {
 void RingBoard::openGame() {
   if (gamemode == Ostrel) {
     nonScoringMovesLeft->caption = "80 non-scoring moves left";
+    // Blue opens every game of Ostrel, whoever drew the last game's last line.
+    turn = 0;
+    statusLine->foreColour = palette::bluecolour;
+    blueTurnMarker->visible = true;
+    redTurnMarker->visible = false;
     return;
   }
   if (firstmover == 0) {
