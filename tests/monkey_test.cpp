@@ -725,12 +725,14 @@ TEST_P(MonkeyRun, RandomInputNeverBreaksAWindow) {
 }
 
 // The long soak, run by hand: THWONK_MONKEY_SEEDS runs of THWONK_MONKEY_STEPS
-// inputs each, going round every board.
+// inputs each, going round every board, from the seed THWONK_MONKEY_FIRST_SEED
+// on (so that several processes can share a soak).
 TEST(MonkeySoak, RunsAsLongAsTheEnvironmentAsks) {
   const int seeds = fromEnvironment("THWONK_MONKEY_SEEDS", 0);
   if (seeds == 0) GTEST_SKIP() << "set THWONK_MONKEY_SEEDS (and THWONK_MONKEY_STEPS) for a soak";
   const int steps = fromEnvironment("THWONK_MONKEY_STEPS", 3000);
-  for (int i = 0; i < seeds && !HasFatalFailure(); ++i) runMonkey(soakSeeds + static_cast<unsigned>(i), steps);
+  const auto first = soakSeeds + static_cast<unsigned>(fromEnvironment("THWONK_MONKEY_FIRST_SEED", 0));
+  for (int i = 0; i < seeds && !HasFatalFailure(); ++i) runMonkey(first + static_cast<unsigned>(i), steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
