@@ -44,6 +44,14 @@ forms::MenuItem& buildGameMenu(forms::Form& window, Services& services, forms::C
   return top;
 }
 
+forms::MenuItem& buildShowGridItem(forms::Form& window, forms::Ctl<forms::MenuItem>& item, forms::MenuItem* grid,
+                                   std::function<void()> toggle) {
+  forms::MenuItem& show = window.menu(item, "showGridItem", "Show grid", grid);
+  show.shortcut = forms::Shortcut::F11;
+  show.onClick = [toggle = std::move(toggle)](int) { toggle(); };
+  return show;
+}
+
 void buildPlayerItems(forms::Form& window, forms::MenuItem& options, forms::Array<forms::MenuItem>& items,
                       std::function<void(int index)> choose) {
   const char* captions[] = {"1 player verus the computer", "2 Players", "3 Players", "2 Players versus the computer"};

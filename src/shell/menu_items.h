@@ -38,6 +38,11 @@ void buildPlayerItems(forms::Form& window, forms::MenuItem& options, forms::Arra
 // Items 0 and 1 are a radio pair; the hidden items do nothing.
 void checkPlayers(forms::Array<forms::MenuItem>& items, int index);
 
+// "Show grid" (F11) under `grid`, which shows or hides the board's numbers
+// through `toggle`.
+forms::MenuItem& buildShowGridItem(forms::Form& window, forms::Ctl<forms::MenuItem>& item, forms::MenuItem* grid,
+                                   std::function<void()> toggle);
+
 // The "Rules and Help" menu: the help item (F1) with the board's caption,
 // a separator and About.
 forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const char* helpCaption,

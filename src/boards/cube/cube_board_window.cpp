@@ -451,9 +451,7 @@ void CubeBoard::designMenus() {
   separator(optionsMenu.pointer());
 
   menu(gridMenu, "gridMenu", "Grid");
-  MenuItem& gridItem = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
-  gridItem.shortcut = Shortcut::F11;
-  gridItem.onClick = [this](int) { toggleGrid(); };
+  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
   shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   menu(windowMenu, "windowMenu", "&Window").visible = false;
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);

@@ -242,9 +242,7 @@ void LargeSquareBoard::designMenus() {
   separator(&options);
 
   menu(gridMenu, "gridMenu", "Grid");
-  MenuItem& gridItem = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
-  gridItem.shortcut = Shortcut::F11;
-  gridItem.onClick = [this](int) { toggleGrid(); };
+  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
   keypad.buildMenu(
       *this, keypadMenu, showKeypadItem, [this] { return showGridItem->checked; }, [this] { toggleGrid(); });
 

@@ -405,9 +405,7 @@ void RingBoard::designMenus() {
       [this](int) { toggleBestHint(); };
 
   menu(gridMenu, "gridMenu", "Grid");
-  MenuItem& grid = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
-  grid.shortcut = Shortcut::F11;
-  grid.onClick = [this](int) { toggleGrid(); };
+  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
   shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
 
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);

@@ -496,9 +496,7 @@ void TesseractBoard::designMenus() {
   cumulative.visible = false;
   cumulative.onClick = [this](int) { openScorePanel(); };
   separator(gridMenu.pointer()).visible = false;
-  MenuItem& grid = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
-  grid.shortcut = Shortcut::F11;
-  grid.onClick = [this](int) { toggleGrid(); };
+  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
   shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }

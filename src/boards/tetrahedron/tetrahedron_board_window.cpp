@@ -313,9 +313,7 @@ void TetrahedronBoard::designMenus() {
   hide.onClick = [this](int) { toggleHideMoves(); };
 
   menu(gridMenu, "gridMenu", "Grid");
-  MenuItem& gridItem = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
-  gridItem.shortcut = Shortcut::F11;
-  gridItem.onClick = [this](int) { toggleGrid(); };
+  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
   shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }

@@ -309,9 +309,7 @@ void TriangleBoard::designMenus() {
   separator(&options);
 
   menu(gridMenu, "gridMenu", "Grid");
-  MenuItem& grid = menu(showGridItem, "showGridItem", "Show grid", gridMenu.pointer());
-  grid.shortcut = Shortcut::F11;
-  grid.onClick = [this](int) { toggleGrid(); };
+  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
   keypad.buildMenu(
       *this, keypadMenu, showKeypadItem, [this] { return showGridItem->checked; }, [this] { toggleGrid(); });
 
