@@ -9,6 +9,7 @@
 #include "boards/cube/cube_board.h"
 #include "forms/headless_host.h"
 #include "shell/help.h"
+#include "shell/other_games.h"
 
 namespace {
 
@@ -379,5 +380,65 @@ TEST(Help, APageTheDesktopWillNotOpenIsShownByItsPath) {
     EXPECT_EQ(message.text.find("not found"), std::string::npos) << message.text;
   }
 }
+
+// Every board: its help item is on F1 and opens the help page, and every
+// live Other Games item opens its window.
+class EveryBoard : public ::testing::TestWithParam<shell::WindowId> {};
+
+MenuItem* itemNamed(const Form& form, const std::string& name) {
+  for (const auto& item : form.menuItems())
+    if (item->name() == name) return item.get();
+  return nullptr;
+}
+
+TEST_P(EveryBoard, F1OpensTheHelpPage) {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  host.setDirectories("/opt/thwonk", "/home/player");
+  host.existingFiles = {"/opt/thwonk/thwonk plexor help.htm"};
+  Form& board = program.window(GetParam());
+  program.main().apptitle = TitleWindow::titleText;
+  rt.enter([&] { rt.show(board); });
+  MenuItem* help = itemNamed(board, "helpItem");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->shortcut, Shortcut::F1);
+  rt.chooseMenu(*help);
+  EXPECT_EQ(host.documents(), (std::vector<std::string>{"/opt/thwonk/thwonk plexor help.htm"}));
+}
+
+TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
+  const char* const groupItems[] = {"otherGames2DItems", "otherGames3DItems", "otherGames4DItems"};
+  const auto table = shell::gamelaunch();
+  for (std::size_t g = 0; g < table.size(); ++g)
+    for (const auto& launch : table[g].items) {
+      if (launch.target == GetParam()) continue;
+      SCOPED_TRACE(launch.caption);
+      HeadlessHost host;
+      Runtime rt{host, app::programTitle};
+      app::Program program{rt};
+      Form& board = program.window(GetParam());
+      program.main().apptitle = TitleWindow::titleText;
+      rt.enter([&] { rt.show(board); });
+      MenuItem* item = nullptr;
+      // Some boards word their items their own way: the item is found by its place.
+      for (const auto& m : board.menuItems())
+        if (m->name() == groupItems[g] && m->index() == launch.index) item = m.get();
+      ASSERT_NE(item, nullptr);
+      ASSERT_TRUE(item->reachable());
+      rt.chooseMenu(*item);
+      EXPECT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(launch.target)});
+      if (launch.wall) {
+        EXPECT_EQ(program.main().wallsize, launch.wall);
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard,
+                         ::testing::Values(shell::WindowId::square, shell::WindowId::triangle,
+                                           shell::WindowId::largeSquare, shell::WindowId::house,
+                                           shell::WindowId::wheel, shell::WindowId::cube, shell::WindowId::wall,
+                                           shell::WindowId::tetrahedron, shell::WindowId::tesseract,
+                                           shell::WindowId::triangle4d, shell::WindowId::ring));
 
 }  // namespace
