@@ -20,24 +20,35 @@ namespace {
 using namespace forms;
 using shell::WindowId;
 
-const std::vector<WindowId> boards = {WindowId::square,      WindowId::triangle,  WindowId::largeSquare,
-                                      WindowId::house,       WindowId::wheel,     WindowId::cube,
-                                      WindowId::wall,        WindowId::tetrahedron, WindowId::tesseract,
-                                      WindowId::triangle4d,  WindowId::ring};
+const std::vector<WindowId> boards = {WindowId::square,     WindowId::triangle,    WindowId::largeSquare,
+                                      WindowId::house,      WindowId::wheel,       WindowId::cube,
+                                      WindowId::wall,       WindowId::tetrahedron, WindowId::tesseract,
+                                      WindowId::triangle4d, WindowId::ring};
 
 std::string boardName(WindowId id) {
   switch (id) {
-    case WindowId::square: return "square";
-    case WindowId::triangle: return "triangle";
-    case WindowId::largeSquare: return "largeSquare";
-    case WindowId::house: return "house";
-    case WindowId::wheel: return "wheel";
-    case WindowId::cube: return "cube";
-    case WindowId::wall: return "wall";
-    case WindowId::tetrahedron: return "tetrahedron";
-    case WindowId::tesseract: return "tesseract";
-    case WindowId::triangle4d: return "triangle4d";
-    case WindowId::ring: return "ring";
+    case WindowId::square:
+      return "square";
+    case WindowId::triangle:
+      return "triangle";
+    case WindowId::largeSquare:
+      return "largeSquare";
+    case WindowId::house:
+      return "house";
+    case WindowId::wheel:
+      return "wheel";
+    case WindowId::cube:
+      return "cube";
+    case WindowId::wall:
+      return "wall";
+    case WindowId::tetrahedron:
+      return "tetrahedron";
+    case WindowId::tesseract:
+      return "tesseract";
+    case WindowId::triangle4d:
+      return "triangle4d";
+    case WindowId::ring:
+      return "ring";
   }
   return "?";
 }
@@ -46,10 +57,14 @@ enum class Break { newGameItem, newGameButton, otherBoard, closing };
 
 std::string breakName(Break b) {
   switch (b) {
-    case Break::newGameItem: return "NewGameItem";
-    case Break::newGameButton: return "NewGameButton";
-    case Break::otherBoard: return "OtherBoard";
-    case Break::closing: return "Closing";
+    case Break::newGameItem:
+      return "NewGameItem";
+    case Break::newGameButton:
+      return "NewGameButton";
+    case Break::otherBoard:
+      return "OtherBoard";
+    case Break::closing:
+      return "Closing";
   }
   return "?";
 }
@@ -87,8 +102,7 @@ struct Session {
     for (const auto& c : board.controls()) {
       const std::string& name = c->name();
       if ((name == "lineClickAreas" || name == "lineNumbers" || name == "circles" || name == "circleClickAreas") &&
-          c->shownOnScreen() &&
-          c->enabled && c->receivesMouse())
+          c->shownOnScreen() && c->enabled && c->receivesMouse())
         out.push_back(c.get());
     }
     return out;
@@ -187,7 +201,9 @@ TEST_P(Interruption, LeavesACleanBoardAndTheNextMovePlays) {
                 switched = true;
               }
               break;
-            case Break::closing: s.rt.closeWindow(s.board); break;
+            case Break::closing:
+              s.rt.closeWindow(s.board);
+              break;
           }
         };
         // With no move before, the break can fall into the game's opening.
@@ -239,12 +255,10 @@ TEST_P(Interruption, LeavesACleanBoardAndTheNextMovePlays) {
   EXPECT_GT(brokenWaits, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, Interruption,
-                         ::testing::Combine(::testing::ValuesIn(boards),
-                                            ::testing::Values(Break::newGameItem, Break::newGameButton,
-                                                              Break::otherBoard, Break::closing)),
-                         [](const auto& info) {
-                           return boardName(std::get<0>(info.param)) + "_" + breakName(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Boards, Interruption,
+    ::testing::Combine(::testing::ValuesIn(boards),
+                       ::testing::Values(Break::newGameItem, Break::newGameButton, Break::otherBoard, Break::closing)),
+    [](const auto& info) { return boardName(std::get<0>(info.param)) + "_" + breakName(std::get<1>(info.param)); });
 
 }  // namespace

@@ -121,7 +121,8 @@ Timing starFrames(int runs) {
   Session s("title");
   auto& title = static_cast<app::TitleWindow&>(*s.form);
   QImage image(static_cast<int>(title.clientWidth() / desktop::twipsPerPixel) + 1,
-               static_cast<int>(title.clientHeight() / desktop::twipsPerPixel) + 1, QImage::Format_ARGB32_Premultiplied);
+               static_cast<int>(title.clientHeight() / desktop::twipsPerPixel) + 1,
+               QImage::Format_ARGB32_Premultiplied);
   std::vector<double> ms;
   for (int i = 0; i < runs; ++i) {
     ms.push_back(timeOnce([&] {
