@@ -79,27 +79,36 @@ void paintShape(QPainter& p, const Shape& shape) {
   }
   const double inset = std::max(1, shape.borderWidth) / 2.0;
   const QRectF inner = r.adjusted(inset, inset, -inset, -inset);
-  QPainterPath path;
-  switch (shape.shape) {
-    case ShapeKind::Oval:
-    case ShapeKind::Circle: path.addEllipse(inner); break;
-    case ShapeKind::RoundedRectangle:
-    case ShapeKind::RoundedSquare: {
-      const double radius = std::min(inner.width(), inner.height()) / 6;
-      path.addRoundedRect(inner, radius, radius);
-      break;
+  // The painter's own ellipse and rectangle calls: much faster than filling
+  // and stroking a path, and a board may show dozens of hatched circles.
+  const double radius = std::min(inner.width(), inner.height()) / 6;
+  auto draw = [&] {
+    switch (shape.shape) {
+      case ShapeKind::Oval:
+      case ShapeKind::Circle: p.drawEllipse(inner); break;
+      case ShapeKind::RoundedRectangle:
+      case ShapeKind::RoundedSquare: p.drawRoundedRect(inner, radius, radius); break;
+      default: p.drawRect(inner); break;
     }
-    default: path.addRect(inner); break;
-  }
+  };
   p.save();
   p.setRenderHint(QPainter::Antialiasing, shape.shape != ShapeKind::Rectangle && shape.shape != ShapeKind::Square);
-  if (shape.backStyle == BackStyle::Opaque) p.fillPath(path, toQColor(shape.backColour));
-  if (shape.fillStyle != FillStyle::Transparent) p.fillPath(path, QBrush(toQColor(shape.fillColour), brushStyle(shape.fillStyle)));
+  p.setPen(Qt::NoPen);
+  if (shape.backStyle == BackStyle::Opaque) {
+    p.setBrush(toQColor(shape.backColour));
+    draw();
+  }
+  if (shape.fillStyle != FillStyle::Transparent) {
+    p.setBrush(QBrush(toQColor(shape.fillColour), brushStyle(shape.fillStyle)));
+    draw();
+  }
   if (shape.borderStyle != LineStyle::Transparent) {
     QPen pen(toQColor(shape.borderColour));
     pen.setWidthF(std::max(1, shape.borderWidth));
     pen.setStyle(shape.borderWidth > 1 ? Qt::SolidLine : penStyle(shape.borderStyle));
-    p.strokePath(path, pen);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen);
+    draw();
   }
   p.restore();
 }
