@@ -316,7 +316,7 @@ void TesseractBoard::designStatus() {
   dashes.caption = "Show as dashes";
   dashes.backColour = palette::boardGrey;
   dashes.foreColour = colours::black;
-  dashes.setBounds(2280, 9720, 1695, 255);
+  dashes.setBounds(2280, 9720, 1935, 255);  // wide enough for the caption in the platform font
   dashes.onClick = [this](int) { toggleDashes(); };
 
   designColourPairs();
