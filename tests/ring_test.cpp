@@ -626,12 +626,12 @@ TEST(RingKeypad, SquareNumbersClaimInTheSquareGamesAndTheGridNumbersTheCircles) 
 TEST(RingWindow, TheAddressPadEditsTheAddressBox) {
   RingSession s;
   auto& net = s.board.networkPanel;
-  EXPECT_EQ(net.addressBox->text, "Text4");
+  EXPECT_EQ(net.addressBox->text, "");
   // Nothing shows the panel, so its buttons are pressed from here.
   for (int key : {1, 2, 10, 4}) net.addressKeys[key].onClick(key);
-  EXPECT_EQ(net.addressBox->text, "Text412.4");
+  EXPECT_EQ(net.addressBox->text, "12.4");
   net.backButton->onClick(0);
-  EXPECT_EQ(net.addressBox->text, "Text412.");
+  EXPECT_EQ(net.addressBox->text, "12.");
   net.clearButton->onClick(0);
   net.backButton->onClick(0);
   EXPECT_EQ(net.addressBox->text, "");

@@ -35,7 +35,7 @@ void NetworkPanel::build(Form& window) {
   textBox(nameBox, "networkNameBox", "Thwonk Plexor 1", 720);
   button(listenButton, "networkListenButton", "Listen for connections", 3840, 720);
   caption(addressCaption, "networkAddressCaption", "Enter the IP address of the other computer", 1440);
-  textBox(addressBox, "networkAddressBox", "Text4", 1800);
+  textBox(addressBox, "networkAddressBox", "", 1800);
   button(connectButton, "networkConnectButton", "Connect to other computer", 3840, 1800);
   for (int key = 0; key <= 10; ++key) {
     CommandButton& b = window.make(addressKeys, "networkAddressKeys", key, &box);

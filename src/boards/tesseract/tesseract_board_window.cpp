@@ -340,7 +340,7 @@ void TesseractBoard::designColourPairs() {
   const struct {
     const char* caption;
     Colour back, fore;
-  } pairs[] = {{"Check4", colours::systemButtonFace, colours::systemButtonText},
+  } pairs[] = {{"", colours::systemButtonFace, colours::systemButtonText},  // a bare tick box in the corner
                {"Yellow / Red", cc::yellow, cc::red},
                {"Yellow / L. Blue", cc::yellow, cc::lightBlue},
                {"Yellow / Blue", cc::yellow, cc::blue},
