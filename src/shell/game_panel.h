@@ -49,6 +49,47 @@ struct Place {
   int left, top, width, height;
 };
 
+// The "Blue points" and "Red points" headings over the results list and the
+// running totals under it, in the players' colours, on the window or inside
+// a panel of it. Transparent, as a heading or the two totals' rectangles
+// may overlap.
+struct TotalsLayout {
+  Place blueHeading, redHeading, blueSubtotal, redSubtotal;
+  forms::Control* container = nullptr;
+  forms::Colour redColour = palette::redcolour;
+  forms::Alignment headingAlignment = forms::Alignment::Left;
+  bool boldTotals = true;
+  bool shown = true;
+};
+
+template <typename Board>
+void buildTotals(Board& b, const TotalsLayout& l) {
+  using namespace forms;
+  const struct {
+    Ctl<Label>&heading, &subtotal;
+    const char *headingName, *subtotalName, *caption;
+    Colour colour;
+    const Place &headingPlace, &subtotalPlace;
+  } columns[] = {{b.blueHeading, b.blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour,
+                  l.blueHeading, l.blueSubtotal},
+                 {b.redHeading, b.redSubtotal, "redHeading", "redSubtotal", "Red points", l.redColour, l.redHeading,
+                  l.redSubtotal}};
+  for (const auto& c : columns) {
+    Label& heading =
+        dress(b.make(c.heading, c.headingName, l.container), c.caption, c.colour, palette::boardGrey, 8.25, true);
+    heading.backStyle = BackStyle::Transparent;
+    heading.alignment = l.headingAlignment;
+    heading.setBounds(c.headingPlace.left, c.headingPlace.top, c.headingPlace.width, c.headingPlace.height);
+    heading.visible = l.shown;
+    Label& subtotal =
+        dress(b.make(c.subtotal, c.subtotalName, l.container), "0", c.colour, palette::boardGrey, 18, l.boldTotals);
+    subtotal.backStyle = BackStyle::Transparent;
+    subtotal.alignment = Alignment::Right;
+    subtotal.setBounds(c.subtotalPlace.left, c.subtotalPlace.top, c.subtotalPlace.width, c.subtotalPlace.height);
+    subtotal.visible = l.shown;
+  }
+}
+
 // Where a board puts nothing else, its controls stand where most 2D boards
 // have them.
 struct GamePanelLayout {
@@ -101,25 +142,10 @@ void buildGamePanel(Board& b, const GamePanelLayout& l) {
   }
   b.redTurnMarker->visible = false;
 
-  const struct {
-    Ctl<Label>&heading, &subtotal;
-    const char *headingName, *subtotalName, *caption;
-    Colour colour;
-    const Place &headingPlace, &subtotalPlace;
-  } columns[] = {{b.blueHeading, b.blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour,
-                  l.blueHeading, l.blueSubtotal},
-                 {b.redHeading, b.redSubtotal, "redHeading", "redSubtotal", "Red points", palette::redcolour,
-                  l.redHeading, l.redSubtotal}};
-  for (const auto& c : columns) {
-    Label& heading = dress(b.make(c.heading, c.headingName), c.caption, c.colour, palette::boardGrey, 8.25, true);
-    heading.backStyle = BackStyle::Transparent;
-    place(heading, c.headingPlace);
-    // Transparent, as the two totals' rectangles may overlap.
-    Label& subtotal = dress(b.make(c.subtotal, c.subtotalName), "0", c.colour, palette::boardGrey, 18, true);
-    subtotal.backStyle = BackStyle::Transparent;
-    subtotal.alignment = Alignment::Right;
-    place(subtotal, c.subtotalPlace);
-  }
+  buildTotals(b, {.blueHeading = l.blueHeading,
+                  .redHeading = l.redHeading,
+                  .blueSubtotal = l.blueSubtotal,
+                  .redSubtotal = l.redSubtotal});
   ListBox& results = b.make(b.resultsList, "resultsList");
   place(results, l.resultsList);
   results.backColour = palette::countBack;

@@ -8,6 +8,7 @@
 #include "boards/cube/view_layouts.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
 
@@ -313,28 +314,12 @@ void CubeBoard::designPanels() {
   results.setBounds(10680, 720, 3975, 5880);
   results.backColour = palette::countBack;
   // Blue's column of the score panel, then Red's.
-  const struct {
-    Ctl<Label>& heading;
-    const char* headingName;
-    const char* caption;
-    Ctl<Label>& subtotal;
-    const char* subtotalName;
-    Colour colour;
-    int left;
-  } columns[] = {{blueHeading, "blueHeading", "Blue points", blueSubtotal, "blueSubtotal", palette::bluecolour, 10800},
-                 {redHeading, "redHeading", "Red points", redSubtotal, "redSubtotal", 0xC0, 12840}};
-  for (const auto& column : columns) {
-    Label& heading =
-        dress(make(column.heading, column.headingName), column.caption, column.colour, palette::boardGrey, 8.25, true);
-    heading.backStyle = BackStyle::Transparent;
-    heading.setBounds(column.left, 6720, 1500, 255);
-    heading.visible = false;
-    Label& total = dress(make(column.subtotal, column.subtotalName), "0", column.colour, palette::boardGrey, 18, true);
-    total.backStyle = BackStyle::Transparent;
-    total.alignment = Alignment::Right;
-    total.setBounds(column.left, 6960, 1215, 495);
-    total.visible = false;
-  }
+  shell::buildTotals(*this, {.blueHeading = {10800, 6720, 1500, 255},
+                             .redHeading = {12840, 6720, 1500, 255},
+                             .blueSubtotal = {10800, 6960, 1215, 495},
+                             .redSubtotal = {12840, 6960, 1215, 495},
+                             .redColour = 0xC0,
+                             .shown = false});
   CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
   open.caption = ">";
   open.setBounds(10320 - 540, 600, 450, 330);

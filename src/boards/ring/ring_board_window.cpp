@@ -255,25 +255,14 @@ void RingBoard::designStatus() {
   results.setBounds(13920, 0, 3375, 840);
   results.backColour = palette::panelGrey;
   results.visible = false;
-  const struct {
-    Ctl<Label>&heading, &subtotal;
-    const char *headingId, *subtotalId, *caption;
-    Colour colour;
-    int left;
-  } columns[] = {{blueHeading, blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour, 15000},
-                 {redHeading, redSubtotal, "redHeading", "redSubtotal", "Red points", edgeColour[4], 16080}};
-  for (const auto& c : columns) {
-    Label& subtotal = dress(make(c.subtotal, c.subtotalId), "0", c.colour, palette::boardGrey, 18, false);
-    subtotal.backStyle = BackStyle::Transparent;
-    subtotal.alignment = Alignment::Right;
-    subtotal.setBounds(c.left, 840, 1095, 495);
-    subtotal.visible = false;
-    Label& heading = dress(make(c.heading, c.headingId), c.caption, c.colour, palette::boardGrey, 8.25, true);
-    heading.backStyle = BackStyle::Transparent;
-    heading.alignment = Alignment::Right;
-    heading.setBounds(c.left, 1335, 1095, 255);
-    heading.visible = false;
-  }
+  shell::buildTotals(*this, {.blueHeading = {15000, 1335, 1095, 255},
+                             .redHeading = {16080, 1335, 1095, 255},
+                             .blueSubtotal = {15000, 840, 1095, 495},
+                             .redSubtotal = {16080, 840, 1095, 495},
+                             .redColour = edgeColour[4],
+                             .headingAlignment = forms::Alignment::Right,
+                             .boldTotals = false,
+                             .shown = false});
 
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", lastMoveColour, palette::boardGrey, 8.25, true);
   last.backStyle = BackStyle::Transparent;

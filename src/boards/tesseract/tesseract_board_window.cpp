@@ -7,6 +7,7 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -401,23 +402,12 @@ void TesseractBoard::designPanels() {
   ListBox& results = make(resultsList, "resultsList", &panel);
   results.setBounds(200, 840, 4815, 2790);
   results.backColour = palette::countBack;
-  const struct {
-    Ctl<Label>&heading, &subtotal;
-    const char *headingName, *subtotalName, *caption;
-    Colour colour;
-    int headingLeft, headingWidth, subtotalLeft;
-  } columns[] = {
-      {blueHeading, blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour, 2160, 1095, 1560},
-      {redHeading, redSubtotal, "redHeading", "redSubtotal", "Red points", darkRed, 3600, 975, 3120}};
-  for (const auto& c : columns) {
-    Label& heading = dress(make(c.heading, c.headingName, &panel), c.caption, c.colour, palette::boardGrey, 8.25, true);
-    heading.backStyle = BackStyle::Transparent;
-    heading.setBounds(c.headingLeft, 480, c.headingWidth, 255);
-    Label& subtotal = dress(make(c.subtotal, c.subtotalName, &panel), "0", c.colour, palette::boardGrey, 18, true);
-    subtotal.backStyle = BackStyle::Transparent;
-    subtotal.alignment = Alignment::Right;
-    subtotal.setBounds(c.subtotalLeft, 3840, 1215, 495);
-  }
+  shell::buildTotals(*this, {.blueHeading = {2160, 480, 1095, 255},
+                             .redHeading = {3600, 480, 975, 255},
+                             .blueSubtotal = {1560, 3840, 1215, 495},
+                             .redSubtotal = {3120, 3840, 1215, 495},
+                             .container = &panel,
+                             .redColour = darkRed});
 }
 
 void TesseractBoard::designMenus() {

@@ -6,6 +6,7 @@
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -225,22 +226,11 @@ void TetrahedronBoard::designPanels() {
   PictureBox& panel = make(scorePanel, "scorePanel");
   panel.setBounds(13200, 360, 8565, 9735);
   panel.backColour = palette::boardGrey;
-  const struct {
-    Ctl<Label>&heading, &subtotal;
-    const char *headingName, *subtotalName, *caption;
-    Colour colour;
-    int left;
-  } columns[] = {{blueHeading, blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour, 480},
-                 {redHeading, redSubtotal, "redHeading", "redSubtotal", "Red points", palette::redcolour, 2880}};
-  for (const auto& c : columns) {
-    Label& heading = dress(make(c.heading, c.headingName, &panel), c.caption, c.colour, palette::boardGrey, 8.25, true);
-    heading.backStyle = BackStyle::Transparent;
-    heading.setBounds(c.left, 480, 1500, 255);
-    Label& subtotal = dress(make(c.subtotal, c.subtotalName, &panel), "0", c.colour, palette::boardGrey, 18, true);
-    subtotal.backStyle = BackStyle::Transparent;
-    subtotal.alignment = Alignment::Right;
-    subtotal.setBounds(c.left, 8280, 1215, 495);
-  }
+  shell::buildTotals(*this, {.blueHeading = {480, 480, 1500, 255},
+                             .redHeading = {2880, 480, 1500, 255},
+                             .blueSubtotal = {480, 8280, 1215, 495},
+                             .redSubtotal = {2880, 8280, 1215, 495},
+                             .container = &panel});
   ListBox& results = make(resultsList, "resultsList", &panel);
   results.setBounds(480, 840, 4815, 7275);
   results.backColour = palette::countBack;

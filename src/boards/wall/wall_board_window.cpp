@@ -6,6 +6,7 @@
 #include "boards/wall/wall_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -160,23 +161,12 @@ void WallBoard::designScorePanel() {
   panel.setBounds(11040, 0, 4845, 10095);
   panel.backColour = palette::boardGrey;
   panel.visible = false;
-  const struct {
-    Ctl<Label>&heading, &subtotal;
-    const char *headingName, *subtotalName, *caption;
-    Colour colour;
-    int headingLeft, subtotalLeft;
-  } columns[] = {
-      {blueHeading, blueSubtotal, "blueHeading", "blueSubtotal", "Blue points", palette::bluecolour, 1440, 1080},
-      {redHeading, redSubtotal, "redHeading", "redSubtotal", "Red points", darkRed, 2760, 2520}};
-  for (const auto& c : columns) {
-    Label& heading = dress(make(c.heading, c.headingName, &panel), c.caption, c.colour, palette::boardGrey, 8.25, true);
-    heading.backStyle = BackStyle::Transparent;
-    heading.setBounds(c.headingLeft, 480, 1215, 255);
-    Label& subtotal = dress(make(c.subtotal, c.subtotalName, &panel), "0", c.colour, palette::boardGrey, 18, true);
-    subtotal.backStyle = BackStyle::Transparent;
-    subtotal.alignment = Alignment::Right;
-    subtotal.setBounds(c.subtotalLeft, 8280, 1215, 495);
-  }
+  shell::buildTotals(*this, {.blueHeading = {1440, 480, 1215, 255},
+                             .redHeading = {2760, 480, 1215, 255},
+                             .blueSubtotal = {1080, 8280, 1215, 495},
+                             .redSubtotal = {2520, 8280, 1215, 495},
+                             .container = &panel,
+                             .redColour = darkRed});
   ListBox& results = make(resultsList, "resultsList", &panel);
   results.setBounds(0, 1080, 3975, 7080);
   results.backColour = palette::countBack;
