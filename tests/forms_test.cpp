@@ -351,6 +351,42 @@ TEST(Canvas, LinesArePixelsAndPointsOutsideReadNothing) {
   EXPECT_EQ(rt.point(*form.pic, 10, 1500), std::nullopt);
 }
 
+// A star field reads thirty points a tick through one reader; it must see
+// exactly what point() sees: thick and thin lines to the edge of their
+// reach, opaque labels, a picture box and what lies inside it.
+TEST_F(RuntimeTest, APointReaderSeesWhatPointSees) {
+  board.ln[1].borderWidth = 8;
+  board.status->backStyle = BackStyle::Opaque;
+  board.panelLabel->backStyle = BackStyle::Opaque;
+  board.panelLabel->backColour = colours::cyan;
+  board.drawLine(0, 3900, 5990, 3900, colours::white);
+  const Runtime::PointReader onBoard = rt.pointReader(board);
+  const Runtime::PointReader onPanel = rt.pointReader(*board.panel);
+  int differentColours = 0;
+  std::optional<Colour> last;
+  auto same = [&](int x, int y) {
+    const auto seen = onBoard(x, y);
+    ASSERT_EQ(seen, rt.point(board, x, y)) << x << ", " << y;
+    ASSERT_EQ(onPanel(x - 3000, y - 200), rt.point(*board.panel, x - 3000, y - 200)) << x << ", " << y;
+    differentColours += seen != last;
+    last = seen;
+  };
+  for (int y = -20; y <= board.clientHeight() + 20; y += 23)
+    for (int x = -20; x <= board.clientWidth() + 20; x += 23) same(x, y);
+  // A thick line covers the points within its half width and a twip, round
+  // its end too, and nothing further.
+  board.ln[1].borderColour = colours::blue;
+  const Runtime::PointReader again = rt.pointReader(board);
+  for (int d = 50; d <= 70; ++d) {
+    const bool reached = d <= 61;
+    EXPECT_EQ(again(1000 - d, 1500) == colours::blue, reached) << d;
+    EXPECT_EQ(again(1000 + d, 1500) == colours::blue, reached) << d;
+    EXPECT_EQ(again(1000, 1000 - d) == colours::blue, reached) << d;
+    EXPECT_EQ(rt.point(board, 1000, 2000 + d) == colours::blue, reached) << d;
+  }
+  EXPECT_GT(differentColours, 100);  // the grid crossed lines, labels and the panel
+}
+
 // Two buttons and a box for a move's number, as a board's keypad and New
 // Game button are.
 class TwoButtons : public Form {

@@ -144,8 +144,9 @@ void AboutBox::moveStars() {
       starx[i] = static_cast<int>(x + floorInt((x - 2950) / 40.0));
   }
 
+  const Runtime::PointReader point = runtime().pointReader(*this);
   for (int i = 1; i <= stars; ++i) {
-    if (runtime().point(*this, starx[i], stary[i]) == colours::black) {
+    if (point(starx[i], stary[i]) == colours::black) {
       dashAt(i, colours::white);
       stardrawn[i] = 0;
     } else {

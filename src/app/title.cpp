@@ -44,14 +44,17 @@ void TitleWindow::onLoad() {
 }
 
 void TitleWindow::moveStars() {
-  for (int i = 1; i <= stars; ++i) eraseStar(i);
+  // The picture's controls stay put while the stars move: their cover is
+  // looked up once a tick.
+  const Runtime::PointReader point = runtime().pointReader(*picture);
+  for (int i = 1; i <= stars; ++i) eraseStar(i, point);
   for (int i = 1; i <= stars; ++i) moveVertically(i);
   for (int i = 1; i <= stars; ++i) moveHorizontally(i);
-  for (int i = 1; i <= stars; ++i) drawStar(i);
+  for (int i = 1; i <= stars; ++i) drawStar(i, point);
 }
 
-void TitleWindow::eraseStar(int i) {
-  if (runtime().point(*picture, starx[i], stary[i]) == colours::white)
+void TitleWindow::eraseStar(int i, const Runtime::PointReader& point) {
+  if (point(starx[i], stary[i]) == colours::white)
     picture->drawLine(starx[i], stary[i], starx[i], stary[i] + dash, colours::black);
 }
 
@@ -81,8 +84,8 @@ void TitleWindow::moveHorizontally(int i) {
     starx[i] = static_cast<int>(x + floorInt((x - 4250) / 40.0));
 }
 
-void TitleWindow::drawStar(int i) {
-  if (runtime().point(*picture, starx[i], stary[i]) == colours::black)
+void TitleWindow::drawStar(int i, const Runtime::PointReader& point) {
+  if (point(starx[i], stary[i]) == colours::black)
     picture->drawLine(starx[i], stary[i], starx[i], stary[i] + dash, colours::white);
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "forms/form.h"
+#include "forms/runtime.h"
 #include "shell/services.h"
 
 namespace app {
@@ -38,10 +39,10 @@ class TitleWindow : public forms::Form {
   void design() override;
 
  private:
-  void eraseStar(int i);
+  void eraseStar(int i, const forms::Runtime::PointReader& point);
   void moveVertically(int i);
   void moveHorizontally(int i);
-  void drawStar(int i);
+  void drawStar(int i, const forms::Runtime::PointReader& point);
   void renew(int i);
 
   shell::Services& services_;

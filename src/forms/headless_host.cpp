@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "forms/runtime.h"
 
@@ -49,6 +50,11 @@ TextSize HeadlessHost::measureText(const Font& font, const std::string& text) {
 
 std::optional<Colour> HeadlessHost::paintedPixel(const Form& form, const Control* within, int x, int y) {
   return modelPixel(*runtime_, form, within, x, y);
+}
+
+Host::PixelReader HeadlessHost::paintedPixels(const Form& form, const Control* within) {
+  auto covers = std::make_shared<const ModelCovers>(*runtime_, form, within);
+  return [covers](int x, int y) { return covers->at(x, y); };
 }
 
 void HeadlessHost::pause(int ms, PauseMode mode) {
@@ -161,26 +167,51 @@ std::optional<Colour> controlPixel(const Runtime& runtime, const Control& c, int
 
 }  // namespace
 
-std::optional<Colour> modelPixel(const Runtime& runtime, const Form& form, const Control* within, int x, int y) {
-  // Points are relative to `within`; the search runs in client coordinates.
-  const int ax = x + (within ? within->absLeft() : 0);
-  const int ay = y + (within ? within->absTop() : 0);
+ModelCovers::ModelCovers(const Runtime& runtime, const Form& form, const Control* within)
+    : runtime_(runtime), originX_(within ? within->absLeft() : 0), originY_(within ? within->absTop() : 0) {
   const auto& all = form.controls();
-  for (int pass = 0; pass < 2; ++pass) {
-    const bool wantWindowed = pass == 0;
+  for (const bool windowed : {true, false}) {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
       const Control& c = **it;
-      if (c.container() != within || c.windowed() != wantWindowed || !c.visible) continue;
-      if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame) {
-        int cx, cy, cw, ch;
-        runtime.bounds(c, cx, cy, cw, ch);
-        if (ax < cx || ay < cy || ax >= cx + cw || ay >= cy + ch) continue;
-        if (auto inner = modelPixel(runtime, form, &c, ax - cx, ay - cy)) return inner;
-      }
-      if (auto colour = controlPixel(runtime, c, ax, ay)) return colour;
+      if (c.container() != within || c.windowed() != windowed || !c.visible) continue;
+      Cover cover{&c, 0, 0, 0, 0, nullptr};
+      int cx, cy, cw, ch;
+      runtime.bounds(c, cx, cy, cw, ch);
+      // A line reaches past its end points by its half width.
+      const int reach = c.kind() == ControlKind::Line
+                            ? static_cast<int>(std::ceil(static_cast<const Line&>(c).borderWidth * 7.5 + 1)) + 1
+                            : 0;
+      cover.left = cx - reach;
+      cover.top = cy - reach;
+      cover.right = cx + cw + reach;
+      cover.bottom = cy + ch + reach;
+      if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame)
+        cover.inside = std::make_unique<const ModelCovers>(runtime, form, &c);
+      covers_.push_back(std::move(cover));
     }
   }
+}
+
+std::optional<Colour> ModelCovers::at(int x, int y) const {
+  // Points are relative to the container; the search runs in client
+  // coordinates.
+  const int ax = x + originX_, ay = y + originY_;
+  for (const Cover& cover : covers_) {
+    // Lines answer on their whole reach; every other control only inside
+    // its box, and a container's children only inside the container.
+    const bool line = cover.control->kind() == ControlKind::Line;
+    if (ax < cover.left || ay < cover.top || (line ? ax > cover.right : ax >= cover.right) ||
+        (line ? ay > cover.bottom : ay >= cover.bottom))
+      continue;
+    if (cover.inside)
+      if (auto inner = cover.inside->at(ax - cover.left, ay - cover.top)) return inner;
+    if (auto colour = controlPixel(runtime_, *cover.control, ax, ay)) return colour;
+  }
   return std::nullopt;
+}
+
+std::optional<Colour> modelPixel(const Runtime& runtime, const Form& form, const Control* within, int x, int y) {
+  return ModelCovers(runtime, form, within).at(x, y);
 }
 
 }  // namespace forms

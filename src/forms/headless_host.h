@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ class HeadlessHost : public Host {
   Canvas loadImage(const std::string& path) override;
   TextSize measureText(const Font& font, const std::string& text) override;
   std::optional<Colour> paintedPixel(const Form& form, const Control* within, int x, int y) override;
+  PixelReader paintedPixels(const Form& form, const Control* within) override;
 
   // Time: runs the event loop for `ms` of fake time, ticking timers and
   // delivering scheduled input.
@@ -109,5 +111,25 @@ class HeadlessHost : public Host {
 // The colour the model's painted controls show at a point, without fonts:
 // lines, shapes, opaque labels, pictures and windowed controls as blocks.
 std::optional<Colour> modelPixel(const Runtime& runtime, const Form& form, const Control* within, int x, int y);
+
+// The visible controls of one container in the order a point looks them up
+// (windowed ones first, topmost first), each with the box outside which it
+// cannot cover a point; valid while the controls stay where they are.
+class ModelCovers {
+ public:
+  ModelCovers(const Runtime& runtime, const Form& form, const Control* within);
+  // modelPixel at (x, y), relative to the container.
+  std::optional<Colour> at(int x, int y) const;
+
+ private:
+  struct Cover {
+    const Control* control;
+    int left, top, right, bottom;  // client twips
+    std::unique_ptr<const ModelCovers> inside;
+  };
+  const Runtime& runtime_;
+  int originX_, originY_;
+  std::vector<Cover> covers_;
+};
 
 }  // namespace forms

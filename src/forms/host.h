@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -58,6 +59,13 @@ class Host {
   // The colour a painted control shows at (x, y) of a form's client area or
   // a picture box, nullopt where no control covers the point.
   virtual std::optional<Colour> paintedPixel(const Form& form, const Control* within, int x, int y) = 0;
+  // paintedPixel for many points of one container while its controls stay
+  // as they are (a tick of a star field), so that a host can look up the
+  // covering controls once instead of at every point.
+  using PixelReader = std::function<std::optional<Colour>(int x, int y)>;
+  virtual PixelReader paintedPixels(const Form& form, const Control* within) {
+    return [this, &form, within](int x, int y) { return paintedPixel(form, within, x, y); };
+  }
 
   // The window list or a window's controls changed; repaint when convenient.
   virtual void formLoaded(Form&) {}

@@ -137,24 +137,44 @@ void Runtime::bounds(const Control& c, int& x, int& y, int& w, int& h) const {
   }
 }
 
-std::optional<Colour> Runtime::point(const Form& form, int x, int y) const {
-  if (x < 0 || y < 0 || x >= form.clientWidth() || y >= form.clientHeight()) return std::nullopt;
-  if (auto painted = host_.paintedPixel(form, nullptr, x, y)) return painted;
-  if (form.hasCanvas()) {
-    const Canvas& canvas = const_cast<Form&>(form).canvas();
+namespace {
+
+// The colour at (x, y) of a form's client area or of a picture box: a
+// painted control's, else what the window drew there, else its back colour.
+template <typename Painted>
+std::optional<Colour> pointOn(const Form& form, const PictureBox* box, int x, int y, const Painted& painted) {
+  const int width = box ? box->width : form.clientWidth();
+  const int height = box ? box->height : form.clientHeight();
+  if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
+  if (auto colour = painted(x, y)) return colour;
+  const bool drawn = box ? box->hasCanvas() : form.hasCanvas();
+  if (drawn) {
+    const Canvas& canvas = box ? const_cast<PictureBox*>(box)->canvas() : const_cast<Form&>(form).canvas();
     if (canvas.contains(toPixel(x), toPixel(y))) return canvas.pixel(toPixel(x), toPixel(y));
   }
-  return resolveColour(form.backColour);
+  return resolveColour(box ? box->backColour : form.backColour);
+}
+
+}  // namespace
+
+std::optional<Colour> Runtime::point(const Form& form, int x, int y) const {
+  return pointOn(form, nullptr, x, y, [&](int px, int py) { return host_.paintedPixel(form, nullptr, px, py); });
 }
 
 std::optional<Colour> Runtime::point(const PictureBox& box, int x, int y) const {
-  if (x < 0 || y < 0 || x >= box.width || y >= box.height) return std::nullopt;
-  if (auto painted = host_.paintedPixel(box.form(), &box, x, y)) return painted;
-  if (box.hasCanvas()) {
-    const Canvas& canvas = const_cast<PictureBox&>(box).canvas();
-    if (canvas.contains(toPixel(x), toPixel(y))) return canvas.pixel(toPixel(x), toPixel(y));
-  }
-  return resolveColour(box.backColour);
+  return pointOn(box.form(), &box, x, y, [&](int px, int py) { return host_.paintedPixel(box.form(), &box, px, py); });
+}
+
+Runtime::PointReader Runtime::pointReader(const Form& form) const {
+  return PointReader(form, nullptr, host_.paintedPixels(form, nullptr));
+}
+
+Runtime::PointReader Runtime::pointReader(const PictureBox& box) const {
+  return PointReader(box.form(), &box, host_.paintedPixels(box.form(), &box));
+}
+
+std::optional<Colour> Runtime::PointReader::operator()(int x, int y) const {
+  return pointOn(form_, box_, x, y, painted_);
 }
 
 // ---- input -----------------------------------------------------------------

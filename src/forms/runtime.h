@@ -57,6 +57,22 @@ class Runtime {
   // painted; nullopt outside.
   std::optional<Colour> point(const Form& form, int x, int y) const;
   std::optional<Colour> point(const PictureBox& box, int x, int y) const;
+  // point() for many points in a row while the controls stay as they are:
+  // a star field reads one point per star at every tick.
+  class PointReader {
+   public:
+    std::optional<Colour> operator()(int x, int y) const;
+
+   private:
+    friend class Runtime;
+    PointReader(const Form& form, const PictureBox* box, Host::PixelReader painted)
+        : form_(form), box_(box), painted_(std::move(painted)) {}
+    const Form& form_;
+    const PictureBox* box_;
+    Host::PixelReader painted_;
+  };
+  PointReader pointReader(const Form& form) const;
+  PointReader pointReader(const PictureBox& box) const;
 
   // Input, as the hosts deliver it. Positions are twips in the client area.
   void mouseDown(Form& form, int x, int y, int button = mouse::left, int shift = 0);
