@@ -198,7 +198,7 @@ TEST(HouseLoad, OpensOnOstrelWithNavyLinesAndOneBlankResultRow) {
   EXPECT_EQ(b.suddenDeath.timelimit, 100000);
   EXPECT_FALSE(b.suddenDeath.running());
   EXPECT_FALSE(b.display.menu->visible);
-  EXPECT_FALSE(b.display.movesPanel->visible);
+  EXPECT_FALSE(b.display.moves.panel->visible);
   EXPECT_TRUE(s.host.messages().empty());
 }
 
@@ -578,14 +578,14 @@ TEST(HouseShell, TheHiddenDisplayItemsAndTheMovesPanel) {
   EXPECT_FALSE(b.display.items[2].checked);
   choose(4);
   choose(4);
-  EXPECT_TRUE(b.display.movesPanel->visible);
-  EXPECT_EQ(b.display.movesPanel->left, 7800);
-  EXPECT_EQ(b.display.movesPanel->width, b.width);
-  s.rt.clickControl(*b.display.hideMovesButton);
-  EXPECT_FALSE(b.display.movesPanel->visible);
+  EXPECT_TRUE(b.display.moves.panel->visible);
+  EXPECT_EQ(b.display.moves.panel->left, 7800);
+  EXPECT_EQ(b.display.moves.panel->width, b.width);
+  s.rt.clickControl(*b.display.moves.hideButton);
+  EXPECT_FALSE(b.display.moves.panel->visible);
   s.rt.resized(b, 9000, 7000);
-  EXPECT_EQ(b.display.movesPanel->width, b.width);
-  EXPECT_EQ(b.display.movesPanel->height, b.height);
+  EXPECT_EQ(b.display.moves.panel->width, b.width);
+  EXPECT_EQ(b.display.moves.panel->height, b.height);
 }
 
 }  // namespace

@@ -862,6 +862,28 @@ TEST(LargeSquareShell, TheWindowOpensOnSuperThwonkPlusAtSizeNine) {
   EXPECT_TRUE(s.board.visible());
 }
 
+// Nothing on the board shows the moves panel; its button and the window's
+// resize still do their part when it is shown from code.
+TEST(LargeSquareShell, TheMovesPanelStaysHiddenAndFollowsTheWindowsSize) {
+  Session s;
+  shell::MovesPanel& moves = s.board.movesPanel;
+  EXPECT_FALSE(moves.panel->visible);
+  EXPECT_EQ(moves.panel->left, 7800);
+  EXPECT_EQ(moves.panel->top, 0);
+  EXPECT_EQ(moves.panel->width, s.board.width);
+  EXPECT_EQ(moves.heading->caption, "Last Moves");
+  EXPECT_EQ(moves.hideButton->caption, "Hide moves");
+  EXPECT_EQ(moves.list->listCount(), 0);
+  s.rt.resized(s.board, 9000, 7000);
+  EXPECT_EQ(moves.panel->width, s.board.width);
+  EXPECT_EQ(moves.panel->height, s.board.height);
+  EXPECT_EQ(moves.panel->left, 7800);
+  EXPECT_FALSE(moves.panel->visible);
+  s.rt.enter([&] { moves.show(); });
+  s.rt.clickControl(*moves.hideButton);
+  EXPECT_FALSE(moves.panel->visible);
+}
+
 TEST(LargeSquareShell, TheNetworkItemsSayTheBoardsNotice) {
   Session s;
   s.choose(*s.board.serverModeItem);

@@ -383,7 +383,12 @@ void checkRingBoard(const ring::RingBoard& board) {
         } else if (board.lineowner[line] == 0) {
           free += copy == 0;
           ASSERT_EQ(stroke.borderWidth, 1) << line;
-          ASSERT_EQ(stroke.borderColour, ring::linecolour(line)) << line;
+          // Before the first New game three copies keep their opening colour.
+          const bool opening =
+              std::any_of(ring::openingColours.begin(), ring::openingColours.end(), [&](const auto& odd) {
+                return odd.line == line && odd.copy == copy && odd.colour == stroke.borderColour;
+              });
+          ASSERT_TRUE(opening || stroke.borderColour == ring::linecolour(line)) << line;
         } else {
           ASSERT_EQ(stroke.borderWidth, 4) << line;
           ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF ||

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -197,8 +198,20 @@ struct RingSession : BoardSession<RingBoard, ring::lines> {
   }
 };
 
+// Three copies open in a colour of their own and take their line's colour
+// at the first New game; every other copy opens in it.
+constexpr struct {
+  int line, copy;
+  Colour opening;
+} openingColours[] = {{39, 3, 0x004080}, {48, 2, 0xFF0000}, {75, 2, colours::systemWindowText}};
+
 TEST(RingWindow, EveryLineIsDrawnInItsCopiesAndStyles) {
   RingSession s;
+  for (const auto& c : openingColours) {
+    Line& stroke = s.board.lineStrokes[10 * c.line + c.copy];
+    EXPECT_EQ(stroke.borderColour, c.opening) << c.line;
+    stroke.borderColour = ring::linecolour(c.line);  // so that the rule below holds for every line
+  }
   for (int line = 1; line <= ring::lines; ++line) {
     EXPECT_EQ(s.copies(line).size(), ring::isLink(line) ? 3u : 4u) << line;
     EXPECT_TRUE(s.free(line)) << line;
@@ -457,6 +470,60 @@ TEST(RingSquares, AMixedSquareIsSettledForNobodyOnlyInTheClassicGames) {
     EXPECT_EQ(s.board.circles[67].visible, c.taken == 0) << c.game;
     EXPECT_EQ(s.board.boxMarkers[67].borderColour, c.taken ? palette::nobodycolour : 0u) << c.game;
   }
+}
+
+TEST(RingWindow, TheThreeOddCopiesKeepTheirColourUntilTheFirstNewGame) {
+  RingSession s(RingBoard::LineThwonk);
+  s.game(RingBoard::ThwonkClassic);
+  for (const auto& c : openingColours) EXPECT_EQ(s.board.lineStrokes[10 * c.line + c.copy].borderColour, c.opening);
+  s.newGame();
+  for (int line = 1; line <= ring::lines; ++line) ASSERT_TRUE(s.free(line)) << line;
+}
+
+// A link's stub is its short copy, a few hundred twips off a corner; every
+// other copy runs between two corners of a drawing. Line 58 has its stub
+// in copy 1, its solid link in copy 2, and is clicked on that link.
+TEST(RingWindow, LineFiftyEightHasItsStubAndLinkTheOtherWayRound) {
+  auto length = [](const ring::Segment& s) { return std::hypot(s.b.x - s.a.x, s.b.y - s.a.y); };
+  for (int line = 48; line <= 79; ++line) {
+    const int stub = line == 58 ? 1 : 2, link = 3 - stub;
+    EXPECT_NEAR(length(ring::copyOf(line, stub)), 420, 2) << line;
+    EXPECT_GT(length(ring::copyOf(line, link)), 600) << line;
+    EXPECT_EQ(ring::clickedCopy(line), link) << line;
+  }
+  RingSession s;
+  s.twoPlayers();
+  s.clickLine(58);
+  EXPECT_TRUE(s.drawnIn(58, blue));
+}
+
+// In the Super Thwonk Plus games two grey patches come with the face
+// picture; the first lies on a cube's edge, so both lie beneath every line.
+TEST(RingSquares, OnlySuperThwonkPlusShowsTheFacePictureAndItsCovers) {
+  RingSession s;
+  const auto& controls = s.board.controls();
+  auto place = [&](const Control& c) {
+    return std::find_if(controls.begin(), controls.end(), [&](const auto& p) { return p.get() == &c; }) -
+           controls.begin();
+  };
+  for (int line = 1; line <= ring::lines; ++line)
+    for (const Line* copy : s.copies(line))
+      ASSERT_LT(place(s.board.faceCovers[1]), place(*copy)) << line;
+  for (int game : {RingBoard::SuperClassic, RingBoard::Ostrel, RingBoard::SuperSetCount, RingBoard::ThwonkClassic,
+                   RingBoard::LineThwonk}) {
+    s.game(game);
+    const bool plus = game == RingBoard::SuperClassic || game == RingBoard::SuperSetCount;
+    EXPECT_EQ(s.board.facePicture->visible, plus) << game;
+    for (int i = 0; i <= 1; ++i) {
+      const Shape& cover = s.board.faceCovers[i];
+      EXPECT_EQ(cover.visible, plus) << game;
+      EXPECT_EQ(cover.backStyle, BackStyle::Opaque);
+      EXPECT_EQ(cover.backColour, s.board.backColour);
+      EXPECT_EQ(cover.borderColour, s.board.backColour);
+    }
+  }
+  EXPECT_EQ(s.board.faceCovers[0].left, 2160);
+  EXPECT_EQ(s.board.faceCovers[1].width, 975);
 }
 
 TEST(RingSquares, SuperThwonkPlusTakesFourNeighboursAndTwelveLines) {

@@ -391,6 +391,38 @@ TEST_F(TesseractFixture, TheAccurateViewHidesTheFarLinesAndExplainsItself) {
   EXPECT_TRUE(board.guideLines[8].visible);
 }
 
+// The guide figure's eight triangles stand a second time to its right,
+// solid: only "Normal" shows them, and Cheat leaves them as they are.
+TEST_F(TesseractFixture, NormalShowsTheSolidCopyOfTheGuideTriangles) {
+  ASSERT_EQ(board.solidGuideLines.indices().size(), 24u);
+  auto solidShown = [&] {
+    int shown = 0;
+    for (int i : board.solidGuideLines.indices()) shown += board.solidGuideLines[i].visible ? 1 : 0;
+    return shown;
+  };
+  EXPECT_EQ(solidShown(), 0);
+  rt.enter([&] { board.chooseSubLevel(8); });
+  EXPECT_EQ(solidShown(), 0);
+  rt.enter([&] { board.chooseSubLevel(7); });
+  EXPECT_EQ(solidShown(), 24);
+  rt.enter([&] { board.toggleCheat(); });
+  EXPECT_EQ(board.guideLines[9].borderStyle, LineStyle::Dot);
+  for (int edge = 1; edge <= tt::edges; ++edge) {
+    const int triangle = tt::guideTriangle(edge);
+    if (triangle == 0) continue;
+    const Line& dotted = board.guideLines[edge];
+    bool twin = false;
+    for (int k = 1; k <= 3; ++k) {
+      const Line& solid = board.solidGuideLines[10 * triangle + k];
+      EXPECT_EQ(solid.borderStyle, LineStyle::Solid);
+      EXPECT_EQ(solid.borderColour, dotted.borderColour) << edge;
+      twin = twin || (solid.y1 == dotted.y1 && solid.y2 == dotted.y2 && solid.x1 - dotted.x1 == solid.x2 - dotted.x2 &&
+                      solid.x1 > 12240);
+    }
+    EXPECT_TRUE(twin) << edge;
+  }
+}
+
 TEST_F(TesseractTwoPlayers, ARotateTurnLaysTheClaimsWhereTheColoursDrawThem) {
   game(TesseractBoard::ThwonkClassic);
   click(5);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "boards/tetrahedron/tetrahedron_tables.h"
+#include "network_panel_expectations.h"
 #include "shell/palette.h"
 #include "tetrahedron_fixture.h"
 
@@ -507,6 +508,8 @@ TEST_F(TetrahedronFixture, TheSmallMenuItemsDoWhatTheySay) {
   EXPECT_EQ(host.messages()[0].text, "   There are pyramids in the center of the Tetrahedron. How many are there?");
   EXPECT_EQ(host.messages()[0].title, "Well?");
   EXPECT_EQ(host.messages()[1].text.rfind("   This feature was pulled at the last minute", 0), 0u);
+  expectHiddenNetworkPanel(rt, board.networkPanel, 15000, 11250);
+  EXPECT_FALSE(board.spareButton->visible);
   board.busy = 1;
   rt.chooseMenu(board.playerItems[0]);
   EXPECT_EQ(board.busy, 1);

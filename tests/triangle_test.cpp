@@ -21,6 +21,7 @@
 #include "boards/triangle/triangle_board.h"
 #include "clock_expectations.h"
 #include "forms/headless_host.h"
+#include "network_panel_expectations.h"
 
 namespace {
 
@@ -976,6 +977,7 @@ TEST(TriangleShell, TheNetworkItemsOnlySaySo) {
   s.choose(*s.board.clientModeItem);
   EXPECT_EQ(s.host.messages().size(), 2u);
   s.expectCleanBoard();
+  expectHiddenNetworkPanel(s.rt, s.board.networkPanel, 14700, 10875);
 }
 
 TEST(TriangleSuddenDeath, TheLimitRunsItsLabelledTimeAfterTheComputersReply) {

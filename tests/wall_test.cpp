@@ -14,6 +14,7 @@
 #include "boards/wall/wall_board.h"
 #include "boards/wall/wall_tables.h"
 #include "forms/headless_host.h"
+#include "network_panel_expectations.h"
 #include "shell/palette.h"
 
 namespace {
@@ -290,6 +291,7 @@ TEST_F(WallFixture, TheMenusCarryTheirCaptions) {
   rt.chooseMenu(*board.serverModeItem);
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_NE(host.messages()[0].text.find("Keypad"), std::string::npos);
+  expectHiddenNetworkPanel(rt, board.networkPanel, 15300, 10500);
 }
 
 // ---- two players --------------------------------------------------------------------

@@ -330,7 +330,7 @@ TEST(WheelLoad, OpensOnOstrelWithEveryLineInItsDesignColour) {
   for (int cell = 1; cell <= 39; ++cell) EXPECT_FALSE(b.circleClickAreas[cell].visible) << cell;
   EXPECT_FALSE(b.display.menu->visible);
   EXPECT_TRUE(b.display.items[1].visible);
-  EXPECT_EQ(b.display.movesPanel->left, 7800);
+  EXPECT_EQ(b.display.moves.panel->left, 7800);
   EXPECT_EQ(b.resultsList->items(), std::vector<std::string>{" "});
   EXPECT_EQ(b.suddenDeath.timelimit, 100000);
 }
@@ -868,12 +868,12 @@ TEST(WheelShell, OtherGamesMarksTheWheelItselfAndTheHiddenDisplayMenuStillWorks)
 
   Board& b = s.board;
   s.rt.enter([&] { b.display.choose(4); });
-  EXPECT_TRUE(b.display.movesPanel->visible);
+  EXPECT_TRUE(b.display.moves.panel->visible);
   s.rt.resized(b, 9000, 7000);
-  EXPECT_EQ(b.display.movesPanel->width, b.width);
-  EXPECT_EQ(b.display.movesPanel->height, b.height);
-  s.rt.clickControl(*b.display.hideMovesButton);
-  EXPECT_FALSE(b.display.movesPanel->visible);
+  EXPECT_EQ(b.display.moves.panel->width, b.width);
+  EXPECT_EQ(b.display.moves.panel->height, b.height);
+  s.rt.clickControl(*b.display.moves.hideButton);
+  EXPECT_FALSE(b.display.moves.panel->visible);
 }
 
 }  // namespace

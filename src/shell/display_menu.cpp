@@ -1,14 +1,8 @@
 #include "shell/display_menu.h"
 
-#include "shell/palette.h"
-
 namespace shell {
 
 using namespace forms;
-
-namespace {
-constexpr Colour headingColour = 0xC000C0;
-}  // namespace
 
 void DisplayMenu::build(Form& window, bool gridItemsShown) {
   MenuItem& top = window.menu(menu, "displayMenu", "&Display");
@@ -19,32 +13,7 @@ void DisplayMenu::build(Form& window, bool gridItemsShown) {
     item.visible = i > 2 || gridItemsShown;
     item.onClick = [this](int index) { choose(index); };
   }
-
-  PictureBox& panel = window.make(movesPanel, "movesPanel");
-  panel.setBounds(7800, 0, 3525, 8775);
-  panel.backColour = palette::panelGrey;
-  panel.visible = false;
-  Label& heading =
-      dress(window.make(movesHeading, "movesHeading", &panel), "Last Moves", headingColour, palette::panelGrey, 24, true);
-  heading.setBounds(240, 120, 3090, 555);
-  heading.alignment = Alignment::Center;
-  ListBox& list = window.make(movesList, "movesList", &panel);
-  list.setBounds(360, 840, 2775, 6495);
-  list.backColour = palette::panelGrey;
-  CommandButton& hide = window.make(hideMovesButton, "hideMovesButton", &panel);
-  hide.caption = "Hide moves";
-  hide.setBounds(840, 7560, 1695, 375);
-  hide.onClick = [this](int) { movesPanel->visible = false; };
-}
-
-void DisplayMenu::place(int left) {
-  movesPanel->left = left;
-  movesPanel->top = 0;
-}
-
-void DisplayMenu::fit(const Form& window) {
-  movesPanel->width = window.width;
-  movesPanel->height = window.height;
+  moves.build(window);
 }
 
 void DisplayMenu::choose(int index) {
@@ -54,10 +23,8 @@ void DisplayMenu::choose(int index) {
     MenuItem& other = items[3 - index];
     if (other.checked) other.checked = false;
   } else if (index == 4) {
-    movesPanel->visible = true;
+    moves.show();
   }
 }
-
-void DisplayMenu::clear() { movesList->clear(); }
 
 }  // namespace shell

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "forms/form.h"
+#include "shell/moves_panel.h"
 
 namespace shell {
 
@@ -16,19 +17,14 @@ class DisplayMenu {
   // panel. The grid items show in the menu only where `gridItemsShown`.
   void build(forms::Form& window, bool gridItemsShown);
   // The load routine's place for the panel, at the top of the window.
-  void place(int left);
-  // The panel reaches the window's right and bottom edges: it takes the
-  // window's outer size, and the client area clips what lies beyond.
-  void fit(const forms::Form& window);
+  void place(int left) { moves.place(left); }
+  void fit(const forms::Form& window) { moves.fit(window); }
   void choose(int index);
-  void clear();
+  void clear() { moves.clear(); }
 
   forms::Ctl<forms::MenuItem> menu;
   forms::Array<forms::MenuItem> items;  // 1 "Grid", 2 "Grid 2 (all numbers)", 3 "-", 4 "Moves"
-  forms::Ctl<forms::PictureBox> movesPanel;
-  forms::Ctl<forms::Label> movesHeading;  // "Last Moves"
-  forms::Ctl<forms::ListBox> movesList;
-  forms::Ctl<forms::CommandButton> hideMovesButton;
+  MovesPanel moves;
 };
 
 }  // namespace shell

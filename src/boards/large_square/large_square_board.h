@@ -27,6 +27,7 @@
 #include "shell/circle_games.h"
 #include "shell/game_panel.h"
 #include "shell/keypad.h"
+#include "shell/moves_panel.h"
 #include "shell/ostrel.h"
 #include "shell/services.h"
 #include "shell/square_grid.h"
@@ -75,7 +76,8 @@ class LargeSquareBoard : public forms::Form,
   // ---- the status area beyond shell::GamePanel ----
   forms::Ctl<forms::Label> movesLeft;
   forms::Ctl<forms::Label> lastMove;
-  shell::Keypad keypad;  // in its panel over the results list, with "V" and "<<<"
+  shell::Keypad keypad;          // in its panel over the results list, with "V" and "<<<"
+  shell::MovesPanel movesPanel;  // nothing shows it
 
   // ---- menus beyond shell::GameMenus ----
   forms::Ctl<forms::MenuItem> serverModeItem, clientModeItem;
@@ -91,6 +93,7 @@ class LargeSquareBoard : public forms::Form,
 
   // ---- procedures ----
   void onLoad() override;
+  void onResize() override;
   void chooseGame(int index);
   void chooseSize(int size);
   void changeSubLevel();

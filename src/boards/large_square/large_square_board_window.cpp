@@ -75,6 +75,7 @@ void LargeSquareBoard::design() {
   designBoard();
   designStatus();
   designKeypad();
+  movesPanel.build(*this);
 }
 
 void LargeSquareBoard::designBoard() {
@@ -257,6 +258,9 @@ void LargeSquareBoard::onLoad() {
   left = runtime().host().screenWidth() / 2 - width / 2;
   top = runtime().host().screenHeight() / 2 - height / 2 - 300;
   firstmover = 1;
+  movesPanel.place(7800);
+  // As the window's first showing would resize it.
+  movesPanel.fit(*this);
   boardsize = largestSize;
   roundlogged = 0;
   suddenDeath.timelimit = 100000;
@@ -275,5 +279,7 @@ void LargeSquareBoard::onLoad() {
   resultsList->addItem(" ");
   chooseGame(SuperThwonkPlus);
 }
+
+void LargeSquareBoard::onResize() { movesPanel.fit(*this); }
 
 }  // namespace large_square

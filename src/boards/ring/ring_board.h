@@ -5,7 +5,8 @@
 // of the cube that contains it, so a cube edge has four copies on screen
 // and a link three: the dotted link of the containing cube's outer drawing
 // (copy 0), the solid link of its inside drawing (copy 1) and a stub leaving
-// the contained cube's inside drawing (copy 2). Copy k of line L is
+// the contained cube's inside drawing (copy 2; line 58 has these two the
+// other way round). Copy k of line L is
 // lineStrokes[10 L + k]; every move draws all the copies of its lines,
 // while the square painters leave copy 0 of a link alone.
 //
@@ -61,6 +62,7 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   forms::Ctl<forms::Label> gridTip;             // gone at the first move
   forms::Ctl<forms::Image> facePicture;         // the Super Thwonk Plus games' cube with named faces
   forms::Array<forms::Label> faceWords;         // 1..6 on it, by face
+  forms::Array<forms::Shape> faceCovers;        // 0, 1: grey patches shown with the picture
   forms::Ctl<forms::PictureBox> spectrumStrip;  // over the status line
 
   // ---- the status area beyond shell::GamePanel ----
@@ -164,6 +166,7 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   void design() override;
 
  private:
+  void designFaceCovers();
   void designDrawings();
   void designSquares();
   void designKey();

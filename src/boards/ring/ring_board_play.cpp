@@ -83,6 +83,7 @@ void RingBoard::squareSetup() {
 void RingBoard::showFacePicture(bool shown) {
   facePicture->visible = shown;
   for (int face = 1; face <= 6; ++face) faceWords[face].visible = shown;
+  for (int i = 0; i <= 1; ++i) faceCovers[i].visible = shown;
 }
 
 // Choosing either item hands the game to the other setting.

@@ -80,12 +80,28 @@ void RingBoard::design() {
   designMenus();
   width = 17800;
   height = 11800;
+  designFaceCovers();
   designDrawings();
   designSquares();
   designKey();
   designStatus();
   networkPanel.build(*this);
   for (int i = 0; i <= 1; ++i) make(spareButtons, "spareButtons", i).setBounds(-1300, 7800 + 600 * i, 975, 375);
+}
+
+// Two grey patches come with the face picture. The first lies on the top
+// edge of the "Inside White cube": made before the lines, they lie beneath
+// them, so that no stretch of a board line is ever hidden.
+void RingBoard::designFaceCovers() {
+  const struct { int left, top, width, height; } covers[] = {{2160, 960, 255, 375}, {240, 90, 975, 435}};
+  for (int i = 0; i <= 1; ++i) {
+    Shape& cover = make(faceCovers, "faceCovers", i);
+    cover.setBounds(covers[i].left, covers[i].top, covers[i].width, covers[i].height);
+    cover.backStyle = BackStyle::Opaque;
+    cover.backColour = palette::boardGrey;
+    cover.borderColour = palette::boardGrey;
+    cover.visible = false;
+  }
 }
 
 void RingBoard::designDrawings() {
@@ -97,6 +113,7 @@ void RingBoard::designDrawings() {
       stroke.borderColour = linecolour(line);
       if (dottedCopy(line, copy)) stroke.borderStyle = LineStyle::Dot;
     }
+  for (const OddCopy& odd : openingColours) lineStrokes[10 * odd.line + odd.copy].borderColour = odd.colour;
   for (int d = 0; d < drawingCount; ++d) {
     const Drawing& drawing = drawings[static_cast<std::size_t>(d)];
     Label& caption = dress(make(drawingCaptions, "drawingCaptions", d + 1), drawing.caption,

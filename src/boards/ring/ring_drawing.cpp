@@ -66,6 +66,7 @@ Segment copyOf(int line, int copy) {
   if (isLink(line)) {
     const Pair& p = pairCubes[static_cast<std::size_t>(pairOfLink(line))];
     const int corner = cornerOfLink(line);
+    if (line == swappedLink && copy != 0) copy = 3 - copy;
     if (copy == 2) return stubAt(drawingOf(p.inner, true), corner);
     const Drawing& d = drawingOf(p.outer, copy == 1);
     return {largeCorner(d, corner), smallCorner(d, corner)};

@@ -43,9 +43,11 @@ Segment copyOf(int line, int copy);
 // The copies drawn dotted in the design: the three edges behind each cube
 // and the outer drawings' links.
 bool dottedCopy(int line, int copy);
+// The one link whose solid copy is copy 2 and whose stub is copy 1.
+inline constexpr int swappedLink = 58;
 // The copy a line's click area and grid number lie over: a cube edge's in
 // its outer drawing, a link's solid one.
-inline constexpr int clickedCopy(int line) { return line >= 48 && line <= 79 ? 1 : 0; }
+inline constexpr int clickedCopy(int line) { return line == swappedLink ? 2 : line >= 48 && line <= 79 ? 1 : 0; }
 // The corners of a square's face where its circle and marker lie: the
 // cube's outer drawing for a face, the pair's inside drawing for a link
 // square.

@@ -95,6 +95,15 @@ constexpr forms::Colour linecolour(int line) {
              ? linkColour[static_cast<std::size_t>(pairOfLink(line))][static_cast<std::size_t>(cornerOfLink(line))]
              : edgeColour[static_cast<std::size_t>(cubeOfEdge(line))];
 }
+
+// Three copies open in another colour than their line's, until the first
+// New game gives them their line's colour like every other copy.
+struct OddCopy {
+  int line, copy;
+  forms::Colour colour;
+};
+inline constexpr std::array<OddCopy, 3> openingColours = {
+    {{39, 3, 0x004080}, {48, 2, 0xFF0000}, {75, 2, forms::colours::systemWindowText}}};
 // The grid numbers' colours: a cube's edges in its captions' colour (Blue's
 // a darker blue), the links near their own.
 inline constexpr std::array<forms::Colour, cubes + 1> edgeNumberColour = {0, 0xC00000, 0x000000, 0xFFFFFF, 0x000080};

@@ -46,6 +46,7 @@ class TesseractBoard : public forms::Form {
   forms::Array<forms::Line> cubeLines, inverseLines;
   forms::Array<forms::Line> overlays, inverseOverlays;  // per drawn position 1..32
   forms::Array<forms::Line> guideLines;                 // per edge 1..32, the hidden guide figure
+  forms::Array<forms::Line> solidGuideLines;            // 10 t + 1..3: its triangle t again, solid, to its right
   forms::Array<forms::Label> lineNumbers;               // per drawn position 1..32
   forms::Array<forms::Label> lineClickAreas;            // 0..54
   forms::Array<forms::Shape> circles;                   // per circle place 1..24

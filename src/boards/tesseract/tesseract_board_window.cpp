@@ -211,8 +211,11 @@ void TesseractBoard::designDrawing() {
 // The guide figure marks the taken edges with Cheat on. Its menu item and
 // the sub-level that would show the figure are never offered, so it stays
 // hidden; one of its lines was drawn in an inverting pen, which a hidden
-// line never shows, so all are drawn plain.
+// line never shows, so all are drawn plain. Its eight triangles stand once
+// more to its right, solid, where neither Cheat nor a move marks them.
 void TesseractBoard::designGuideFigure() {
+  constexpr int solidFigureShift = 2520;
+  int drawnSides[9] = {};
   for (int edge = 1; edge <= edges; ++edge) {
     const GuideLine& g = edgeguide(edge);
     Line& line = make(guideLines, "guideLines", edge);
@@ -220,6 +223,12 @@ void TesseractBoard::designGuideFigure() {
     line.borderColour = g.colour;
     line.borderStyle = LineStyle::Dot;
     line.visible = false;
+    const int triangle = guideTriangle(edge);
+    if (triangle == 0) continue;
+    Line& solid = make(solidGuideLines, "solidGuideLines", 10 * triangle + ++drawnSides[triangle]);
+    solid.set(g.x1 + solidFigureShift, g.y1, g.x2 + solidFigureShift, g.y2);
+    solid.borderColour = g.colour;
+    solid.visible = false;
   }
 }
 
@@ -720,12 +729,14 @@ void TesseractBoard::chooseSubLevel(int index) {
     for (int k : {1, 2, 7, 8, 9}) cubeSwitches[k].setValue(0);
   subLevelItems[7].checked = !half;
   subLevelItems[8].checked = half;
-  // The guide figure comes with a sub-level: the triangles of the cubes in
-  // play on "1/2 Level", all eight on "Normal".
+  // The guide figure comes with a sub-level: its first seven triangles on
+  // "1/2 Level", both figures whole on "Normal".
   for (int edge = 1; edge <= edges; ++edge) {
     const int triangle = guideTriangle(edge);
     if (triangle != 0 && (!half || triangle <= 7)) guideLines[edge].visible = true;
   }
+  if (!half)
+    for (int i : solidGuideLines.indices()) solidGuideLines[i].visible = true;
 }
 
 void TesseractBoard::toggleAccurateView() {

@@ -23,6 +23,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/keypad.h"
+#include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
 #include "shell/services.h"
@@ -78,6 +79,8 @@ class TetrahedronBoard : public forms::Form {
   forms::Array<forms::CommandButton> viewButtons;  // 0 "<<", 1 ">>"
   forms::Ctl<forms::OptionButton> focusTaker;      // off the board; takes the focus from the keypad
   shell::Keypad keypad;
+  shell::NetworkPanel networkPanel;              // never shown
+  forms::Ctl<forms::CommandButton> spareButton;  // hidden, without a task
   // The side panel: the results list, the headings and the running totals.
   forms::Ctl<forms::CommandButton> openScorePanelButton;  // ">"
   forms::Ctl<forms::PictureBox> scorePanel;

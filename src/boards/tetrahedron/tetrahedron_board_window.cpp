@@ -238,6 +238,11 @@ void TetrahedronBoard::designPanels() {
   close.caption = "<<";
   close.setBounds(4320, 8280, 975, 375);
   close.onClick = [this](int) { closeScorePanel(); };
+
+  networkPanel.build(*this);
+  CommandButton& spare = make(spareButton, "spareButton");
+  spare.setBounds(-3000, 600, 975, 375);
+  spare.visible = false;
 }
 
 void TetrahedronBoard::designMenus() {
@@ -320,6 +325,9 @@ void TetrahedronBoard::onLoad() {
     lineNumbers[place].caption.clear();
     lineNumbers[place].visible = false;
   }
+  // Placed before the window takes its opening size, so the panel keeps
+  // the size the window had then.
+  networkPanel.fit(*this);
   Host& host = runtime().host();
   height = 11250;
   width = 15000;

@@ -27,6 +27,7 @@
 #include "shell/circle_games.h"
 #include "shell/game_panel.h"
 #include "shell/keypad.h"
+#include "shell/network_panel.h"
 #include "shell/ostrel.h"
 #include "shell/other_games.h"
 #include "shell/services.h"
@@ -66,6 +67,7 @@ class TriangleBoard : public forms::Form,
   forms::Ctl<forms::Label> movesLeft;
   forms::Ctl<forms::Label> lastMove;
   shell::Keypad keypad;                                 // in its panel over the results list, with "V" and "<<<"
+  shell::NetworkPanel networkPanel;                     // never shown
   forms::Ctl<forms::CommandButton> resetButton;         // hidden in the keypad panel: New game
   forms::Ctl<forms::CommandButton> orbfieldTestButton;  // hidden in the keypad panel: "orb"
 

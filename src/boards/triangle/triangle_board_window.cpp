@@ -66,6 +66,7 @@ void TriangleBoard::design() {
   designBoard();
   designStatus();
   designKeypad();
+  networkPanel.build(*this);
 }
 
 void TriangleBoard::designBoard() {
@@ -323,6 +324,7 @@ void TriangleBoard::onLoad() {
   width = 14700;
   left = runtime().host().screenWidth() / 2 - width / 2;
   top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  networkPanel.fit(*this);
   firstmover = 1;
   movesleft = 54;
   suddenDeath.timelimit = 100000;

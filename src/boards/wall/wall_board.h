@@ -23,6 +23,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/keypad.h"
+#include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
 #include "shell/services.h"
@@ -56,6 +57,7 @@ class WallBoard : public forms::Form {
   forms::Ctl<forms::Label> movesLeft;
   forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
   shell::Keypad keypad;
+  shell::NetworkPanel networkPanel;  // never shown
   // The score panel: the results list, the headings and the running totals.
   forms::Ctl<forms::CommandButton> openScorePanelButton;  // ">"
   forms::Ctl<forms::PictureBox> scorePanel;

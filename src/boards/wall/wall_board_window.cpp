@@ -45,6 +45,7 @@ void WallBoard::design() {
   keypad.clearButton->setBounds(13440, 1220, 855, 495);
   keypad.clearButton->caption = "Clear";
   designScorePanel();
+  networkPanel.build(*this);
 }
 
 void WallBoard::designWall() {
@@ -266,6 +267,7 @@ void WallBoard::onLoad() {
   height = 10500;
   left = host.screenWidth() / 2 - width / 2;
   top = host.screenHeight() / 2 - height / 2 - 300;
+  networkPanel.fit(*this);
   for (int line = 1; line <= lines; ++line) {
     lineStrokes[line].visible = false;
     lineStrokes[line].borderWidth = 1;
