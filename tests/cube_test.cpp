@@ -54,6 +54,10 @@ TEST_F(CubeWindow, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
   EXPECT_TRUE(board.gameItems[CubeBoard::ThwonkClassic].checked);
   EXPECT_TRUE(board.suddenDeath.items[1].checked);
   for (int s = 1; s <= 36; ++s) EXPECT_FALSE(board.circles[s].visible) << s;
+  // The count is the checked claim game's, not the line games'.
+  EXPECT_FALSE(board.lineMovesLeft->visible);
+  EXPECT_TRUE(board.circleMovesLeft->visible);
+  EXPECT_EQ(board.circleMovesLeft->caption, "36 moves left");
 
   host.runFor(3000);
   EXPECT_EQ(board.squareMarks[10].borderWidth, 2);

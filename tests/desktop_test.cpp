@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "boards/cube/hotspots.h"
 #include "boards/cube/tables.h"
 #include "desktop/form_window.h"
+#include "desktop/painter.h"
 #include "desktop/qt_host.h"
 #include "boards/house/house_board.h"
 #include "boards/large_square/large_square_board.h"
@@ -360,6 +363,19 @@ TEST_F(DesktopTest, ABoxOfTheWallIsClaimedWithTheMouse) {
   // Its front side, line 103, drawn wide in Blue.
   const Line& front = board.lineStrokes[103];
   EXPECT_EQ(QColor(image.pixel((front.x1 + front.x2) / 2 / 15, (front.y1 + front.y2) / 2 / 15)), QColor(0, 0, 255));
+}
+
+TEST_F(DesktopTest, TheWallsMovesLeftFitsOnOneRowBesideTheWall) {
+  auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  program.main().wallsize = 3;
+  host.deliver([&] { rt.show(board); });
+  const Label& movesLeft = *board.movesLeft;
+  const QFontMetrics metrics(desktop::toQFont(movesLeft.font));
+  EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("110 moves left")), movesLeft.width / 15);
+  int wallLeft = board.width;
+  for (int line = 1; line <= wall::lines; ++line)
+    wallLeft = std::min({wallLeft, board.lineStrokes[line].x1, board.lineStrokes[line].x2});
+  EXPECT_LE(movesLeft.left + movesLeft.width, wallLeft);
 }
 
 TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {

@@ -586,6 +586,57 @@ TEST(RingSquares, AFinishedGameWritesItsRowsOnceAndTakesNoMoreClaims) {
   }
 }
 
+// The results list, the points headings and the running totals, shown at
+// the end of a game, stand clear of the eight drawings, their captions and
+// grid numbers, and of the status and score labels, and the list has room
+// for a finished game's rows.
+TEST(RingSquares, TheResultsStandClearOfTheDrawingsAndTheirNumbers) {
+  RingSession s(RingBoard::SuperClassic);
+  s.twoPlayers();
+  while (s.board.gameover == 0) {
+    int square = 1;
+    while (s.board.celltaken[square] != 0) ++square;
+    s.board.claimCircle(square);
+  }
+  s.choose(*s.board.showGridItem);
+  RingBoard& b = s.board;
+  const std::vector<const Control*> results = {&*b.resultsList, &*b.blueHeading, &*b.redHeading, &*b.blueSubtotal,
+                                               &*b.redSubtotal};
+  auto overlaps = [](const Control& a, const Control& c) {
+    return a.left < c.left + c.width && c.left < a.left + a.width && a.top < c.top + c.height &&
+           c.top < a.top + a.height;
+  };
+  auto crosses = [](const Control& a, const Line& l) {
+    for (int step = 0; step <= 100; ++step) {
+      const int x = l.x1 + (l.x2 - l.x1) * step / 100, y = l.y1 + (l.y2 - l.y1) * step / 100;
+      if (x >= a.left && x <= a.left + a.width && y >= a.top && y <= a.top + a.height) return true;
+    }
+    return false;
+  };
+  // The line numbers count wherever they stand, as the line games show them.
+  std::vector<const Label*> labels;
+  for (int line = 1; line <= ring::lines; ++line) {
+    EXPECT_TRUE(std::none_of(results.begin(), results.end(),
+                             [&](const Control* r) { return overlaps(*r, b.lineNumbers[line]); }))
+        << "line number " << b.lineNumbers[line].caption;
+  }
+  for (int square = 1; square <= ring::squares; ++square) labels.push_back(&b.circles[square]);
+  for (int i : b.drawingCaptions.indices()) labels.push_back(&b.drawingCaptions[i]);
+  for (const Label* l : {&*b.statusLine, &*b.gameName, &*b.blueScore, &*b.redScore, &*b.bluePlayerName,
+                         &*b.redPlayerName, &*b.blueTurnMarker, &*b.redTurnMarker, &*b.lastMove, &*b.movesLeft})
+    labels.push_back(l);
+  for (const Control* r : results) {
+    ASSERT_TRUE(r->visible) << r->name();
+    EXPECT_LE(r->left + r->width, b.clientWidth()) << r->name();
+    for (const Label* l : labels)
+      EXPECT_FALSE(l->visible && overlaps(*r, *l)) << r->name() << " over " << l->name() << " " << l->caption;
+    for (int i : b.lineStrokes.indices())
+      EXPECT_FALSE(crosses(*r, b.lineStrokes[i])) << r->name() << " over copy " << i;
+  }
+  // The blank row and the game's three rows, 16 pixels each.
+  EXPECT_GE(b.resultsList->height, 4 * 240);
+}
+
 TEST(RingSquares, PassingTheTurnFollowsTheStatusColourButNotTheThwonkMove) {
   RingSession s(RingBoard::ThwonkClassic);
   s.board.passTurn();

@@ -422,14 +422,16 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
   game(WallBoard::ThwonkSetCount);
   struct Seen {
     bool redMarker = false;
-    std::string counts, lastMove;
-    Colour sideColour = 0, ring = 0;
+    std::string counts, lastMove, status;
+    Colour sideColour = 0, ring = 0, statusColour = 0;
   };
   Seen thinking, flashing;
   auto look = [&](Seen& seen) {
     return [&] {
-      seen = {board.redTurnMarker->visible, counts(), board.lastMove->caption, side(2, 4).borderColour,
-              board.circles[2].borderColour};
+      seen = {board.redTurnMarker->visible, counts(),
+              board.lastMove->caption,      board.statusLine->caption,
+              side(2, 4).borderColour,      board.circles[2].borderColour,
+              board.statusLine->foreColour};
     };
   };
   host.after(1000, look(thinking));
@@ -438,6 +440,9 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
   click(1);
 
   EXPECT_TRUE(thinking.redMarker);
+  // The status line follows the turn, as the markers do.
+  EXPECT_EQ(thinking.status, "Red player's turn");
+  EXPECT_EQ(thinking.statusColour, red);
   EXPECT_EQ(thinking.counts, "1-0");
   EXPECT_EQ(flashing.counts, "0-0");
   EXPECT_EQ(flashing.lastMove, "Last move: 2");  // every free box has one drawn side at most
@@ -449,7 +454,7 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
   EXPECT_EQ(counts(), "0-1");  // box 1 lost line 2
   EXPECT_EQ(board.circles[2].borderColour, red);
   expectMarkerOn(blue);
-  expectStatus("Click a circle to begin playing", blue);
+  expectStatus("Blue player's turn", blue);
   EXPECT_EQ(board.movesLeft->caption, "40 moves left");
   EXPECT_EQ(board.celltaken[13], 0);
 

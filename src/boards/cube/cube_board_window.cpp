@@ -462,6 +462,10 @@ void CubeBoard::onLoad() {
   top = host.screenHeight() / 2 - height / 2;
   gamemode = ThwonkClassic;
   gameItems[ThwonkClassic].checked = true;
+  // The board keeps its design until a game is chosen, but the count it
+  // shows is that of the checked game, a claim game of 36 squares.
+  lineMovesLeft->visible = false;
+  circleMovesLeft->visible = true;
   viewName->caption.clear();
   suddenDeath.chooseLimit(1);
   gamesMenu->enabled = false;

@@ -268,14 +268,17 @@ void RingBoard::designStatus() {
   }
   redTurnMarker->visible = false;
 
+  // The drawings leave room for the results above "Outer Red cube", where
+  // the list takes the whole height, and beside the counts of the game,
+  // where each player's running total stands under its heading.
   ListBox& results = make(resultsList, "resultsList");
-  results.setBounds(13920, 0, 3375, 840);
+  results.setBounds(13500, 0, 4110, 1140);
   results.backColour = palette::panelGrey;
   results.visible = false;
-  shell::buildTotals(*this, {.blueHeading = {15000, 1335, 1095, 255},
-                             .redHeading = {16080, 1335, 1095, 255},
-                             .blueSubtotal = {15000, 840, 1095, 495},
-                             .redSubtotal = {16080, 840, 1095, 495},
+  shell::buildTotals(*this, {.blueHeading = {8160, 0, 1215, 240},
+                             .redHeading = {8160, 570, 1215, 240},
+                             .blueSubtotal = {8160, 195, 1215, 390},
+                             .redSubtotal = {8160, 765, 1215, 375},
                              .redColour = edgeColour[4],
                              .headingAlignment = forms::Alignment::Right,
                              .boldTotals = false,

@@ -129,6 +129,9 @@ class WallBoard : public forms::Form {
   void computerClaim(int box);
   void claimboxForComputer(int box);
   void showTurn(bool blue);
+  // The markers, and the status line's text and colour (the colour the
+  // next claim paints in).
+  void showStatusTurn(bool blue);
   int drawnSides(int box) const;
   shell::Scoreboard scoreboard();
 

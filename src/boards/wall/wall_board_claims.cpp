@@ -156,10 +156,10 @@ shell::Scoreboard WallBoard::scoreboard() {
 
 // ---- the computer's reply ------------------------------------------------------
 
-// The markers show Red while the computer thinks and claims; the status
-// line keeps Blue's colour, in which the person goes on playing.
+// The markers and the status line show Red while the computer thinks and
+// claims, then give the turn back to the person, who always plays Blue.
 void WallBoard::computerReply() {
-  showTurn(false);
+  showStatusTurn(false);
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
   const int box = computerChoice();
   // Every wall's boxes are joined through shared lines, so while a box is
@@ -168,7 +168,7 @@ void WallBoard::computerReply() {
   computerClaim(box);
   if (superGame(gamemode))
     for (int beside : boxneighbours(box)) claimboxForComputer(beside);
-  showTurn(true);
+  showStatusTurn(true);
   settle();
 }
 

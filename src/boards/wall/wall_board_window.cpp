@@ -130,8 +130,10 @@ void WallBoard::designStatus() {
   heading.setBounds(120, 1920, 1035, 255);
   Label& left = dress(make(movesLeft, "movesLeft"), "", colours::yellow, palette::boardGrey, 8.25, true);
   left.backStyle = BackStyle::Transparent;
-  // " moves left" follows the number after a claim, on a second row.
-  left.setBounds(360, 2280, 795, 510);
+  // After a claim " moves left" follows the number: all of it on one row,
+  // in the whole width beside the wall, whose left edge is at 1200.
+  left.alignment = Alignment::Center;
+  left.setBounds(0, 2280, 1185, 510);
 
   // The shadows first, so that the words lie above them.
   const struct {
@@ -353,9 +355,7 @@ void WallBoard::newGame() {
     return;
   }
   firstmover = 1;
-  statusLine->foreColour = palette::redcolour;
-  statusLine->caption = "Red player's turn";
-  showTurn(false);
+  showStatusTurn(false);
   // A random box of the built wall; the other players draw it themselves.
   int box = 0;
   do box = randomPick(runtime().rnd(), boxes);
@@ -370,15 +370,19 @@ void WallBoard::showTurn(bool blue) {
   redTurnMarker->visible = !blue;
 }
 
+void WallBoard::showStatusTurn(bool blue) {
+  statusLine->foreColour = blue ? palette::bluecolour : palette::redcolour;
+  statusLine->caption = blue ? "Blue player's turn" : "Red player's turn";
+  showTurn(blue);
+}
+
 // ---- options ---------------------------------------------------------------
 
 // The players may change mid-game; the person alone always plays Blue.
 void WallBoard::choosePlayers(int index) {
   shell::checkPlayers(playerItems, index);
   if (index != 0 || statusLine->foreColour != palette::redcolour) return;
-  statusLine->foreColour = palette::bluecolour;
-  statusLine->caption = "Blue player's turn";
-  showTurn(true);
+  showStatusTurn(true);
 }
 
 void WallBoard::toggleMovesLeft() {
