@@ -498,7 +498,7 @@ void FormWindow::syncGeometry() {
   const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design);
   const QSize frame = frameAllowance();
   rescale(openingScale(design, frame + QSize(0, menuHeight), available.size()));
-  const QSize client = scale_ == 1 ? design : QSize(scaled(design.width(), scale_), scaled(design.height(), scale_));
+  const QSize client = scaledSize(design, scale_);
   const QSize whole(client.width(), client.height() + menuHeight);
   if (form_.borderStyle == FormBorder::Sizable) {
     minScale_ = std::min(smallestReadableScale, scale_);
@@ -559,6 +559,10 @@ double fittingScale(QSize design, QSize area) {
 
 double openingScale(QSize design, QSize chrome, QSize available) {
   return std::min(1.0, fittingScale(design, available - chrome));
+}
+
+QSize scaledSize(QSize design, double scale) {
+  return scale == 1 ? design : QSize(scaled(design.width(), scale), scaled(design.height(), scale));
 }
 
 void FormWindow::send(const std::function<void()>& input) {

@@ -28,6 +28,8 @@ double fittingScale(QSize design, QSize area);
 // its `chrome` (frame and menu bar) fit the `available` screen, else the
 // largest that fits.
 double openingScale(QSize design, QSize chrome, QSize available);
+// The client area of a design drawn at `scale`.
+QSize scaledSize(QSize design, double scale);
 
 class Surface : public QWidget {
   Q_OBJECT
