@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "boards/cube/hotspots.h"
 #include "boards/cube/tables.h"
 #include "desktop/form_window.h"
+#include "desktop/offscreen_screens.h"
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
 #include "boards/house/house_board.h"
@@ -42,6 +44,8 @@
 namespace {
 
 using namespace forms;
+
+constexpr desktop::ScreenSize largeScreen{2560, 1600, 1}, smallScreen{800, 500, 1};
 
 class DesktopTest : public ::testing::Test {
  protected:
@@ -851,6 +855,9 @@ TEST_F(DesktopWindowTest, AMouseClickBesideAStrokeGoesToTheNearerOne) {
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A screen large enough for every window at its design size, and beside
+  // it a small one, as a laptop's at twice the scale shows.
+  const desktop::OffscreenScreens screens({largeScreen, smallScreen});
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ::testing::InitGoogleTest(&argc, argv);
@@ -1053,6 +1060,130 @@ TEST_F(TetrahedronDesktopTest, EveryViewIsDrawn) {
   const QImage thwonk = picture(board);
   shoot(thwonk, "tetrahedron-thwonk.png");
   EXPECT_EQ(middleOf(thwonk, board.lineStrokes[35]), QColor(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Every window on the large screen and on the small one: it lies within the
+// screen, its whole design shows, the places a player clicks take real mouse
+// events where the scale puts them, and at the design size the surface is
+// painted exactly as the form paints itself.
+TEST_F(DesktopTest, EveryWindowFitsTheScreenItOpensOnAndTakesClicksWhereItShowsThem) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  for (QScreen* screen : screens) {
+    host.setScreen(screen);
+    const bool large = screen == screens[0];
+    for (const std::string& name : app::Program::windowNames()) {
+      SCOPED_TRACE(name + (large ? " on the large screen" : " on the small screen"));
+      Form& form = *program.windowNamed(name);
+      if (name != "title") program.main().apptitle = app::TitleWindow::titleText;
+      host.deliver([&] { rt.show(form); });
+      auto& window = windowOf(form);
+      window.refresh();
+      const QSize design(form.clientWidth() / 15, form.clientHeight() / 15);
+      const double scale = window.scale();
+      EXPECT_TRUE(screen->availableGeometry().contains(window.frameGeometry()));
+      const QRect shown(window.surface()->mapTo(&window, QPoint(0, 0)),
+                        QSize(static_cast<int>(design.width() * scale), static_cast<int>(design.height() * scale)));
+      EXPECT_TRUE(window.rect().contains(shown));
+      const QImage image = picture(form);
+      if (large) {
+        EXPECT_EQ(scale, 1);
+        // The surface as the form paints itself, pixel for pixel.
+        QImage own(image.size(), image.format());
+        own.setDevicePixelRatio(image.devicePixelRatio());
+        QPainter painter(&own);
+        desktop::paintForm(painter, rt, form);
+        painter.end();
+        QImage surfaceOnly(image.size(), image.format());
+        surfaceOnly.setDevicePixelRatio(image.devicePixelRatio());
+        window.surface()->render(&surfaceOnly, {}, {}, QWidget::DrawWindowBackground);
+        EXPECT_EQ(surfaceOnly, own);
+      } else {
+        EXPECT_EQ(scale<1, form.clientWidth() / 15> 800 || form.clientHeight() / 15 > 500 - 40);
+        if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+          image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/small-%1.png").arg(QString::fromStdString(name)));
+      }
+      // The drawing's four corners are painted as the form's own are.
+      const QColor back = desktop::toQColor(form.backColour);
+      const double ratio = image.devicePixelRatio();
+      for (const QPointF corner : {QPointF(0, 0), QPointF(1, 0), QPointF(0, 1), QPointF(1, 1)}) {
+        const int x = static_cast<int>(corner.x() * (shown.width() - 1) * ratio);
+        const int y = static_cast<int>(corner.y() * (shown.height() - 1) * ratio);
+        const auto model = host.paintedPixel(form, nullptr, static_cast<int>(corner.x() * (form.clientWidth() - 15)),
+                                             static_cast<int>(corner.y() * (form.clientHeight() - 15)));
+        EXPECT_EQ(QColor(image.pixel(x, y)), model ? desktop::toQColor(*model) : back) << x << " " << y;
+      }
+      // One of each kind of place a player clicks, the first shown.
+      for (const char* kind : {"lineClickAreas", "circleClickAreas", "circles"}) {
+        Control* target = nullptr;
+        for (const auto& c : form.controls())
+          if (!target && c->name() == kind && c->shownOnScreen() && c->enabled && c->receivesMouse()) target = c.get();
+        if (!target) continue;
+        SCOPED_TRACE(kind);
+        int x = target->absLeft() + target->width / 2, y = target->absTop() + target->height / 2;
+        if (target->hitLine) {
+          const int ox = target->container() ? target->container()->absLeft() : 0;
+          const int oy = target->container() ? target->container()->absTop() : 0;
+          x = ox + (target->hitLine->x1 + target->hitLine->x2) / 2;
+          y = oy + (target->hitLine->y1 + target->hitLine->y2) / 2;
+        }
+        int received = -1;
+        const auto keptClick = target->onClick;
+        const auto keptPress = target->onMouseDown;
+        if (keptClick) target->onClick = [&](int index) { received = index; };
+        if (keptPress) target->onMouseDown = [&](int index, const MouseArgs&) { received = index; };
+        QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                          QPoint(static_cast<int>(x / 15.0 * scale), static_cast<int>(y / 15.0 * scale)));
+        target->onClick = keptClick;
+        target->onMouseDown = keptPress;
+        EXPECT_EQ(received, target->index());
+      }
+      host.deliver([&] { rt.unload(form); });
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A board that the player enlarges or shrinks is drawn larger or smaller,
+// down to a smallest readable scale; the form is told a client area at least
+// as large as its design, and clicks still land where the board shows them.
+TEST_F(DesktopTest, AResizedBoardScalesItsContentAndIsPlayedOn) {
+  auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  const int designWidth = board.clientWidth(), designHeight = board.clientHeight();
+  const int menuHeight = window.height() - window.surface()->height();
+  const struct {
+    double width, height;  // times the design
+    double scale;
+  } sizes[] = {{1.5, 1.2, 1.2}, {0.8, 0.9, 0.8}, {0.2, 0.2, 0.5}};
+  int area = 1;
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(size.scale);
+    window.resize(static_cast<int>(designWidth / 15 * size.width),
+                  static_cast<int>(designHeight / 15 * size.height) + menuHeight);
+    QApplication::processEvents();
+    EXPECT_NEAR(window.scale(), size.scale, 0.01);
+    EXPECT_GE(board.clientWidth(), designWidth);
+    EXPECT_GE(board.clientHeight(), designHeight);
+    const Label& target = board.circleClickAreas[area];
+    const double scale = window.scale() / 15;
+    QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                      QPoint(static_cast<int>((target.left + target.width / 2) * scale),
+                             static_cast<int>((target.top + target.height / 2) * scale)));
+    EXPECT_EQ(board.celltaken[area], 1);
+    area += 7;
+  }
+  EXPECT_GE(window.width(),
+            designWidth / 30);  // no smaller than the readable scale
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
-// bench [RUNS]: where the time goes, window by window. On the offscreen
-// platform it times a full repaint of every window at 1x and 2x, a whole
+// bench [--screen=WxH[@RATIO]] [RUNS]: where the time goes, window by
+// window. On the offscreen platform it times a full repaint of every window
+// at 1x and 2x and at the scale that fits it to the screen (800 x 500 at
+// twice the pixel density unless the option names another), a whole
 // move of a one-player game (Blue's click on a free line or circle and the
 // computer's answer, its pauses passed on the fake clock) and one frame of
 // the title's star field, and prints one table of the median and the worst
 // run in milliseconds. A developer's tool; not installed, not a test.
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +22,8 @@
 
 #include "app/program.h"
 #include "app/title.h"
+#include "desktop/form_window.h"
+#include "desktop/offscreen_screens.h"
 #include "desktop/painter.h"
 #include "forms/headless_host.h"
 
@@ -74,6 +80,29 @@ Timing repaint(Session& s, double scale, int runs) {
     desktop::paintForm(painter, s.runtime, form);
   };
   paint();  // the first paint also fills Qt's font and glyph caches
+  std::vector<double> ms;
+  for (int i = 0; i < runs; ++i) ms.push_back(timeOnce(paint));
+  return summarise(ms);
+}
+
+// A full repaint as the window shows it on `screen`: fitted below its
+// design size where the design with its menu bar does not fit.
+Timing repaintFitted(Session& s, const QScreen& screen, int runs, double& scale) {
+  const forms::Form& form = *s.form;
+  const QSize design(std::max(1, form.clientWidth() / 15), std::max(1, form.clientHeight() / 15));
+  QMenuBar menuBar;
+  menuBar.addMenu(QStringLiteral("&Game"));
+  const int menuHeight = form.hasMenuBar() ? menuBar.sizeHint().height() : 0;
+  scale = desktop::openingScale(design, QSize(0, menuHeight), screen.availableGeometry().size());
+  const QSize client = desktop::scaledSize(design, scale);
+  const double ratio = screen.devicePixelRatio();
+  QImage image(client * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  auto paint = [&] {
+    QPainter painter(&image);
+    desktop::paintFormScaled(painter, s.runtime, form, scale, QRect(QPoint(0, 0), client));
+  };
+  paint();
   std::vector<double> ms;
   for (int i = 0; i < runs; ++i) ms.push_back(timeOnce(paint));
   return summarise(ms);
@@ -136,21 +165,38 @@ Timing starFrames(int runs) {
 
 void printRow(const std::string& window, const std::string& what, const Timing& t) {
   if (t.runs == 0) {
-    std::printf("%-12s %-26s %8s %8s %6s\n", window.c_str(), what.c_str(), "-", "-", "0");
+    std::printf("%-12s %-34s %8s %8s %6s\n", window.c_str(), what.c_str(), "-", "-", "0");
     return;
   }
-  std::printf("%-12s %-26s %8.3f %8.3f %6d\n", window.c_str(), what.c_str(), t.median, t.worst, t.runs);
+  std::printf("%-12s %-34s %8.3f %8.3f %6d\n", window.c_str(), what.c_str(), t.median, t.worst, t.runs);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  desktop::ScreenSize screenSize{800, 500, 2};
+  if (argc > 1 && std::string(argv[1]).rfind("--screen=", 0) == 0) {
+    const auto asked = desktop::parseScreenSize(std::string(argv[1]).substr(9));
+    if (!asked) {
+      std::fprintf(stderr, "bench: a screen is WIDTHxHEIGHT or WIDTHxHEIGHT@RATIO\n");
+      return 2;
+    }
+    screenSize = *asked;
+    argv[1] = argv[0];  // the option taken out of the arguments
+    --argc;
+    ++argv;
+  }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication application(argc, argv);
+  const desktop::OffscreenScreens screens({screenSize});
+  QApplication application(argc, argv);
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+  const QScreen& screen = *QGuiApplication::primaryScreen();
+  const QRect available = screen.availableGeometry();
+  const std::string fitted = "on " + std::to_string(available.width()) + "x" + std::to_string(available.height()) +
+                             "@" + QString::number(screen.devicePixelRatio()).toStdString();
 
-  std::printf("%-12s %-26s %8s %8s %6s\n", "window", "timed", "median", "worst", "runs");
-  std::printf("%-12s %-26s %8s %8s %6s\n", "", "", "ms", "ms", "");
+  std::printf("%-12s %-34s %8s %8s %6s\n", "window", "timed", "median", "worst", "runs");
+  std::printf("%-12s %-34s %8s %8s %6s\n", "", "", "ms", "ms", "");
   for (const std::string& name : app::Program::windowNames()) {
     Session s(name);
     if (!s.form || !s.form->loaded()) {
@@ -159,6 +205,10 @@ int main(int argc, char** argv) {
     }
     printRow(name, "full repaint 1x", repaint(s, 1.0, runs));
     printRow(name, "full repaint 2x", repaint(s, 2.0, runs));
+    double scale = 1;
+    const Timing onScreen = repaintFitted(s, screen, runs, scale);
+    const std::string what = "full repaint at " + QString::number(scale, 'f', 2).toStdString() + " " + fitted;
+    printRow(name, what, onScreen);
     if (name != "title" && name != "about" && !moveTargets(*s.form).empty())
       printRow(name, "Blue's move and the reply", computerMoves(s, runs));
   }

@@ -1,6 +1,8 @@
-// snapshot WINDOW OUT.png [MS]: loads one window on the offscreen
-// platform, lets it run for MS milliseconds (0 if not given) and writes
-// what the program shows then to a PNG. A developer's tool; not installed.
+// snapshot [--screen=WxH[@RATIO]] WINDOW OUT.png [MS]: loads one window on
+// the offscreen platform, lets it run for MS milliseconds (0 if not given)
+// and writes what the program shows then to a PNG. The screen is large
+// enough for every window unless --screen names a smaller one, which the
+// window is fitted to. A developer's tool; not installed.
 // `snapshot --assets`, run from where the program lies, prints the folder
 // the program takes its help page and title picture from, and fails when
 // either is missing there.
@@ -14,22 +16,38 @@
 #include "app/program.h"
 #include "app/title.h"
 #include "desktop/form_window.h"
+#include "desktop/offscreen_screens.h"
 #include "desktop/qt_host.h"
 #include "shell/help.h"
 
 int main(int argc, char** argv) {
+  desktop::ScreenSize screen{2560, 1600, 1};
+  if (argc > 1 && std::string(argv[1]).rfind("--screen=", 0) == 0) {
+    const auto asked = desktop::parseScreenSize(std::string(argv[1]).substr(9));
+    if (!asked) {
+      std::fprintf(stderr, "snapshot: a screen is WIDTHxHEIGHT or WIDTHxHEIGHT@RATIO\n");
+      return 2;
+    }
+    screen = *asked;
+    argv[1] = argv[0];  // the option taken out of the arguments
+    --argc;
+    ++argv;
+  }
   if (argc == 2 && std::string(argv[1]) == "--list") {
     for (const auto& name : app::Program::windowNames()) std::printf("%s\n", name.c_str());
     return 0;
   }
   const bool assets = argc == 2 && std::string(argv[1]) == "--assets";
   if (argc < 3 && !assets) {
-    std::fprintf(stderr, "usage: snapshot WINDOW OUT.png [MS]\n       snapshot --list\n       snapshot --assets\nwindows:");
+    std::fprintf(stderr,
+                 "usage: snapshot [--screen=WxH[@RATIO]] WINDOW OUT.png [MS]\n       snapshot --list\n       snapshot "
+                 "--assets\nwindows:");
     for (const auto& name : app::Program::windowNames()) std::fprintf(stderr, " %s", name.c_str());
     std::fprintf(stderr, "\n");
     return 2;
   }
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  const desktop::OffscreenScreens screens({screen});
   QApplication application(argc, argv);
   if (assets) {
     desktop::QtHost host;

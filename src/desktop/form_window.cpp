@@ -13,8 +13,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -28,6 +32,11 @@ using namespace forms;
 namespace {
 
 int toTwips(double pixels) { return static_cast<int>(pixels * twipsPerPixel + 0.5); }
+
+// Smaller than this, captions and numbers can no longer be read.
+constexpr double smallestReadableScale = 0.5;
+
+int scaled(int pixels, double scale) { return std::max(1, static_cast<int>(std::lround(pixels * scale))); }
 
 int shiftState(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
@@ -156,29 +165,33 @@ FormWindow& Surface::formWindow() const { return *static_cast<FormWindow*>(paren
 void Surface::paintEvent(QPaintEvent*) {
   if (!form_.loaded()) return;
   QPainter painter(this);
-  paintForm(painter, host_.runtime(), form_);
+  paintFormScaled(painter, host_.runtime(), form_, formWindow().scale(), rect());
 }
 
 void Surface::mousePressEvent(QMouseEvent* e) {
-  const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
+  const double scale = formWindow().scale();
+  const int x = toTwips(e->position().x() / scale), y = toTwips(e->position().y() / scale);
   const int button = buttonCode(e->button()), shift = shiftState(e->modifiers());
   formWindow().send([&] { host_.runtime().mouseDown(form_, x, y, button, shift); });
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent* e) {
-  const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
+  const double scale = formWindow().scale();
+  const int x = toTwips(e->position().x() / scale), y = toTwips(e->position().y() / scale);
   const int button = buttonCode(e->button()), shift = shiftState(e->modifiers());
   formWindow().send([&] { host_.runtime().mouseUp(form_, x, y, button, shift); });
 }
 
 void Surface::mouseMoveEvent(QMouseEvent* e) {
-  const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
+  const double scale = formWindow().scale();
+  const int x = toTwips(e->position().x() / scale), y = toTwips(e->position().y() / scale);
   const int buttons = buttonsCode(e->buttons()), shift = shiftState(e->modifiers());
   formWindow().send([&] { host_.runtime().mouseMove(form_, x, y, buttons, shift); });
 }
 
 void Surface::mouseDoubleClickEvent(QMouseEvent* e) {
-  const int x = toTwips(e->position().x()), y = toTwips(e->position().y());
+  const double scale = formWindow().scale();
+  const int x = toTwips(e->position().x() / scale), y = toTwips(e->position().y() / scale);
   formWindow().send([&] { host_.runtime().dblClick(form_, x, y); });
 }
 
@@ -338,15 +351,33 @@ QWidget* FormWindow::makeWidget(Control& c) {
 }
 
 void FormWindow::syncWidget(Control& c, QWidget* w) {
-  const QRect geometry(c.absLeft() / 15, c.absTop() / 15, std::max(1, c.width / 15), std::max(1, c.height / 15));
+  QRect geometry = toPixels(c.absLeft(), c.absTop(), c.width, c.height);
+  geometry.setSize(geometry.size().expandedTo(QSize(1, 1)));
   if (w->geometry() != geometry) w->setGeometry(geometry);
+  // Check boxes and option buttons keep the desktop's font, at the scale.
+  if (c.kind() == ControlKind::CheckBox || c.kind() == ControlKind::OptionButton) {
+    if (scale_ == 1) {
+      if (w->testAttribute(Qt::WA_SetFont)) {
+        w->setFont(QFont());
+        w->setAttribute(Qt::WA_SetFont, false);
+      }
+    } else {
+      const QFont desktopFont = QApplication::font(w);
+      QFont font = desktopFont;
+      if (desktopFont.pointSizeF() > 0)
+        font.setPointSizeF(desktopFont.pointSizeF() * scale_);
+      else
+        font.setPixelSize(scaled(desktopFont.pixelSize(), scale_));
+      if (w->font() != font) w->setFont(font);
+    }
+  }
   if (w->isEnabled() != c.enabled) w->setEnabled(c.enabled);
   switch (c.kind()) {
     case ControlKind::CommandButton: {
       auto& model = static_cast<CommandButton&>(c);
       auto* button = static_cast<QPushButton*>(w);
       if (button->text() != text(model.caption)) button->setText(text(model.caption));
-      if (button->font() != toQFont(model.font)) button->setFont(toQFont(model.font));
+      if (button->font() != scaledFont(model.font)) button->setFont(scaledFont(model.font));
       // The mark only: Enter reaches the runtime, which presses the button.
       if (button->isDefault() != model.isDefault) button->setDefault(model.isDefault);
       break;
@@ -355,7 +386,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
       auto& model = static_cast<TextBox&>(c);
       auto* edit = static_cast<QLineEdit*>(w);
       if (edit->text() != text(model.text)) edit->setText(text(model.text));
-      if (edit->font() != toQFont(model.font)) edit->setFont(toQFont(model.font));
+      if (edit->font() != scaledFont(model.font)) edit->setFont(scaledFont(model.font));
       setColours(edit, model.backColour, model.foreColour, QPalette::Base);
       break;
     }
@@ -370,7 +401,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
         list->scrollToBottom();
       }
       if (list->currentRow() != model.listIndex) list->setCurrentRow(model.listIndex);
-      if (list->font() != toQFont(model.font)) list->setFont(toQFont(model.font));
+      if (list->font() != scaledFont(model.font)) list->setFont(scaledFont(model.font));
       setColours(list, model.backColour, model.foreColour, QPalette::Base);
       break;
     }
@@ -400,7 +431,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
   // frame's edge shows the sliver inside it.
   QRect inside(geometry);
   for (const Control* a = c.container(); a; a = a->container())
-    inside &= QRect(a->absLeft() / 15, a->absTop() / 15, a->width / 15, a->height / 15);
+    inside &= toPixels(a->absLeft(), a->absTop(), a->width, a->height);
   // A windowed control designed later covers this one where they overlap.
   QRegion visibleArea(inside.translated(-geometry.topLeft()));
   bool after = false;
@@ -415,9 +446,9 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
     for (const Control* a = c.container(); a; a = a->container()) ancestor |= a == &other;
     if (ancestor) continue;
     // A control shows only inside its containers, and covers only there.
-    QRect cover(other.absLeft() / 15, other.absTop() / 15, other.width / 15, other.height / 15);
+    QRect cover = toPixels(other.absLeft(), other.absTop(), other.width, other.height);
     for (const Control* a = other.container(); a; a = a->container())
-      cover &= QRect(a->absLeft() / 15, a->absTop() / 15, a->width / 15, a->height / 15);
+      cover &= toPixels(a->absLeft(), a->absTop(), a->width, a->height);
     visibleArea -= QRegion(cover.translated(-geometry.topLeft()));
   }
   if (visibleArea.isEmpty()) {
@@ -458,13 +489,20 @@ void FormWindow::syncGeometry() {
   appliedTop_ = form_.top;
   appliedWidth_ = form_.width;
   appliedHeight_ = form_.height;
-  const QSize client(std::max(1, form_.clientWidth() / 15), std::max(1, form_.clientHeight() / 15));
-  surface_->setFixedSize(client);
+  designWidth_ = form_.clientWidth();
+  designHeight_ = form_.clientHeight();
+  const QSize design = designPixels();
   const int menuHeight = menuBar_ && form_.hasMenuBar() ? menuBar_->sizeHint().height() : 0;
   if (menuBar_) menuBar_->setVisible(form_.hasMenuBar());
+  QScreen* screen = host_.screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design);
+  const QSize frame = frameAllowance();
+  rescale(openingScale(design, frame + QSize(0, menuHeight), available.size()));
+  const QSize client = scaledSize(design, scale_);
   const QSize whole(client.width(), client.height() + menuHeight);
   if (form_.borderStyle == FormBorder::Sizable) {
-    setMinimumSize(0, 0);
+    minScale_ = std::min(smallestReadableScale, scale_);
+    setMinimumSize(scaled(design.width(), minScale_), scaled(design.height(), minScale_) + menuHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     surface_->setMinimumSize(0, 0);
     surface_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -472,9 +510,59 @@ void FormWindow::syncGeometry() {
     resize(whole);
     syncing_ = false;
   } else {
+    surface_->setFixedSize(client);
     setFixedSize(whole);
   }
-  move(form_.left / 15, form_.top / 15);
+  // Where the load routine put it, moved only as far as it takes to lie on
+  // the screen, frame and all.
+  const QPoint origin = screen ? screen->geometry().topLeft() : QPoint(0, 0);
+  const QSize outer = whole + frame;
+  const int x = origin.x() + form_.left / 15, y = origin.y() + form_.top / 15;
+  move(std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
+       std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+}
+
+QSize FormWindow::designPixels() const { return {std::max(1, designWidth_ / 15), std::max(1, designHeight_ / 15)}; }
+
+// The frame the window manager puts round the window: known once it is
+// shown, guessed from the style's title bar before.
+QSize FormWindow::frameAllowance() const {
+  if (form_.borderStyle == FormBorder::None) return {0, 0};
+  if (isVisible()) return frameGeometry().size() - size();
+  const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+  return {2 * border, 2 * border + style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+QRect FormWindow::toPixels(int left, int top, int width, int height) const {
+  if (scale_ == 1) return {left / 15, top / 15, width / 15, height / 15};
+  const double k = scale_ / twipsPerPixel;
+  const int x0 = static_cast<int>(std::lround(left * k)), y0 = static_cast<int>(std::lround(top * k));
+  const int x1 = static_cast<int>(std::lround((left + width) * k));
+  const int y1 = static_cast<int>(std::lround((top + height) * k));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+QFont FormWindow::scaledFont(const forms::Font& font) const { return toQFont(font, scale_); }
+
+void FormWindow::rescale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  for (auto& [control, widget] : widgets_) syncWidget(*const_cast<Control*>(control), widget);
+  surface_->update();
+}
+
+double fittingScale(QSize design, QSize area) {
+  if (design.isEmpty()) return 1;
+  return std::max(0.0, std::min(static_cast<double>(area.width()) / design.width(),
+                                static_cast<double>(area.height()) / design.height()));
+}
+
+double openingScale(QSize design, QSize chrome, QSize available) {
+  return std::min(1.0, fittingScale(design, available - chrome));
+}
+
+QSize scaledSize(QSize design, double scale) {
+  return scale == 1 ? design : QSize(scaled(design.width(), scale), scaled(design.height(), scale));
 }
 
 void FormWindow::send(const std::function<void()>& input) {
@@ -502,9 +590,16 @@ void FormWindow::refresh() {
     surface_->update();
     return;
   }
-  for (const auto& [origin, r] : dirty)
-    surface_->update(QRect(static_cast<int>(origin.x()) + r.x - 1, static_cast<int>(origin.y()) + r.y - 1, r.width + 2,
-                           r.height + 2));
+  for (const auto& [origin, r] : dirty) {
+    const QRect area(static_cast<int>(origin.x()) + r.x - 1, static_cast<int>(origin.y()) + r.y - 1, r.width + 2,
+                     r.height + 2);
+    if (scale_ == 1)
+      surface_->update(area);
+    else
+      surface_->update(QRectF(QPointF(area.topLeft()) * scale_, QSizeF(area.size()) * scale_)
+                           .toAlignedRect()
+                           .adjusted(-1, -1, 1, 1));
+  }
 }
 
 std::optional<Colour> FormWindow::paintedPixel(const Control* within, int x, int y) {
@@ -542,11 +637,19 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (syncing_ || form_.borderStyle != FormBorder::Sizable || !form_.loaded() || !isVisible()) return;
   const int menuHeight = menuBar_ && menuBar_->isVisible() ? menuBar_->height() : 0;
-  const int clientW = width() * 15, clientH = (height() - menuHeight) * 15;
+  const QSize client(width(), height() - menuHeight);
+  rescale(std::max(minScale_, fittingScale(designPixels(), client)));
+  // The form sees a window at least as large as its design, in its units.
+  const int clientW = std::max(designWidth_, static_cast<int>(std::lround(client.width() / scale_ * twipsPerPixel)));
+  const int clientH = std::max(designHeight_, static_cast<int>(std::lround(client.height() / scale_ * twipsPerPixel)));
   if (clientW == form_.clientWidth() && clientH == form_.clientHeight()) return;
-  send([&] { host_.runtime().resized(form_, clientW, clientH); });
-  appliedWidth_ = form_.width;
-  appliedHeight_ = form_.height;
+  // The size the form is told is the window's, not one the form chose: the
+  // repaint that follows the resize steps must not fit the window to it.
+  send([&] {
+    host_.runtime().resized(form_, clientW, clientH);
+    appliedWidth_ = form_.width;
+    appliedHeight_ = form_.height;
+  });
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {

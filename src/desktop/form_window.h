@@ -21,6 +21,16 @@ class QtHost;
 
 class FormWindow;
 
+// The scale at which a design of `design` pixels shows whole in `area`, its
+// aspect kept.
+double fittingScale(QSize design, QSize area);
+// The scale a window opens at: 1 when its client area of `design` pixels and
+// its `chrome` (frame and menu bar) fit the `available` screen, else the
+// largest that fits.
+double openingScale(QSize design, QSize chrome, QSize available);
+// The client area of a design drawn at `scale`.
+QSize scaledSize(QSize design, double scale);
+
 class Surface : public QWidget {
   Q_OBJECT
  public:
@@ -50,6 +60,9 @@ class FormWindow : public QWidget {
   forms::Form& form() const { return form_; }
   Surface* surface() const { return surface_; }
   QWidget* widgetFor(const forms::Control& c) const;
+  // Pixels on the screen per pixel of the design: the window's content is
+  // drawn at one scale, exactly 1 at the design size.
+  double scale() const { return scale_; }
   QAction* actionFor(const forms::MenuItem& item) const;
 
   // Brings the window in line with its model: geometry, caption, menus,
@@ -74,6 +87,12 @@ class FormWindow : public QWidget {
   QWidget* makeWidget(forms::Control& c);
   void syncWidget(forms::Control& c, QWidget* w);
   void syncGeometry();
+  // A rectangle in twips as it lies on the scaled surface.
+  QRect toPixels(int left, int top, int width, int height) const;
+  QFont scaledFont(const forms::Font& font) const;
+  QSize designPixels() const;
+  QSize frameAllowance() const;
+  void rescale(double scale);
 
   QtHost& host_;
   forms::Form& form_;
@@ -89,6 +108,12 @@ class FormWindow : public QWidget {
   bool geometryApplied_ = false;
   int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;
   bool syncing_ = false;
+  double scale_ = 1;
+  // The smallest scale the player can shrink a board to.
+  double minScale_ = 1;
+  // The client size as the form itself last set it, in twips: what the
+  // scale fits into the window.
+  int designWidth_ = 0, designHeight_ = 0;
   bool retired_ = false;
   // Pixel reads: the painted controls over nothing, per container.
   std::map<const forms::Control*, std::pair<std::size_t, QImage>> overlays_;

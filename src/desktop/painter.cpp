@@ -184,7 +184,7 @@ QColor toQColor(Colour colour) {
   return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
-QFont toQFont(const forms::Font& font) {
+QFont toQFont(const forms::Font& font, double scale) {
   // The designs name the classic desktop faces; the metric-compatible free
   // faces keep their texts inside their boxes.
   static const QStringList installed = QFontDatabase::families();
@@ -199,7 +199,7 @@ QFont toQFont(const forms::Font& font) {
   else
     family = pick({"Liberation Sans", "Arial", "DejaVu Sans"});
   QFont f(family);
-  f.setPixelSize(std::max(1, static_cast<int>(font.size * 4.0 / 3.0 + 0.5)));
+  f.setPixelSize(std::max(1, static_cast<int>(font.size * 4.0 / 3.0 * scale + 0.5)));
   f.setBold(font.bold);
   f.setItalic(font.italic);
   f.setUnderline(font.underline);
@@ -277,6 +277,15 @@ void paintForm(QPainter& p, const Runtime& rt, const Form& form) {
              toQColor(form.backColour));
   if (form.hasCanvas()) paintCanvas(p, const_cast<Form&>(form).canvas(), QRectF(0, 0, 1, 1));
   paintControls(p, rt, form, nullptr, false);
+}
+
+void paintFormScaled(QPainter& p, const Runtime& rt, const Form& form, double scale, const QRect& area) {
+  if (scale != 1) {
+    p.fillRect(area, toQColor(form.backColour));
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(scale, scale);
+  }
+  paintForm(p, rt, form);
 }
 
 std::size_t fingerprint(const Form& form) {

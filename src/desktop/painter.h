@@ -15,7 +15,8 @@ namespace desktop {
 constexpr double twipsPerPixel = 15.0;
 
 QColor toQColor(forms::Colour colour);
-QFont toQFont(const forms::Font& font);
+// At `scale` times its size, for widgets of a scaled window.
+QFont toQFont(const forms::Font& font, double scale = 1);
 // The picture of a canvas, sharing its pixels (valid while the canvas is).
 QImage canvasImage(const forms::Canvas& canvas);
 
@@ -23,6 +24,10 @@ QImage canvasImage(const forms::Canvas& canvas);
 // controls that Qt shows as widgets are left out unless `blocks` asks for
 // them as plain rectangles of their colour.
 void paintForm(QPainter& painter, const forms::Runtime& runtime, const forms::Form& form);
+// The form at `scale` on a surface of `area`, the band its design leaves
+// over in its back colour. At scale 1 exactly paintForm.
+void paintFormScaled(QPainter& painter, const forms::Runtime& runtime, const forms::Form& form, double scale,
+                     const QRect& area);
 // Only the controls inside `container` (the form when null), over nothing.
 void paintControls(QPainter& painter, const forms::Runtime& runtime, const forms::Form& form,
                    const forms::Control* container, bool blocks);

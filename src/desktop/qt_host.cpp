@@ -74,14 +74,16 @@ void QtHost::endProgram() {
   QCoreApplication::exit(0);
 }
 
+QScreen* QtHost::screen() const { return screen_ ? screen_.data() : QGuiApplication::primaryScreen(); }
+
 int QtHost::screenWidth() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry().width() * 15 : 1920 * 15;
+  QScreen* shown = screen();
+  return shown ? shown->availableGeometry().width() * 15 : 1920 * 15;
 }
 
 int QtHost::screenHeight() {
-  QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry().height() * 15 : 1040 * 15;
+  QScreen* shown = screen();
+  return shown ? shown->availableGeometry().height() * 15 : 1040 * 15;
 }
 
 std::string QtHost::currentDirectory() { return QDir::currentPath().toStdString(); }
@@ -131,6 +133,7 @@ void QtHost::formShown(forms::Form& form) {
   if (!window) return;
   shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form), shownOrder_.end());
   shownOrder_.push_back(&form);
+  if (QScreen* shown = screen(); shown && window->screen() != shown) window->setScreen(shown);
   window->refresh();
   window->show();
   window->raise();

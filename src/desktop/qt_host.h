@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -54,6 +56,9 @@ class QtHost : public QObject, public forms::Host {
   // Closes every window; call before the forms go away.
   void closeAll();
   bool ended() const { return ended_; }
+  // The screen windows open on and fit: the primary one unless set.
+  QScreen* screen() const;
+  void setScreen(QScreen* screen) { screen_ = screen; }
 
  private:
   void refreshAll();
@@ -68,6 +73,7 @@ class QtHost : public QObject, public forms::Host {
   std::map<const forms::Form*, FormWindow*> windows_;
   std::vector<const forms::Form*> shownOrder_;
   bool ended_ = false;
+  QPointer<QScreen> screen_;
 };
 
 }  // namespace desktop
