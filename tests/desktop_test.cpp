@@ -945,8 +945,12 @@ TEST_F(DesktopTest, TheCubeBoardsNumbersAndCirclesLieApart) {
     SCOPED_TRACE(mode);
     auto& window = openCubeGame(board, mode);
     if (!board.showGridItem->checked) host.deliver([&] { board.toggleGrid(); });
-    // A circle game shows the grid numbers from the next New game on.
-    if (!board.lineNumbers[1].visible) window.actionFor(*board.newGameItem)->trigger();
+    // A circle game numbers its circles only: no line number stands beside them.
+    if (mode == cube::CubeBoard::ThwonkClassic) {
+      window.actionFor(*board.newGameItem)->trigger();
+      for (int k = 1; k <= 54; ++k) EXPECT_FALSE(board.lineNumbers[k].visible) << k;
+      continue;
+    }
     ASSERT_TRUE(board.lineNumbers[1].visible);
     struct Box {
       std::string name;
