@@ -604,6 +604,30 @@ TEST_F(DesktopTest, AMoveTypedOnTheKeypadIsPlayedWithEnter) {
   EXPECT_EQ(board.view, 2);
 }
 
+// The tesseract's results panel opens after a game where the keypad
+// stands: the keypad, when open, stays whole and takes real clicks.
+TEST_F(DesktopTest, TheTesseractsResultsPanelLeavesTheOpenKeypadWholeAndOnTop) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(*board.showKeypadItem)->trigger();
+  // As a finished game leaves it.
+  board.scorePanel->visible = true;
+  window.refresh();
+  std::vector<const Control*> keys{board.keypad.entry.pointer(), board.keypad.clearButton.pointer(),
+                                   board.keypad.enterButton.pointer()};
+  for (int digit = 0; digit <= 9; ++digit) keys.push_back(&board.keypad.digits[digit]);
+  for (const Control* key : keys) {
+    QWidget* w = window.widgetFor(*key);
+    ASSERT_NE(w, nullptr) << key->name();
+    EXPECT_TRUE(w->isVisible()) << key->name();
+    EXPECT_TRUE(w->mask().isEmpty()) << key->name();
+  }
+  QTest::mouseClick(window.widgetFor(board.keypad.digits[7]), Qt::LeftButton);
+  QTest::mouseClick(window.widgetFor(board.keypad.digits[0]), Qt::LeftButton);
+  EXPECT_EQ(board.keypad.entry->text, "70");
+}
+
 // What the player meets when a typed number is refused: the box, its text
 // readable once painted, closed only by a key pressed after it showed, and
 // the next number typed straight into the keypad's box.
