@@ -449,4 +449,25 @@ TEST_F(CubeCircles, ThePlexorSquaresComputerCompletesAFiveFaceCubeAndMovesAgain)
   EXPECT_EQ(status(), "Blue player's turn");
 }
 
+// With the keypad open, every game chosen and started shows the numbers
+// its keypad takes and only those: the circles' in the claim games, the
+// lines' in the line games.
+TEST_F(CubeCircles, WithTheKeypadOpenEveryGameNumbersOnlyWhatTheKeypadTakes) {
+  start(cube::CubeBoard::Ostrel, true);
+  rt.chooseMenu(*board.showKeypadItem);
+  using B = cube::CubeBoard;
+  for (int mode : {B::ThwonkClassic, B::Ostrel, B::ThwonkSetCount, B::SuperClassic, B::LineThwonk, B::ThwonkClassic}) {
+    rt.chooseMenu(board.gameItems[mode]);
+    rt.chooseMenu(*board.newGameItem);
+    const bool claims = board.circleMode();
+    int lineNumbers = 0, circleNumbers = 0;
+    for (int k = 1; k <= cube::lines; ++k) lineNumbers += board.lineNumbers[k].visible;
+    for (int s = 1; s <= cube::squares; ++s)
+      circleNumbers += board.circles[s].visible && !board.circles[s].caption.empty();
+    EXPECT_TRUE(board.showGridItem->checked) << mode;
+    EXPECT_EQ(lineNumbers, claims ? 0 : cube::lines) << mode;
+    EXPECT_EQ(circleNumbers, claims ? cube::squares : 0) << mode;
+  }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -167,6 +169,11 @@ TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
   exit->trigger();
   EXPECT_TRUE(host.ended());
   EXPECT_TRUE(rt.ended());
+  // The program's end asked the application to quit, which would end every
+  // later modal loop (a message box's) at once; the tests after this one
+  // run in the same application.
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 TEST_F(DesktopTest, LinesOfTheBeginnerBoardArePlayedWithTheMouse) {
@@ -617,6 +624,116 @@ TEST_F(DesktopTest, AMoveTypedOnTheKeypadIsPlayedWithEnter) {
   EXPECT_EQ(board.view, 2);
 }
 
+// The tesseract's results panel opens after a game where the keypad
+// stands: the keypad, when open, stays whole and takes real clicks.
+TEST_F(DesktopTest, TheTesseractsResultsPanelLeavesTheOpenKeypadWholeAndOnTop) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(*board.showKeypadItem)->trigger();
+  // As a finished game leaves it.
+  board.scorePanel->visible = true;
+  window.refresh();
+  std::vector<const Control*> keys{board.keypad.entry.pointer(), board.keypad.clearButton.pointer(),
+                                   board.keypad.enterButton.pointer()};
+  for (int digit = 0; digit <= 9; ++digit) keys.push_back(&board.keypad.digits[digit]);
+  for (const Control* key : keys) {
+    QWidget* w = window.widgetFor(*key);
+    ASSERT_NE(w, nullptr) << key->name();
+    EXPECT_TRUE(w->isVisible()) << key->name();
+    EXPECT_TRUE(w->mask().isEmpty()) << key->name();
+  }
+  QTest::mouseClick(window.widgetFor(board.keypad.digits[7]), Qt::LeftButton);
+  QTest::mouseClick(window.widgetFor(board.keypad.digits[0]), Qt::LeftButton);
+  EXPECT_EQ(board.keypad.entry->text, "70");
+}
+
+// What the player meets when a typed number is refused: the box, its text
+// readable once painted, closed only by a key pressed after it showed, and
+// the next number typed straight into the keypad's box.
+struct RefusalSeen {
+  bool shown = false, closedUnread = false;
+  QString text;
+  bool inked = false;
+};
+
+// Types `number` and Enter into the keypad's box as the player does. An
+// Enter typed ahead reaches the box the moment it shows, before it is
+// painted; the box is then read and closed with a real Enter.
+RefusalSeen typeRefusedNumber(QLineEdit& entry, const QString& number) {
+  RefusalSeen seen;
+  struct TypedAhead : QObject {
+    RefusalSeen* seen = nullptr;
+    bool painted = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      auto* box = qobject_cast<QMessageBox*>(watched);
+      if (!box) return false;
+      if (event->type() == QEvent::Show && !seen->shown) {
+        seen->shown = true;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box->focusWidget() ? box->focusWidget() : box, &press);
+      }
+      if (event->type() == QEvent::Paint) painted = true;
+      if (event->type() == QEvent::Hide) seen->closedUnread |= !painted;
+      return false;
+    }
+  } typedAhead;
+  typedAhead.seen = &seen;
+  qApp->installEventFilter(&typedAhead);
+  QTimer reader;
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      // A box closed while it was showing leaves its loop running.
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* closed = qobject_cast<QMessageBox*>(w); closed && !closed->isVisible()) closed->done(0);
+      return;
+    }
+    const QImage image = box->grab().toImage();
+    seen.text = box->text();
+    for (int y = 0; y < image.height() && !seen.inked; ++y)
+      for (int x = 0; x < image.width() && !seen.inked; ++x) seen.inked = qGray(image.pixel(x, y)) < 80;
+    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+  });
+  reader.start(50);
+  QTest::keyClicks(&entry, number);
+  QTest::keyClick(&entry, Qt::Key_Return);
+  reader.stop();
+  qApp->removeEventFilter(&typedAhead);
+  // The player's next key comes through the event loop.
+  QApplication::processEvents();
+  return seen;
+}
+
+TEST_F(DesktopTest, ARefusedTypedNumberShowsItsBoxReadableAndTheKeypadTakesTheNextNumber) {
+  auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  program.main().wallsize = 3;
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(board.gameItems[wall::WallBoard::SuperClassic])->trigger();
+  window.actionFor(*board.showKeypadItem)->trigger();
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), entry);
+  QTest::keyClicks(entry, "57");
+  QTest::keyClick(entry, Qt::Key_Return);
+  ASSERT_EQ(board.lastMove->caption, "Last move: 57");
+  for (const char* taken : {"57", "58"}) {
+    const RefusalSeen seen = typeRefusedNumber(*entry, taken);
+    EXPECT_TRUE(seen.shown) << taken;
+    EXPECT_FALSE(seen.closedUnread) << taken;
+    EXPECT_EQ(seen.text, "Invalid move!") << taken;
+    EXPECT_TRUE(seen.inked) << taken;
+    EXPECT_EQ(QApplication::focusWidget(), entry) << taken;
+  }
+  QTest::keyClicks(QApplication::focusWidget(), "88");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 88");
+}
+
 // ---- small test windows --------------------------------------------------------
 
 // A window with one list box of the given size in the default font, as the
@@ -875,8 +992,12 @@ TEST_F(DesktopTest, TheCubeBoardsNumbersAndCirclesLieApart) {
     SCOPED_TRACE(mode);
     auto& window = openCubeGame(board, mode);
     if (!board.showGridItem->checked) host.deliver([&] { board.toggleGrid(); });
-    // A circle game shows the grid numbers from the next New game on.
-    if (!board.lineNumbers[1].visible) window.actionFor(*board.newGameItem)->trigger();
+    // A circle game numbers its circles only: no line number stands beside them.
+    if (mode == cube::CubeBoard::ThwonkClassic) {
+      window.actionFor(*board.newGameItem)->trigger();
+      for (int k = 1; k <= 54; ++k) EXPECT_FALSE(board.lineNumbers[k].visible) << k;
+      continue;
+    }
     ASSERT_TRUE(board.lineNumbers[1].visible);
     struct Box {
       std::string name;

@@ -741,6 +741,21 @@ TEST(RingKeypad, SquareNumbersClaimInTheSquareGamesAndTheGridNumbersTheCircles) 
   EXPECT_FALSE(s.board.keypad.entry->visible);
 }
 
+// Every game chosen with the keypad open keeps the numbers it takes on the
+// board: the squares' in their circles, the lines' beside them.
+TEST(RingKeypad, EveryGameChosenWithTheKeypadOpenNumbersWhatTheKeypadTakes) {
+  RingSession s(RingBoard::ThwonkSetCount);
+  s.choose(*s.board.showKeypadItem);
+  for (int mode : {RingBoard::SuperClassic, RingBoard::Ostrel, RingBoard::ThwonkClassic, RingBoard::LineThwonk,
+                   RingBoard::SuperSetCount, RingBoard::LineThwonkMove}) {
+    s.choose(s.board.gameItems[mode]);
+    const bool squares = !s.board.lineGame();
+    EXPECT_TRUE(s.board.showGridItem->checked) << mode;
+    EXPECT_EQ(s.board.circles[72].caption, squares ? "72" : "") << mode;
+    EXPECT_EQ(s.board.lineNumbers[80].visible, !squares) << mode;
+  }
+}
+
 TEST(RingWindow, TheAddressPadEditsTheAddressBox) {
   RingSession s;
   auto& net = s.board.networkPanel;

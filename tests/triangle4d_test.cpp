@@ -531,6 +531,20 @@ TEST_F(Triangle4dFixture, ChoosingAThwonkGameShowsTheCirclesAndHidesTheLineGameC
   EXPECT_FALSE(board.hintsList->visible);
 }
 
+// Every game chosen with the keypad open keeps the numbers it takes on the
+// board: the circles' in the Thwonk games, the lines' in Ostrel.
+TEST_F(Triangle4dFixture, EveryGameChosenWithTheKeypadOpenNumbersWhatTheKeypadTakes) {
+  rt.chooseMenu(*board.showKeypadItem);
+  for (int mode : {Triangle4dBoard::ThwonkClassic, Triangle4dBoard::Ostrel, Triangle4dBoard::ThwonkSetCount,
+                   Triangle4dBoard::ThwonkMoveSetCount}) {
+    game(mode);
+    const bool thwonk = mode != Triangle4dBoard::Ostrel;
+    EXPECT_TRUE(board.showGridItem->checked) << mode;
+    EXPECT_EQ(board.circleClickAreas[36].caption, thwonk ? "36" : "") << mode;
+    EXPECT_EQ(board.lineNumbers[t4::moves].visible, !thwonk) << mode;
+  }
+}
+
 TEST_F(Triangle4dFixture, TheThwonkGamesByMode) {
   const struct {
     int mode;

@@ -9,7 +9,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QUrl>
 #include <algorithm>
@@ -34,13 +36,53 @@ QtHost::QtHost() {
 
 QtHost::~QtHost() { closeAll(); }
 
+namespace {
+
+// Keys the player typed before the box could be seen (a number and Enter
+// typed ahead, a held Enter repeating) would close it unread, and the keys
+// meant for the board would be lost in it: the box takes keys only once it
+// has been painted, and never a repeat.
+class UnreadBoxGuard : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Paint:
+        if (watched == parent()) painted_ = true;
+        break;
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+        if (!painted_ || static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
+        break;
+      default: break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool painted_ = false;
+};
+
+}  // namespace
+
 void QtHost::messageBox(const std::string& text, const std::string& title) {
   QWidget* parent = nullptr;
   if (!shownOrder_.empty()) parent = windowOf(*shownOrder_.back());
   refreshAll();
+  // The box takes the focus; the player goes on typing where they were.
+  const QPointer<QWidget> focus = QApplication::focusWidget();
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
                   parent);
+  UnreadBoxGuard guard(&box);
+  box.installEventFilter(&guard);
+  for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&guard);
   box.exec();
+  if (ended_ || !focus || !focus->isVisible() || !focus->isEnabled()) return;
+  focus->window()->activateWindow();
+  focus->setFocus(Qt::OtherFocusReason);
 }
 
 bool QtHost::openDocument(const std::string& pathOrUrl) {

@@ -31,6 +31,10 @@ KeypadLayout keypadLayoutAt(int left, int top) {
   return l;
 }
 
+void keepGridWithKeypad(const MenuItem& keypadItem, const MenuItem& gridItem, const std::function<void()>& toggleGrid) {
+  if (keypadItem.checked && !gridItem.checked) toggleGrid();
+}
+
 void Keypad::build(Form& window, int left, int top, Handlers handlers, Control* container) {
   build(window, keypadLayoutAt(left, top), std::move(handlers), container);
 }

@@ -52,6 +52,12 @@ struct KeypadPanelLayout {
 forms::MenuItem& buildKeypadMenu(forms::Form& window, forms::Ctl<forms::MenuItem>& menu,
                                  forms::Ctl<forms::MenuItem>& item, std::function<void()> onClick);
 
+// A change of game, size or view takes the grid numbers away; while the
+// keypad is open they come straight back, as the keypad takes nothing the
+// player cannot read off the board.
+void keepGridWithKeypad(const forms::MenuItem& keypadItem, const forms::MenuItem& gridItem,
+                        const std::function<void()>& toggleGrid);
+
 class Keypad {
  public:
   struct Handlers {

@@ -81,6 +81,7 @@ void CubeBoard::chooseGame(int index) {
   if (circleMode()) circleLayout();
   if (index == Ostrel) bestHintItem->enabled = superHintItem->enabled = true;
   viewButtons[0].visible = viewButtons[1].visible = viewButtonsShown();
+  shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
 
 void CubeBoard::lineLayout() {
@@ -165,7 +166,9 @@ void CubeBoard::newGame() {
   gameon = 1;
   suddenDeath.stop();
   if (gamemode == ThwonkClassic) {
-    for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = showGridItem->checked;
+    // The grid numbers the circles here: line numbers beside them would
+    // name moves the keypad does not take.
+    for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = false;
     showCircleBoard();
   }
   bestHintItem->enabled = superHintItem->enabled = true;

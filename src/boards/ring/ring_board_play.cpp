@@ -54,6 +54,7 @@ void RingBoard::chooseGame(int index) {
       break;
     default: break;
   }
+  shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
 
 void RingBoard::lineSetup() {

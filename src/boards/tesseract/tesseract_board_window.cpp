@@ -387,7 +387,23 @@ void TesseractBoard::designColourPairs() {
 }
 
 void TesseractBoard::designPanels() {
-  // The keypad in its panel, its keys where this board places them.
+  PictureBox& panel = make(scorePanel, "scorePanel");
+  panel.setBounds(10080, 5160, 5325, 4695);
+  panel.backColour = palette::boardGrey;
+  panel.visible = false;
+  ListBox& results = make(resultsList, "resultsList", &panel);
+  results.setBounds(200, 840, 4815, 2790);
+  results.backColour = palette::countBack;
+  shell::buildTotals(*this, {.blueHeading = {2160, 480, 1095, 255},
+                             .redHeading = {3600, 480, 975, 255},
+                             .blueSubtotal = {1560, 3840, 1215, 495},
+                             .redSubtotal = {3120, 3840, 1215, 495},
+                             .container = &panel,
+                             .redColour = darkRed});
+
+  // The keypad in its panel, its keys where this board places them; made
+  // after the results panel, which opens where it stands, so that no panel
+  // covers an open keypad.
   PictureBox& pad = make(keypad.panel, "keypadPanel");
   pad.setBounds(10080, 4920, 5055, 4095);
   pad.backColour = palette::boardGrey;
@@ -403,20 +419,6 @@ void TesseractBoard::designPanels() {
     keypad.digits[digit].setBounds(720 + 840 * ((digit - 1) % 3), 720 + 840 * ((digit - 1) / 3), 735, 735);
   keypad.digits[0].setBounds(720, 3240, 975, 735);
   keypad.enterButton->setBounds(1800, 3240, 1335, 735);
-
-  PictureBox& panel = make(scorePanel, "scorePanel");
-  panel.setBounds(10080, 5160, 5325, 4695);
-  panel.backColour = palette::boardGrey;
-  panel.visible = false;
-  ListBox& results = make(resultsList, "resultsList", &panel);
-  results.setBounds(200, 840, 4815, 2790);
-  results.backColour = palette::countBack;
-  shell::buildTotals(*this, {.blueHeading = {2160, 480, 1095, 255},
-                             .redHeading = {3600, 480, 975, 255},
-                             .blueSubtotal = {1560, 3840, 1215, 495},
-                             .redSubtotal = {3120, 3840, 1215, 495},
-                             .container = &panel,
-                             .redColour = darkRed});
 }
 
 void TesseractBoard::designMenus() {

@@ -360,6 +360,7 @@ void Triangle4dBoard::chooseGame(int index) {
     circles[cell].visible = circlesFace;
   }
   statusLine->caption = circlesFace ? "Click a circle to begin playing" : "Click a line to begin playing";
+  shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
 
 void Triangle4dBoard::choosePlayers(int index) {
