@@ -14,6 +14,7 @@
 #include "clock_expectations.h"
 #include "cube_fixture.h"
 #include "forms/headless_host.h"
+#include "network_panel_expectations.h"
 #include "shell/keypad.h"
 #include "shell/palette.h"
 
@@ -317,6 +318,10 @@ TEST_F(CubeWindow, TheNetworkItemsOnlyShowTheirNotice) {
   ASSERT_EQ(host.messages().size(), 2u);
   EXPECT_EQ(host.messages()[0].text, host.messages()[1].text);
   EXPECT_NE(host.messages()[0].text.find("Keypad"), std::string::npos);
+  // The panel covers the window as designed, before the load gave it its
+  // playing size.
+  EXPECT_EQ(board.width, 15300);
+  expectHiddenNetworkPanel(rt, board.networkPanel, 18840 + board.frameWidth(), 10710 + board.frameHeight());
 }
 
 TEST_F(CubeWindow, ReopeningGivesTheWindowOfItsFirstOpening) {

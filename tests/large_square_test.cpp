@@ -18,6 +18,7 @@
 #include "boards/large_square/large_square_board.h"
 #include "boards/square/square_board.h"
 #include "clock_expectations.h"
+#include "network_panel_expectations.h"
 
 namespace {
 
@@ -898,6 +899,46 @@ TEST(LargeSquareShell, TheNetworkItemsSayTheBoardsNotice) {
       "be more automatic.";
   EXPECT_EQ(texts[0].substr(texts[0].size() - end.size()), end);
   EXPECT_TRUE(s.drawn().empty());
+}
+
+// The board's own layout: large bold type, the pad at the right.
+TEST(LargeSquareShell, TheNetworkPanelIsLaidOutLargeAndItsPadEditsTheAddress) {
+  Session s;
+  shell::NetworkPanel& net = s.board.networkPanel;
+  expectHiddenNetworkPanel(s.rt, net, 14065, 10775);
+  const struct {
+    const forms::Control* control;
+    int left, top, width, height;
+    double points;
+    const forms::Font& font;
+  } places[] = {
+      {net.nameCaption.pointer(), 840, 1200, 5175, 2415, 24, net.nameCaption->font},
+      {net.nameBox.pointer(), 1200, 3840, 4095, 495, 18, net.nameBox->font},
+      {net.addressCaption.pointer(), 6840, 1440, 5775, 2415, 24, net.addressCaption->font},
+      {net.addressBox.pointer(), 7440, 3240, 2415, 525, 18, net.addressBox->font},
+      {&net.addressKeys[1], 10920, 2880, 855, 735, 18, net.addressKeys[1].font},
+      {&net.addressKeys[6], 12840, 3720, 855, 735, 18, net.addressKeys[6].font},
+      {&net.addressKeys[8], 11880, 4560, 855, 735, 18, net.addressKeys[8].font},
+      {&net.addressKeys[0], 10920, 5400, 1335, 735, 18, net.addressKeys[0].font},
+      {&net.addressKeys[10], 12360, 5400, 1335, 735, 24, net.addressKeys[10].font},
+      {net.backButton.pointer(), 10920, 6840, 1335, 735, 13.5, net.backButton->font},
+      {net.clearButton.pointer(), 12360, 6840, 1335, 735, 13.5, net.clearButton->font},
+      {net.connectButton.pointer(), 3720, 6000, 2415, 1215, 13.5, net.connectButton->font},
+      {net.listenButton.pointer(), 6480, 6000, 2535, 1215, 13.5, net.listenButton->font},
+      {net.cancelButton.pointer(), 4800, 7560, 3255, 735, 13.5, net.cancelButton->font},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.control->name() + " " + std::to_string(p.control->index()));
+    EXPECT_EQ(p.control->container(), net.panel.pointer());
+    EXPECT_EQ(p.control->left, p.left);
+    EXPECT_EQ(p.control->top, p.top);
+    EXPECT_EQ(p.control->width, p.width);
+    EXPECT_EQ(p.control->height, p.height);
+    EXPECT_EQ(p.font.size, p.points);
+    EXPECT_TRUE(p.font.bold);
+  }
+  EXPECT_EQ(net.nameBox->text, "Thwonk Plexor 1");
+  EXPECT_EQ(net.addressKeys[10].caption, ".");
 }
 
 TEST(LargeSquareShell, ReopeningGivesTheWindowOfItsFirstOpening) {

@@ -14,6 +14,7 @@
 #include "boards/tesseract/tables.h"
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/headless_host.h"
+#include "network_panel_expectations.h"
 #include "shell/palette.h"
 
 namespace {
@@ -366,6 +367,16 @@ TEST_F(TesseractFixture, ColourPairBoxesRedrawTheRedCubesSquareWithTheYellowOne)
   rt.enter([&] { board.colourPairBoxes[0].setValue(1); });  // no pair
   EXPECT_FALSE(board.cubeLine(2, 3).visible);
   EXPECT_FALSE(board.colourPairFrame->visible);
+}
+
+// Both network items are hidden and, unlike the other boards', say nothing.
+TEST_F(TesseractFixture, TheNetworkItemsAreSilentAndTheirPanelHidden) {
+  for (MenuItem* item : {board.serverModeItem.pointer(), board.clientModeItem.pointer()}) {
+    EXPECT_FALSE(item->visible);
+    if (item->onClick) rt.enter([&] { item->onClick(-1); });
+  }
+  EXPECT_TRUE(host.messages().empty());
+  expectHiddenNetworkPanel(rt, board.networkPanel, 15430, 10880);
 }
 
 TEST_F(TesseractFixture, TheAccurateViewHidesTheFarLinesAndExplainsItself) {

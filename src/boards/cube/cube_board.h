@@ -20,6 +20,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/keypad.h"
+#include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
 #include "shell/services.h"
@@ -77,6 +78,7 @@ class CubeBoard : public forms::Form {
   forms::Ctl<forms::Label> blueHeading, redHeading;
   forms::Ctl<forms::Label> blueSubtotal, redSubtotal;
   shell::Keypad keypad;
+  shell::NetworkPanel networkPanel;  // never shown
 
   // ---- menus ----
   forms::Ctl<forms::MenuItem> gameMenu, newGameItem, addGameItem, serverModeItem, clientModeItem, exitItem,

@@ -74,6 +74,7 @@ void CubeBoard::design() {
   designPanels();
   designDrawing();
   designStatus();
+  networkPanel.build(*this);
   timer(thickenMarksTimer, "thickenMarksTimer", 3000, true).onTimer = [this](int) { thickenSquareMarks(); };
   timer(endAnimationTimer, "endAnimationTimer", 5000, true).onTimer = [this](int) { endOpeningAnimation(); };
 }
@@ -445,6 +446,8 @@ void CubeBoard::designMenus() {
 // ---- load ---------------------------------------------------------------------
 
 void CubeBoard::onLoad() {
+  // Over the window as designed, before the window takes its playing size.
+  networkPanel.fit(*this);
   width = 15300;
   backColour = rgb(120, 120, 120);
   height = 10680;

@@ -28,6 +28,7 @@
 #include "shell/game_panel.h"
 #include "shell/keypad.h"
 #include "shell/moves_panel.h"
+#include "shell/network_panel.h"
 #include "shell/ostrel.h"
 #include "shell/services.h"
 #include "shell/square_grid.h"
@@ -78,6 +79,7 @@ class LargeSquareBoard : public forms::Form,
   forms::Ctl<forms::Label> lastMove;
   shell::Keypad keypad;          // in its panel over the results list, with "V" and "<<<"
   shell::MovesPanel movesPanel;  // nothing shows it
+  shell::NetworkPanel networkPanel;  // never shown; laid out its own way
 
   // ---- menus beyond shell::GameMenus ----
   forms::Ctl<forms::MenuItem> serverModeItem, clientModeItem;
@@ -127,6 +129,7 @@ class LargeSquareBoard : public forms::Form,
   void designBoard();
   void designStatus();
   void designKeypad();
+  void designNetworkPanel();
   void designMenus();
   void hideSizeButtons();
   void takeCircle(int cell);

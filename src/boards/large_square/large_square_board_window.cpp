@@ -76,6 +76,7 @@ void LargeSquareBoard::design() {
   designStatus();
   designKeypad();
   movesPanel.build(*this);
+  designNetworkPanel();
 }
 
 void LargeSquareBoard::designBoard() {
@@ -195,6 +196,27 @@ void LargeSquareBoard::designKeypad() {
                     {[this] { playTypedMove(); }, [](int) {}, [this] { return !gameOverWords[0].visible; }});
 }
 
+// Large type: the prompts as headings, the address pad on the right.
+void LargeSquareBoard::designNetworkPanel() {
+  shell::NetworkPanelLayout layout;
+  layout.bold = true;
+  layout.nameCaption = {840, 1200, 5175, 2415, 24};
+  layout.nameBox = {1200, 3840, 4095, 495, 18};
+  layout.addressCaption = {6840, 1440, 5775, 2415, 24};
+  layout.addressBox = {7440, 3240, 2415, 525, 18};
+  for (int key = 1; key <= 9; ++key)
+    layout.addressKeys[static_cast<std::size_t>(key)] = {10920 + 960 * ((key - 1) % 3), 2880 + 840 * ((key - 1) / 3),
+                                                         855, 735, 18};
+  layout.addressKeys[0] = {10920, 5400, 1335, 735, 18};
+  layout.addressKeys[10] = {12360, 5400, 1335, 735, 24};
+  layout.backButton = {10920, 6840, 1335, 735, 13.5};
+  layout.clearButton = {12360, 6840, 1335, 735, 13.5};
+  layout.connectButton = {3720, 6000, 2415, 1215, 13.5};
+  layout.listenButton = {6480, 6000, 2535, 1215, 13.5};
+  layout.cancelButton = {4800, 7560, 3255, 735, 13.5};
+  networkPanel.build(*this, layout);
+}
+
 void LargeSquareBoard::designMenus() {
   MenuItem& game = menu(gameMenu, "gameMenu", "&Game");
   MenuItem& newItem = menu(newGameItem, "newGameItem", "New", &game);
@@ -253,6 +275,7 @@ void LargeSquareBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void LargeSquareBoard::onLoad() {
+  networkPanel.fit(*this);
   width = 14065;
   height = 10775;
   left = runtime().host().screenWidth() / 2 - width / 2;

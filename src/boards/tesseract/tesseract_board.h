@@ -21,6 +21,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/keypad.h"
+#include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
 #include "shell/services.h"
@@ -76,7 +77,8 @@ class TesseractBoard : public forms::Form {
   forms::Ctl<forms::PictureBox> scorePanel;
   forms::Ctl<forms::ListBox> resultsList;
   forms::Ctl<forms::Label> blueHeading, redHeading, blueSubtotal, redSubtotal;
-  shell::Keypad keypad;  // in keypad.panel
+  shell::Keypad keypad;              // in keypad.panel
+  shell::NetworkPanel networkPanel;  // never shown
 
   // ---- menus ----
   forms::Ctl<forms::MenuItem> gameMenu, newGameItem, serverModeItem, clientModeItem, exitItem, aboutItem;

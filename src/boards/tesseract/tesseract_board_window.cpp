@@ -98,6 +98,7 @@ void TesseractBoard::design() {
   designDrawing();
   designStatus();
   designPanels();
+  networkPanel.build(*this);
 }
 
 void TesseractBoard::designDrawing() {
@@ -508,6 +509,7 @@ void TesseractBoard::designMenus() {
 // the home view, the default game, Blue to move.
 void TesseractBoard::onLoad() {
   Host& host = runtime().host();
+  networkPanel.fit(*this);
   width = 15430;
   height = 10880;
   left = host.screenWidth() / 2 - width / 2;
