@@ -93,6 +93,7 @@ class LargeSquareBoard : public forms::Form,
   void onLoad() override;
   void chooseGame(int index);
   void chooseSize(int size);
+  void placeGameOver(int size);
   void changeSubLevel();
   void choosePlayers(int index);
   void toggleGrid();
