@@ -289,8 +289,9 @@ TEST_F(LineThwonk, TheBonusGameDrawsTheLastLineInBlackForNobody) {
   EXPECT_EQ(board.statusLine->foreColour, palette::thwonkcolour);
   EXPECT_EQ(board.lastMove->caption, "Last move: ");
   EXPECT_EQ(board.lineMovesLeft->caption, "No moves left");
-  // The turn had passed to Red; the black move passes nothing.
-  EXPECT_TRUE(board.redTurnMarker->visible);
+  // The turn had passed to Red; the black move passes nothing, and at GAME
+  // OVER no marker shows.
+  EXPECT_FALSE(board.redTurnMarker->visible);
   EXPECT_FALSE(board.blueTurnMarker->visible);
   EXPECT_EQ(board.mover, 1);
   // Red held 18 squares; the four beside the black lines count for nobody.

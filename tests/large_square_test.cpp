@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -504,6 +505,19 @@ TEST(LargeSquareOstrel, AGameAtSizeFiveEndsWhenItsSixtyLinesAreDrawn) {
   EXPECT_FALSE(s.board.keypad.panel->visible);
   EXPECT_EQ(s.board.defaultButton(), &*s.board.newGameButton);
   EXPECT_EQ(s.board.roundlogged, 1);
+  // GAME OVER stands over the middle of the small square, and nobody is to move.
+  const auto& topLeft = s.board.circles[1];
+  const auto& bottomRight = s.board.circles[41];
+  const int middleX = (topLeft.left + bottomRight.left + bottomRight.width) / 2;
+  const int middleY = (topLeft.top + bottomRight.top + bottomRight.height) / 2;
+  const auto& game = s.board.gameOverWords[0];
+  const auto& over = s.board.gameOverWords[1];
+  EXPECT_LT(std::abs(game.left + game.width / 2 - middleX), 480);
+  EXPECT_LT(std::abs(over.left + over.width / 2 - middleX), 480);
+  EXPECT_LT(std::abs((game.top + over.top + over.height) / 2 - middleY), 480);
+  EXPECT_FALSE(s.board.blueTurnMarker->visible);
+  EXPECT_FALSE(s.board.redTurnMarker->visible);
+  EXPECT_EQ(s.board.statusLine->caption, "");
   s.clickLine(1);  // a finished game takes no more lines
   EXPECT_EQ(s.board.resultsList->listCount(), 4);
 }

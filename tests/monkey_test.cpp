@@ -155,6 +155,33 @@ void checkTurnIsLive(const Runtime& rt, const Form& form) {
   ASSERT_FALSE(onePlayer && redToMove && !gameOver && !waiting) << form.name() << ": " << text;
 }
 
+// At GAME OVER nobody is to move: no "Your turn" marker shows and the status
+// line names no next move.
+void checkGameOverNamesNoTurn(const Runtime& rt, const Form& form) {
+  if (rt.pausing()) return;
+  bool gameOver = false;
+  for (const auto& c : form.controls())
+    if (c->name() == "gameOverWords" && c->visible) gameOver = true;
+  if (!gameOver) return;
+  for (const char* marker : {"blueTurnMarker", "redTurnMarker"}) {
+    const Control* c = controlNamed(form, marker);
+    ASSERT_FALSE(c && c->visible) << form.name() << ": " << marker;
+  }
+  const auto* status = dynamic_cast<const Label*>(controlNamed(form, "statusLine"));
+  if (!status) return;
+  for (const char* announcing : {"turn", "again", "score!", "Score!"})
+    ASSERT_EQ(status->caption.find(announcing), std::string::npos) << form.name() << ": " << status->caption;
+}
+
+// One "Your turn" marker during a game, none at GAME OVER.
+template <typename Board>
+void checkOneTurnMarker(const Board& board) {
+  if (board.gameOverWords[0].visible)
+    ASSERT_FALSE(board.blueTurnMarker->visible || board.redTurnMarker->visible);
+  else
+    ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+}
+
 void checkHouseBoard(const house::HouseBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -292,7 +319,7 @@ void checkTriangleClaims(const triangle::TriangleBoard& board) {
 
 void checkTriangleBoard(const triangle::TriangleBoard& board) {
   ASSERT_EQ(board.resultsList->listCount() % 3, 1);
-  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
   if (board.claimGame()) {
     checkTriangleClaims(board);
     return;
@@ -370,7 +397,7 @@ void checkRingBoard(const ring::RingBoard& board) {
   ASSERT_GE(red, 0);
   ASSERT_LE(blue + red, ring::squares);
   ASSERT_EQ(board.resultsList->listCount() % 3, 1);
-  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
   if (board.lineGame()) {
     int free = 0;
     for (int line = 1; line <= ring::lines; ++line)
@@ -423,7 +450,7 @@ void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
   ASSERT_EQ(board.busy, 0);
   ASSERT_EQ(board.thwonkflag, 0);
   ASSERT_EQ(board.resultsList->listCount() % 3, 0);
-  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
   for (int line = 13; line <= 24; ++line) ASSERT_EQ(board.linestate[line], Triangle4dBoard::absent) << line;
   int blueCells = 0, redCells = 0, completed = 0;
   for (int cell = 1; cell <= triangle4d::cells; ++cell) {
@@ -481,7 +508,7 @@ void checkTetrahedronBoard(const tetrahedron::TetrahedronBoard& board) {
   }
   int blue = 0, red = 0, free = 0;
   if (board.lineGame()) {
-    ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+    ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
     for (int line = 1; line <= board.boardLines(); ++line) free += board.lineowner[line] == 0;
     int scored = 0;
     for (int cell = 1; cell <= tetrahedron::cells; ++cell) scored += board.cellscored[cell];
@@ -576,7 +603,7 @@ void checkLargeSquareBoard(const large_square::LargeSquareBoard& board) {
   ASSERT_GE(blue, 0);
   ASSERT_GE(red, 0);
   ASSERT_EQ(board.resultsList->listCount() % 3, 1);
-  ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+  ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
   const int n = board.boardsize;
   for (int line = 1; line <= large_square::lines; ++line) {
     const Line& stroke = board.lineStrokes[line];
@@ -719,7 +746,10 @@ void runMonkey(unsigned seed, int steps) {
       monkey.poke(rt, host);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
       checkOpenBoards(program);
-      for (Form* form : rt.loadedForms()) checkTurnIsLive(rt, *form);
+      for (Form* form : rt.loadedForms()) {
+        checkTurnIsLive(rt, *form);
+        checkGameOverNamesNoTurn(rt, *form);
+      }
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }

@@ -679,6 +679,21 @@ TEST(RingNewGame, AgainstTheComputerThePersonOpensAsBlueAfterATwoPlayerGame) {
   EXPECT_EQ(s.board.sideowner[1][2], static_cast<int>(blue));
 }
 
+TEST(RingNewGame, SwitchingToOnePlayerBeforeTheFirstClaimMakesThePersonBlue) {
+  RingSession s(RingBoard::ThwonkSetCount);
+  s.twoPlayers();
+  s.clickCircle(30);  // Red to move, and still after New game
+  s.newGame();
+  s.twoPlayers();  // back to one player before anyone claims
+  EXPECT_EQ(s.board.statusLine->foreColour, blue);
+  EXPECT_TRUE(s.board.blueTurnMarker->visible);
+  EXPECT_FALSE(s.board.redTurnMarker->visible);
+  s.clickCircle(40);
+  // The person's claim is Blue; the computer's reply recolours one side.
+  const auto& sides = s.board.sideowner[40];
+  EXPECT_GE(std::count(sides.begin(), sides.end(), static_cast<int>(blue)), 3);
+}
+
 TEST(RingNewGame, BlueOpensEveryGameOfOstrelWhoeverDrewLast) {
   RingSession s;
   s.twoPlayers();
@@ -1013,7 +1028,7 @@ TEST(RingLineThwonk, TheComputersReplyCanEndTheGame) {
     std::set<int> kept;
     std::size_t left;
     const char* status;
-  } cases[] = {{RingBoard::LineThwonk, {48, 11}, 0, "Blue player's turn"},
+  } cases[] = {{RingBoard::LineThwonk, {48, 11}, 0, ""},
                {RingBoard::LineThwonkMove, {48, 25, 11, 7}, 1, "Thwonk!"}};
   for (const auto& c : cases) {
     LineThwonkSession s(c.game);

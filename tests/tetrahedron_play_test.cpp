@@ -473,11 +473,23 @@ TEST_F(TetrahedronFixture, AWholeGameAgainstTheComputerStaysOnTheBoardAndEndsOnc
   for (int line = easyLines + 1; line <= lines; ++line) EXPECT_EQ(board.lineowner[line], 0);
   EXPECT_EQ(board.resultsList->listCount(), 4);
   const int last = static_cast<int>(forms::val(board.lastMove->caption.substr(11)));
-  // The computer's game-ending line leaves it busy until New game.
-  EXPECT_EQ(board.busy, board.lineowner[last] == Board::redOwner ? 1 : 0);
-  EXPECT_EQ(numText(forms::val(board.blueScore->caption) + forms::val(board.redScore->caption)), "20");
-  rt.chooseMenu(*board.newGameItem);
+  EXPECT_EQ(board.lineowner[last], Board::redOwner);  // the computer's line ended it
+  // Nothing is left busy: the view turns, and nobody is to move.
   EXPECT_EQ(board.busy, 0);
+  const int viewBefore = board.view;
+  turn(0);
+  EXPECT_NE(board.view, viewBefore);
+  EXPECT_FALSE(board.blueTurnMarker->visible || board.redTurnMarker->visible);
+  EXPECT_EQ(board.statusLine->caption, "");
+  EXPECT_EQ(numText(forms::val(board.blueScore->caption) + forms::val(board.redScore->caption)), "20");
+}
+
+TEST_F(TetrahedronFixture, BetweenTwoPlayersRedsOpeningLineGameShowsRedToMove) {
+  start(Board::OstrelEasy, true, false);
+  EXPECT_EQ(board.turn, 1);
+  EXPECT_TRUE(drawnPlaces().empty());
+  EXPECT_TRUE(board.redTurnMarker->visible);
+  EXPECT_FALSE(board.blueTurnMarker->visible);
 }
 
 TEST_F(TetrahedronFixture, NewGameBreaksOffAFlash) {

@@ -529,14 +529,14 @@ TEST(TriangleOstrel, AFreeLineIsDrawnInTurnAndADrawnOneRefused) {
   s.expectStatus("No score    Blue's turn.", blue);
   EXPECT_EQ(s.board.turn, 0);
 
-  // The computer's opening line leaves the sizes on offer; a click on it,
-  // refused, puts them away as the first line of a game does.
+  // The computer's opening line puts the sizes away, as the first line of a
+  // game does; a click on it is refused.
   Session t;
   t.ostrel(false);
   t.host.scriptRandom({0.0});
   t.newGame();
   ASSERT_EQ(t.drawn(), std::vector<int>{1});
-  ASSERT_TRUE(t.sizesOffered());
+  EXPECT_FALSE(t.sizesOffered());
   t.clickLine(1);
   EXPECT_EQ(t.messageTexts(), std::vector<std::string>{"Invalid move!"});
   EXPECT_FALSE(t.sizesOffered());
@@ -780,13 +780,15 @@ TEST(TriangleNewGame, TheOpenerAlternatesAndTheMarkerShowsWhoMoves) {
   EXPECT_EQ(s.board.lineStrokes[46].borderColour, red);
   s.expectStatus("No score    Blue's turn.", blue);
   s.expectTurnMarker(false);
-  EXPECT_TRUE(s.sizesOffered());
+  EXPECT_FALSE(s.sizesOffered());  // the computer's line was the first
   EXPECT_TRUE(s.menusLocked());
   EXPECT_EQ(s.board.movesLeft->caption, "89 moves left");
+  EXPECT_EQ(s.board.lastMove->caption, "Last move: 46");
   EXPECT_EQ(s.board.turn, 0);
 
   s.newGame();  // Blue
   s.expectCleanBoard();
+  EXPECT_EQ(s.board.lastMove->caption, "Last move: ");
   s.expectStatus("Click a line to begin playing", blue);
   s.expectTurnMarker(false);
   EXPECT_FALSE(s.menusLocked());

@@ -196,6 +196,7 @@ void OstrelGame<Board, Lines, Cells, Sides>::afterOstrelMove(bool zendle) {
     flashCells(scoreCompletedCells(zendle));
     showMovesLeft();
     if (freeLineCount() == 0) {
+      busy = 0;  // the computer's completing line may have ended the game
       recordgame(scoreboardOf(b));
       if constexpr (requires { b.finishRound(); }) b.finishRound();
       return;

@@ -23,6 +23,16 @@ std::string generalNumber(double value) {
 }
 }  // namespace
 
+namespace {
+void endTurnDisplay(const Scoreboard& b) {
+  for (forms::Label* marker : {b.blueTurnMarker, b.redTurnMarker})
+    if (marker) marker->visible = false;
+  // The last move's words would announce a move that never comes; "Thwonk!"
+  // names the automatic move that ended the game, and stays.
+  if (b.statusLine && b.statusLine->caption != "Thwonk!") b.statusLine->caption.clear();
+}
+}  // namespace
+
 void recordgame(const Scoreboard& b) {
   const double blue = val(b.blueCount.caption), red = val(b.redCount.caption);
   const double game = (b.list.listCount() + (b.startsBlank ? 2 : 3)) / 3.0;
@@ -37,6 +47,7 @@ void recordgame(const Scoreboard& b) {
                  b.redSubtotal.caption);
   b.list.addItem(" ");
   for (int i : b.gameOver.indices()) b.gameOver[i].visible = true;
+  endTurnDisplay(b);
   if (b.newGame) b.newGame->isDefault = true;
 }
 

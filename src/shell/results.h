@@ -21,18 +21,34 @@ struct Scoreboard {
   forms::CommandButton* newGame = nullptr;
   // Whether the list opens with a blank row before the first game's rows.
   bool startsBlank = true;
+  // What named the player to move: at GAME OVER nobody is.
+  forms::Label* statusLine = nullptr;
+  forms::Label* blueTurnMarker = nullptr;
+  forms::Label* redTurnMarker = nullptr;
 };
 
 // "Tie", "Blue" or "Red" for two counts compared as numbers.
 std::string winnerWord(double blue, double red);
 
+// Writes the finished game's rows and shows GAME OVER; the status line and
+// the turn markers then name no player to move.
 void recordgame(const Scoreboard& board);
+
+// The window's status line and "Your turn" markers, named the common way.
+template <typename Window>
+void showsTurnOn(Scoreboard& board, Window& w) {
+  board.statusLine = w.statusLine.pointer();
+  board.blueTurnMarker = w.blueTurnMarker.pointer();
+  board.redTurnMarker = w.redTurnMarker.pointer();
+}
 
 // The scoreboard of a window that names these controls the common way.
 template <typename Window>
 Scoreboard scoreboardOf(Window& w) {
-  return {*w.resultsList, *w.blueScore,    *w.redScore,       *w.blueSubtotal,
-          *w.redSubtotal, w.gameOverWords, std::string("\t"), w.newGameButton.pointer()};
+  Scoreboard board{*w.resultsList, *w.blueScore,    *w.redScore,       *w.blueSubtotal,
+                   *w.redSubtotal, w.gameOverWords, std::string("\t"), w.newGameButton.pointer()};
+  showsTurnOn(board, w);
+  return board;
 }
 
 }  // namespace shell

@@ -331,8 +331,10 @@ void CubeBoard::endOfGame() {
 
 // Two TABs between the columns, and Enter starts the next game.
 shell::Scoreboard CubeBoard::scoreboard() {
-  return {*resultsList, *blueScore,    *redScore, *blueSubtotal,
-          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
+                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::showsTurnOn(board, *this);
+  return board;
 }
 
 }  // namespace cube

@@ -98,6 +98,7 @@ class LargeSquareBoard : public forms::Form,
   void onResize() override;
   void chooseGame(int index);
   void chooseSize(int size);
+  void placeGameOver(int size);
   void changeSubLevel();
   void choosePlayers(int index);
   void toggleGrid();

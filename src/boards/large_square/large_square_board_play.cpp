@@ -80,6 +80,7 @@ void LargeSquareBoard::chooseSize(int size) {
   for (int i : subLevels.items.indices()) subLevels.items[i].enabled = size == largestSize;
   gameItems[RibbonThwonk].enabled = size == largestSize && !orbfield();
   movesLeft->caption = numText(gamemode == Ostrel ? 2 * size * (size + 1) : size * size) + " moves left";
+  placeGameOver(size);
 }
 
 void LargeSquareBoard::changeSubLevel() {

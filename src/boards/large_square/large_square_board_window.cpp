@@ -24,6 +24,9 @@ constexpr Colour chosenSizeColour = 0xFFFF80;
 constexpr int dotX(int c) { return 960 + 960 * c; }
 constexpr int dotY(int r) { return 720 + 960 * r; }
 
+// GAME OVER as designed, over the middle of the largest square.
+constexpr int gameLeft = 3000, gameTop = 3240, overLeft = 3240, overTop = 4800;
+
 // The design colours, one letter per line: the vertical lines by segment
 // row (top to bottom) and dot column (left to right), the horizontal lines
 // by dot row and segment column.
@@ -161,7 +164,7 @@ void LargeSquareBoard::designStatus() {
   layout.resultsList = {10680, 1110, 3015, 8025};
   layout.blueSubtotal = {10680, 9360, 1215, 495};
   layout.redSubtotal = {11880, 9360, 1215, 495};
-  layout.gameLeft = 3000, layout.gameTop = 3240, layout.overLeft = 3240, layout.overTop = 4800;
+  layout.gameLeft = gameLeft, layout.gameTop = gameTop, layout.overLeft = overLeft, layout.overTop = overTop;
   layout.gameOverColour = colours::systemButtonText;
   layout.boldMarkers = true;
   layout.stripLeft = 3840, layout.stripTop = 600;
@@ -304,5 +307,20 @@ void LargeSquareBoard::onLoad() {
 }
 
 void LargeSquareBoard::onResize() { movesPanel.fit(*this); }
+
+// A smaller square lies in the grid's top left corner: GAME OVER moves
+// with its middle, half a cell for every row and column left out.
+void LargeSquareBoard::placeGameOver(int size) {
+  const int shift = (dotX(size) - dotX(largestSize)) / 2;
+  const int shadow = 120;
+  gameOverWords[0].left = gameLeft + shift;
+  gameOverWords[0].top = gameTop + shift;
+  gameOverWords[1].left = overLeft + shift;
+  gameOverWords[1].top = overTop + shift;
+  gameOverWords[2].left = gameLeft + shadow + shift;
+  gameOverWords[2].top = gameTop + shadow + shift;
+  gameOverWords[3].left = overLeft + shadow + shift;
+  gameOverWords[3].top = overTop + shadow + shift;
+}
 
 }  // namespace large_square

@@ -92,6 +92,9 @@ void RingBoard::choosePlayers(int) {
   const bool one = playerItems[0].checked;
   playerItems[0].checked = !one;
   playerItems[1].checked = one;
+  // Options are open only before the first claim or after the last: a
+  // square game about to start against the computer is Blue's.
+  if (onePlayer() && !lineGame() && gameover == 0) showStatus(palette::bluecolour, "Click a circle to begin playing");
 }
 
 void RingBoard::lockMenus(bool locked) {

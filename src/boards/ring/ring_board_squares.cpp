@@ -29,7 +29,9 @@ void RingBoard::claimCircle(int square) {
     return;
   }
   lastMove->caption = "Last move: " + numText(square);
-  const Colour mover = statusLine->foreColour;
+  // Against the computer the person plays Blue, whoever was to move when
+  // the players were switched.
+  const Colour mover = onePlayer() ? palette::bluecolour : statusLine->foreColour;
   claimSquare(square, mover);
   if (superGame())
     for (int neighbour : plusneighbours[square]) claimSquare(neighbour, mover);

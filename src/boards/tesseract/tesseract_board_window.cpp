@@ -847,8 +847,10 @@ void TesseractBoard::keyInEntry(int keyCode) {
 void TesseractBoard::openScorePanel() { scorePanel->visible = true; }
 
 shell::Scoreboard TesseractBoard::scoreboard() {
-  return {*resultsList, *blueScore,    *redScore, *blueSubtotal,
-          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
+                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::showsTurnOn(board, *this);
+  return board;
 }
 
 }  // namespace tesseract

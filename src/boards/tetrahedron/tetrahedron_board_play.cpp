@@ -265,8 +265,10 @@ void TetrahedronBoard::endOfRound() {
 }
 
 shell::Scoreboard TetrahedronBoard::scoreboard() {
-  return {*resultsList, *blueScore,    *redScore, *blueSubtotal,
-          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
+                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::showsTurnOn(board, *this);
+  return board;
 }
 
 // ---- the line game ----------------------------------------------------------------
@@ -338,6 +340,8 @@ void TetrahedronBoard::linescore() {
     const int free = freeLines();
     movesLeft->caption = numText(free);
     if (free == 0) {
+      // The computer's completing line may have ended it: nothing waits now.
+      busy = 0;
       endOfRound();
       return;
     }

@@ -538,6 +538,8 @@ void TetrahedronBoard::newGame() {
   firstmover = 1;
   subLevelsMenu->enabled = false;
   if (lineGame()) {
+    blueTurnMarker->visible = false;
+    redTurnMarker->visible = true;
     if (onePlayer()) linescore();
   } else {
     blueTurnMarker->visible = false;

@@ -177,6 +177,7 @@ void TriangleBoard::newGame() {
     lineStrokes[line].borderColour = designColour[line];
   }
   movesLeft->caption = numText(movesleft) + " moves left";
+  lastMove->caption = "Last move: ";
 
   // The markers show who is to move, whatever the last game or a move that
   // New game cut short left them showing.
@@ -185,6 +186,8 @@ void TriangleBoard::newGame() {
   redTurnMarker->visible = redOpensLineGame;
   turn = 0;
   if (redOpensLineGame) {
+    // The computer's opening line is the game's first: the sizes go away.
+    if (onePlayer()) putSizesAway();
     // The referee goes on as if Blue had drawn a line that completed nothing.
     turn = 1;
     afterOstrelMove(zendle());

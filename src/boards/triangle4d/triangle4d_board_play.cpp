@@ -204,9 +204,11 @@ void Triangle4dBoard::paintClaimedCell(int cell) {
 // ---- the end of a game --------------------------------------------------------------------
 
 shell::Scoreboard Triangle4dBoard::scoreboard() {
-  return {*resultsList, *blueScore,    *redScore, *blueSubtotal,
-          *redSubtotal, gameOverWords, "\t",      newGameButton.pointer(),
-          false};
+  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
+                          *redSubtotal, gameOverWords, "\t",      newGameButton.pointer(),
+                          false};
+  shell::showsTurnOn(board, *this);
+  return board;
 }
 
 void Triangle4dBoard::endGame() {

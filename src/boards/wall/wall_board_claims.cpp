@@ -150,8 +150,10 @@ void WallBoard::showRings() {
 }
 
 shell::Scoreboard WallBoard::scoreboard() {
-  return {*resultsList, *blueScore,    *redScore, *blueSubtotal,
-          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
+                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::showsTurnOn(board, *this);
+  return board;
 }
 
 // ---- the computer's reply ------------------------------------------------------
