@@ -57,10 +57,18 @@ class DesktopTest : public ::testing::Test {
 
   void TearDown() override { host.closeAll(); }
 
-  void runFor(int ms) {
+  // Real-time waits end as soon as what they wait for is seen; the deadline is
+  // only there so a fault fails the test instead of hanging it, and is generous
+  // because CI may run the suite on two slow, busy cores.
+  template <class Done>
+  bool runUntil(Done done, int deadlineMs = 30000) {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    while (!done()) {
+      if (t.elapsed() > deadlineMs) return false;
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
   }
   desktop::FormWindow& windowOf(const Form& f) {
     desktop::FormWindow* w = host.windowOf(f);
@@ -95,10 +103,8 @@ TEST_F(DesktopTest, TheTitleShowsItsPictureAndStreamsStars) {
   const QImage first = picture(splash);
   EXPECT_EQ(first.width(), 991);
   EXPECT_EQ(first.height(), 561);
-  runFor(400);
-  EXPECT_NE(splash.stary[1], 0);  // the star field is running
-  const QImage later = picture(splash);
-  EXPECT_NE(first, later);
+  // The star field is running and its stars show.
+  ASSERT_TRUE(runUntil([&] { return splash.stary[1] != 0 && picture(splash) != first; }));
 }
 
 TEST_F(DesktopTest, AOneMillisecondTimerTicksAtFramePaceNotInABusyLoop) {
@@ -110,9 +116,13 @@ TEST_F(DesktopTest, AOneMillisecondTimerTicksAtFramePaceNotInABusyLoop) {
     ++ticks;
     step(i);
   };
-  runFor(500);
-  EXPECT_GE(ticks, 5);
-  EXPECT_LE(ticks, 45);
+  // A busy loop would tick hundreds of times in the time ten frames take; a
+  // loaded machine only makes the ticks fewer.
+  QElapsedTimer t;
+  t.start();
+  ASSERT_TRUE(runUntil([&] { return ticks >= 10; }));
+  const int elapsed = static_cast<int>(t.elapsed());
+  EXPECT_LE(ticks, elapsed / 10 + 2);
 }
 
 TEST_F(DesktopTest, TheAboutBoxPaintsItsTitleOverBlackAndStarsAvoidIt) {
@@ -156,10 +166,11 @@ TEST_F(DesktopTest, ClickingOkWithTheMouseClosesTheAboutBox) {
 }
 
 TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
+  const std::int64_t started = host.now();
   host.deliver([&] { program.start(); });
-  runFor(6200);
   Form& cube = program.window(shell::WindowId::cube);
-  ASSERT_TRUE(cube.loaded());
+  ASSERT_TRUE(runUntil([&] { return cube.loaded(); }));
+  EXPECT_GE(host.now() - started, 6000);
   EXPECT_FALSE(program.titleWindow().loaded());
   auto& window = windowOf(cube);
   EXPECT_EQ(window.windowTitle().toStdString(), cube.caption);
@@ -1305,6 +1316,72 @@ TEST_F(DesktopTest, AResizedBoardScalesItsContentAndIsPlayedOn) {
   }
   EXPECT_GE(window.width(),
             designWidth / 30);  // no smaller than the readable scale
+}
+
+}  // namespace
+
+namespace {
+
+// The tesseract's lines lie close together and cross each other; drawn on
+// the small screen at two thirds of its design size, each line is still
+// played by a click on it, within its click area and away from the other
+// lines. Taken lines keep their click areas, so what holds on the empty board
+// holds for the last free line too.
+TEST_F(DesktopTest, EveryLineOfTheTesseractTakesAClickOnItAtEveryScreensScale) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  // Of the points of a position's line a pixel or more inside one of its
+  // click areas, the one farthest from every other position's line, in twips.
+  auto clearPointOn = [&](int position, double scale) {
+    const double pixel = 15 / scale;
+    QPointF best;
+    double bestClearance = -1;
+    for (int target = 0; target < tesseract::targets; ++target) {
+      const Label& area = board.lineClickAreas[target];
+      if (!area.visible || !area.hitLine || tesseract::targetedge(target) != position) continue;
+      const HitLine& line = *area.hitLine;
+      for (int k = 0; k <= 200; ++k) {
+        const double f = k / 200.0;
+        const QPointF p(line.x1 + f * (line.x2 - line.x1), line.y1 + f * (line.y2 - line.y1));
+        if (!QRectF(area.left, area.top, area.width, area.height).adjusted(pixel, pixel, -pixel, -pixel).contains(p))
+          continue;
+        double clearance = 1e9;
+        for (int other = 0; other < tesseract::targets; ++other) {
+          const Label& o = board.lineClickAreas[other];
+          if (o.visible && o.hitLine && tesseract::targetedge(other) != position)
+            clearance = std::min(clearance, o.hitLine->distance(static_cast<int>(p.x()), static_cast<int>(p.y())));
+        }
+        if (clearance > bestClearance) {
+          bestClearance = clearance;
+          best = p;
+        }
+      }
+    }
+    return best;
+  };
+  for (QScreen* screen : QGuiApplication::screens()) {
+    host.setScreen(screen);
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    const double scale = window.scale();
+    SCOPED_TRACE(scale);
+    int received = -1;
+    std::map<int, std::function<void(int)>> kept;
+    for (int target = 0; target < tesseract::targets; ++target) {
+      kept[target] = board.lineClickAreas[target].onClick;
+      board.lineClickAreas[target].onClick = [&](int index) { received = tesseract::targetedge(index); };
+    }
+    for (int position = 1; position <= tesseract::edges; ++position) {
+      SCOPED_TRACE(position);
+      const QPointF point = clearPointOn(position, scale);
+      received = -1;
+      QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                        QPoint(static_cast<int>(point.x() / 15 * scale), static_cast<int>(point.y() / 15 * scale)));
+      EXPECT_EQ(received, position) << point.x() << " " << point.y();
+    }
+    for (auto& [target, handler] : kept) board.lineClickAreas[target].onClick = handler;
+    host.deliver([&] { rt.unload(board); });
+  }
+  ASSERT_EQ(QGuiApplication::screens().size(), 2);
 }
 
 }  // namespace
