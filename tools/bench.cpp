@@ -174,18 +174,9 @@ void printRow(const std::string& window, const std::string& what, const Timing& 
 }  // namespace
 
 int main(int argc, char** argv) {
-  desktop::ScreenSize screenSize{800, 500, 2};
-  if (argc > 1 && std::string(argv[1]).rfind("--screen=", 0) == 0) {
-    const auto asked = desktop::parseScreenSize(std::string(argv[1]).substr(9));
-    if (!asked) {
-      std::fprintf(stderr, "bench: a screen is WIDTHxHEIGHT or WIDTHxHEIGHT@RATIO\n");
-      return 2;
-    }
-    screenSize = *asked;
-    argv[1] = argv[0];  // the option taken out of the arguments
-    --argc;
-    ++argv;
-  }
+  const auto asked = desktop::takeScreenOption(argc, argv, desktop::ScreenSize{800, 500, 2}, "bench");
+  if (!asked) return 2;
+  const desktop::ScreenSize screenSize = *asked;
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   const desktop::OffscreenScreens screens({screenSize});
   QApplication application(argc, argv);

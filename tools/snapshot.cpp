@@ -21,18 +21,9 @@
 #include "shell/help.h"
 
 int main(int argc, char** argv) {
-  desktop::ScreenSize screen{2560, 1600, 1};
-  if (argc > 1 && std::string(argv[1]).rfind("--screen=", 0) == 0) {
-    const auto asked = desktop::parseScreenSize(std::string(argv[1]).substr(9));
-    if (!asked) {
-      std::fprintf(stderr, "snapshot: a screen is WIDTHxHEIGHT or WIDTHxHEIGHT@RATIO\n");
-      return 2;
-    }
-    screen = *asked;
-    argv[1] = argv[0];  // the option taken out of the arguments
-    --argc;
-    ++argv;
-  }
+  const auto asked = desktop::takeScreenOption(argc, argv, desktop::ScreenSize{2560, 1600, 1}, "snapshot");
+  if (!asked) return 2;
+  const desktop::ScreenSize screen = *asked;
   if (argc == 2 && std::string(argv[1]) == "--list") {
     for (const auto& name : app::Program::windowNames()) std::printf("%s\n", name.c_str());
     return 0;

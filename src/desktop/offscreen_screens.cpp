@@ -21,6 +21,20 @@ std::optional<ScreenSize> parseScreenSize(const std::string& text) {
   return size;
 }
 
+std::optional<ScreenSize> takeScreenOption(int& argc, char**& argv, ScreenSize fallback, const char* tool) {
+  const std::string option = "--screen=";
+  if (argc < 2 || std::string(argv[1]).rfind(option, 0) != 0) return fallback;
+  const auto asked = parseScreenSize(std::string(argv[1]).substr(option.size()));
+  if (!asked) {
+    std::fprintf(stderr, "%s: a screen is WIDTHxHEIGHT or WIDTHxHEIGHT@RATIO\n", tool);
+    return std::nullopt;
+  }
+  argv[1] = argv[0];  // the option taken out of the arguments
+  --argc;
+  ++argv;
+  return asked;
+}
+
 OffscreenScreens::OffscreenScreens(const std::vector<ScreenSize>& screens) {
   const char* asked = std::getenv("QT_QPA_PLATFORM");
   if (screens.empty() || (asked && std::string(asked) != "offscreen")) return;

@@ -19,6 +19,11 @@ struct ScreenSize {
 // "WIDTHxHEIGHT" or "WIDTHxHEIGHT@RATIO", as a tool's option gives it.
 std::optional<ScreenSize> parseScreenSize(const std::string& text);
 
+// Takes a first argument --screen=WIDTHxHEIGHT[@RATIO] off a tool's command
+// line: the screen it asks for, else `fallback`; nullopt, after telling the
+// user on stderr, when the option cannot be read.
+std::optional<ScreenSize> takeScreenOption(int& argc, char**& argv, ScreenSize fallback, const char* tool);
+
 class OffscreenScreens {
  public:
   // Side by side from the left, the first one primary. Does nothing when
