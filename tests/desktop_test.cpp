@@ -448,6 +448,38 @@ TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {
   EXPECT_EQ(QColor(image.pixel(middle.x() - 10, middle.y())), QColor(0, 0, 255));
 }
 
+// A one-player Thwonk on the 5 x 5 square, played with real keys on the
+// keypad: Enter after GAME OVER starts the next game, and F5 starts another
+// whenever New game can be pressed.
+TEST_F(DesktopTest, EnterAfterGameOverAndThenF5StartNewGamesOnTheLargeSquare) {
+  using large_square::LargeSquareBoard;
+  auto& board = static_cast<LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.actionFor(board.playerItems[0])->trigger();
+  window.actionFor(board.gameItems[LargeSquareBoard::Thwonk])->trigger();
+  window.actionFor(board.sizeItems[5])->trigger();
+  if (!board.showKeypadItem->checked) window.actionFor(*board.showKeypadItem)->trigger();
+  window.actionFor(*board.newGameItem)->trigger();
+  for (int row = 0; row < 5 && !board.gameOverWords[0].visible; ++row)
+    for (int column = 1; column <= 5 && !board.gameOverWords[0].visible; ++column) {
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+      QTest::keyClicks(QApplication::focusWidget(), QString::number(row * 9 + column));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+  ASSERT_TRUE(board.gameOverWords[0].visible);
+  const int opener = board.firstmover;
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(board.gameOverWords[0].visible);
+  EXPECT_NE(board.firstmover, opener);
+  for (int press = 0; press < 2; ++press) {
+    const int before = board.firstmover;
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_F5);
+    EXPECT_NE(board.firstmover, before) << "F5 press " << press + 1;
+  }
+}
+
 TEST_F(DesktopTest, ASquareOfTheTesseractIsClaimedWithTheMouseInATurnedView) {
   auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
   host.deliver([&] { rt.show(board); });

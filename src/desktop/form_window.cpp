@@ -205,6 +205,7 @@ void Surface::keyPressEvent(QKeyEvent* e) {
 // the default button, not to a button that had the focus before.
 void Surface::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
+  if (formWindow().placingWidgets()) return;
   formWindow().send([&] { host_.runtime().focusWindow(form_); });
 }
 
@@ -464,12 +465,28 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
 }
 
 void FormWindow::syncWidgets() {
+  // Hiding the focused control hands Qt's focus to the next widget in its
+  // chain; were the model told, that widget would take the focus the board
+  // asks for below (Enter after GAME OVER pressing the keypad's "V", not New
+  // game).
+  QWidget* const focusBefore = QApplication::focusWidget();
+  placingWidgets_ = true;
   for (const auto& owned : form_.controls()) {
     Control& c = *owned;
     if (!isNative(c)) continue;
     QWidget* w = widgetFor(c);
     if (!w) w = makeWidget(c);
     syncWidget(c, w);
+  }
+  placingWidgets_ = false;
+  QWidget* const focusAfter = QApplication::focusWidget();
+  if (form_.focusRequests() == lastFocusRequest_ && focusAfter != focusBefore && focusAfter &&
+      focusAfter->window() == this) {
+    auto it = controlOf_.find(focusAfter);
+    if (it != controlOf_.end())
+      send([&] { host_.runtime().focusControl(*it->second); });
+    else if (focusAfter == surface_)
+      send([&] { host_.runtime().focusWindow(form_); });
   }
   if (form_.focusRequests() != lastFocusRequest_) {
     lastFocusRequest_ = form_.focusRequests();
@@ -657,7 +674,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (it == controlOf_.end()) return QWidget::eventFilter(watched, event);
   Control& c = *it->second;
   if (event->type() == QEvent::FocusIn) {
-    send([&] { host_.runtime().focusControl(c); });
+    if (!placingWidgets_) send([&] { host_.runtime().focusControl(c); });
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = keyCode(key->key());

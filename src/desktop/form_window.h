@@ -72,6 +72,9 @@ class FormWindow : public QWidget {
   // has been unloaded: a window on its way out may still see late events.
   void send(const std::function<void()>& input);
   void retire() { retired_ = true; }
+  // Qt moves the focus on its own while the widgets are brought in line
+  // (the focused one hidden or disabled); the model does not learn of it.
+  bool placingWidgets() const { return placingWidgets_; }
   // The colour painted controls show at a point, as last painted.
   std::optional<forms::Colour> paintedPixel(const forms::Control* within, int x, int y);
 
@@ -108,6 +111,7 @@ class FormWindow : public QWidget {
   bool geometryApplied_ = false;
   int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;
   bool syncing_ = false;
+  bool placingWidgets_ = false;
   double scale_ = 1;
   // The smallest scale the player can shrink a board to.
   double minScale_ = 1;
