@@ -1414,6 +1414,166 @@ TEST_F(DesktopTest, EveryLineOfTheTesseractTakesAClickOnItAtEveryScreensScale) {
     host.deliver([&] { rt.unload(board); });
   }
   ASSERT_EQ(QGuiApplication::screens().size(), 2);
+
+// Every grid number reads on what it stands on: the ground around its
+// figures, seen through the painted picture, lies far in brightness from
+// the figures' own colour.
+TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
+  auto brightness = [](QRgb c) { return (213 * qRed(c) + 715 * qGreen(c) + 72 * qBlue(c)) / 1000; };
+  struct Number {
+    std::string name;
+    const Label* label;
+    const Control* under;
+  };
+  auto check = [&](const Form& board, const std::vector<Number>& numbers, const QString& shot) {
+    const QImage image = picture(board);
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/" + shot);
+    int seen = 0;
+    for (const Number& n : numbers) {
+      if (!n.label->visible || n.label->caption.empty()) continue;
+      ++seen;
+      // The middle of the circle, where the figures stand.
+      const QRect circle(n.under->absLeft() / 15, n.under->absTop() / 15, n.under->width / 15, n.under->height / 15);
+      const QRect middle = circle.adjusted(circle.width() / 5, circle.height() / 5, -circle.width() / 5,
+                                           -circle.height() / 5);
+      const int ink = brightness(desktop::toQColor(resolveColour(n.label->foreColour)).rgb());
+      std::vector<int> ground;
+      for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x) {
+          const int b = brightness(image.pixel(x, y));
+          if (std::abs(b - ink) > 40) ground.push_back(b);
+        }
+      ASSERT_FALSE(ground.empty()) << n.name;
+      std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
+      EXPECT_GE(std::abs(ground[ground.size() / 2] - ink), 90) << n.name << " " << n.label->caption;
+    }
+    EXPECT_GT(seen, 0) << shot.toStdString();
+  };
+
+  auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  auto& cubeWindow = openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
+  cubeWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
+  std::vector<Number> cubeNumbers;
+  for (int s = 1; s <= cube::squares; ++s)
+    cubeNumbers.push_back({"cube " + std::to_string(s), &cubeBoard.circles[s], &cubeBoard.squareFills[s]});
+  check(cubeBoard, cubeNumbers, "cube-grid.png");
+
+  auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
+  host.deliver([&] { rt.show(tetra); });
+  host.deliver([&] {
+    while (tetra.openingtick < tetrahedron::TetrahedronBoard::openingTicks) tetra.showNextOpeningStep();
+  });
+  auto& tetraWindow = windowOf(tetra);
+  tetraWindow.actionFor(tetra.playerItems[1])->trigger();
+  tetraWindow.actionFor(tetra.boardSizeItems[2])->trigger();
+  tetraWindow.actionFor(*tetra.showKeypadItem)->trigger();
+  std::vector<Number> tetraNumbers;
+  for (int p = 1; p <= tetrahedron::cells; ++p)
+    tetraNumbers.push_back({"tetrahedron " + std::to_string(p), &tetra.circleClickAreas[p], &tetra.circles[p]});
+  for (int turn = 0; turn < 3; ++turn) {
+    check(tetra, tetraNumbers, QString("tetrahedron-grid-%1.png").arg(turn + 1));
+    QTest::mouseClick(tetraWindow.widgetFor(tetra.viewButtons[1]), Qt::LeftButton);
+  }
+
+  auto& t4 = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+  host.deliver([&] { rt.show(t4); });
+  auto& t4Window = windowOf(t4);
+  t4Window.actionFor(t4.gameItems[triangle4d::Triangle4dBoard::ThwonkClassic])->trigger();
+  t4Window.actionFor(*t4.showKeypadItem)->trigger();
+  std::vector<Number> t4Numbers;
+  for (int c = 1; c <= triangle4d::cells; ++c)
+    t4Numbers.push_back({"4D triangle " + std::to_string(c), &t4.circleClickAreas[c], &t4.circles[c]});
+  check(t4, t4Numbers, "triangle4d-grid.png");
+}
+
+}  // namespace
+
+namespace {
+
+// However a board opens its keypad, every key shows whole above whatever
+// else is on the board, the keys lie together, and nothing the player reads
+// lies under them.
+TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
+  struct Case {
+    const char* name;
+    shell::WindowId id;
+    std::function<shell::Keypad&(Form&, desktop::FormWindow&)> open;
+    std::function<std::vector<const Control*>(Form&)> readable = [](Form&) { return std::vector<const Control*>{}; };
+  };
+  const Case cases[] = {
+      {"tesseract", shell::WindowId::tesseract,
+       [](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+         auto& b = static_cast<tesseract::TesseractBoard&>(f);
+         w.actionFor(*b.showKeypadItem)->trigger();
+         return b.keypad;
+       },
+       [](Form& f) {
+         return std::vector<const Control*>{
+             static_cast<tesseract::TesseractBoard&>(f).inverseViewName.pointer()};
+       }},
+      {"tetrahedron at the first Ostrel", shell::WindowId::tetrahedron,
+       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+         auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
+         host.deliver([&] {
+           while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
+         });
+         w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::OstrelEasy])->trigger();
+         return b.keypad;
+       }},
+      {"4D triangle", shell::WindowId::triangle4d,
+       [](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+         auto& b = static_cast<triangle4d::Triangle4dBoard&>(f);
+         w.actionFor(*b.showKeypadItem)->trigger();
+         return b.keypad;
+       }},
+      {"ring", shell::WindowId::ring,
+       [](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+         auto& b = static_cast<ring::RingBoard&>(f);
+         w.actionFor(*b.showKeypadItem)->trigger();
+         return b.keypad;
+       }},
+      {"wall", shell::WindowId::wall,
+       [](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+         auto& b = static_cast<wall::WallBoard&>(f);
+         w.actionFor(*b.showKeypadItem)->trigger();
+         return b.keypad;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form& board = program.window(c.id);
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    shell::Keypad& keypad = c.open(board, window);
+    window.refresh();
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+      picture(board).save(qEnvironmentVariable("THWONK_SHOTS") + "/keypad-" + QString(c.name).split(' ')[0] + ".png");
+    std::vector<const Control*> keys{keypad.entry.pointer(), keypad.enterButton.pointer()};
+    for (int digit = 0; digit <= 9; ++digit) keys.push_back(&keypad.digits[digit]);
+    QRect digits;
+    for (int digit = 0; digit <= 9; ++digit) digits |= window.widgetFor(keypad.digits[digit])->geometry();
+    for (const Control* key : keys) {
+      QWidget* w = window.widgetFor(*key);
+      ASSERT_NE(w, nullptr) << key->name();
+      EXPECT_TRUE(w->isVisible()) << key->name();
+      EXPECT_TRUE(w->mask().isEmpty()) << key->name();
+    }
+    // "enter" lies beside the digits, not a hand's breadth away.
+    const QRect enter = window.widgetFor(*keypad.enterButton)->geometry();
+    EXPECT_LT(std::max(0, enter.top() - digits.bottom()), digits.height() / 8);
+    for (const Control* text : c.readable(board)) {
+      const QRect shown(text->absLeft() / 15, text->absTop() / 15, text->width / 15, text->height / 15);
+      std::vector<const Control*> over = keys;
+      over.push_back(keypad.clearButton.pointer());
+      if (keypad.panel.loaded()) over.push_back(keypad.panel.pointer());
+      for (const Control* c : over) {
+        const QWidget* w = window.widgetFor(*c);
+        if (!w || !w->isVisible()) continue;
+        EXPECT_FALSE(QRect(w->mapTo(window.surface(), QPoint()), w->size()).intersects(shown)) << c->name();
+      }
+    }
+    host.closeAll();
+  }
 }
 
 }  // namespace

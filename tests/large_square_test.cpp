@@ -804,7 +804,8 @@ TEST(LargeSquareKeypad, TwoPlayersBringTheKeypadAndTheMenuBringsTheGrid) {
   s.players(true);
   EXPECT_TRUE(s.board.keypad.panel->visible);
   EXPECT_TRUE(s.board.showKeypadItem->checked);
-  EXPECT_FALSE(s.board.showGridItem->checked);
+  // The keypad opened comes with the numbers it takes.
+  EXPECT_TRUE(s.board.showGridItem->checked);
   s.players(false);
   EXPECT_FALSE(s.board.keypad.panel->visible);
   EXPECT_FALSE(s.board.showKeypadItem->checked);
@@ -823,6 +824,30 @@ TEST(LargeSquareKeypad, TwoPlayersBringTheKeypadAndTheMenuBringsTheGrid) {
   EXPECT_EQ(s.board.circleClickAreas[81].caption, "");
 }
 
+// While the keypad is open, every game and size chosen numbers what it
+// takes: the lines in Ostrel, the cells in the claim games.
+TEST(LargeSquareKeypad, WhileTheKeypadIsOpenEveryGameAndSizeNumbersWhatItTakes) {
+  Session s;
+  s.players(true);
+  const struct {
+    int game, size;
+  } steps[] = {{Board::Thwonk, large_square::largestSize},
+               {Board::Ostrel, large_square::largestSize},
+               {Board::RibbonThwonk, large_square::largestSize},
+               {Board::RibbonThwonk, large_square::smallestSize},
+               {Board::Zendle, 7},
+               {Board::Zendle, large_square::largestSize}};
+  for (const auto& step : steps) {
+    s.game(step.game);
+    s.size(step.size);
+    SCOPED_TRACE(testing::Message() << step.game << " " << step.size);
+    ASSERT_TRUE(s.board.keypad.panel->visible);
+    const bool claims = s.board.claimGame();
+    EXPECT_EQ(s.board.lineNumbers[1].caption, claims ? "" : "1");
+    EXPECT_EQ(s.board.circleClickAreas[1].caption, claims ? "1" : "");
+  }
+}
+
 // The grid only writes or blanks the numbers: the moves left and the cells
 // settled stay as the game left them.
 TEST(LargeSquareGridNumbers, ShowGridWritesTheNumbersOfTheGameAndNothingElse) {
@@ -830,13 +855,15 @@ TEST(LargeSquareGridNumbers, ShowGridWritesTheNumbersOfTheGameAndNothingElse) {
   s.players(true);
   s.clickCircle(11);  // Super Thwonk Plus: four neighbours settle
   ASSERT_EQ(s.board.movesLeft->caption, "76 moves left");
+  // The keypad that two players bring has brought the grid.
+  s.choose(*s.board.showGridItem);
+  EXPECT_EQ(s.board.circleClickAreas[41].caption, "");
+  EXPECT_EQ(s.board.movesLeft->caption, "76 moves left");
   s.choose(*s.board.showGridItem);
   EXPECT_EQ(s.board.circleClickAreas[41].caption, "41");
   EXPECT_EQ(s.board.lineNumbers[41].caption, "");
   EXPECT_EQ(s.board.movesLeft->caption, "76 moves left");
   EXPECT_FALSE(s.board.circleClickAreas[12].visible);
-  s.choose(*s.board.showGridItem);
-  EXPECT_EQ(s.board.circleClickAreas[41].caption, "");
 
   Session t;
   t.game(Board::Ostrel);

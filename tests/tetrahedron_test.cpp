@@ -1,4 +1,5 @@
 // The tetrahedron board's tables, window, games, views, keypad and menus.
+#include <functional>
 #include <map>
 #include <set>
 
@@ -486,6 +487,48 @@ TEST_F(TetrahedronFixture, InTheLineGameTheKeypadAndGridStay) {
   EXPECT_FALSE(board.showKeypadItem->checked);
   EXPECT_FALSE(board.showGridItem->checked);
   EXPECT_EQ(shownNumbers(), 0);
+}
+
+// Whatever game, size or view follows, an open keypad is whole above the
+// side panel and finds the numbers it takes on the board: every free
+// circle's in the claim games, the lines' in Ostrel.
+TEST_F(TetrahedronFixture, WhileTheKeypadIsOpenEveryGameSizeAndViewNumbersWhatItTakes) {
+  afterOpening();
+  rt.chooseMenu(board.playerItems[1]);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+  } steps[] = {
+      {"the first Ostrel", [&] { rt.chooseMenu(board.gameItems[Board::OstrelEasy]); }},
+      {"a claim game from Ostrel", [&] { rt.chooseMenu(board.gameItems[Board::ThwonkClassicEasy]); }},
+      {"F12 in a claim game", [&] { rt.chooseMenu(*board.showKeypadItem); }},
+      {"New game", [&] { rt.chooseMenu(*board.newGameItem); }},
+      {"a turned view", [&] { turn(0); }},
+      {"Ostrel again", [&] { rt.chooseMenu(board.gameItems[Board::OstrelEasy]); }},
+      {"the full size", [&] { rt.chooseMenu(board.boardSizeItems[2]); }},
+      {"F12 on the full size", [&] { rt.chooseMenu(*board.showKeypadItem); }},
+      {"Ostrel on the full size", [&] { rt.chooseMenu(board.gameItems[Board::OstrelFull]); }},
+  };
+  int open = 0;
+  for (const auto& s : steps) {
+    s.act();
+    SCOPED_TRACE(s.step);
+    // Ostrel finds the keypad the design shows; a claim game takes it from F12.
+    if (!board.keypad.entry->visible || (board.circlegame == 1 && !board.showKeypadItem->checked)) continue;
+    ++open;
+    EXPECT_TRUE(board.keypad.entry->visible && board.keypad.enterButton->visible);
+    EXPECT_FALSE(board.scorePanel->visible);
+    if (board.circlegame == 0) {
+      EXPECT_GT(shownNumbers(), 0);
+      continue;
+    }
+    int free = 0, numbered = 0;
+    for (int cell = 1; cell <= board.boardCells(); ++cell) free += board.celltaken[cell] == 0;
+    for (int place = 1; place <= board.boardCells(); ++place)
+      numbered += board.circleClickAreas[place].visible && !board.circleClickAreas[place].caption.empty();
+    EXPECT_EQ(numbered, free);
+  }
+  EXPECT_EQ(open, 8);
 }
 
 TEST_F(TetrahedronFixture, TheKeypadOpenedDuringALineGameTurnsBackToViewOneAndHidesDrawnNumbers) {

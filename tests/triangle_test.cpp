@@ -472,7 +472,9 @@ TEST(TriangleMenus, PlayersBringTheKeypadAndZendleKeepsTwo) {
   EXPECT_FALSE(b.playerItems[0].checked);
 }
 
-TEST(TriangleMenus, TheKeypadItemBringsTheGridAndVAndBackLeaveIt) {
+// The keypad opened any way brings the numbers it takes; closed by "<<<"
+// it leaves them.
+TEST(TriangleMenus, TheKeypadItemAndVBringTheGridAndBackLeavesIt) {
   Session s;
   Board& b = s.board;
   s.choose(b.gameItems[Board::Ostrel]);
@@ -492,8 +494,8 @@ TEST(TriangleMenus, TheKeypadItemBringsTheGridAndVAndBackLeaveIt) {
   EXPECT_TRUE(b.keypad.panel->visible);
   EXPECT_FALSE(b.keypad.openButton->visible);
   EXPECT_TRUE(b.showKeypadItem->checked);
-  EXPECT_FALSE(b.showGridItem->checked);
-  s.choose(*b.showGridItem);
+  EXPECT_TRUE(b.showGridItem->checked);
+  EXPECT_EQ(b.lineNumbers[12].caption, "12");
   s.rt.clickControl(*b.keypad.closeButton);  // "<<<"
   EXPECT_FALSE(b.keypad.panel->visible);
   EXPECT_TRUE(b.keypad.openButton->visible);

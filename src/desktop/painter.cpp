@@ -117,7 +117,8 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   int x, y, w, h;
   rt.bounds(label, x, y, w, h);
   const QRectF r = pixelRect(x, y, w, h);
-  if (label.backStyle == BackStyle::Opaque) p.fillRect(r, toQColor(label.backColour));
+  const bool backed = label.backStyle == BackStyle::Opaque;
+  if (backed && !label.backFitsText) p.fillRect(r, toQColor(label.backColour));
   if (label.fixedBorder) sunkenEdge(p, r);
   if (label.caption.empty()) return;
   p.save();
@@ -132,6 +133,8 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   if (label.wordWrap && !label.autoSize) flags |= Qt::TextWordWrap;
   const QRectF textArea = label.fixedBorder ? r.adjusted(2, 2, -2, -2) : r;
   p.setClipRect(r);
+  if (backed && label.backFitsText)
+    p.fillRect(p.boundingRect(textArea, flags, text(label.caption)).adjusted(-1, 0, 1, 0), toQColor(label.backColour));
   p.drawText(textArea, flags, text(label.caption));
   p.restore();
 }
@@ -331,7 +334,7 @@ std::size_t fingerprint(const Form& form) {
         mix(l.foreColour);
         mix(l.backColour);
         mix(static_cast<std::size_t>(l.backStyle) | static_cast<std::size_t>(l.alignment) << 2 | l.autoSize << 4 |
-            l.wordWrap << 5 | l.fixedBorder << 6);
+            l.wordWrap << 5 | l.fixedBorder << 6 | l.backFitsText << 7);
         mixFont(l.font);
         break;
       }

@@ -167,6 +167,8 @@ class Label : public Control {
   bool autoSize = false;
   bool wordWrap = true;
   bool fixedBorder = false;
+  // An opaque back behind the text alone, not the whole label.
+  bool backFitsText = false;
   Font font;
 };
 

@@ -124,10 +124,12 @@ void Keypad::toggle() {
   panel->visible = item.checked;
 }
 
+// However the panel opens, the numbers it takes come onto the board.
 void Keypad::openPanel() {
   panel->visible = true;
   openButton->visible = false;
   (*item_)->checked = true;
+  if (!gridShown_()) toggleGrid_();
 }
 
 void Keypad::closePanel() {

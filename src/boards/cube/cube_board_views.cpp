@@ -4,6 +4,7 @@
 #include "boards/cube/view_layouts.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace cube {
@@ -80,6 +81,7 @@ void CubeBoard::applyViewLayout() {
   for (int s = 1; s <= squares; ++s) {
     squareFills[s].fillColour = layout.fill[s];
     squareMarks[10 * s].borderColour = layout.mark[s];
+    shell::readableOn(circles[s], squareFills[s], backColour);
   }
 }
 

@@ -43,6 +43,7 @@ void LargeSquareBoard::chooseGame(int index) {
   gameName->caption = std::string("Game = ") + gameNames[index];
   if (claimGame()) statusLine->caption = "Click a circle to begin playing";
   chooseSize(boardsize);
+  shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
 
 int LargeSquareBoard::checkedSize() const {

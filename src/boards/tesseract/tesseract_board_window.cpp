@@ -406,7 +406,8 @@ void TesseractBoard::designPanels() {
   // after the results panel, which opens where it stands, so that no panel
   // covers an open keypad.
   PictureBox& pad = make(keypad.panel, "keypadPanel");
-  pad.setBounds(10080, 4920, 5055, 4095);
+  // Below the "Inverse view" caption, which it would cover.
+  pad.setBounds(10080, 5100, 5055, 4095);
   pad.backColour = palette::boardGrey;
   pad.visible = false;
   keypad.build(*this, 720, 0,

@@ -11,6 +11,7 @@
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace tetrahedron {
@@ -124,6 +125,7 @@ void TetrahedronBoard::layOutView(int v) {
   for (int place = 1; place <= cells; ++place) {
     const CircleLayout& design = circleLayoutOf(place);
     if (design.turnsFill) circles[place].fillColour = turnColour(design.loadFill, v - 1);
+    shell::readableOn(circleClickAreas[place], circles[place], backColour);
   }
   if (hideMovesItem->checked)
     for (int cell = 1; cell <= cells; ++cell)

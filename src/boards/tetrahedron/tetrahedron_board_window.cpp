@@ -406,7 +406,12 @@ void TetrahedronBoard::chooseGame(int index) {
   const GameItem& item = gameItemTable[index];
   if (index == OstrelEasy || index == OstrelFull) {
     gameName->caption = item.name;
-    if (!keypad.entry->visible) toggleKeypad();
+    // The keypad shows from the design, under the side panel: the panel
+    // gives way, so that the keypad is whole.
+    if (keypad.entry->visible)
+      closeScorePanel();
+    else
+      toggleKeypad();
     showGridItem->checked = true;
     gamemode = index;
     movesLeft->caption = index == OstrelEasy ? "24" : "39";

@@ -8,6 +8,7 @@
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -20,7 +21,6 @@ namespace palette = shell::palette;
 namespace {
 
 constexpr Colour markerColour = 0xC000C0;
-constexpr Colour cellNumberColour = 0x00C0C0;
 constexpr Colour countColour = 0xFFFF80;
 constexpr int circleSize = 330;
 
@@ -99,7 +99,7 @@ void Triangle4dBoard::designDrawing() {
     area.setBounds(c.x - circleSize / 2, c.y - circleSize / 2, circleSize, circleSize);
     area.backStyle = BackStyle::Transparent;
     area.alignment = Alignment::Center;
-    area.foreColour = cellNumberColour;
+    shell::readableOn(area, circles[cell], palette::boardGrey);
     area.font.size = 13.5;
     area.font.bold = true;
     area.onClick = [this](int i) { claimCircle(i); };
@@ -200,7 +200,7 @@ void Triangle4dBoard::designControls() {
     pad.digits[static_cast<std::size_t>(digit)] = {60 + 600 * ((digit - 1) % 3), 1200 + 600 * ((digit - 1) / 3), 495,
                                                    495, 13.5};
   pad.digits[0] = {60, 3000, 735, 375, 13.5};
-  pad.enter = {240, 6000, 975, 375, 12};
+  pad.enter = {900, 3000, 855, 375, 12};
   keypad.build(*this, pad, {[this] { playTypedMove(); }, [](int) {}, [this] { return roundlogged != 1; }});
   keypad.clearButton->caption = "Clear";
   keypad.show(false);

@@ -1,0 +1,16 @@
+// How a grid number reads on whatever it stands on.
+#pragma once
+
+#include "forms/controls.h"
+
+namespace shell {
+
+// Black on a light ground, white on a dark one.
+forms::Colour numberColourOn(forms::Colour ground);
+
+// A number over a circle takes the colour that reads on the circle's fill,
+// or on the window where the circle is hollow. Hatching crosses any figure,
+// so over a hatched circle the number stands on a light backing of its own.
+void readableOn(forms::Label& number, const forms::Shape& circle, forms::Colour windowBack);
+
+}  // namespace shell
