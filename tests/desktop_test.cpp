@@ -1414,6 +1414,11 @@ TEST_F(DesktopTest, EveryLineOfTheTesseractTakesAClickOnItAtEveryScreensScale) {
     host.deliver([&] { rt.unload(board); });
   }
   ASSERT_EQ(QGuiApplication::screens().size(), 2);
+}
+
+}  // namespace
+
+namespace {
 
 // Every grid number reads on what it stands on: the ground around its
 // figures, seen through the painted picture, lies far in brightness from
