@@ -1498,6 +1498,14 @@ namespace {
 // However a board opens its keypad, every key shows whole above whatever
 // else is on the board, the keys lie together, and nothing the player reads
 // lies under them.
+// The keypad of a board that opens it from its Options menu, as F12 does.
+template <typename Board>
+shell::Keypad& openedByItsMenuItem(Form& form, desktop::FormWindow& window) {
+  auto& board = static_cast<Board&>(form);
+  window.actionFor(*board.showKeypadItem)->trigger();
+  return board.keypad;
+}
+
 TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
   struct Case {
     const char* name;
@@ -1525,24 +1533,9 @@ TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
          w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::OstrelEasy])->trigger();
          return b.keypad;
        }},
-      {"4D triangle", shell::WindowId::triangle4d,
-       [](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
-         auto& b = static_cast<triangle4d::Triangle4dBoard&>(f);
-         w.actionFor(*b.showKeypadItem)->trigger();
-         return b.keypad;
-       }},
-      {"ring", shell::WindowId::ring,
-       [](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
-         auto& b = static_cast<ring::RingBoard&>(f);
-         w.actionFor(*b.showKeypadItem)->trigger();
-         return b.keypad;
-       }},
-      {"wall", shell::WindowId::wall,
-       [](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
-         auto& b = static_cast<wall::WallBoard&>(f);
-         w.actionFor(*b.showKeypadItem)->trigger();
-         return b.keypad;
-       }},
+      {"4D triangle", shell::WindowId::triangle4d, openedByItsMenuItem<triangle4d::Triangle4dBoard>},
+      {"ring", shell::WindowId::ring, openedByItsMenuItem<ring::RingBoard>},
+      {"wall", shell::WindowId::wall, openedByItsMenuItem<wall::WallBoard>},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
