@@ -1489,6 +1489,34 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   for (int c = 1; c <= triangle4d::cells; ++c)
     t4Numbers.push_back({"4D triangle " + std::to_string(c), &t4.circleClickAreas[c], &t4.circles[c]});
   check(t4, t4Numbers, "triangle4d-grid.png");
+
+  auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
+  host.deliver([&] { rt.show(ringBoard); });
+  auto& ringWindow = windowOf(ringBoard);
+  ringWindow.actionFor(ringBoard.gameItems[ring::RingBoard::SuperClassic])->trigger();
+  if (!ringBoard.showKeypadItem->checked) ringWindow.actionFor(*ringBoard.showKeypadItem)->trigger();
+  std::vector<Number> ringNumbers;
+  for (int s = 1; s <= ring::squares; ++s)
+    ringNumbers.push_back({"ring " + std::to_string(s), &ringBoard.circles[s], &ringBoard.boxMarkers[s]});
+  check(ringBoard, ringNumbers, "ring-grid.png");
+
+  auto& large = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
+  host.deliver([&] { rt.show(large); });
+  auto& largeWindow = windowOf(large);
+  if (!large.showKeypadItem->checked) largeWindow.actionFor(*large.showKeypadItem)->trigger();
+  std::vector<Number> largeNumbers;
+  for (int c = 1; c <= large_square::cells; ++c)
+    largeNumbers.push_back({"large square " + std::to_string(c), &large.circleClickAreas[c], &large.circles[c]});
+  check(large, largeNumbers, "large-square-grid.png");
+
+  auto& tri = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
+  host.deliver([&] { rt.show(tri); });
+  auto& triWindow = windowOf(tri);
+  if (!tri.showKeypadItem->checked) triWindow.actionFor(*tri.showKeypadItem)->trigger();
+  std::vector<Number> triNumbers;
+  for (int c = 1; c <= triangle::cells; ++c)
+    triNumbers.push_back({"triangle " + std::to_string(c), &tri.circleClickAreas[c], &tri.circles[c]});
+  check(tri, triNumbers, "triangle-grid.png");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "boards/large_square/large_square_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/other_games.h"
@@ -131,9 +132,8 @@ void LargeSquareBoard::designBoard() {
     const int r = (cell - 1) / 9, c = (cell - 1) % 9;
     Label& area = make(circleClickAreas, "circleClickAreas", cell);
     area.setBounds(dotX(c) + 240, dotY(r) + 240, 495, 495);
-    area.backStyle = BackStyle::Transparent;
     area.alignment = Alignment::Center;
-    area.foreColour = colours::yellow;
+    shell::readableOn(area, circles[cell], backColour);
     area.font.size = 18;
     area.visible = false;
     area.onClick = [this](int index) { claimCircle(index); };

@@ -7,6 +7,7 @@
 #include "boards/ring/ring_drawing.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -151,8 +152,8 @@ void RingBoard::designSquares() {
     const Shape& marker = boxMarkers[square];
     Label& circle =
         dress(make(circles, "circles", square), numText(square), colours::white, palette::boardGrey, 13.5, true);
-    circle.backStyle = BackStyle::Transparent;
     circle.alignment = Alignment::Center;
+    shell::readableOn(circle, marker, backColour);
     circle.setBounds(marker.left + marker.width / 2 - 187, marker.top + marker.height / 2 - 247, 375, 495);
     circle.onClick = [this](int index) { claimCircle(index); };
   }

@@ -6,6 +6,7 @@
 #include "boards/triangle/triangle_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -115,9 +116,8 @@ void TriangleBoard::designBoard() {
     const Point c = centroidOf(cell);
     Label& area = make(circleClickAreas, "circleClickAreas", cell);
     area.setBounds(c.x - 307, c.y - 247, 615, 495);
-    area.backStyle = BackStyle::Transparent;
     area.alignment = Alignment::Center;
-    area.foreColour = colours::yellow;
+    shell::readableOn(area, circles[cell], backColour);
     area.font.size = 12;
     area.font.bold = true;
     area.onClick = [this](int index) { claimCircle(index); };
