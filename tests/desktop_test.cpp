@@ -1455,6 +1455,19 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
     EXPECT_GT(seen, 0) << shot.toStdString();
   };
 
+  // The numbers over a board's circles, each with the circle it stands on.
+  auto circleNumbers = [](auto& board, const std::string& name, int count) {
+    std::vector<Number> numbers;
+    for (int c = 1; c <= count; ++c)
+      numbers.push_back({name + " " + std::to_string(c), &board.circleClickAreas[c], &board.circles[c]});
+    return numbers;
+  };
+  auto openKeypadOf = [&](auto& board) -> desktop::FormWindow& {
+    auto& window = windowOf(board);
+    if (!board.showKeypadItem->checked) window.actionFor(*board.showKeypadItem)->trigger();
+    return window;
+  };
+
   auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   auto& cubeWindow = openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
   cubeWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
@@ -1472,9 +1485,7 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   tetraWindow.actionFor(tetra.playerItems[1])->trigger();
   tetraWindow.actionFor(tetra.boardSizeItems[2])->trigger();
   tetraWindow.actionFor(*tetra.showKeypadItem)->trigger();
-  std::vector<Number> tetraNumbers;
-  for (int p = 1; p <= tetrahedron::cells; ++p)
-    tetraNumbers.push_back({"tetrahedron " + std::to_string(p), &tetra.circleClickAreas[p], &tetra.circles[p]});
+  const std::vector<Number> tetraNumbers = circleNumbers(tetra, "tetrahedron", tetrahedron::cells);
   for (int turn = 0; turn < 3; ++turn) {
     check(tetra, tetraNumbers, QString("tetrahedron-grid-%1.png").arg(turn + 1));
     QTest::mouseClick(tetraWindow.widgetFor(tetra.viewButtons[1]), Qt::LeftButton);
@@ -1485,16 +1496,13 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   auto& t4Window = windowOf(t4);
   t4Window.actionFor(t4.gameItems[triangle4d::Triangle4dBoard::ThwonkClassic])->trigger();
   t4Window.actionFor(*t4.showKeypadItem)->trigger();
-  std::vector<Number> t4Numbers;
-  for (int c = 1; c <= triangle4d::cells; ++c)
-    t4Numbers.push_back({"4D triangle " + std::to_string(c), &t4.circleClickAreas[c], &t4.circles[c]});
-  check(t4, t4Numbers, "triangle4d-grid.png");
+  check(t4, circleNumbers(t4, "4D triangle", triangle4d::cells), "triangle4d-grid.png");
 
   auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
   host.deliver([&] { rt.show(ringBoard); });
   auto& ringWindow = windowOf(ringBoard);
   ringWindow.actionFor(ringBoard.gameItems[ring::RingBoard::SuperClassic])->trigger();
-  if (!ringBoard.showKeypadItem->checked) ringWindow.actionFor(*ringBoard.showKeypadItem)->trigger();
+  openKeypadOf(ringBoard);
   std::vector<Number> ringNumbers;
   for (int s = 1; s <= ring::squares; ++s)
     ringNumbers.push_back({"ring " + std::to_string(s), &ringBoard.circles[s], &ringBoard.boxMarkers[s]});
@@ -1502,21 +1510,13 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
 
   auto& large = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
   host.deliver([&] { rt.show(large); });
-  auto& largeWindow = windowOf(large);
-  if (!large.showKeypadItem->checked) largeWindow.actionFor(*large.showKeypadItem)->trigger();
-  std::vector<Number> largeNumbers;
-  for (int c = 1; c <= large_square::cells; ++c)
-    largeNumbers.push_back({"large square " + std::to_string(c), &large.circleClickAreas[c], &large.circles[c]});
-  check(large, largeNumbers, "large-square-grid.png");
+  openKeypadOf(large);
+  check(large, circleNumbers(large, "large square", large_square::cells), "large-square-grid.png");
 
   auto& tri = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
   host.deliver([&] { rt.show(tri); });
-  auto& triWindow = windowOf(tri);
-  if (!tri.showKeypadItem->checked) triWindow.actionFor(*tri.showKeypadItem)->trigger();
-  std::vector<Number> triNumbers;
-  for (int c = 1; c <= triangle::cells; ++c)
-    triNumbers.push_back({"triangle " + std::to_string(c), &tri.circleClickAreas[c], &tri.circles[c]});
-  check(tri, triNumbers, "triangle-grid.png");
+  openKeypadOf(tri);
+  check(tri, circleNumbers(tri, "triangle", triangle::cells), "triangle-grid.png");
 }
 
 }  // namespace

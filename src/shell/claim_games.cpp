@@ -12,7 +12,10 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides) {
 }
 
 void passClaimTurn(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
-  const bool toBlue = statusLine.foreColour != palette::bluecolour;
+  showClaimTurn(statusLine.foreColour != palette::bluecolour, statusLine, blueTurnMarker, redTurnMarker);
+}
+
+void showClaimTurn(bool toBlue, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
   statusLine.foreColour = toBlue ? palette::bluecolour : palette::redcolour;
   statusLine.caption = toBlue ? "Blue player's turn" : "Red player's turn";
   blueTurnMarker.visible = toBlue;

@@ -37,6 +37,8 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
 // A two-player claim hands the turn on: the status line's colour and text
 // and the "Your turn" markers go to the other player.
 void passClaimTurn(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
+// The status line and the markers name the player to move.
+void showClaimTurn(bool toBlue, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
 
 // The computer's claim: the lowest candidate among those with the most
 // drawn sides, from all four down to `fewestSides`; 0 when none has as many.

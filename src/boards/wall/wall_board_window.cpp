@@ -6,6 +6,7 @@
 #include "boards/wall/wall_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/claim_games.h"
 #include "shell/game_panel.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
@@ -370,11 +371,7 @@ void WallBoard::showTurn(bool blue) {
   redTurnMarker->visible = !blue;
 }
 
-void WallBoard::showStatusTurn(bool blue) {
-  statusLine->foreColour = blue ? palette::bluecolour : palette::redcolour;
-  statusLine->caption = blue ? "Blue player's turn" : "Red player's turn";
-  showTurn(blue);
-}
+void WallBoard::showStatusTurn(bool blue) { shell::showClaimTurn(blue, *statusLine, *blueTurnMarker, *redTurnMarker); }
 
 // ---- options ---------------------------------------------------------------
 
