@@ -1455,11 +1455,10 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
     EXPECT_GT(seen, 0) << shot.toStdString();
   };
 
-  // The numbers over a board's circles, each with the circle it stands on.
-  auto circleNumbers = [](auto& board, const std::string& name, int count) {
+  // A board's numbers 1..count, each with what it stands on.
+  auto numbersOn = [](const std::string& name, const auto& labels, const auto& grounds, int count) {
     std::vector<Number> numbers;
-    for (int c = 1; c <= count; ++c)
-      numbers.push_back({name + " " + std::to_string(c), &board.circleClickAreas[c], &board.circles[c]});
+    for (int c = 1; c <= count; ++c) numbers.push_back({name + " " + std::to_string(c), &labels[c], &grounds[c]});
     return numbers;
   };
   auto openKeypadOf = [&](auto& board) -> desktop::FormWindow& {
@@ -1471,10 +1470,7 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   auto& cubeWindow = openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
   cubeWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
-  std::vector<Number> cubeNumbers;
-  for (int s = 1; s <= cube::squares; ++s)
-    cubeNumbers.push_back({"cube " + std::to_string(s), &cubeBoard.circles[s], &cubeBoard.squareFills[s]});
-  check(cubeBoard, cubeNumbers, "cube-grid.png");
+  check(cubeBoard, numbersOn("cube", cubeBoard.circles, cubeBoard.squareFills, cube::squares), "cube-grid.png");
 
   auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
   host.deliver([&] { rt.show(tetra); });
@@ -1485,7 +1481,8 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   tetraWindow.actionFor(tetra.playerItems[1])->trigger();
   tetraWindow.actionFor(tetra.boardSizeItems[2])->trigger();
   tetraWindow.actionFor(*tetra.showKeypadItem)->trigger();
-  const std::vector<Number> tetraNumbers = circleNumbers(tetra, "tetrahedron", tetrahedron::cells);
+  const std::vector<Number> tetraNumbers =
+      numbersOn("tetrahedron", tetra.circleClickAreas, tetra.circles, tetrahedron::cells);
   for (int turn = 0; turn < 3; ++turn) {
     check(tetra, tetraNumbers, QString("tetrahedron-grid-%1.png").arg(turn + 1));
     QTest::mouseClick(tetraWindow.widgetFor(tetra.viewButtons[1]), Qt::LeftButton);
@@ -1496,27 +1493,25 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   auto& t4Window = windowOf(t4);
   t4Window.actionFor(t4.gameItems[triangle4d::Triangle4dBoard::ThwonkClassic])->trigger();
   t4Window.actionFor(*t4.showKeypadItem)->trigger();
-  check(t4, circleNumbers(t4, "4D triangle", triangle4d::cells), "triangle4d-grid.png");
+  check(t4, numbersOn("4D triangle", t4.circleClickAreas, t4.circles, triangle4d::cells), "triangle4d-grid.png");
 
   auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
   host.deliver([&] { rt.show(ringBoard); });
   auto& ringWindow = windowOf(ringBoard);
   ringWindow.actionFor(ringBoard.gameItems[ring::RingBoard::SuperClassic])->trigger();
   openKeypadOf(ringBoard);
-  std::vector<Number> ringNumbers;
-  for (int s = 1; s <= ring::squares; ++s)
-    ringNumbers.push_back({"ring " + std::to_string(s), &ringBoard.circles[s], &ringBoard.boxMarkers[s]});
-  check(ringBoard, ringNumbers, "ring-grid.png");
+  check(ringBoard, numbersOn("ring", ringBoard.circles, ringBoard.boxMarkers, ring::squares), "ring-grid.png");
 
   auto& large = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
   host.deliver([&] { rt.show(large); });
   openKeypadOf(large);
-  check(large, circleNumbers(large, "large square", large_square::cells), "large-square-grid.png");
+  check(large, numbersOn("large square", large.circleClickAreas, large.circles, large_square::cells),
+        "large-square-grid.png");
 
   auto& tri = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
   host.deliver([&] { rt.show(tri); });
   openKeypadOf(tri);
-  check(tri, circleNumbers(tri, "triangle", triangle::cells), "triangle-grid.png");
+  check(tri, numbersOn("triangle", tri.circleClickAreas, tri.circles, triangle::cells), "triangle-grid.png");
 }
 
 }  // namespace
