@@ -107,7 +107,7 @@ class TabDelegate : public QStyledItemDelegate {
     painter->setFont(opt.font);
     painter->setPen(opt.state & QStyle::State_Selected ? opt.palette.highlightedText().color()
                                                        : opt.palette.text().color());
-    for (const auto& [x, column] : columns(metrics, row))
+    for (const auto& [x, column] : columns(opt, row))
       painter->drawText(QPoint(opt.rect.left() + margin + x, baseline), column);
     painter->restore();
   }
@@ -117,15 +117,30 @@ class TabDelegate : public QStyledItemDelegate {
     initStyleOption(&opt, index);
     const QFontMetrics metrics(opt.font);
     int width = 0;
-    for (const auto& [x, column] : columns(metrics, opt.text)) width = x + metrics.horizontalAdvance(column);
+    for (const auto& [x, column] : columns(opt, opt.text)) width = x + metrics.horizontalAdvance(column);
     return {2 * margin + width, metrics.height()};
   }
 
  private:
   static constexpr int margin = 2;
 
-  // The pieces of a row between its TABs, each with where it starts.
-  static std::vector<std::pair<int, QString>> columns(const QFontMetrics& metrics, const QString& row) {
+ public:
+  static constexpr const char* designFontProperty = "thwonkDesignFont";
+  static constexpr const char* scaleProperty = "thwonkScale";
+
+ private:
+
+  // The pieces of a row between its TABs, each with where it starts. The
+  // stops are laid out in the design's font and scaled with the window, so
+  // that a column never jumps to a further stop because the scaled font
+  // does not shrink exactly with the scale.
+  static std::vector<std::pair<int, QString>> columns(const QStyleOptionViewItem& opt, const QString& row) {
+    const QVariant designFont = opt.widget ? opt.widget->property(designFontProperty) : QVariant();
+    const double scale = opt.widget ? opt.widget->property(scaleProperty).toDouble() : 0;
+    if (!designFont.isValid() || scale <= 0) return columns(QFontMetrics(opt.font), 1, row);
+    return columns(QFontMetrics(designFont.value<QFont>()), scale, row);
+  }
+  static std::vector<std::pair<int, QString>> columns(const QFontMetrics& metrics, double scale, const QString& row) {
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int letterWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
     const int stop = std::max(1, 8 * letterWidth);
@@ -133,7 +148,7 @@ class TabDelegate : public QStyledItemDelegate {
     int x = 0;
     for (const QString& column : row.split(QLatin1Char('\t'))) {
       if (!out.empty()) x = (x / stop + 1) * stop;
-      out.emplace_back(x, column);
+      out.emplace_back(static_cast<int>(std::lround(x * scale)), column);
       x += metrics.horizontalAdvance(column);
     }
     return out;
@@ -403,6 +418,12 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
       }
       if (list->currentRow() != model.listIndex) list->setCurrentRow(model.listIndex);
       if (list->font() != scaledFont(model.font)) list->setFont(scaledFont(model.font));
+      if (list->property(TabDelegate::scaleProperty).toDouble() != scale_ ||
+          list->property(TabDelegate::designFontProperty).value<QFont>() != toQFont(model.font, 1)) {
+        list->setProperty(TabDelegate::designFontProperty, toQFont(model.font, 1));
+        list->setProperty(TabDelegate::scaleProperty, scale_);
+        list->viewport()->update();
+      }
       setColours(list, model.backColour, model.foreColour, QPalette::Base);
       break;
     }
