@@ -1,0 +1,16 @@
+// Who draws a line, owns a side or a cell, or is to move next. The values are
+// the same on every board and in every table that stores an owner as a
+// number: 0 nobody (a free line, an undrawn side), 1 Red, 2 Blue.
+#pragma once
+
+namespace shell {
+
+enum class Player : int { None = 0, Red = 1, Blue = 2 };
+
+constexpr Player opponentOf(Player p) {
+  return p == Player::Blue ? Player::Red : p == Player::Red ? Player::Blue : Player::None;
+}
+
+constexpr int ownerValue(Player p) { return static_cast<int>(p); }
+
+}  // namespace shell
