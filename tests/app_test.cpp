@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/aboutbox.h"
+#include "app/boards.h"
 #include "app/program.h"
 #include "app/title.h"
 #include "boards/cube/cube_board.h"
@@ -381,6 +385,41 @@ TEST(Help, APageTheDesktopWillNotOpenIsShownByItsPath) {
   }
 }
 
+// ---- the table of boards -------------------------------------------------------
+
+// A board joins the program by its folder and its row in the table of boards:
+// every folder under src/boards/ has a row named for it, every row builds a
+// window of the name it gives, and Other Games reaches every board.
+TEST(TableOfBoards, EveryBoardFolderHasARowAndEveryRowBuildsItsWindow) {
+  auto camelCase = [](const std::string& folder) {
+    std::string name;
+    for (std::size_t i = 0; i < folder.size(); ++i)
+      if (folder[i] == '_' && i + 1 < folder.size())
+        name += static_cast<char>(std::toupper(static_cast<unsigned char>(folder[++i])));
+      else
+        name += folder[i];
+    return name;
+  };
+  std::set<std::string> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(THWONK_BOARDS_FOLDER))
+    if (entry.is_directory()) folders.insert(camelCase(entry.path().filename().string()));
+  ASSERT_FALSE(folders.empty());
+
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  std::set<std::string> names;
+  std::set<shell::WindowId> ids;
+  for (const shell::BoardRow& row : app::boards()) {
+    SCOPED_TRACE(row.name);
+    EXPECT_TRUE(names.insert(row.name).second) << "two rows of one name";
+    EXPECT_TRUE(ids.insert(row.id).second) << "two rows of one id";
+    EXPECT_FALSE(row.otherGames.empty());
+    EXPECT_EQ(program.window(row.id).name(), row.name);
+  }
+  EXPECT_EQ(names, folders);
+}
+
 // Every board: its help item is on F1 and opens the help page, and every
 // live Other Games item opens its window.
 class EveryBoard : public ::testing::TestWithParam<shell::WindowId> {};
@@ -409,7 +448,7 @@ TEST_P(EveryBoard, F1OpensTheHelpPage) {
 
 TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
   const char* const groupItems[] = {"otherGames2DItems", "otherGames3DItems", "otherGames4DItems"};
-  const auto table = shell::gamelaunch();
+  const auto table = shell::gamelaunch(app::boards());
   for (std::size_t g = 0; g < table.size(); ++g)
     for (const auto& launch : table[g].items) {
       if (launch.target == GetParam()) continue;
@@ -434,11 +473,12 @@ TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard,
-                         ::testing::Values(shell::WindowId::square, shell::WindowId::triangle,
-                                           shell::WindowId::largeSquare, shell::WindowId::house,
-                                           shell::WindowId::wheel, shell::WindowId::cube, shell::WindowId::wall,
-                                           shell::WindowId::tetrahedron, shell::WindowId::tesseract,
-                                           shell::WindowId::triangle4d, shell::WindowId::ring));
+std::vector<shell::WindowId> everyBoard() {
+  std::vector<shell::WindowId> ids;
+  for (const shell::BoardRow& row : app::boards()) ids.push_back(row.id);
+  return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard, ::testing::ValuesIn(everyBoard()));
 
 }  // namespace

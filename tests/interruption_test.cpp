@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boards.h"
 #include "app/program.h"
 #include "app/title.h"
 #include "desktop/painter.h"
@@ -20,38 +21,13 @@ namespace {
 using namespace forms;
 using shell::WindowId;
 
-const std::vector<WindowId> boards = {WindowId::square,     WindowId::triangle,    WindowId::largeSquare,
-                                      WindowId::house,      WindowId::wheel,       WindowId::cube,
-                                      WindowId::wall,       WindowId::tetrahedron, WindowId::tesseract,
-                                      WindowId::triangle4d, WindowId::ring};
-
-std::string boardName(WindowId id) {
-  switch (id) {
-    case WindowId::square:
-      return "square";
-    case WindowId::triangle:
-      return "triangle";
-    case WindowId::largeSquare:
-      return "largeSquare";
-    case WindowId::house:
-      return "house";
-    case WindowId::wheel:
-      return "wheel";
-    case WindowId::cube:
-      return "cube";
-    case WindowId::wall:
-      return "wall";
-    case WindowId::tetrahedron:
-      return "tetrahedron";
-    case WindowId::tesseract:
-      return "tesseract";
-    case WindowId::triangle4d:
-      return "triangle4d";
-    case WindowId::ring:
-      return "ring";
-  }
-  return "?";
+std::vector<WindowId> everyBoard() {
+  std::vector<WindowId> ids;
+  for (const shell::BoardRow& row : app::boards()) ids.push_back(row.id);
+  return ids;
 }
+
+std::string boardName(WindowId id) { return shell::findBoard(app::boards(), id)->name; }
 
 enum class Break { newGameItem, newGameButton, otherBoard, closing };
 
@@ -124,7 +100,7 @@ struct Session {
   }
   // The Other Games item that opens the target board.
   MenuItem* otherGamesItem(WindowId target) const {
-    for (const auto& group : shell::gamelaunch())
+    for (const auto& group : shell::gamelaunch(app::boards()))
       for (const auto& launch : group.items)
         if (launch.target == target && !launch.wall)
           for (const auto& item : board.menuItems())
@@ -257,7 +233,7 @@ TEST_P(Interruption, LeavesACleanBoardAndTheNextMovePlays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, Interruption,
-    ::testing::Combine(::testing::ValuesIn(boards),
+    ::testing::Combine(::testing::ValuesIn(everyBoard()),
                        ::testing::Values(Break::newGameItem, Break::newGameButton, Break::otherBoard, Break::closing)),
     [](const auto& info) { return boardName(std::get<0>(info.param)) + "_" + breakName(std::get<1>(info.param)); });
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boards.h"
 #include "app/program.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
@@ -654,13 +655,12 @@ struct Start {
 };
 Start startOf(unsigned seed) {
   using shell::WindowId;
-  static const WindowId everyBoard[] = {WindowId::square,      WindowId::triangle,   WindowId::largeSquare,
-                                        WindowId::house,       WindowId::wheel,      WindowId::cube,
-                                        WindowId::wall,        WindowId::tetrahedron, WindowId::tesseract,
-                                        WindowId::triangle4d,  WindowId::ring};
   if (seed >= soakSeeds) {
-    const WindowId id = everyBoard[seed % std::size(everyBoard)];
-    return {id, id == WindowId::wall ? std::optional<int>(static_cast<int>(seed / 7 % 3) + 1) : std::nullopt};
+    const auto boards = app::boards();
+    const shell::BoardRow& board = boards[seed % boards.size()];
+    const int walls = board.walls();
+    return {board.id,
+            walls ? std::optional<int>(static_cast<int>(seed / 7 % static_cast<unsigned>(walls)) + 1) : std::nullopt};
   }
   if (seed <= 24) return {seed % 2 ? std::optional(WindowId::square) : std::nullopt, {}};
   if (seed <= 36) return {WindowId::house, {}};

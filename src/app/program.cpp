@@ -3,100 +3,25 @@
 #include <stdexcept>
 
 #include "app/aboutbox.h"
+#include "app/boards.h"
 #include "app/title.h"
-#include "boards/cube/cube_board.h"
-#include "boards/house/house_board.h"
-#include "boards/large_square/large_square_board.h"
-#include "boards/ring/ring_board.h"
-#include "boards/square/square_board.h"
-#include "boards/tesseract/tesseract_board.h"
-#include "boards/tetrahedron/tetrahedron_board.h"
-#include "boards/wall/wall_board.h"
-#include "boards/wheel/wheel_board.h"
-#include "boards/triangle/triangle_board.h"
-#include "boards/triangle4d/triangle4d_board.h"
 
 namespace app {
 
 using shell::WindowId;
 
-namespace {
-
-// Every board window the switch can open. A board joins the program by
-// adding its row here.
-struct WindowClass {
-  WindowId id;
-  const char* name;
-  std::unique_ptr<forms::Form> (*make)(forms::Runtime&, shell::Services&);
-};
-
-const WindowClass windowClasses[] = {
-    {WindowId::square, "square",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<square::SquareBoard>(rt, s);
-     }},
-    {WindowId::triangle, "triangle",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<triangle::TriangleBoard>(rt, s);
-     }},
-    {WindowId::largeSquare, "largeSquare",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<large_square::LargeSquareBoard>(rt, s);
-     }},
-    {WindowId::house, "house",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<house::HouseBoard>(rt, s);
-     }},
-    {WindowId::wheel, "wheel",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<wheel::WheelBoard>(rt, s);
-     }},
-    {WindowId::cube, "cube",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<cube::CubeBoard>(rt, s);
-     }},
-    {WindowId::wall, "wall",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<wall::WallBoard>(rt, s);
-     }},
-    {WindowId::tesseract, "tesseract",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<tesseract::TesseractBoard>(rt, s);
-     }},
-    {WindowId::tetrahedron, "tetrahedron",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<tetrahedron::TetrahedronBoard>(rt, s);
-     }},
-    {WindowId::triangle4d, "triangle4d",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<triangle4d::Triangle4dBoard>(rt, s);
-     }},
-    {WindowId::ring, "ring",
-     [](forms::Runtime& rt, shell::Services& s) -> std::unique_ptr<forms::Form> {
-       return std::make_unique<ring::RingBoard>(rt, s);
-     }},
-};
-
-const WindowClass* findClass(WindowId id) {
-  for (const auto& c : windowClasses)
-    if (c.id == id) return &c;
-  return nullptr;
-}
-
-}  // namespace
-
 Program::Program(forms::Runtime& runtime) : runtime_(runtime) {}
 
 Program::~Program() = default;
 
-bool Program::exists(WindowId target) const { return findClass(target) != nullptr; }
+std::span<const shell::BoardRow> Program::boards() const { return app::boards(); }
 
 forms::Form& Program::window(WindowId target) {
   auto it = boards_.find(target);
   if (it != boards_.end()) return *it->second;
-  const WindowClass* cls = findClass(target);
-  if (!cls) throw std::logic_error("no window class for this board yet");
-  return *(boards_[target] = cls->make(runtime_, *this));
+  const shell::BoardRow* row = shell::findBoard(app::boards(), target);
+  if (!row) throw std::logic_error("a board without a row in the table of boards");
+  return *(boards_[target] = row->make(runtime_, *this));
 }
 
 TitleWindow& Program::titleWindow() {
@@ -112,14 +37,14 @@ AboutBox& Program::aboutBox() {
 forms::Form* Program::windowNamed(const std::string& name) {
   if (name == "title") return &titleWindow();
   if (name == "about") return &aboutBox();
-  for (const auto& c : windowClasses)
-    if (name == c.name) return &window(c.id);
+  for (const shell::BoardRow& row : app::boards())
+    if (name == row.name) return &window(row.id);
   return nullptr;
 }
 
 std::vector<std::string> Program::windowNames() {
   std::vector<std::string> names{"title", "about"};
-  for (const auto& c : windowClasses) names.emplace_back(c.name);
+  for (const shell::BoardRow& row : app::boards()) names.emplace_back(row.name);
   return names;
 }
 

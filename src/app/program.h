@@ -30,7 +30,7 @@ class Program : public shell::Services {
   shell::Main& main() override { return main_; }
   void switchgame(forms::Form& current, shell::WindowId target, std::optional<int> wall = std::nullopt) override;
   void showAbout() override;
-  bool exists(shell::WindowId target) const override;
+  std::span<const shell::BoardRow> boards() const override;
 
   // Creates the start-up window and shows it.
   void start();

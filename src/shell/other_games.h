@@ -1,15 +1,17 @@
 // The Other Games menu of every game window: three groups (2D, 3D, 4D) of
-// items that switch to another board. The window's own item is checked and
-// disabled, so a window never switches to itself; a board that is not part
-// of the program yet is greyed.
+// items that switch to another board, one or more for each row of the table
+// of boards. The window's own item is checked and disabled, so a window
+// never switches to itself.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "forms/form.h"
+#include "shell/boards.h"
 #include "shell/services.h"
 
 namespace shell {
@@ -26,9 +28,10 @@ struct LaunchGroup {
   std::vector<LaunchItem> items;
 };
 
-// The table as the beginner square board gives it; other boards adjust the
-// captions where theirs differ.
-std::vector<LaunchGroup> gamelaunch();
+// The groups as the beginner square board gives them, their items in the
+// order of the table of boards; other boards adjust the captions where
+// theirs differ.
+std::vector<LaunchGroup> gamelaunch(std::span<const BoardRow> boards);
 
 class OtherGames {
  public:

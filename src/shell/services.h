@@ -1,10 +1,12 @@
 // What a game window needs of the program around it: the project-wide
-// values every window may read, the switch to another window, and the
-// about box. The application layer provides them; the boards only call.
+// values every window may read, the switch to another window, the table of
+// boards and the about box. The application layer provides them; the
+// boards only call.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace forms {
@@ -15,6 +17,8 @@ namespace shell {
 
 // The windows that a switch can open, one per board.
 enum class WindowId { square, triangle, largeSquare, house, wheel, cube, wall, tetrahedron, tesseract, triangle4d, ring };
+
+struct BoardRow;
 
 // The values that cross windows. Nothing else passes from one window to
 // the next; the next window's load routine reads them.
@@ -34,8 +38,8 @@ class Services {
   // loads and shows the target.
   virtual void switchgame(forms::Form& current, WindowId target, std::optional<int> wall = std::nullopt) = 0;
   virtual void showAbout() = 0;
-  // Whether the target's board is part of the program yet.
-  virtual bool exists(WindowId target) const = 0;
+  // The table of boards, one row per board window.
+  virtual std::span<const BoardRow> boards() const = 0;
 };
 
 }  // namespace shell

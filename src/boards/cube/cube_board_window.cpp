@@ -367,7 +367,7 @@ void CubeBoard::designMenus() {
   shell::wireAbout(about, services_);
 
   // This board words two of its Other Games captions its own way.
-  auto table = shell::gamelaunch();
+  auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
   table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
   table[1].items[0].caption = "3D - Plexor Ultra Squared and Thwonked";

@@ -74,7 +74,7 @@ void HouseBoard::designStatus() {
 void HouseBoard::designMenus() {
   shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); });
 
-  std::vector<shell::LaunchGroup> launch = shell::gamelaunch();
+  std::vector<shell::LaunchGroup> launch = shell::gamelaunch(services_.boards());
   launch[1].caption = "Thwonk Plexor 2014 in 3D";
   otherGames.build(*this, services_, shell::WindowId::house, launch);
 

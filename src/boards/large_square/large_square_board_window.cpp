@@ -239,7 +239,7 @@ void LargeSquareBoard::designMenus() {
   separator(&game);
   shell::wireAbout(menu(aboutItem, "aboutItem", "&About...", &game), services_);
 
-  auto launch = shell::gamelaunch();
+  auto launch = shell::gamelaunch(services_.boards());
   launch[1].caption = "Thwonk Plexor 2014 in 3D";
   otherGames.build(*this, services_, shell::WindowId::largeSquare, launch);
 

@@ -88,7 +88,7 @@ void SquareBoard::designStatus() {
 
 void SquareBoard::designMenus() {
   shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); });
-  otherGames.build(*this, services_, shell::WindowId::square, shell::gamelaunch());
+  otherGames.build(*this, services_, shell::WindowId::square, shell::gamelaunch(services_.boards()));
   subLevels.build(*this, services_.main());
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");

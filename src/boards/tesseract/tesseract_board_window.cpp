@@ -440,7 +440,7 @@ void TesseractBoard::designMenus() {
   separator(gameMenu.pointer());
   shell::wireAbout(menu(aboutItem, "aboutItem", "About...", gameMenu.pointer()), services_);
 
-  auto table = shell::gamelaunch();
+  auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
   table[1].caption = "Thwonk Plexor 2014 in 3D";
   table[2].caption = "Quellspan Plexor 2014 in 4D  (THIS VERSION!)";

@@ -274,7 +274,7 @@ void TetrahedronBoard::designMenus() {
   about.shortcut = Shortcut::F2;
   shell::wireAbout(about, services_);
 
-  auto table = shell::gamelaunch();
+  auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
   table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
   table[1].items[1].caption = "3D - Thwonk The Wall";

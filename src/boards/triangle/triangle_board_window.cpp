@@ -270,7 +270,7 @@ void TriangleBoard::designMenus() {
   shell::wireAbout(menu(aboutItem, "aboutItem", "&About...", &game), services_);
 
   // This board words three of its Other Games captions its own way.
-  auto table = shell::gamelaunch();
+  auto table = shell::gamelaunch(services_.boards());
   table[0].items[1].caption = "2D -Thwonk Pyramo in Grendale and Orbfield   (Triangular)";
   table[1].caption = "Thwonk Plexor 2014 in 3D";
   table[1].items[2].caption = "3D - Thwonk a Bogger Wall";

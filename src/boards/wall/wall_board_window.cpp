@@ -204,11 +204,12 @@ void WallBoard::designMenus() {
 
   // The walls are chosen in Sub-Levels, so the 3D group offers only this
   // window's own item in their place.
-  auto table = shell::gamelaunch();
+  auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
   table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
-  table[1].items = {
-      table[1].items.front(), {10, "3D - Thwonk The Walls", shell::WindowId::wall, {}}, table[1].items.back()};
+  std::erase_if(table[1].items, [](const shell::LaunchItem& item) { return item.wall > 1; });
+  for (shell::LaunchItem& item : table[1].items)
+    if (item.wall) item = {10, "3D - Thwonk The Walls", shell::WindowId::wall, {}};
   otherGames.build(*this, services_, shell::WindowId::wall, table);
 
   menu(subLevelsMenu, "subLevelsMenu", "Sub-Levels");

@@ -92,7 +92,7 @@ void WheelBoard::designStatus() {
 void WheelBoard::designMenus() {
   shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); });
 
-  std::vector<shell::LaunchGroup> launch = shell::gamelaunch();
+  std::vector<shell::LaunchGroup> launch = shell::gamelaunch(services_.boards());
   launch[1].caption = "Thwonk Plexor 2014 in 3D";
   otherGames.build(*this, services_, shell::WindowId::wheel, launch);
   subLevels.build(*this, services_.main());
