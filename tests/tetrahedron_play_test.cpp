@@ -123,7 +123,7 @@ TEST_F(TetrahedronFixture, ARefusedClaimOnlySaysSoAndNothingHappensWhileBusy) {
 
 TEST_F(TetrahedronFixture, AFreeCellInOneColourCountsAndCanStillBeTyped) {
   start(Board::ThwonkSetCountEasy, true);
-  rt.chooseMenu(*board.showGridItem);
+  rt.chooseMenu(*board.showKeypadItem);
   // Blue's cells 1, 9 and 5 draw all of cell 13 in Blue; Red keeps away.
   for (int place : {1, 17, 9, 4, 5}) clickCircle(place);
   EXPECT_EQ(board.celltaken[13], 0);
@@ -515,7 +515,7 @@ TEST_F(TetrahedronFixture, TheOptionsWaitForAFlashToEnd) {
   });
   type("4");  // completes cell 1, which blinks
   EXPECT_EQ(board.view, 2);
-  EXPECT_FALSE(board.showKeypadItem->checked);
+  EXPECT_TRUE(board.showKeypadItem->checked);
   for (int line : {1, 4}) EXPECT_EQ(board.lineStrokes[lineplaceOf(2, line)].borderColour, blue) << line;
   EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 2)].borderColour, palette::redcolour);
   EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 3)].borderWidth, strokeOf(lineplaceOf(2, 3)).width);

@@ -215,6 +215,9 @@ void TetrahedronBoard::designPanels() {
   keypad.clearButton->caption = "Clear";
   keypad.clearButton->font.size = 9.75;
   keypad.clearButton->font.bold = false;
+  // Closed until its menu item, off at load, opens it: open from the start
+  // it would lie under the side panel without the numbers it takes.
+  keypad.show(false);
 
   CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
   open.caption = ">";
