@@ -16,6 +16,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1420,11 +1421,41 @@ TEST_F(DesktopTest, EveryLineOfTheTesseractTakesAClickOnItAtEveryScreensScale) {
 
 namespace {
 
-// Every grid number reads on what it stands on: the ground around its
-// figures, seen through the painted picture, lies far in brightness from
-// the figures' own colour.
-TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
+// How far apart two colours read: the ratio of their relative luminances,
+// each lifted by the glare of the screen, from 1 (alike) to 21 (black on
+// white). Figures of the grid numbers' size read at 4.5 and above.
+double contrastOf(QRgb a, QRgb b) {
+  auto luminance = [](QRgb c) {
+    auto linear = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+constexpr double readableContrast = 4.5;
+
+// The ground a number's figures stand on, seen in the painted picture: of
+// the pixels in `area` that are not the figures' own ink, the one of middle
+// luminance. None when nothing but ink lies there.
+std::optional<QRgb> groundOf(const QImage& image, const QRect& area, QRgb ink) {
   auto brightness = [](QRgb c) { return (213 * qRed(c) + 715 * qGreen(c) + 72 * qBlue(c)) / 1000; };
+  std::vector<QRgb> ground;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (std::abs(brightness(image.pixel(x, y)) - brightness(ink)) > 40) ground.push_back(image.pixel(x, y));
+  if (ground.empty()) return std::nullopt;
+  auto darker = [](QRgb a, QRgb b) { return contrastOf(a, qRgb(0, 0, 0)) < contrastOf(b, qRgb(0, 0, 0)); };
+  std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end(), darker);
+  return ground[ground.size() / 2];
+}
+
+// Every grid number reads on what it stands on: the ground around its
+// figures, seen through the painted picture, contrasts with the figures'
+// own colour as well as text of their size must.
+TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   struct Number {
     std::string name;
     const Label* label;
@@ -1441,16 +1472,11 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
       const QRect circle(n.under->absLeft() / 15, n.under->absTop() / 15, n.under->width / 15, n.under->height / 15);
       const QRect middle = circle.adjusted(circle.width() / 5, circle.height() / 5, -circle.width() / 5,
                                            -circle.height() / 5);
-      const int ink = brightness(desktop::toQColor(resolveColour(n.label->foreColour)).rgb());
-      std::vector<int> ground;
-      for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x) {
-          const int b = brightness(image.pixel(x, y));
-          if (std::abs(b - ink) > 40) ground.push_back(b);
-        }
-      ASSERT_FALSE(ground.empty()) << n.name;
-      std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
-      EXPECT_GE(std::abs(ground[ground.size() / 2] - ink), 90) << n.name << " " << n.label->caption;
+      const QRgb ink = desktop::toQColor(resolveColour(n.label->foreColour)).rgb();
+      const std::optional<QRgb> ground = groundOf(image, middle, ink);
+      ASSERT_TRUE(ground) << n.name;
+      EXPECT_GE(contrastOf(*ground, ink), readableContrast)
+          << n.name << " " << n.label->caption << " ink " << std::hex << ink << " on " << *ground;
     }
     EXPECT_GT(seen, 0) << shot.toStdString();
   };
