@@ -1540,6 +1540,69 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   check(tri, numbersOn("triangle", tri.circleClickAreas, tri.circles, triangle::cells), "triangle-grid.png");
 }
 
+// The tetrahedron's line numbers keep the colours of their lines' groups,
+// stand on the grey beside the lines, and read there in every turn of the
+// board: where the figures' ink ends, the pixels just past it contrast with
+// it as text of their size must. No number paints over the middle of a line.
+TEST_F(DesktopTest, TheTetrahedronsLineNumbersReadBesideTheirLinesAndHideNone) {
+  auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
+  host.deliver([&] { rt.show(tetra); });
+  host.deliver([&] {
+    while (tetra.openingtick < tetrahedron::TetrahedronBoard::openingTicks) tetra.showNextOpeningStep();
+  });
+  auto& window = windowOf(tetra);
+  window.actionFor(tetra.playerItems[1])->trigger();
+  window.actionFor(tetra.boardSizeItems[2])->trigger();
+  window.actionFor(tetra.gameItems[tetrahedron::TetrahedronBoard::OstrelFull])->trigger();
+  if (!tetra.showKeypadItem->checked) window.actionFor(*tetra.showKeypadItem)->trigger();
+  for (int view = 1; view <= 3; ++view) {
+    SCOPED_TRACE(view);
+    const QImage image = picture(tetra);
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+      image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/tetrahedron-line-numbers-%1.png").arg(view));
+    int seen = 0;
+    for (int place : tetra.lineNumbers.indices()) {
+      Label& n = tetra.lineNumbers[place];
+      if (!n.visible) continue;
+      ++seen;
+      // What the number itself paints: the picture with it, against the
+      // picture without it.
+      n.visible = false;
+      const QImage without = picture(tetra);
+      n.visible = true;
+      const QRgb ink = desktop::toQColor(resolveColour(n.foreColour)).rgb();
+      auto isInk = [&](QPoint p) {
+        return image.rect().contains(p) && image.pixel(p) != without.pixel(p) && contrastOf(image.pixel(p), ink) < 1.1;
+      };
+      std::vector<double> edges;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          if (!isInk(QPoint(x, y))) continue;
+          for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            if (isInk(QPoint(x, y) + step)) continue;
+            double best = 1;
+            for (int k = 1; k <= 2; ++k) {
+              const QPoint past = QPoint(x, y) + k * step;
+              if (image.rect().contains(past)) best = std::max(best, contrastOf(image.pixel(past), ink));
+            }
+            edges.push_back(best);
+          }
+        }
+      ASSERT_FALSE(edges.empty()) << "number " << n.caption;
+      std::nth_element(edges.begin(), edges.begin() + edges.size() / 2, edges.end());
+      EXPECT_GE(edges[edges.size() / 2], readableContrast) << "place " << place << " number " << n.caption;
+      for (int line : tetra.lineStrokes.indices()) {
+        const Line& stroke = tetra.lineStrokes[line];
+        const QPoint middle((stroke.x1 + stroke.x2) / 2 / 15, (stroke.y1 + stroke.y2) / 2 / 15);
+        EXPECT_EQ(image.pixel(middle), without.pixel(middle))
+            << "number " << n.caption << " at place " << place << " over line place " << line;
+      }
+    }
+    EXPECT_EQ(seen, tetrahedron::lines);
+    QTest::mouseClick(window.widgetFor(tetra.viewButtons[1]), Qt::LeftButton);
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #include "shell/grid_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/palette.h"
@@ -21,6 +22,13 @@ double luminance(Colour c) {
   return 0.2126 * linear(redOf(c)) + 0.7152 * linear(greenOf(c)) + 0.0722 * linear(blueOf(c));
 }
 
+// How far apart two colours read, from 1 (alike) to 21 (black on white):
+// figures the size of the grid numbers read from 4.5 up.
+double contrast(Colour a, Colour b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 }  // namespace
 
 // Black and white contrast alike with a ground of luminance about 0.18, darker
@@ -37,6 +45,13 @@ void readableOn(Label& number, const Shape& circle, Colour windowBack) {
   number.backFitsText = true;
   number.backColour = palette::countBack;
   number.foreColour = colours::black;
+}
+
+void readableBeside(Label& number, Colour ground) {
+  const bool weak = contrast(number.foreColour, ground) < 4.5;
+  number.backStyle = weak ? BackStyle::Opaque : BackStyle::Transparent;
+  number.backOutlinesText = weak;
+  number.backColour = weak ? numberColourOn(number.foreColour) : ground;
 }
 
 }  // namespace shell
