@@ -1,6 +1,7 @@
 // The tetrahedron board's moves: claims with the computer's reply, the
 // Thwonk move and the end of a round; line moves with their referee and the
 // computer's lines.
+#include <algorithm>
 #include <functional>
 
 #include "boards/tetrahedron/tetrahedron_tables.h"
@@ -406,6 +407,27 @@ TEST_F(TetrahedronFixture, ALineThatCompletesTrianglesScoresAndBlinksThem) {
     EXPECT_EQ(board.lineStrokes[c.line].borderColour, blue);
     reopen();
   }
+}
+
+// Whatever the computer draws in its reply, its run of completing lines up
+// to the game's end included, "Last move:" names one of its own lines.
+TEST_F(TetrahedronFixture, AfterEveryReplyTheLastMoveIsTheComputersLine) {
+  start(Board::OstrelEasy, false);
+  while (!board.gameOver()) {
+    int line = 1;
+    while (board.lineowner[line] != 0) ++line;
+    const auto owners = board.lineowner;
+    type(numText(line));
+    if (board.lineowner == owners) break;
+    std::vector<int> drawnByComputer;
+    for (int l = 1; l <= easyLines; ++l)
+      if (owners[l] == 0 && board.lineowner[l] == Board::redOwner) drawnByComputer.push_back(l);
+    if (drawnByComputer.empty()) continue;  // Blue scored and goes again
+    const int named = static_cast<int>(forms::val(board.lastMove->caption.substr(std::string("Last move: ").size())));
+    EXPECT_NE(std::find(drawnByComputer.begin(), drawnByComputer.end(), named), drawnByComputer.end())
+        << board.lastMove->caption;
+  }
+  EXPECT_TRUE(board.gameOver());
 }
 
 TEST_F(TetrahedronFixture, TheComputerCompletesTheLowestTriangleThenDrawsASafeLine) {
