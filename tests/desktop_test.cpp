@@ -16,6 +16,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1420,11 +1421,41 @@ TEST_F(DesktopTest, EveryLineOfTheTesseractTakesAClickOnItAtEveryScreensScale) {
 
 namespace {
 
-// Every grid number reads on what it stands on: the ground around its
-// figures, seen through the painted picture, lies far in brightness from
-// the figures' own colour.
-TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
+// How far apart two colours read: the ratio of their relative luminances,
+// each lifted by the glare of the screen, from 1 (alike) to 21 (black on
+// white). Figures of the grid numbers' size read at 4.5 and above.
+double contrastOf(QRgb a, QRgb b) {
+  auto luminance = [](QRgb c) {
+    auto linear = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+constexpr double readableContrast = 4.5;
+
+// The ground a number's figures stand on, seen in the painted picture: of
+// the pixels in `area` that are not the figures' own ink, the one of middle
+// luminance. None when nothing but ink lies there.
+std::optional<QRgb> groundOf(const QImage& image, const QRect& area, QRgb ink) {
   auto brightness = [](QRgb c) { return (213 * qRed(c) + 715 * qGreen(c) + 72 * qBlue(c)) / 1000; };
+  std::vector<QRgb> ground;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (std::abs(brightness(image.pixel(x, y)) - brightness(ink)) > 40) ground.push_back(image.pixel(x, y));
+  if (ground.empty()) return std::nullopt;
+  auto darker = [](QRgb a, QRgb b) { return contrastOf(a, qRgb(0, 0, 0)) < contrastOf(b, qRgb(0, 0, 0)); };
+  std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end(), darker);
+  return ground[ground.size() / 2];
+}
+
+// Every grid number reads on what it stands on: the ground around its
+// figures, seen through the painted picture, contrasts with the figures'
+// own colour as well as text of their size must.
+TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   struct Number {
     std::string name;
     const Label* label;
@@ -1441,16 +1472,11 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
       const QRect circle(n.under->absLeft() / 15, n.under->absTop() / 15, n.under->width / 15, n.under->height / 15);
       const QRect middle = circle.adjusted(circle.width() / 5, circle.height() / 5, -circle.width() / 5,
                                            -circle.height() / 5);
-      const int ink = brightness(desktop::toQColor(resolveColour(n.label->foreColour)).rgb());
-      std::vector<int> ground;
-      for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x) {
-          const int b = brightness(image.pixel(x, y));
-          if (std::abs(b - ink) > 40) ground.push_back(b);
-        }
-      ASSERT_FALSE(ground.empty()) << n.name;
-      std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
-      EXPECT_GE(std::abs(ground[ground.size() / 2] - ink), 90) << n.name << " " << n.label->caption;
+      const QRgb ink = desktop::toQColor(resolveColour(n.label->foreColour)).rgb();
+      const std::optional<QRgb> ground = groundOf(image, middle, ink);
+      ASSERT_TRUE(ground) << n.name;
+      EXPECT_GE(contrastOf(*ground, ink), readableContrast)
+          << n.name << " " << n.label->caption << " ink " << std::hex << ink << " on " << *ground;
     }
     EXPECT_GT(seen, 0) << shot.toStdString();
   };
@@ -1512,6 +1538,69 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   host.deliver([&] { rt.show(tri); });
   openKeypadOf(tri);
   check(tri, numbersOn("triangle", tri.circleClickAreas, tri.circles, triangle::cells), "triangle-grid.png");
+}
+
+// The tetrahedron's line numbers keep the colours of their lines' groups,
+// stand on the grey beside the lines, and read there in every turn of the
+// board: where the figures' ink ends, the pixels just past it contrast with
+// it as text of their size must. No number paints over the middle of a line.
+TEST_F(DesktopTest, TheTetrahedronsLineNumbersReadBesideTheirLinesAndHideNone) {
+  auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
+  host.deliver([&] { rt.show(tetra); });
+  host.deliver([&] {
+    while (tetra.openingtick < tetrahedron::TetrahedronBoard::openingTicks) tetra.showNextOpeningStep();
+  });
+  auto& window = windowOf(tetra);
+  window.actionFor(tetra.playerItems[1])->trigger();
+  window.actionFor(tetra.boardSizeItems[2])->trigger();
+  window.actionFor(tetra.gameItems[tetrahedron::TetrahedronBoard::OstrelFull])->trigger();
+  if (!tetra.showKeypadItem->checked) window.actionFor(*tetra.showKeypadItem)->trigger();
+  for (int view = 1; view <= 3; ++view) {
+    SCOPED_TRACE(view);
+    const QImage image = picture(tetra);
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+      image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/tetrahedron-line-numbers-%1.png").arg(view));
+    int seen = 0;
+    for (int place : tetra.lineNumbers.indices()) {
+      Label& n = tetra.lineNumbers[place];
+      if (!n.visible) continue;
+      ++seen;
+      // What the number itself paints: the picture with it, against the
+      // picture without it.
+      n.visible = false;
+      const QImage without = picture(tetra);
+      n.visible = true;
+      const QRgb ink = desktop::toQColor(resolveColour(n.foreColour)).rgb();
+      auto isInk = [&](QPoint p) {
+        return image.rect().contains(p) && image.pixel(p) != without.pixel(p) && contrastOf(image.pixel(p), ink) < 1.1;
+      };
+      std::vector<double> edges;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          if (!isInk(QPoint(x, y))) continue;
+          for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            if (isInk(QPoint(x, y) + step)) continue;
+            double best = 1;
+            for (int k = 1; k <= 2; ++k) {
+              const QPoint past = QPoint(x, y) + k * step;
+              if (image.rect().contains(past)) best = std::max(best, contrastOf(image.pixel(past), ink));
+            }
+            edges.push_back(best);
+          }
+        }
+      ASSERT_FALSE(edges.empty()) << "number " << n.caption;
+      std::nth_element(edges.begin(), edges.begin() + edges.size() / 2, edges.end());
+      EXPECT_GE(edges[edges.size() / 2], readableContrast) << "place " << place << " number " << n.caption;
+      for (int line : tetra.lineStrokes.indices()) {
+        const Line& stroke = tetra.lineStrokes[line];
+        const QPoint middle((stroke.x1 + stroke.x2) / 2 / 15, (stroke.y1 + stroke.y2) / 2 / 15);
+        EXPECT_EQ(image.pixel(middle), without.pixel(middle))
+            << "number " << n.caption << " at place " << place << " over line place " << line;
+      }
+    }
+    EXPECT_EQ(seen, tetrahedron::lines);
+    QTest::mouseClick(window.widgetFor(tetra.viewButtons[1]), Qt::LeftButton);
+  }
 }
 
 }  // namespace

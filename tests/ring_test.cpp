@@ -386,6 +386,24 @@ TEST(RingComputer, CompletesSquaresInARunThenGivesAwayOnlyWhenItMust) {
   EXPECT_EQ(s.board.hintsList->listCount(), 0);
 }
 
+// The computer's run of completed squares can take the board's last line:
+// the game is over then, and neither the run nor the hints it leaves behind
+// name a player to move.
+TEST(RingComputer, ItsRunThatTakesTheLastLineLeavesGameOverWithNoTurnShown) {
+  RingSession s;
+  auto lowestFree = [&] {
+    int line = 1;
+    while (s.board.lineowner[line] != 0) ++line;
+    return line;
+  };
+  while (s.board.gameover == 0) s.board.playLine(lowestFree());
+  ASSERT_EQ(s.board.busy, 1);  // the computer's completing run took the last line
+  EXPECT_TRUE(s.board.gameOverWords[0].visible);
+  EXPECT_FALSE(s.board.blueTurnMarker->visible);
+  EXPECT_FALSE(s.board.redTurnMarker->visible);
+  EXPECT_EQ(s.board.statusLine->caption.find("turn"), std::string::npos) << s.board.statusLine->caption;
+}
+
 TEST(RingComputer, TheBestHintListsTheSafeLinesByTheirNumbers) {
   RingSession s;
   s.choose(*s.board.bestHintItem);

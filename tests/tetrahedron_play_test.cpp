@@ -1,6 +1,7 @@
 // The tetrahedron board's moves: claims with the computer's reply, the
 // Thwonk move and the end of a round; line moves with their referee and the
 // computer's lines.
+#include <algorithm>
 #include <functional>
 
 #include "boards/tetrahedron/tetrahedron_tables.h"
@@ -123,7 +124,7 @@ TEST_F(TetrahedronFixture, ARefusedClaimOnlySaysSoAndNothingHappensWhileBusy) {
 
 TEST_F(TetrahedronFixture, AFreeCellInOneColourCountsAndCanStillBeTyped) {
   start(Board::ThwonkSetCountEasy, true);
-  rt.chooseMenu(*board.showGridItem);
+  rt.chooseMenu(*board.showKeypadItem);
   // Blue's cells 1, 9 and 5 draw all of cell 13 in Blue; Red keeps away.
   for (int place : {1, 17, 9, 4, 5}) clickCircle(place);
   EXPECT_EQ(board.celltaken[13], 0);
@@ -408,6 +409,27 @@ TEST_F(TetrahedronFixture, ALineThatCompletesTrianglesScoresAndBlinksThem) {
   }
 }
 
+// Whatever the computer draws in its reply, its run of completing lines up
+// to the game's end included, "Last move:" names one of its own lines.
+TEST_F(TetrahedronFixture, AfterEveryReplyTheLastMoveIsTheComputersLine) {
+  start(Board::OstrelEasy, false);
+  while (!board.gameOver()) {
+    int line = 1;
+    while (board.lineowner[line] != 0) ++line;
+    const auto owners = board.lineowner;
+    type(numText(line));
+    if (board.lineowner == owners) break;
+    std::vector<int> drawnByComputer;
+    for (int l = 1; l <= easyLines; ++l)
+      if (owners[l] == 0 && board.lineowner[l] == Board::redOwner) drawnByComputer.push_back(l);
+    if (drawnByComputer.empty()) continue;  // Blue scored and goes again
+    const int named = static_cast<int>(forms::val(board.lastMove->caption.substr(std::string("Last move: ").size())));
+    EXPECT_NE(std::find(drawnByComputer.begin(), drawnByComputer.end(), named), drawnByComputer.end())
+        << board.lastMove->caption;
+  }
+  EXPECT_TRUE(board.gameOver());
+}
+
 TEST_F(TetrahedronFixture, TheComputerCompletesTheLowestTriangleThenDrawsASafeLine) {
   start(Board::OstrelEasy, false);
   host.scriptRandom({0.0});
@@ -515,7 +537,7 @@ TEST_F(TetrahedronFixture, TheOptionsWaitForAFlashToEnd) {
   });
   type("4");  // completes cell 1, which blinks
   EXPECT_EQ(board.view, 2);
-  EXPECT_FALSE(board.showKeypadItem->checked);
+  EXPECT_TRUE(board.showKeypadItem->checked);
   for (int line : {1, 4}) EXPECT_EQ(board.lineStrokes[lineplaceOf(2, line)].borderColour, blue) << line;
   EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 2)].borderColour, palette::redcolour);
   EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 3)].borderWidth, strokeOf(lineplaceOf(2, 3)).width);

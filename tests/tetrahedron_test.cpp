@@ -258,8 +258,8 @@ TEST_F(TetrahedronFixture, EachGameSetsItsBoard) {
     if (!line) {
       EXPECT_EQ(board.viewButtons[0].visible, g.buttons);
     }
-    // The keypad's box shows from the window's design, so Ostrel finds it open.
-    EXPECT_FALSE(board.showKeypadItem->checked);
+    // Ostrel opens the keypad, and it stays open until a claim game.
+    EXPECT_EQ(board.showKeypadItem->checked, line);
     EXPECT_EQ(board.showGridItem->checked, line);
     EXPECT_EQ(board.statusLine->caption, line ? "Click on or type a line number" : "Click a circle to begin playing");
     if (line) {
@@ -447,6 +447,8 @@ TEST_F(TetrahedronFixture, TheKeypadInAClaimGameBringsTheGridAndTakesItAway) {
 
 TEST_F(TetrahedronFixture, TypedNumbersPlayOnlyWhatTheBoardInPlayShows) {
   start(Board::ThwonkSetCountEasy, true);
+  rt.chooseMenu(*board.showKeypadItem);
+  rt.chooseMenu(*board.showGridItem);
   type("5");  // the grid is off: no number shows
   EXPECT_EQ(board.celltaken[5], 0);
   rt.chooseMenu(*board.showGridItem);
@@ -499,6 +501,7 @@ TEST_F(TetrahedronFixture, WhileTheKeypadIsOpenEveryGameSizeAndViewNumbersWhatIt
     const char* step;
     std::function<void()> act;
   } steps[] = {
+      {"the window as it opens", [] {}},
       {"the first Ostrel", [&] { rt.chooseMenu(board.gameItems[Board::OstrelEasy]); }},
       {"a claim game from Ostrel", [&] { rt.chooseMenu(board.gameItems[Board::ThwonkClassicEasy]); }},
       {"F12 in a claim game", [&] { rt.chooseMenu(*board.showKeypadItem); }},
@@ -513,8 +516,7 @@ TEST_F(TetrahedronFixture, WhileTheKeypadIsOpenEveryGameSizeAndViewNumbersWhatIt
   for (const auto& s : steps) {
     s.act();
     SCOPED_TRACE(s.step);
-    // Ostrel finds the keypad the design shows; a claim game takes it from F12.
-    if (!board.keypad.entry->visible || (board.circlegame == 1 && !board.showKeypadItem->checked)) continue;
+    if (!board.keypad.entry->visible) continue;
     ++open;
     EXPECT_TRUE(board.keypad.entry->visible && board.keypad.enterButton->visible);
     EXPECT_FALSE(board.scorePanel->visible);
@@ -531,14 +533,20 @@ TEST_F(TetrahedronFixture, WhileTheKeypadIsOpenEveryGameSizeAndViewNumbersWhatIt
   EXPECT_EQ(open, 8);
 }
 
-TEST_F(TetrahedronFixture, TheKeypadOpenedDuringALineGameTurnsBackToViewOneAndHidesDrawnNumbers) {
+// Ostrel opens the keypad with its first move to come, so F12 during the
+// game finds it open and leaves the view and its numbers as they are.
+TEST_F(TetrahedronFixture, InTheLineGameF12LeavesTheOpenKeypadAndItsView) {
   start(Board::OstrelEasy, true);
+  EXPECT_TRUE(board.showKeypadItem->checked);
   turn(0);
-  clickNumber(1);  // line 2
+  clickNumber(1);
+  const int view = board.view;
+  std::vector<bool> shown;
+  for (int p = 1; p <= lines; ++p) shown.push_back(board.lineNumbers[p].visible);
   rt.chooseMenu(*board.showKeypadItem);
-  EXPECT_EQ(board.view, 1);
-  EXPECT_EQ(board.lineStrokes[2].borderColour, palette::bluecolour);
-  for (int p = 1; p <= lines; ++p) ASSERT_EQ(board.lineNumbers[p].visible, p <= easyLines && p != 2) << p;
+  EXPECT_TRUE(board.showKeypadItem->checked && board.keypad.entry->visible);
+  EXPECT_EQ(board.view, view);
+  for (int p = 1; p <= lines; ++p) EXPECT_EQ(board.lineNumbers[p].visible, shown[p - 1]) << p;
 }
 
 // ---- menus and panels ------------------------------------------------------------------

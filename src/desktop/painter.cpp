@@ -118,7 +118,7 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   rt.bounds(label, x, y, w, h);
   const QRectF r = pixelRect(x, y, w, h);
   const bool backed = label.backStyle == BackStyle::Opaque;
-  if (backed && !label.backFitsText) p.fillRect(r, toQColor(label.backColour));
+  if (backed && !label.backFitsText && !label.backOutlinesText) p.fillRect(r, toQColor(label.backColour));
   if (label.fixedBorder) sunkenEdge(p, r);
   if (label.caption.empty()) return;
   p.save();
@@ -135,6 +135,13 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   p.setClipRect(r);
   if (backed && label.backFitsText)
     p.fillRect(p.boundingRect(textArea, flags, text(label.caption)).adjusted(-1, 0, 1, 0), toQColor(label.backColour));
+  if (backed && label.backOutlinesText) {
+    // A ring a pixel and a half wide round each figure's outline.
+    const QRectF at = p.boundingRect(textArea, flags, text(label.caption));
+    QPainterPath figures;
+    figures.addText(at.left(), at.top() + p.fontMetrics().ascent(), p.font(), text(label.caption));
+    p.strokePath(figures, QPen(toQColor(label.backColour), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  }
   p.drawText(textArea, flags, text(label.caption));
   p.restore();
 }
@@ -334,7 +341,7 @@ std::size_t fingerprint(const Form& form) {
         mix(l.foreColour);
         mix(l.backColour);
         mix(static_cast<std::size_t>(l.backStyle) | static_cast<std::size_t>(l.alignment) << 2 | l.autoSize << 4 |
-            l.wordWrap << 5 | l.fixedBorder << 6 | l.backFitsText << 7);
+            l.wordWrap << 5 | l.fixedBorder << 6 | l.backFitsText << 7 | l.backOutlinesText << 8);
         mixFont(l.font);
         break;
       }

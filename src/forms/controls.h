@@ -169,6 +169,9 @@ class Label : public Control {
   bool fixedBorder = false;
   // An opaque back behind the text alone, not the whole label.
   bool backFitsText = false;
+  // An opaque back that only rings the figures, so whatever lies under the
+  // label still shows between and around them.
+  bool backOutlinesText = false;
   Font font;
 };
 

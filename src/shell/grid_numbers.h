@@ -13,4 +13,10 @@ forms::Colour numberColourOn(forms::Colour ground);
 // so over a hatched circle the number stands on a light backing of its own.
 void readableOn(forms::Label& number, const forms::Shape& circle, forms::Colour windowBack);
 
+// A number whose colour means something keeps it; where that colour does
+// not contrast enough with the ground beside it, the figures are ringed in
+// black or white, whichever contrasts the more with them, so that the
+// lines around the number still show.
+void readableBeside(forms::Label& number, forms::Colour ground);
+
 }  // namespace shell

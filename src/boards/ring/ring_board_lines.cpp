@@ -170,8 +170,11 @@ int RingBoard::safeLines() {
 }
 
 void RingBoard::referee() {
-  if (gameOverWords[0].visible) return;
   for (;;) {
+    // Checked on every pass: the computer's line that ends the game ends it
+    // in the nested pass, and this one would announce a next move over
+    // GAME OVER.
+    if (gameOverWords[0].visible) return;
     for (int square : scoreCompletedSquares()) {
       flashSquare(square);
       runtime().pause(flashMs, PauseMode::ProcessEvents);
@@ -231,8 +234,11 @@ void RingBoard::computerLine(int line) {
 void RingBoard::rebuildHints() {
   hintsList->clear();
   countDrawnSides();
-  statusLine->foreColour = turn == 1 ? palette::redcolour : palette::bluecolour;
-  statusLine->caption = std::string("No score    ") + (turn == 1 ? "Red" : "Blue") + "'s turn.";
+  // After the game's last line nobody is to move.
+  if (gameover == 0) {
+    statusLine->foreColour = turn == 1 ? palette::redcolour : palette::bluecolour;
+    statusLine->caption = std::string("No score    ") + (turn == 1 ? "Red" : "Blue") + "'s turn.";
+  }
   turn = 0;
   const int count = safeLines();
   if (count > 0) {

@@ -76,6 +76,7 @@ void TetrahedronBoard::numberLines() {
     const int line = viewnumberOf(view, place);
     lineNumbers[place].caption = numText(line);
     lineNumbers[place].foreColour = numberColourOf(line);
+    shell::readableBeside(lineNumbers[place], backColour);
   }
 }
 

@@ -1,12 +1,14 @@
 // The tetrahedron board's window: its design and menus, the load routine
 // and the opening animation, the games and board sizes, New game, the
 // options and the side panel.
+#include <algorithm>
 #include <cmath>
 
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/game_panel.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -65,12 +67,15 @@ struct Spot {
   int x, y;
 };
 
-// Where a line's number stands: beside the middle of its stroke.
+// Where a line's number stands: beside the middle of its stroke, far enough
+// out that two outlined figures leave the stroke clear whatever its slope.
 Spot numberPlaceOf(int place) {
   const Stroke& s = strokeOf(place);
   const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
   const double nx = -dy / len, ny = dx / len;
-  return {static_cast<int>((s.x1 + s.x2) / 2 + nx * 150), static_cast<int>((s.y1 + s.y2) / 2 + ny * 150)};
+  constexpr double halfWidth = 165, halfHeight = 105, clearance = 60;
+  const double out = std::max(150.0, std::abs(nx) * halfWidth + std::abs(ny) * halfHeight + clearance);
+  return {static_cast<int>((s.x1 + s.x2) / 2 + nx * out), static_cast<int>((s.y1 + s.y2) / 2 + ny * out)};
 }
 
 }  // namespace
@@ -128,9 +133,9 @@ void TetrahedronBoard::designBoard() {
     const Spot at = numberPlaceOf(place);
     Label& number = make(lineNumbers, "lineNumbers", place);
     number.setBounds(at.x - 195, at.y - 135, 390, 285);
-    number.backStyle = BackStyle::Transparent;
     number.alignment = Alignment::Center;
     number.foreColour = place <= 6 ? 0x00FFFF : 0x00C0C0;
+    shell::readableBeside(number, backColour);
     number.font.size = 12;
     number.font.bold = true;
     number.visible = false;
@@ -215,6 +220,9 @@ void TetrahedronBoard::designPanels() {
   keypad.clearButton->caption = "Clear";
   keypad.clearButton->font.size = 9.75;
   keypad.clearButton->font.bold = false;
+  // Closed until its menu item, off at load, opens it: open from the start
+  // it would lie under the side panel without the numbers it takes.
+  keypad.show(false);
 
   CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
   open.caption = ">";
