@@ -777,6 +777,35 @@ TEST_F(DesktopTest, ARefusedTypedNumberShowsItsBoxReadableAndTheKeypadTakesTheNe
   EXPECT_EQ(board.lastMove->caption, "Last move: 88");
 }
 
+// A number typed and entered while the computer answers is not played, and
+// the box gives it up, so the next number the player types stands alone.
+TEST_F(DesktopTest, ANumberEnteredWhileTheComputerAnswersDoesNotJoinTheNext) {
+  auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  program.main().wallsize = 3;
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.actionFor(board.gameItems[wall::WallBoard::SuperClassic])->trigger();
+  window.actionFor(*board.showKeypadItem)->trigger();
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), entry);
+  bool typedDuringTheAnswer = false;
+  QTimer::singleShot(300, [&] {
+    typedDuringTheAnswer = rt.moving(board);
+    QTest::keyClicks(entry, "58");
+    QTest::keyClick(entry, Qt::Key_Return);
+  });
+  QTest::keyClicks(entry, "57");
+  QTest::keyClick(entry, Qt::Key_Return);  // back once the computer has answered
+  ASSERT_TRUE(typedDuringTheAnswer);
+  EXPECT_EQ(entry->text(), "");
+  QTest::keyClicks(entry, "88");
+  QTest::keyClick(entry, Qt::Key_Return);
+  EXPECT_EQ(board.celltaken[88], board.celltaken[57]);  // the player's claim
+}
+
 // ---- small test windows --------------------------------------------------------
 
 // A window with one list box of the given size in the default font, as the
