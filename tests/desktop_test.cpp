@@ -1582,6 +1582,15 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   auto& cubeWindow = openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
   cubeWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
   check(cubeBoard, numbersOn("cube", cubeBoard.circles, cubeBoard.squareFills, cube::squares), "cube-grid.png");
+  // A claim game chosen from the Games Menu before any New game shows the
+  // design's fills.
+  host.deliver([&] { rt.unload(cubeBoard); });
+  host.deliver([&] { rt.show(cubeBoard); });
+  host.deliver([&] { cubeBoard.endOpeningAnimation(); });
+  auto& chosenWindow = windowOf(cubeBoard);
+  chosenWindow.actionFor(cubeBoard.gameItems[cube::CubeBoard::ThwonkClassic])->trigger();
+  chosenWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
+  check(cubeBoard, numbersOn("cube", cubeBoard.circles, cubeBoard.squareFills, cube::squares), "cube-grid-chosen.png");
 
   auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
   host.deliver([&] { rt.show(tetra); });
