@@ -481,4 +481,51 @@ std::vector<shell::WindowId> everyBoard() {
 
 INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard, ::testing::ValuesIn(everyBoard()));
 
+// ---- the keypad on every board that has one ----------------------------------------------
+
+// A number typed and entered while a move and the computer's answer are
+// under way is ignored, and the box does not keep it: the next number the
+// player types stands alone ("52" then "3" must not make 523).
+TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesIsNotKeptForTheNext) {
+  for (const shell::WindowId id :
+       {shell::WindowId::triangle, shell::WindowId::largeSquare, shell::WindowId::cube, shell::WindowId::wall,
+        shell::WindowId::tetrahedron, shell::WindowId::tesseract, shell::WindowId::triangle4d, shell::WindowId::ring}) {
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    Form& board = program.window(id);
+    SCOPED_TRACE(board.name());
+    program.main().apptitle = TitleWindow::titleText;
+    rt.enter([&] { rt.show(board); });
+    host.runFor(15000);  // the openings
+    MenuItem* firstGame = nullptr;
+    for (const auto& item : board.menuItems())
+      if (!firstGame && item->name() == "gameItems" && item->reachable() && !item->isSeparator())
+        firstGame = item.get();
+    ASSERT_NE(firstGame, nullptr);
+    rt.chooseMenu(*firstGame);
+    rt.chooseMenu(*itemNamed(board, "showKeypadItem"));
+    TextBox* entry = nullptr;
+    for (const auto& c : board.controls())
+      if (c->name() == "keypadEntry") entry = static_cast<TextBox*>(c.get());
+    ASSERT_NE(entry, nullptr);
+    auto typeAndEnter = [&](const std::string& digits) {
+      rt.focusControl(*entry);
+      rt.textEdited(*entry, entry->text + digits);
+      rt.keyDown(board, keys::enter);
+    };
+    bool typedDuringTheMove = false;
+    host.after(1, [&] {
+      typedDuringTheMove = rt.pausing();
+      typeAndEnter("52");
+    });
+    typeAndEnter("1");
+    ASSERT_TRUE(typedDuringTheMove);
+    EXPECT_EQ(entry->text, "");
+    const std::size_t pauses = host.pauses().size();
+    typeAndEnter("3");
+    EXPECT_GT(host.pauses().size(), pauses) << "3 was not played";
+  }
+}
+
 }  // namespace

@@ -272,9 +272,12 @@ TEST_F(CubeWindow, TheKeypadShowsWithTheGridAndEmptiesOnEnter) {
     rt.keyDown(board, keys::enter);
     EXPECT_EQ(board.keypad.entry->text, "") << entry;
   }
+  // Before any New game the keypad is whole: its digits and "enter" take clicks.
   rt.clickControl(board.keypad.digits[1]);
   rt.clickControl(board.keypad.digits[3]);
   EXPECT_EQ(board.keypad.entry->text, "13");
+  rt.clickControl(*board.keypad.enterButton);
+  EXPECT_NE(board.lineowner[cube::lineOfGridNumber(13)], 0);
   rt.chooseMenu(*board.showKeypadItem);
   EXPECT_FALSE(board.keypad.entry->visible);
   EXPECT_FALSE(board.showGridItem->checked);

@@ -778,6 +778,35 @@ TEST_F(DesktopTest, ARefusedTypedNumberShowsItsBoxReadableAndTheKeypadTakesTheNe
   EXPECT_EQ(board.lastMove->caption, "Last move: 88");
 }
 
+// A number typed and entered while the computer answers is not played, and
+// the box gives it up, so the next number the player types stands alone.
+TEST_F(DesktopTest, ANumberEnteredWhileTheComputerAnswersDoesNotJoinTheNext) {
+  auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  program.main().wallsize = 3;
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.actionFor(board.gameItems[wall::WallBoard::SuperClassic])->trigger();
+  window.actionFor(*board.showKeypadItem)->trigger();
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), entry);
+  bool typedDuringTheAnswer = false;
+  QTimer::singleShot(300, [&] {
+    typedDuringTheAnswer = rt.moving(board);
+    QTest::keyClicks(entry, "58");
+    QTest::keyClick(entry, Qt::Key_Return);
+  });
+  QTest::keyClicks(entry, "57");
+  QTest::keyClick(entry, Qt::Key_Return);  // back once the computer has answered
+  ASSERT_TRUE(typedDuringTheAnswer);
+  EXPECT_EQ(entry->text(), "");
+  QTest::keyClicks(entry, "88");
+  QTest::keyClick(entry, Qt::Key_Return);
+  EXPECT_EQ(board.celltaken[88], board.celltaken[57]);  // the player's claim
+}
+
 // ---- small test windows --------------------------------------------------------
 
 // A window with one list box of the given size in the default font, as the
@@ -1316,6 +1345,88 @@ TEST_F(DesktopTest, EveryWindowFitsTheScreenItOpensOnAndTakesClicksWhereItShowsT
 
 namespace {
 
+// A results list drawn at a window's fitted scale below 1 (every board on the
+// small screen) keeps its columns: the TAB stops shrink as the text does, so
+// every number stays in its column under the same number of the row above,
+// whole inside the list and apart from its neighbours.
+TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  host.setScreen(screens[1]);
+  const struct {
+    shell::WindowId id;
+    const char* tab;  // what the board writes between two columns
+  } boards[] = {
+      {shell::WindowId::square, "\t"},     {shell::WindowId::house, "\t"},         {shell::WindowId::wheel, "\t"},
+      {shell::WindowId::triangle, "\t"},   {shell::WindowId::largeSquare, "\t"},   {shell::WindowId::cube, "\t\t"},
+      {shell::WindowId::wall, "\t\t"},     {shell::WindowId::tetrahedron, "\t\t"}, {shell::WindowId::tesseract, "\t\t"},
+      {shell::WindowId::triangle4d, "\t"}, {shell::WindowId::ring, "\t"}};
+  const std::vector<std::vector<std::string>> rows = {{"Round 1 -Blue", "12", "9"},
+                                                      {"  Subtotal -Blue", "12", "9"},
+                                                      {" "},
+                                                      {"Round 2 -Tie", "22", "22"},
+                                                      {"  Subtotal -Blue", "34", "31"}};
+  for (const auto& b : boards) {
+    Form& form = program.window(b.id);
+    SCOPED_TRACE(form.name());
+    program.main().apptitle = app::TitleWindow::titleText;
+    host.deliver([&] { rt.show(form); });
+    auto& window = windowOf(form);
+    EXPECT_LT(window.scale(), 1);
+    ListBox* results = nullptr;
+    for (const auto& c : form.controls())
+      if (c->name() == "resultsList") results = static_cast<ListBox*>(c.get());
+    ASSERT_NE(results, nullptr);
+    host.deliver([&] {
+      // Some boards keep their list in a panel that a game's end opens.
+      if (results->container()) results->container()->visible = true;
+      results->visible = true;
+      results->clear();
+      for (const auto& columns : rows) {
+        std::string row = columns[0];
+        for (std::size_t k = 1; k < columns.size(); ++k) row += b.tab + columns[k];
+        results->addItem(row);
+      }
+    });
+    auto& list = static_cast<QListWidget&>(*window.widgetFor(*results));
+    ASSERT_TRUE(list.isVisible());
+    list.scrollToTop();
+    const QPixmap shot = list.grab();
+    const double ratio = shot.devicePixelRatio();
+    const QRect viewport = list.viewport()->geometry();
+    const QRect area(QPoint(static_cast<int>(viewport.left() * ratio), static_cast<int>(viewport.top() * ratio)),
+                     QPoint(static_cast<int>((viewport.right() + 1) * ratio) - 1,
+                            static_cast<int>((viewport.bottom() + 1) * ratio) - 1));
+    if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+      shot.save(qEnvironmentVariable("THWONK_SHOTS") + "/small-list-" + QString::fromStdString(form.name()) + ".png");
+    // Words are a blank apart; columns at least two letters.
+    const QFontMetrics metrics(list.font());
+    const double letter = metrics.averageCharWidth() * ratio;
+    const Ink ink(shot.toImage(), area, static_cast<int>(2 * letter) + 1);
+
+    std::vector<std::vector<std::string>> texts;
+    for (const auto& columns : rows)
+      if (columns.size() == 3) texts.push_back(columns);
+    std::vector<int> blueColumn, redColumn;
+    for (std::size_t r = 0; r < ink.bands.size() && r < texts.size(); ++r) {
+      if (ink.bands[r].bottom > area.bottom()) break;  // a row the list cuts at its foot
+      SCOPED_TRACE(texts[r][0]);
+      const auto& runs = ink.bands[r].runs;
+      ASSERT_EQ(runs.size(), 3u);
+      // The last number whole, inside the list.
+      const double width = metrics.horizontalAdvance(QString::fromStdString(texts[r][2])) * ratio;
+      EXPECT_GE(runs[2].right - runs[2].left, width - 3 * ratio);
+      EXPECT_LT(runs[2].right, area.right());
+      blueColumn.push_back(runs[1].left);
+      redColumn.push_back(runs[2].left);
+    }
+    ASSERT_GE(blueColumn.size(), 2u);
+    for (const auto& column : {blueColumn, redColumn})
+      for (int x : column) EXPECT_NEAR(x, column[0], 2 * ratio);
+    host.deliver([&] { rt.unload(form); });
+  }
+}
+
 // A board that the player enlarges or shrinks is drawn larger or smaller,
 // down to a smallest readable scale; the form is told a client area at least
 // as large as its design, and clicks still land where the board shows them.
@@ -1497,6 +1608,15 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   auto& cubeWindow = openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
   cubeWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
   check(cubeBoard, numbersOn("cube", cubeBoard.circles, cubeBoard.squareFills, cube::squares), "cube-grid.png");
+  // A claim game chosen from the Games Menu before any New game shows the
+  // design's fills.
+  host.deliver([&] { rt.unload(cubeBoard); });
+  host.deliver([&] { rt.show(cubeBoard); });
+  host.deliver([&] { cubeBoard.endOpeningAnimation(); });
+  auto& chosenWindow = windowOf(cubeBoard);
+  chosenWindow.actionFor(cubeBoard.gameItems[cube::CubeBoard::ThwonkClassic])->trigger();
+  chosenWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
+  check(cubeBoard, numbersOn("cube", cubeBoard.circles, cubeBoard.squareFills, cube::squares), "cube-grid-chosen.png");
 
   auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
   host.deliver([&] { rt.show(tetra); });

@@ -450,6 +450,23 @@ TEST(TriangleMenus, EitherSubLevelItemSwitchesAndOrbfieldLeavesSuperThwonkForOst
   EXPECT_TRUE(square.subLevels.items[2].checked);
 }
 
+// While the keypad is open, every game chosen numbers what it takes: the
+// lines in Ostrel, the triangles in the claim games.
+TEST(TriangleMenus, WhileTheKeypadIsOpenEveryGameNumbersWhatItTakes) {
+  Session s;
+  Board& b = s.board;
+  s.choose(b.gameItems[Board::Ostrel]);
+  s.choose(*b.showKeypadItem);
+  for (const int game : {Board::SuperThwonk, Board::SuperThwonkPlus, Board::Ostrel, Board::SuperThwonkPlus}) {
+    SCOPED_TRACE(game);
+    s.choose(b.gameItems[game]);
+    ASSERT_TRUE(b.keypad.panel->visible);
+    const bool claims = game != Board::Ostrel;
+    EXPECT_EQ(b.lineNumbers[17].caption, claims ? "" : "17");
+    EXPECT_EQ(b.circleClickAreas[54].caption, claims ? "54" : "");
+  }
+}
+
 TEST(TriangleMenus, PlayersBringTheKeypadAndZendleKeepsTwo) {
   Session s;
   Board& b = s.board;

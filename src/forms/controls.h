@@ -105,6 +105,9 @@ class Control {
   // Input to this control while a move of its window is paused interrupts
   // the move (a New Game button) instead of being ignored.
   bool interruptsMove = false;
+  // Runs when the runtime ignores this control's click, or Enter in it,
+  // because a move of its window is under way or events are held.
+  std::function<void(int index)> onIgnored;
   // The stroke under a click area, which shares its rectangle with others.
   std::optional<HitLine> hitLine;
 

@@ -262,7 +262,10 @@ void Runtime::mouseUp(Form& form, int x, int y, int button, int shift) {
   auto clickHandler = target == pressed ? pressed->onClick : nullptr;
   const MouseArgs args{button, shift, x - pressed->absLeft(), y - pressed->absTop()};
   if (upHandler) dispatch(&form, Input::Board, interrupting, [upHandler, index, args] { upHandler(index, args); });
-  if (clickHandler && !ended_) dispatch(&form, Input::Board, interrupting, [clickHandler, index] { clickHandler(index); });
+  if (clickHandler && !ended_ &&
+      !dispatch(&form, Input::Board, interrupting, [clickHandler, index] { clickHandler(index); }) &&
+      pressed->onIgnored)
+    pressed->onIgnored(index);
 }
 
 void Runtime::mouseMove(Form& form, int x, int y, int button, int shift) {
@@ -316,7 +319,8 @@ void Runtime::press(Control& c) {
   auto handler = c.onClick;
   if (!handler) return;
   const int index = c.index();
-  dispatch(&form, Input::Board, c.interruptsMove, [handler, index] { handler(index); });
+  if (!dispatch(&form, Input::Board, c.interruptsMove, [handler, index] { handler(index); }) && c.onIgnored)
+    c.onIgnored(index);
 }
 
 void Runtime::dblClickControl(Control& c) {
@@ -343,10 +347,11 @@ void Runtime::keyDown(Form& form, int keyCode, int shift) {
   if (!focus || !focus->onKeyDown || !focus->shownOnScreen() || !focus->enabled) return;
   auto handler = focus->onKeyDown;
   const int index = focus->index();
-  dispatch(&form, Input::Board, false, [handler, index, keyCode, shift] {
+  const bool taken = dispatch(&form, Input::Board, false, [handler, index, keyCode, shift] {
     int code = keyCode;
     handler(index, code, shift);
   });
+  if (!taken && keyCode == keys::enter && focus->onIgnored) focus->onIgnored(index);
 }
 
 void Runtime::textEdited(TextBox& box, const std::string& text) {
@@ -434,8 +439,8 @@ std::optional<std::int64_t> Runtime::nextTimerDue() const {
 
 // ---- moves and pauses -------------------------------------------------------
 
-void Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler) {
-  if (ended_) return;
+bool Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler) {
+  if (ended_) return true;
   if (pauseDepth_ > 0) {
     // Closing another window (the about box, say) is no reason to give up
     // the move; closing the moving window is.
@@ -445,12 +450,12 @@ void Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::fun
         pendingInterrupt_ = handler;
         pendingForm_ = form;
       }
-      return;
+      return true;
     }
-    if (holdDepth_ > 0) return;
-    if (kind == Input::Board && form == movingForm_) return;
+    if (holdDepth_ > 0) return false;
+    if (kind == Input::Board && form == movingForm_) return false;
   }
-  if (kind == Input::Timer && modalDepth_ > 0) return;
+  if (kind == Input::Timer && modalDepth_ > 0) return true;
   const bool outermost = pauseDepth_ == 0 && dispatchDepth_ == 0;
   runHandler([&] {
     handlerForms_.push_back(form);
@@ -463,6 +468,7 @@ void Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::fun
     handlerForms_.pop_back();
   });
   if (outermost) finishOutermost();
+  return true;
 }
 
 void Runtime::runHandler(const std::function<void()>& handler) {

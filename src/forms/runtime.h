@@ -113,7 +113,9 @@ class Runtime {
   enum class Input { Board, Menu, Timer, Close, Other };
   // A windowed control's click, wherever it came from, with the focus left alone.
   void press(Control& c);
-  void dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
+  // False when the input was ignored: a move of its window is under way or
+  // events are held.
+  bool dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
   void runHandler(const std::function<void()>& handler);
   void finishOutermost();
   void placeOnScreen(Form& form);

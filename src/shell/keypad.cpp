@@ -50,6 +50,10 @@ void Keypad::build(Form& window, const KeypadLayout& layout, Handlers handlers, 
   box.onGotFocus = [this, handlers](int) {
     if (handlers.takesMoves()) enterButton->isDefault = true;
   };
+  // A number entered while the board moves is not played, and must not
+  // stay to run into the next number the player types.
+  auto forgetEntry = [this](int) { entry->text.clear(); };
+  box.onIgnored = forgetEntry;
   box.onKeyDown = [this, handlers](int, int& keyCode, int) {
     if (keyCode == keys::enter) {
       handlers.enter();
@@ -67,6 +71,7 @@ void Keypad::build(Form& window, const KeypadLayout& layout, Handlers handlers, 
   enter.caption = "enter";
   place(enter, layout.enter);
   enter.onClick = [handlers](int) { handlers.enter(); };
+  enter.onIgnored = forgetEntry;
   CommandButton& clear = window.make(clearButton, "keypadClear", container);
   clear.caption = "clear";
   place(clear, layout.clear);

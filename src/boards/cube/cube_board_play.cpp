@@ -285,7 +285,10 @@ void CubeBoard::toggleKeypad() {
     resultsList->visible = false;
     blankPanel->visible = false;
     titlePanel->visible = false;
+    // The keypad opened before any New game is whole: its "enter" takes a
+    // click as the Enter key does.
     keypad.entry->enabled = true;
+    keypad.enterButton->enabled = true;
     keypad.entry->visible = true;
     setFocus(*keypad.entry);
     if (!showGridItem->checked) toggleGrid();

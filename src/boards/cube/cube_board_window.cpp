@@ -9,6 +9,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/game_panel.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
 
@@ -488,7 +489,11 @@ void CubeBoard::onLoad() {
     circles[i].visible = false;
     // Circle 0 shows no number of its own: it stands in for circle 30.
     if (i != 0) circlecaption[i] = circles[i].caption;
-    circles[i].foreColour = colours::black;
+    // A game chosen before any New game numbers the design's fills.
+    if (i == 0)
+      circles[i].foreColour = colours::black;
+    else
+      shell::readableOn(circles[i], squareFills[i], backColour);
     circles[i].caption.clear();
     squareFills[i].visible = false;
   }

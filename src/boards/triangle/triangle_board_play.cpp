@@ -55,6 +55,7 @@ void TriangleBoard::chooseGame(int index) {
   }
   if (index >= Thwonk && index <= SuperThwonkPlus) statusLine->caption = "Click a circle to begin playing";
   chooseSize(checkedSize());
+  shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
 
 int TriangleBoard::checkedSize() const {
