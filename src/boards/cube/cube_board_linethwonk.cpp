@@ -229,7 +229,7 @@ void ThwonkClick::finish(bool passTurn) {
   recount();
   if (free.empty()) {
     b.suddenDeath.stop();
-    b.endOfGame();
+    b.endLineGame();
     return;
   }
   if (!b.onePlayer()) return;

@@ -498,7 +498,7 @@ void CubeBoard::onLoad() {
   // progress, nothing laid out yet.
   layoutset = 0;
   busy = 0;
-  turn = 0;
+  turn = shell::Player::Blue;
   mover = 0;
   lineowner.fill(0);
   linestate.fill(0);

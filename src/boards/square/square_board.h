@@ -105,4 +105,7 @@ class SquareBoard : public forms::Form,
   shell::Services& services_;
 };
 
+// The line game reads these members; a missing one is named here.
+static_assert(shell::OstrelBoard<SquareBoard>);
+
 }  // namespace square
