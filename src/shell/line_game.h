@@ -162,11 +162,20 @@ struct LinePoints {
   int& of(Player p) { return p == Player::Red ? red : blue; }
 };
 
-// What a board gives the line game: the controls it writes, the hooks it
-// calls and its number of lines. Checked beside each board that plays it.
+// What a board gives the computer's choice of a line (chooseComputerLine):
+// its figures, its free lines, and whether it warns when no safe line is left.
 template <class B>
-concept LineBoard = requires(B& b, const B& cb, int n) {
+concept LineChoiceBoard = requires(B& b, const B& cb, int n) {
   { B::lineCount } -> std::convertible_to<int>;
+  { b.runtime() } -> std::same_as<forms::Runtime&>;
+  { cb.lineFree(n) } -> std::same_as<bool>;
+  { cb.warnsNoGoodMoves() } -> std::same_as<bool>;
+};
+
+// What a board gives the whole line game: the controls the referee writes
+// and the hooks it calls. Checked beside each board that plays it.
+template <class B>
+concept LineBoard = LineChoiceBoard<B> && requires(B& b, const B& cb, int n) {
   b.statusLine->caption;
   b.statusLine->foreColour;
   b.blueScore->caption;
@@ -174,15 +183,12 @@ concept LineBoard = requires(B& b, const B& cb, int n) {
   b.blueTurnMarker->visible;
   b.redTurnMarker->visible;
   { cb.onePlayer() } -> std::same_as<bool>;
-  { b.runtime() } -> std::same_as<forms::Runtime&>;
   { b.linePlay() } -> std::same_as<LinePlay>;
-  { cb.lineFree(n) } -> std::same_as<bool>;
   b.flashFigure(n);             // a completed figure, marked scored already
   b.showMovesLeft();            // after every judging
   b.endLineGame();              // no line is free
   b.drawComputerLine(n, true);  // true: the line that closes the computer's turn
   b.personToMove(true);         // true: after the computer's turn
-  { cb.warnsNoGoodMoves() } -> std::same_as<bool>;
 };
 
 template <class Board, int Lines>
@@ -221,11 +227,16 @@ class LineGame {
   // move to the person or ends the game.
   void referee();
 
+  // The computer's next line in its order of preference: one that completes
+  // a figure (`completes` set), else a random free line that brings no
+  // figure within one side of completion, else (after "No good moves left"
+  // where the board warns) any free line; 0 when no line is free.
+  int chooseComputerLine(const LinePlay& play, bool& completes);
+
  private:
   Board& board() { return static_cast<Board&>(*this); }
 
   void score(int completed, Player drew, const LinePlay& play);
-  int closingLine();
 };
 
 template <class Board, int Lines>
@@ -258,23 +269,13 @@ void LineGame<Board, Lines>::referee() {
     // judges that line before it draws again.
     busy = 1;
     turn = Player::Blue;
-    int line = 0;
-    b.withFigures([&](const auto& fig) {
-      line = completingLine(
-          fig,
-          [&](int l) {
-            if constexpr (requires { b.canComplete(l); })
-              return b.canComplete(l);
-            else
-              return true;
-          },
-          play.completesFrom);
-    });
-    if (line != 0) {
+    bool completes = false;
+    const int line = chooseComputerLine(play, completes);
+    if (completes) {
       b.drawComputerLine(line, false);
       continue;
     }
-    b.drawComputerLine(closingLine(), true);
+    b.drawComputerLine(line, true);
     showTurnMarkers();
     b.statusLine->foreColour = palette::bluecolour;
     b.statusLine->caption = scoreCaption(0, Player::Blue, play);
@@ -299,23 +300,37 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
     b.statusLine->foreColour = turn == Player::Red ? play.redAfterScore : palette::bluecolour;
 }
 
-// A random free line that brings no figure within one side of completion,
-// else (when the board warns, after "No good moves left") any free line.
 template <class Board, int Lines>
-int LineGame<Board, Lines>::closingLine() {
+int LineGame<Board, Lines>::chooseComputerLine(const LinePlay& play, bool& completes) {
   Board& b = board();
+  int line = 0;
+  b.withFigures([&](const auto& fig) {
+    line = completingLine(
+        fig,
+        [&](int l) {
+          if constexpr (requires { b.canComplete(l); })
+            return b.canComplete(l);
+          else
+            return true;
+        },
+        play.completesFrom);
+  });
+  completes = line != 0;
+  if (completes) return line;
+
   std::array<bool, Lines + 1> unsafe{};
   b.withFigures([&](const auto& fig) { unsafeLines(fig, unsafe); });
   std::vector<int> candidates;
   auto collect = [&](bool safeOnly) {
-    for (int line = 1; line <= Lines; ++line)
-      if (b.lineFree(line) && !(safeOnly && unsafe[static_cast<std::size_t>(line)])) candidates.push_back(line);
+    for (int l = 1; l <= Lines; ++l)
+      if (b.lineFree(l) && !(safeOnly && unsafe[static_cast<std::size_t>(l)])) candidates.push_back(l);
   };
   collect(true);
   if (candidates.empty()) {
     if (b.warnsNoGoodMoves()) b.runtime().msgBox(noGoodMovesText);
     if constexpr (requires { b.noSafeLineLeft(); }) b.noSafeLineLeft();
     collect(false);
+    if (candidates.empty()) return 0;
   }
   const int count = static_cast<int>(candidates.size());
   const int k = std::clamp(forms::randomPick(b.runtime().rnd(), count), 1, count);
