@@ -105,7 +105,6 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int view = 1;
   int gameon = 0;
   int firstmover = 1;
-  int mover = 0;  // the owner value of the last line's player
   int typedmove = 0;
   forms::Table<forms::Colour, lines> gridcolour{};     // by shown number
   forms::Table<std::string, squares> circlecaption{};  // each circle's own number, kept by the load routine

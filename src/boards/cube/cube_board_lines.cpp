@@ -73,15 +73,15 @@ void CubeBoard::playLine(int hotspot) {
   }
   suddenDeath.stop();
   const shell::Player drew = passTurn();
-  mover = shell::ownerValue(drew);
+  const int owner = shell::ownerValue(drew);
   const Colour colour = drew == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   linestate[line] = static_cast<int>(statusLine->backColour);
   lineStrokes[position].borderWidth = drawnWidth;
   lineStrokes[position].borderColour = colour;
-  lineowner[line] = mover;
+  lineowner[line] = owner;
   showLastMove(line);
   typedNumber->caption.clear();
-  withFigures([&](const auto& figures) { shell::recordSides(figures, line, mover); });
+  withFigures([&](const auto& figures) { shell::recordSides(figures, line, owner); });
   linescore();
 }
 

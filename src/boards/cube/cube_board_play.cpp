@@ -211,7 +211,6 @@ void CubeBoard::newGame() {
     statusLine->caption = "Click a circle to start playing";
     circleMovesLeft->caption = "36 moves left";
   }
-  mover = 2;
   redraw();
   lineStrokes[90].borderColour = 0x800080;
 
@@ -250,7 +249,6 @@ void CubeBoard::opening() {
     turn = shell::Player::Red;
     statusLine->foreColour = palette::redcolour;
     statusLine->caption = "Red player's turn";
-    mover = 1;
     if (onePlayer()) lineThwonkOpening();
   } else {
     turn = shell::Player::Red;

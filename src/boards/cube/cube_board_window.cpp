@@ -499,7 +499,6 @@ void CubeBoard::onLoad() {
   layoutset = 0;
   busy = 0;
   turn = shell::Player::Blue;
-  mover = 0;
   lineowner.fill(0);
   linestate.fill(0);
   for (auto& row : sideowner) row.fill(0);

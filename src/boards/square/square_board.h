@@ -87,6 +87,8 @@ class SquareBoard : public forms::Form,
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
   bool zendle() const { return gameItems[Zendle].checked; }
+  // The games whose line clicks play Line Thwonk's move rather than Ostrel's.
+  bool playsLineThwonkLines() const { return gamemode == LineThwonk || gamemode == SuperThwonkPlus; }
   void lockMenus(bool locked);
 
  protected:

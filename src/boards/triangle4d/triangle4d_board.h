@@ -156,7 +156,11 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void paintClaimedCell(int cell);
 
   bool onePlayer() const { return playerItems[1].checked; }
-  bool thwonkGame() const { return gamemode > 2; }
+  bool thwonkGame() const {
+    return gamemode == ThwonkClassic || gamemode == ThwonkSetCount || gamemode == ThwonkMoveSetCount;
+  }
+  // The game whose last free cell is the Thwonk move.
+  bool thwonkMoveGame() const { return gamemode == ThwonkMoveSetCount; }
 
  protected:
   void design() override;

@@ -217,7 +217,7 @@ void Triangle4dBoard::playClaim(int cell) {
   statusLine->caption = blueMoves ? "Red player's turn" : "Blue player's turn";
   // The status line keeps the mover's colour until the claim is painted.
   settleClaim(cell, blueMoves ? blue : red);
-  if (movesleft == 1 && gamemode > 5) {
+  if (movesleft == 1 && thwonkMoveGame()) {
     playLastCell();
     return;
   }
