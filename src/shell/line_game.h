@@ -32,6 +32,9 @@
 // number of lines, numbered from 1) and calling referee() once a person's
 // line is recorded, with `turn` already passed to the other player
 // (passTurn() does that), or at New game when Red opens, with turn Red.
+// The 4D triangle board scores each triangle as it flashes and names no
+// multiple score: it keeps its own short referee and takes the figures, the
+// turn, the points and chooseComputerLine() (concept LineChoiceBoard).
 #pragma once
 
 #include <algorithm>
