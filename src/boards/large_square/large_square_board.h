@@ -138,4 +138,6 @@ class LargeSquareBoard : public forms::Form,
   shell::Services& services_;
 };
 
+static_assert(shell::CircleBoard<LargeSquareBoard>);
+
 }  // namespace large_square

@@ -138,10 +138,7 @@ void LargeSquareBoard::newGame() {
   firstmover = firstmover == 0 ? 1 : 0;
   gameName->caption = gameNames[gamemode];
   clearOstrel();
-  celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
-  statusLine->foreColour = palette::bluecolour;
+  startCircleRound();
   statusLine->caption = claimGame() ? "Click a circle to begin playing" : "Click a line to begin playing";
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].fillColour = backColour;
@@ -201,7 +198,7 @@ void LargeSquareBoard::claimCircle(int cell) {
 void LargeSquareBoard::autoClaim(int cell) {
   if (cell < 1 || cell > cells || celltaken[cell] == 1) return;
   celltaken[cell] = 1;
-  const bool computers = statusLine->foreColour == palette::redcolour;
+  const bool computers = circleMover == shell::Player::Red;
   runtime().pause(claimPauseMs, PauseMode::HoldEvents);
   takeCircle(cell);
   // The label names the computer's claim, also when the last free cell was
@@ -215,7 +212,7 @@ void LargeSquareBoard::takeCircle(int cell) {
   lastMove->caption = "Last move: " + numText(cell);
   for (int line : claimLines(cell)) {
     lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = statusLine->foreColour;
+    lineStrokes[line].borderColour = claimColour();
   }
   afterClaim();
 }

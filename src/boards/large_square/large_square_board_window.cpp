@@ -299,7 +299,7 @@ void LargeSquareBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move, hold the board busy or count.
   clearOstrel();
-  celltaken.fill(0);
+  startCircleRound();
   subLevels.openAsRequested();
   gameItems[RibbonThwonk].enabled = !orbfield();
   resultsList->addItem(" ");

@@ -105,4 +105,6 @@ class SquareBoard : public forms::Form,
   shell::Services& services_;
 };
 
+static_assert(shell::CircleBoard<SquareBoard>);
+
 }  // namespace square

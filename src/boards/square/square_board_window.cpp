@@ -136,7 +136,7 @@ void SquareBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move or hold the board busy.
   clearOstrel();
-  celltaken.fill(0);
+  startCircleRound();
   subLevels.openAsRequested();
   resultsList->addItem(" ");
   chooseGame(Thwonk);
@@ -204,10 +204,7 @@ void SquareBoard::newGame() {
   if (gamemode == Zendle) gameName->caption = "Zendle";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
   clearOstrel();
-  celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
-  statusLine->foreColour = palette::bluecolour;
+  startCircleRound();
   statusLine->caption = "Click a line to begin playing";
   if (gameItems[Thwonk].checked || gameItems[SuperThwonk].checked || gameItems[RibbonThwonk].checked)
     statusLine->caption = "Click a circle to begin playing";

@@ -138,4 +138,6 @@ class TriangleBoard : public forms::Form,
   shell::Services& services_;
 };
 
+static_assert(shell::CircleBoard<TriangleBoard>);
+
 }  // namespace triangle

@@ -32,7 +32,7 @@ constexpr CircleRules claimRules{.takeover = CircleRules::Takeover::ClosedTaken,
 // Whatever the line showed, the mover takes it over.
 void TriangleBoard::drawClaimLine(int line) {
   lineStrokes[line].borderWidth = drawnWidth;
-  lineStrokes[line].borderColour = statusLine->foreColour;
+  lineStrokes[line].borderColour = claimGame() ? claimColour() : statusLine->foreColour;
 }
 
 void TriangleBoard::drawClaimSides(int cell) {
@@ -96,7 +96,7 @@ void TriangleBoard::claimCircle(int cell) {
 
 void TriangleBoard::autoClaim(int cell) {
   if (gameover == 1 || waitclick == 1) return;
-  if (statusLine->caption == "Thwonk!")
+  if (playingLastCircle())
     claimLastTriangle(cell);
   else
     computerClaim(cell);
@@ -139,6 +139,8 @@ void TriangleBoard::openClaimGame() {
     return;
   }
   putSizesAway();
+  // Red is to move; the status keeps its invitation to click.
+  circleMover = shell::Player::Red;
   statusLine->foreColour = palette::redcolour;
   blueTurnMarker->visible = false;
   redTurnMarker->visible = true;

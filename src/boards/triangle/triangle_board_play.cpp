@@ -167,10 +167,7 @@ void TriangleBoard::newGame() {
   // as that game left it.
   clearOstrel();
   chooseSize(checkedSize());
-  celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
-  statusLine->foreColour = palette::bluecolour;
+  startCircleRound();
   statusLine->caption = gamemode > Zendle ? "Click a circle to begin playing" : "Click a line to begin playing";
   for (int line = 1; line <= lines; ++line) {
     lineStrokes[line].borderWidth = 1;

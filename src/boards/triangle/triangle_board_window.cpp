@@ -334,7 +334,7 @@ void TriangleBoard::onLoad() {
   // last visit's game may refuse a move, hold the board busy or decide who
   // opens.
   clearOstrel();
-  celltaken.fill(0);
+  startCircleRound();
   gameover = 0;
   waitclick = 0;
   roundlogged = 0;

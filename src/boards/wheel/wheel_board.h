@@ -91,4 +91,6 @@ class WheelBoard : public forms::Form,
   shell::Services& services_;
 };
 
+static_assert(shell::CircleBoard<WheelBoard>);
+
 }  // namespace wheel

@@ -148,7 +148,7 @@ void WheelBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move or hold the board busy.
   clearOstrel();
-  celltaken.fill(0);
+  startCircleRound();
   gamemode = Ostrel;
   subLevels.openAsRequested();
   gameItems[SuperThwonk].enabled = !orbfield();
@@ -210,11 +210,8 @@ void WheelBoard::newGame() {
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
   clearOstrel();
-  celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
+  startCircleRound();
   display.clear();
-  statusLine->foreColour = palette::bluecolour;
   statusLine->caption = claimGame() ? "Click a circle to begin playing" : "Click a line to begin playing";
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].fillColour = backColour;
