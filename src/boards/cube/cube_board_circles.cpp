@@ -137,7 +137,13 @@ void CubeBoard::ownSides(int line, std::int32_t value) {
       if (cellline[s][k] == line) sideowner[s][k] = value;
 }
 
-void CubeBoard::passCircleTurn() { shell::passClaimTurn(*statusLine, *blueTurnMarker, *redTurnMarker); }
+// The cube's line games write the same status line and leave their mover
+// in its colour alone, and a game may be changed between games without a New
+// game: the circle games still take the turn from it.
+void CubeBoard::passCircleTurn() {
+  shell::ClaimTurn turn{statusLine->foreColour == palette::bluecolour ? shell::Player::Blue : shell::Player::Red};
+  turn.pass(*statusLine, *blueTurnMarker, *redTurnMarker);
+}
 
 // ---- settling -------------------------------------------------------------------------
 

@@ -278,8 +278,10 @@ void WallBoard::onLoad() {
   resultsList->addItem("");
   for (int box = 1; box <= boxes; ++box) circleClickAreas[box].caption.clear();
   buildtables();
-  // Opened again, the board starts as it did the first time: every box free.
+  // Opened again, the board starts as it did the first time: every box
+  // free, Blue to move.
   celltaken.fill(0);
+  claimTurn = {};
 }
 
 void WallBoard::buildtables() {
@@ -346,7 +348,8 @@ void WallBoard::newGame() {
   celltaken.fill(0);
   blueScore->caption = numText(0);
   redScore->caption = numText(0);
-  statusLine->foreColour = palette::bluecolour;
+  claimTurn.mover = shell::Player::Blue;
+  statusLine->foreColour = claimTurn.colour();
   statusLine->caption = "Click a circle to begin playing";
   showTurn(true);
   movesLeft->caption = numText(boxcount);
@@ -356,7 +359,7 @@ void WallBoard::newGame() {
     return;
   }
   firstmover = 1;
-  showStatusTurn(false);
+  showStatusTurn(shell::Player::Red);
   // A random box of the built wall; the other players draw it themselves.
   int box = 0;
   do box = randomPick(runtime().rnd(), boxes);
@@ -371,15 +374,17 @@ void WallBoard::showTurn(bool blue) {
   redTurnMarker->visible = !blue;
 }
 
-void WallBoard::showStatusTurn(bool blue) { shell::showClaimTurn(blue, *statusLine, *blueTurnMarker, *redTurnMarker); }
+void WallBoard::showStatusTurn(shell::Player mover) {
+  claimTurn.show(mover, *statusLine, *blueTurnMarker, *redTurnMarker);
+}
 
 // ---- options ---------------------------------------------------------------
 
 // The players may change mid-game; the person alone always plays Blue.
 void WallBoard::choosePlayers(int index) {
   shell::checkPlayers(playerItems, index);
-  if (index != 0 || statusLine->foreColour != palette::redcolour) return;
-  showStatusTurn(true);
+  if (index != 0 || claimTurn.mover != shell::Player::Red) return;
+  showStatusTurn(shell::Player::Blue);
 }
 
 void WallBoard::toggleMovesLeft() {
