@@ -5,6 +5,7 @@
 // names; only where they stand differs, and that is all a board passes.
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "forms/form.h"
@@ -43,6 +44,15 @@ struct GameMenus {
   forms::Ctl<forms::MenuItem> optionsMenu;
   forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
+};
+
+// What the panel and its builder ask of a 2D board: a window with the
+// panel's and the menus' controls under their common names, and its New
+// game, which the button starts.
+template <typename Board>
+concept PanelBoard = std::derived_from<Board, forms::Form> && std::derived_from<Board, GamePanel> &&
+    std::derived_from<Board, GameMenus> && requires(Board& b) {
+  b.newGame();
 };
 
 struct Place {
@@ -108,7 +118,7 @@ struct GamePanelLayout {
   Place clockText;  // the clock's time left, never shown
 };
 
-template <typename Board>
+template <PanelBoard Board>
 void buildGamePanel(Board& b, const GamePanelLayout& l) {
   using namespace forms;
   auto place = [](Control& c, const Place& p) { c.setBounds(p.left, p.top, p.width, p.height); };

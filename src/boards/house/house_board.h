@@ -71,4 +71,6 @@ class HouseBoard : public forms::Form,
   shell::Services& services_;
 };
 
+static_assert(shell::PanelBoard<HouseBoard>);
+
 }  // namespace house

@@ -44,7 +44,7 @@ void SquareBoard::afterCircleMove() {
 // ---- moves ------------------------------------------------------------------
 
 void SquareBoard::claimCircle(int cell) {
-  if (gamemode != Thwonk && gamemode != RibbonThwonk && gamemode != SuperThwonk && gamemode != SuperThwonkPlus) return;
+  if (!circleGame()) return;
   if (celltaken[cell] == 1) {
     runtime().msgBox("Invalid move");
     return;
@@ -63,7 +63,7 @@ void SquareBoard::autoClaimSuperCircle(int cell) {
 }
 
 void SquareBoard::autoClaim(int cell) {
-  if (gamemode == SuperThwonk || gamemode == SuperThwonkPlus)
+  if (superGame())
     autoClaimSuperCircle(cell);
   else
     autoClaimCircle(cell);
@@ -71,7 +71,7 @@ void SquareBoard::autoClaim(int cell) {
 
 void SquareBoard::takeCircle(int cell, bool ring) {
   celltaken[cell] = 1;
-  if (gamemode != Thwonk && gamemode != RibbonThwonk && gamemode != SuperThwonk && gamemode != SuperThwonkPlus) return;
+  if (!circleGame()) return;
   if (ring) circles[cell].borderColour = palette::claimcolour;
   drawClaim(cell);
   afterCircleMove();

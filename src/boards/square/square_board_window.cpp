@@ -92,18 +92,17 @@ void SquareBoard::designMenus() {
   subLevels.build(*this, services_.main());
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const struct {
-    int index;
-    const char* caption;
-    bool shown;
-  } items[] = {{0, "Ostrel", true},        {1, "Zendle (2 Player only)", false}, {2, "Thwonk", true},
-               {3, "Super Thwonk", true},  {4, "Ribbon Thwonk", false},          {5, "-", true},
-               {6, "Line Thwonk", true},   {7, "-", false},                      {8, "Super Thwonk Plus", false}};
-  for (const auto& item : items) {
-    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, &games);
-    m.visible = item.shown;
-    m.onClick = [this](int index) { chooseGame(index); };
-  }
+  shell::buildGameItems(*this, games, gameItems,
+                        {{Ostrel, "Ostrel"},
+                         {Zendle, "Zendle (2 Player only)", false},
+                         {Thwonk, "Thwonk"},
+                         {SuperThwonk, "Super Thwonk"},
+                         {RibbonThwonk, "Ribbon Thwonk", false},
+                         {5, "-"},
+                         {LineThwonk, "Line Thwonk"},
+                         {7, "-", false},
+                         {SuperThwonkPlus, "Super Thwonk Plus", false}},
+                        [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");

@@ -161,7 +161,7 @@ class TesseractBoard : public forms::Form {
   // ---- claim games ----
   void claimCircle(int place);
   bool claimGame() const { return gamemode == ThwonkClassic || gamemode == ThwonkSetCount; }
-  bool lineGame() const { return gamemode < 3; }
+  bool lineGame() const { return gamemode == Ostrel || gamemode == Zendle || gamemode == Plexor; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool claimGameOver() const { return claimGame() && gameOverWords[0].visible; }
 

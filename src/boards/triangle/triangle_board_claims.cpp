@@ -90,7 +90,7 @@ void TriangleBoard::claimCircle(int cell) {
   lastMove->caption = "Last move: " + numText(cell);
   circles[cell].borderColour = palette::claimcolour;
   drawClaimSides(cell);
-  if (gamemode > Thwonk) drawExtension(cell);
+  if (superGame()) drawExtension(cell);
   afterClaim();
 }
 
@@ -107,7 +107,7 @@ void TriangleBoard::computerClaim(int cell) {
   lastMove->caption = "Last move: " + numText(cell);
   celltaken[cell] = 1;
   drawClaimSides(cell);
-  if (gamemode > Thwonk) drawExtension(cell);
+  if (superGame()) drawExtension(cell);
   afterClaim();
 }
 

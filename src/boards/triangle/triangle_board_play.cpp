@@ -23,8 +23,8 @@ bool isLineGame(int gamemode) { return gamemode <= TriangleBoard::Zendle || game
 void TriangleBoard::chooseGame(int index) {
   // The grid shows line numbers in Ostrel and cell numbers in the claim
   // games; a change between the two takes the numbers away.
-  if (gamemode == Ostrel && index > Zendle && showGridItem->checked) toggleGrid();
-  if (gamemode > Zendle && index == Ostrel && showGridItem->checked) toggleGrid();
+  if (gamemode == Ostrel && index != Ostrel && index != Zendle && showGridItem->checked) toggleGrid();
+  if (!ostrelOrZendle() && index == Ostrel && showGridItem->checked) toggleGrid();
   statusLine->caption = "Click a line to begin playing";
   for (int i : gameItems.indices()) gameItems[i].checked = false;
   gameItems[index].checked = true;
@@ -53,7 +53,7 @@ void TriangleBoard::chooseGame(int index) {
     default:
       break;
   }
-  if (index >= Thwonk && index <= SuperThwonkPlus) statusLine->caption = "Click a circle to begin playing";
+  if (claimGame()) statusLine->caption = "Click a circle to begin playing";
   chooseSize(checkedSize());
 }
 
@@ -168,7 +168,7 @@ void TriangleBoard::newGame() {
   clearOstrel();
   chooseSize(checkedSize());
   startCircleRound();
-  statusLine->caption = gamemode > Zendle ? "Click a circle to begin playing" : "Click a line to begin playing";
+  statusLine->caption = ostrelOrZendle() ? "Click a line to begin playing" : "Click a circle to begin playing";
   for (int line = 1; line <= lines; ++line) {
     lineStrokes[line].borderWidth = 1;
     lineStrokes[line].borderColour = designColour[line];
@@ -196,7 +196,7 @@ void TriangleBoard::newGame() {
 
 void TriangleBoard::playLine(int line) {
   if (busy == 1) return;
-  if (gameItems[Thwonk].checked || gamemode > Zendle) return;
+  if (gameItems[Thwonk].checked || !ostrelOrZendle()) return;
   // The first line of a game, even a refused one, puts the sizes away.
   putSizesAway();
   playOstrelLine(line, zendle());

@@ -287,22 +287,15 @@ void TriangleBoard::designMenus() {
   sizeItems[Normal].checked = true;
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const struct {
-    int index;
-    const char* caption;
-    bool shown;
-  } items[] = {{Ostrel, "Ostrel", true},
-               {Zendle, "Zendle", false},
-               {Thwonk, "Thwonk", false},
-               {SuperThwonk, "Super Thwonk", true},
-               {SuperThwonkPlus, "Super Thwonk Plus", true},
-               {5, "-", false},
-               {LineThwonk, "Line Thwonk", false}};
-  for (const auto& item : items) {
-    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, &games);
-    m.visible = item.shown;
-    m.onClick = [this](int index) { chooseGame(index); };
-  }
+  shell::buildGameItems(*this, games, gameItems,
+                        {{Ostrel, "Ostrel"},
+                         {Zendle, "Zendle", false},
+                         {Thwonk, "Thwonk", false},
+                         {SuperThwonk, "Super Thwonk"},
+                         {SuperThwonkPlus, "Super Thwonk Plus"},
+                         {5, "-", false},
+                         {LineThwonk, "Line Thwonk", false}},
+                        [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");

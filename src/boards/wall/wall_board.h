@@ -9,10 +9,10 @@
 // A free line is hidden; a drawn line is 8 pixels wide in the colour of the
 // last claim that painted it, Blue 0xFF0000 or Red 0x0000FF (0x00BBGGRR),
 // and the lines are the whole record of who holds a box. The mover is held
-// in claimTurn, and the status line's text colour shows it. A box's oval gets a wide ring once played;
-// after every recount the ring is Blue or Red for a box whose four sides
-// carry that colour, magenta for a box settled dead in that very recount,
-// else black. celltaken is 0 for a free box, else the colour that last
+// in claimTurn, and the status line's text colour shows it. A box's oval
+// gets a wide ring once played; after every recount the ring is Blue or Red
+// for a box whose four sides carry that colour, magenta for a box settled
+// dead in that very recount, else black. celltaken is 0 for a free box, else the colour that last
 // claimed it, or 2 for a dead box. Beneath the board lines, coloured
 // outlines trace the edges of the built wall.
 #pragma once

@@ -99,23 +99,15 @@ void WheelBoard::designMenus() {
   subLevels.changed = [this] { changeSubLevel(); };
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const struct {
-    int index;
-    const char* caption;
-    bool shown;
-  } items[] = {{Ostrel, "Ostrel", true},
-               {1, "-", true},
-               {Thwonk, "Thwonk", true},
-               {SuperThwonk, "Super Thwonk", true},
-               {SuperThwonkPlus, "Super Thwonk Plus", false},
-               {5, "-", true},
-               {RibbonThwonk, "Ribbon Thwonk", true}};
-  for (const auto& item : items) {
-    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, &games);
-    m.visible = item.shown;
-    if (item.index == Ostrel || item.index == Thwonk || item.index == SuperThwonk || item.index == RibbonThwonk)
-      m.onClick = [this](int index) { chooseGame(index); };
-  }
+  shell::buildGameItems(*this, games, gameItems,
+                        {{Ostrel, "Ostrel"},
+                         {1, "-", true, false},
+                         {Thwonk, "Thwonk"},
+                         {SuperThwonk, "Super Thwonk"},
+                         {SuperThwonkPlus, "Super Thwonk Plus", false, false},
+                         {5, "-", true, false},
+                         {RibbonThwonk, "Ribbon Thwonk"}},
+                        [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
