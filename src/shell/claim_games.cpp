@@ -11,7 +11,17 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides) {
   return 0;
 }
 
-forms::Colour ClaimTurn::colour() const { return mover == Player::Blue ? palette::bluecolour : palette::redcolour; }
+forms::Colour ClaimTurn::colour() const {
+  switch (mover) {
+    case Player::Blue:
+      return palette::bluecolour;
+    case Player::Red:
+      return palette::redcolour;
+    case Player::None:
+      break;
+  }
+  return palette::thwonkcolour;
+}
 
 void ClaimTurn::show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
   mover = next;
@@ -20,6 +30,11 @@ void ClaimTurn::show(Player next, forms::Label& statusLine, forms::Label& blueTu
   statusLine.caption = toBlue ? "Blue player's turn" : "Red player's turn";
   blueTurnMarker.visible = toBlue;
   redTurnMarker.visible = !toBlue;
+}
+
+void ClaimCounts::show(forms::Label& blueScore, forms::Label& redScore) const {
+  blueScore.caption = forms::numText(blue);
+  redScore.caption = forms::numText(red);
 }
 
 void ClaimTurn::pass(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {

@@ -37,16 +37,24 @@ inline constexpr int claimEndPauseMs = 4000;  // the finished board, before the 
 forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
 
 // Whose claim is next, held as a number: the status line and the "Your
-// turn" markers are written from it, never read back.
+// turn" markers are written from it, never read back. Nobody's while the
+// program claims the last square for nobody ("Thwonk!").
 struct ClaimTurn {
   Player mover = Player::Blue;
 
-  // The colour the mover's claim paints.
+  // The colour the mover's claim paints, black for nobody's.
   forms::Colour colour() const;
-  // The next claim is `next`'s: the status line and the markers name them.
+  // The next claim is `next`'s (Blue or Red): the status line and the
+  // markers name them.
   void show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
   // A two-player claim hands the turn to the other player.
   void pass(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
+};
+
+// Both players' counts, held as numbers; the count labels show them.
+struct ClaimCounts {
+  int blue = 0, red = 0;
+  void show(forms::Label& blueScore, forms::Label& redScore) const;
 };
 
 // What a board gives the claim games' steps: the turn it holds and the
@@ -59,7 +67,6 @@ concept ClaimBoard = requires(Board& b) {
   { *b.redTurnMarker } -> std::same_as<forms::Label&>;
   { *b.blueScore } -> std::same_as<forms::Label&>;
   { *b.redScore } -> std::same_as<forms::Label&>;
-  { *b.movesLeft } -> std::same_as<forms::Label&>;
 };
 
 // The computer's claim: the lowest candidate among those with the most

@@ -19,6 +19,7 @@
 #include "boards/cube/tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
@@ -103,6 +104,10 @@ class CubeBoard : public forms::Form {
   int view = 1;
   int gameon = 0;
   int firstmover = 1;
+  // The circle games' mover and counts; the status line, the markers and the
+  // counts show them.
+  shell::ClaimTurn claimTurn;
+  shell::ClaimCounts circleCounts;
   int turn = 0;
   int mover = 0;
   int busy = 0;
@@ -255,5 +260,7 @@ class CubeBoard : public forms::Form {
 
   shell::Services& services_;
 };
+
+static_assert(shell::ClaimBoard<CubeBoard>);
 
 }  // namespace cube

@@ -196,10 +196,11 @@ void CubeBoard::newGame() {
   for (auto& row : cubeface) row.fill(0);
   linestate.fill(0);
   cubescored.fill(0);
-  blueScore->caption = numText(0);
-  redScore->caption = numText(0);
+  circleCounts = {};
+  circleCounts.show(*blueScore, *redScore);
   turn = 0;
-  statusLine->foreColour = palette::bluecolour;
+  claimTurn.mover = shell::Player::Blue;
+  statusLine->foreColour = claimTurn.colour();
   if (lineMode()) {
     for (int i = 0; i <= squares; ++i) {
       squareFills[i].visible = false;
@@ -249,14 +250,17 @@ void CubeBoard::opening() {
   } else if (lineThwonk) {
     firstmover = 0;
     turn = 1;
-    statusLine->foreColour = palette::redcolour;
-    statusLine->caption = "Red player's turn";
+    claimTurn.show(shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
     mover = 1;
-    if (onePlayer()) lineThwonkOpening();
+    if (onePlayer()) {
+      lineThwonkOpening();
+      // Its opening hands the status line to Blue; a circle game chosen
+      // before the first line opens with Blue's claim.
+      claimTurn.mover = shell::Player::Blue;
+    }
   } else {
     turn = 1;
-    statusLine->foreColour = palette::redcolour;
-    statusLine->caption = "Red player's turn";
+    claimTurn.show(shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
     firstmover = 1;
     const int r = randomPick(runtime().rnd(), squares);
     if (onePlayer()) {

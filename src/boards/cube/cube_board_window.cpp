@@ -465,6 +465,8 @@ void CubeBoard::onLoad() {
   top = host.screenHeight() / 2 - height / 2;
   gamemode = ThwonkClassic;
   gameItems[ThwonkClassic].checked = true;
+  claimTurn = {};
+  circleCounts = {};
   // The board keeps its design until a game is chosen, but the count it
   // shows is that of the checked game, a claim game of 36 squares.
   lineMovesLeft->visible = false;

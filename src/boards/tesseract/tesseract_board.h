@@ -20,6 +20,7 @@
 #include "boards/tesseract/tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
@@ -101,6 +102,7 @@ class TesseractBoard : public forms::Form {
   int turnlr = 0, turnud = 0, turnslant = 0;
   int turn = 0;   // 0 Blue to move, 1 Red
   int mover = 0;  // 1 while Blue is to move, 2 while Red is
+  shell::ClaimTurn claimTurn;  // the claim games' mover, whom the status line shows
   int firstmover = 1;
   int compbusy = 0;
   int roundlogged = 0;
@@ -220,5 +222,7 @@ class TesseractBoard : public forms::Form {
 
   shell::Services& services_;
 };
+
+static_assert(shell::ClaimBoard<TesseractBoard>);
 
 }  // namespace tesseract

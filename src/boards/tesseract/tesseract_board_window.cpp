@@ -527,6 +527,7 @@ void TesseractBoard::onLoad() {
   turnlr = turnud = turnslant = 0;
   turn = 0;
   mover = 0;
+  claimTurn = {};
   firstmover = 1;
   compbusy = 0;
   roundlogged = 0;
@@ -588,10 +589,7 @@ void TesseractBoard::lockMenus() { gamesMenu->enabled = optionsMenu->enabled = f
 void TesseractBoard::passTurnTo(bool blue) {
   turn = blue ? 0 : 1;
   mover = blue ? 1 : 2;
-  blueTurnMarker->visible = blue;
-  redTurnMarker->visible = !blue;
-  statusLine->foreColour = blue ? palette::bluecolour : palette::redcolour;
-  statusLine->caption = blue ? "Blue player's turn" : "Red player's turn";
+  claimTurn.show(blue ? shell::Player::Blue : shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
 }
 
 // New game clears the board and every record, keeps the results, turns the
