@@ -55,7 +55,6 @@ class HouseBoard : public forms::Form,
   void chooseGame(int index);
   void newGame();
   void choosePlayers(int index);
-  void lockMenus(bool locked);
 
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }

@@ -115,7 +115,7 @@ void LargeSquareBoard::hideSizeButtons() {
 // From the first move to New game the game, its size and the board's
 // other choices stay as they are.
 void LargeSquareBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
+  GameMenus::lockMenus(locked);
   if (locked) hideSizeButtons();
 }
 

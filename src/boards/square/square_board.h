@@ -91,7 +91,6 @@ class SquareBoard : public forms::Form,
     return gamemode == Thwonk || gamemode == RibbonThwonk || gamemode == SuperThwonk || gamemode == SuperThwonkPlus;
   }
   bool superGame() const { return gamemode == SuperThwonk || gamemode == SuperThwonkPlus; }
-  void lockMenus(bool locked);
 
  protected:
   void design() override;

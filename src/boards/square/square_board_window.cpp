@@ -184,21 +184,11 @@ void SquareBoard::chooseGame(int index) {
   }
 }
 
-void SquareBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
-}
-
 void SquareBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  const bool twoPlayers = playerItems[1].checked;
-  lockMenus(false);
-  suddenDeath.cover->width = suddenDeath.strip->width;
-  suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
-  playerItems[0].checked = !twoPlayers;
-  playerItems[1].checked = twoPlayers;
-  for (int i = 0; i <= 2; ++i)
-    if (gameItems[i].checked) gamemode = i;
+  shell::beginNewGame(*this);
+  for (int game : {Ostrel, Zendle, Thwonk})
+    if (gameItems[game].checked) gamemode = game;
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
   if (gamemode == Zendle) gameName->caption = "Zendle";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";

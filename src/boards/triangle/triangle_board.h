@@ -121,7 +121,6 @@ class TriangleBoard : public forms::Form,
   // Triangles outside the chosen size are never free, chosen or counted.
   bool circleInPlay(int cell) const { return circles[cell].visible; }
   int checkedSize() const;
-  void lockMenus(bool locked);
 
  protected:
   void design() override;

@@ -126,10 +126,6 @@ void TriangleBoard::toggleGrid() {
   }
 }
 
-void TriangleBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
-}
-
 // ---- New game -------------------------------------------------------------------------
 
 void TriangleBoard::newGame() {
@@ -147,13 +143,7 @@ void TriangleBoard::newGame() {
     sizeButtons[size].visible = true;
     sizeItems[size].enabled = true;
   }
-  const bool twoPlayers = playerItems[1].checked;
-  lockMenus(false);
-  suddenDeath.cover->width = suddenDeath.strip->width;
-  suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
-  playerItems[0].checked = !twoPlayers;
-  playerItems[1].checked = twoPlayers;
+  shell::beginNewGame(*this);
 
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].backStyle = BackStyle::Opaque;

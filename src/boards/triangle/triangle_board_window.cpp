@@ -191,20 +191,12 @@ void TriangleBoard::designStatus() {
   results.foreColour = colours::black;
 
   // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top;
-  } words[] = {{2, "GAME", 3000, 3360}, {3, "OVER", 3240, 4920}, {0, "GAME", 2880, 3240}, {1, "OVER", 3120, 4800}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? colours::darkGrey : colours::systemButtonText, boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.autoSize = true;
-    word.setBounds(w.left, w.top, 4230, 1605);
-    word.visible = false;
-  }
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{2, "GAME", 3000, 3360, 4230, colours::darkGrey},
+                             {3, "OVER", 3240, 4920, 4230, colours::darkGrey},
+                             {0, "GAME", 2880, 3240, 4230, colours::systemButtonText},
+                             {1, "OVER", 3120, 4800, 4230, colours::systemButtonText}},
+                            true);
 
   CommandButton& button = make(newGameButton, "newGameButton");
   button.caption = "New Game";

@@ -149,12 +149,7 @@ void WallBoard::showRings() {
   }
 }
 
-shell::Scoreboard WallBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
-                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
-  shell::showsTurnOn(board, *this);
-  return board;
-}
+shell::Scoreboard WallBoard::scoreboard() { return shell::scoreboardOf(*this, "\t\t"); }
 
 // ---- the computer's reply ------------------------------------------------------
 

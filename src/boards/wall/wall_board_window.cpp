@@ -137,22 +137,11 @@ void WallBoard::designStatus() {
   left.setBounds(0, 2280, 1185, 510);
 
   // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top;
-    Colour colour;
-  } words[] = {{2, "GAME", 2880, 3120, colours::darkGrey},
-               {3, "OVER", 3120, 4680, colours::darkGrey},
-               {0, "GAME", 2760, 3000, palette::flashcolour},
-               {1, "OVER", 3000, 4560, palette::flashcolour}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word, w.colour, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(w.left, w.top, 4500, 1605);
-    word.visible = false;
-  }
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{2, "GAME", 2880, 3120, 4500, colours::darkGrey},
+                             {3, "OVER", 3120, 4680, 4500, colours::darkGrey},
+                             {0, "GAME", 2760, 3000, 4500, palette::flashcolour},
+                             {1, "OVER", 3000, 4560, 4500, palette::flashcolour}});
 }
 
 void WallBoard::designScorePanel() {
@@ -218,23 +207,20 @@ void WallBoard::designMenus() {
       chooseWall(index);
     };
 
-  menu(gamesMenu, "gamesMenu", "Games Menu");
-  const char* games[] = {"&Ostrel",
-                         "&Zendle",
-                         "&Plexor",
-                         "-",
-                         "Thwonk  (Classic)",
-                         "Thwonk  (Set count)",
-                         "-",
-                         "Super Thwonk Plus  (Classic)",
-                         "Super Thwonk Plus  (Set count)",
-                         "-",
-                         "Plexor (Squares)"};
-  for (int index = 0; index <= 10; ++index) {
-    MenuItem& item = menu(gameItems, "gameItems", index, games[index], gamesMenu.pointer());
-    item.visible = index >= ThwonkClassic && index <= SuperSetCount;
-    item.onClick = [this](int i) { chooseGame(i); };
-  }
+  // Only the claim games are offered; the others' items stay hidden.
+  shell::buildGameItems(*this, menu(gamesMenu, "gamesMenu", "Games Menu"), gameItems,
+                        {{0, "&Ostrel", false},
+                         {1, "&Zendle", false},
+                         {2, "&Plexor", false},
+                         {3, "-", false},
+                         {ThwonkClassic, "Thwonk  (Classic)"},
+                         {ThwonkSetCount, "Thwonk  (Set count)"},
+                         {6, "-"},
+                         {SuperClassic, "Super Thwonk Plus  (Classic)"},
+                         {SuperSetCount, "Super Thwonk Plus  (Set count)"},
+                         {9, "-", false},
+                         {10, "Plexor (Squares)", false}},
+                        [this](int index) { chooseGame(index); });
 
   menu(optionsMenu, "optionsMenu", "Options");
   menu(playerItems, "playerItems", 0, "&1 Player", optionsMenu.pointer()).checked = true;

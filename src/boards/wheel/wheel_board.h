@@ -73,7 +73,6 @@ class WheelBoard : public forms::Form,
   // What follows a circle move, and a New game that Red opens.
   void afterThwonkMove();  // Thwonk and Super Thwonk
   void afterRibbonThwonkMove();
-  void lockMenus(bool locked);
 
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }

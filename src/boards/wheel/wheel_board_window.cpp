@@ -184,21 +184,11 @@ void WheelBoard::changeSubLevel() {
 
 void WheelBoard::choosePlayers(int index) { shell::checkPlayers(playerItems, index); }
 
-void WheelBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
-}
-
 // ---- New game -----------------------------------------------------------------
 
 void WheelBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  const bool twoPlayers = playerItems[1].checked;
-  lockMenus(false);
-  suddenDeath.cover->width = suddenDeath.strip->width;
-  suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
-  playerItems[0].checked = !twoPlayers;
-  playerItems[1].checked = twoPlayers;
+  shell::beginNewGame(*this);
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
   clearOstrel();
