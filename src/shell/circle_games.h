@@ -1,20 +1,27 @@
 // The turn flow of the circle games (Thwonk, Super Thwonk, Ribbon Thwonk and
 // their kin) on the 2D cell boards. A move takes a free circle and draws its
-// claim in the mover's colour; the flow then hands the turn on by the status
-// line's text colour, recounts who holds which cell from the drawn lines (a
+// claim in the mover's colour; the flow then hands the turn to the other
+// player, recounts who holds which cell from the drawn lines (a
 // cell counts for the player whose colour all its sides carry), plays the
 // last free circle for nobody ("Thwonk!"), ends the round when no circle is
 // free, and in a one-player game lets the computer (Red) take its circle.
 // The computer's move claims and calls the flow again, so flows nest.
 //
-// A board plays them by deriving from CircleGames<Board, Cells>. The flow
-// reads the board's `cellline` and its controls by their common names
-// (lineStrokes, circles, statusLine, the turn markers, the counts, the
-// results controls, suddenDeath, and movesLeft where the board has it), asks
-// onePlayer() and lockMenus(bool), and plays the circles it chooses through
-// the board's autoClaim(cell), which claims a free cell and calls the flow
-// again (a taken cell is passed over). A drawn line has the board's
-// drawnWidth. Each game passes its CircleRules. Only the cells in play are
+// The flow holds whose claim is next (circleMover) and both counts as
+// numbers, and writes the status line, the "Your turn" markers and the
+// counts from them; it never reads them back. A board draws a claim in
+// claimColour(), starts each round with startCircleRound() and, where Red
+// opens, hands Red the move with showCircleTurn().
+//
+// A board plays them by deriving from CircleGames<Board, Cells>; what it must
+// give is the concept CircleBoard, checked beside the board. The flow reads
+// the board's `cellline` and its controls by their common names (lineStrokes,
+// circles, statusLine, the turn markers, the counts, the results controls,
+// suddenDeath, and movesLeft where the board has it), asks onePlayer() and
+// lockMenus(bool), and plays the circles it chooses through the board's
+// autoClaim(cell), which claims a free cell and calls the flow again (a taken
+// cell is passed over). A drawn line has the board's drawnWidth. Each game
+// passes its CircleRules. Only the cells in play are
 // counted, chosen or offered: a board that hides part of itself (a smaller
 // size) hides their circles, or says which cells are played by
 // circleInPlay(cell). A board whose game ends with more than its rows (it
@@ -23,6 +30,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <string>
 #include <type_traits>
 
@@ -30,6 +38,7 @@
 #include "forms/runtime.h"
 #include "forms/table.h"
 #include "shell/palette.h"
+#include "shell/player.h"
 #include "shell/results.h"
 
 namespace shell {
@@ -59,16 +68,43 @@ struct CircleRules {
   bool hidesHeldAreas = false;    // a cell that counts for a player takes no more clicks
 };
 
-// The turn passes by the status line's colour, except while the last
-// circle is played for nobody: "Thwonk!" stays. With `moveMarkers` the
-// "Your turn" markers follow.
+// What a board gives the circle games' flow.
 template <typename Board>
-void passTurnByStatus(Board& board, bool moveMarkers);
+concept CircleBoard = requires(Board& b, const Board& cb, int cell, bool flag) {
+  { Board::drawnWidth } -> std::convertible_to<int>;
+  {cb.cellline[cell]};
+  { cb.lineStrokes[cell].borderWidth } -> std::convertible_to<int>;
+  { b.circles[cell] } -> std::same_as<forms::Shape&>;
+  { *b.statusLine } -> std::same_as<forms::Label&>;
+  { *b.blueTurnMarker } -> std::same_as<forms::Label&>;
+  { *b.redTurnMarker } -> std::same_as<forms::Label&>;
+  { *b.blueScore } -> std::same_as<forms::Label&>;
+  { *b.redScore } -> std::same_as<forms::Label&>;
+  b.suddenDeath.stop();
+  b.suddenDeath.restart(flag);
+  { cb.onePlayer() } -> std::same_as<bool>;
+  b.lockMenus(flag);
+  b.autoClaim(cell);
+  b.runtime();
+};
 
 template <typename Board, int Cells>
 class CircleGames {
  public:
   forms::Table<int, Cells> celltaken;
+  // Whose claim is next; nobody's while the last free circle is played for
+  // nobody ("Thwonk!").
+  Player circleMover = Player::Blue;
+  int blueCells = 0, redCells = 0;  // the cells each player's colour holds
+
+  // New game: every circle free, no cell counted, Blue to move.
+  void startCircleRound();
+  // The status line and, with `moveMarkers`, the markers name the player to
+  // move; the next claim is theirs.
+  void showCircleTurn(Player mover, bool moveMarkers = true);
+  // The mover's colour, black for the last circle played for nobody.
+  forms::Colour claimColour() const;
+  bool playingLastCircle() const { return circleMover == Player::None; }
 
   // What follows a circle move, and a New game that Red opens.
   void circleFlow(const CircleRules& rules);
@@ -119,7 +155,7 @@ int CircleGames<Board, Cells>::drawnSides(int cell) const {
 template <typename Board, int Cells>
 void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, bool hidesHeldAreas) {
   Board& b = board();
-  int blueCells = 0, redCells = 0;
+  blueCells = redCells = 0;
   for (int cell = 1; cell <= Cells; ++cell) {
     if (!inPlay(cell)) continue;
     int blueSides = 0, redSides = 0, drawn = 0, sides = 0;
@@ -182,26 +218,54 @@ int CircleGames<Board, Cells>::computerCircle(const CircleRules& rules) {
   return freeCells_[k];
 }
 
-template <typename Board>
-void passTurnByStatus(Board& b, bool moveMarkers) {
-  if (b.statusLine->caption == "Thwonk!") return;
-  const bool blueMoved = b.statusLine->foreColour == palette::bluecolour;
-  b.statusLine->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
-  b.statusLine->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
+template <typename Board, int Cells>
+void CircleGames<Board, Cells>::startCircleRound() {
+  Board& b = board();
+  celltaken.fill(0);
+  blueCells = redCells = 0;
+  b.blueScore->caption = "0";
+  b.redScore->caption = "0";
+  circleMover = Player::Blue;
+  b.statusLine->foreColour = palette::bluecolour;
+}
+
+template <typename Board, int Cells>
+void CircleGames<Board, Cells>::showCircleTurn(Player mover, bool moveMarkers) {
+  Board& b = board();
+  circleMover = mover;
+  const bool blue = mover == Player::Blue;
+  b.statusLine->foreColour = blue ? palette::bluecolour : palette::redcolour;
+  b.statusLine->caption = blue ? "Blue player's turn" : "Red player's turn";
   if (moveMarkers) {
-    b.blueTurnMarker->visible = !blueMoved;
-    b.redTurnMarker->visible = blueMoved;
+    b.blueTurnMarker->visible = blue;
+    b.redTurnMarker->visible = !blue;
   }
 }
 
 template <typename Board, int Cells>
+forms::Colour CircleGames<Board, Cells>::claimColour() const {
+  switch (circleMover) {
+    case Player::Blue:
+      return palette::bluecolour;
+    case Player::Red:
+      return palette::redcolour;
+    case Player::None:
+      break;
+  }
+  return palette::thwonkcolour;
+}
+
+// "Thwonk!" stays while the last circle is played for nobody.
+template <typename Board, int Cells>
 void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
-  passTurnByStatus(board(), rules.moveMarkers);
+  if (playingLastCircle()) return;
+  showCircleTurn(opponentOf(circleMover), rules.moveMarkers);
 }
 
 template <typename Board, int Cells>
 void CircleGames<Board, Cells>::playLastCircle(int cell, const CircleRules& rules) {
   if (rules.lastPauseMs > 0) board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents);
+  circleMover = Player::None;
   board().statusLine->caption = "Thwonk!";
   board().statusLine->foreColour = palette::thwonkcolour;
   board().autoClaim(cell);
@@ -238,7 +302,7 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
     return;
   }
   if (rules.pauseMs > 0) board().runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents);
-  if (!b.onePlayer() || b.statusLine->foreColour != palette::redcolour) return;
+  if (!b.onePlayer() || circleMover != Player::Red) return;
 
   const int choice = computerCircle(rules);
   if (rules.computerPauseMs > 0) board().runtime().pause(rules.computerPauseMs, forms::PauseMode::HoldEvents);

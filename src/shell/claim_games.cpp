@@ -11,15 +11,34 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides) {
   return 0;
 }
 
-void passClaimTurn(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
-  showClaimTurn(statusLine.foreColour != palette::bluecolour, statusLine, blueTurnMarker, redTurnMarker);
+forms::Colour ClaimTurn::colour() const {
+  switch (mover) {
+    case Player::Blue:
+      return palette::bluecolour;
+    case Player::Red:
+      return palette::redcolour;
+    case Player::None:
+      break;
+  }
+  return palette::thwonkcolour;
 }
 
-void showClaimTurn(bool toBlue, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
-  statusLine.foreColour = toBlue ? palette::bluecolour : palette::redcolour;
+void ClaimTurn::show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
+  mover = next;
+  const bool toBlue = next == Player::Blue;
+  statusLine.foreColour = colour();
   statusLine.caption = toBlue ? "Blue player's turn" : "Red player's turn";
   blueTurnMarker.visible = toBlue;
   redTurnMarker.visible = !toBlue;
+}
+
+void ClaimCounts::show(forms::Label& blueScore, forms::Label& redScore) const {
+  blueScore.caption = forms::numText(blue);
+  redScore.caption = forms::numText(red);
+}
+
+void ClaimTurn::pass(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
+  show(mover == Player::Blue ? Player::Red : Player::Blue, statusLine, blueTurnMarker, redTurnMarker);
 }
 
 void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPanel, const Scoreboard& scores) {

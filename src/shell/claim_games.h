@@ -12,12 +12,14 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 
 #include "forms/form.h"
 #include "forms/numbers.h"
 #include "forms/table.h"
+#include "shell/player.h"
 #include "shell/results.h"
 
 namespace forms {
@@ -34,11 +36,38 @@ inline constexpr int claimEndPauseMs = 4000;  // the finished board, before the 
 // else 0.
 forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
 
-// A two-player claim hands the turn on: the status line's colour and text
-// and the "Your turn" markers go to the other player.
-void passClaimTurn(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
-// The status line and the markers name the player to move.
-void showClaimTurn(bool toBlue, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
+// Whose claim is next, held as a number: the status line and the "Your
+// turn" markers are written from it, never read back. Nobody's while the
+// program claims the last square for nobody ("Thwonk!").
+struct ClaimTurn {
+  Player mover = Player::Blue;
+
+  // The colour the mover's claim paints, black for nobody's.
+  forms::Colour colour() const;
+  // The next claim is `next`'s (Blue or Red): the status line and the
+  // markers name them.
+  void show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
+  // A two-player claim hands the turn to the other player.
+  void pass(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
+};
+
+// Both players' counts, held as numbers; the count labels show them.
+struct ClaimCounts {
+  int blue = 0, red = 0;
+  void show(forms::Label& blueScore, forms::Label& redScore) const;
+};
+
+// What a board gives the claim games' steps: the turn it holds and the
+// controls they write, named the common way.
+template <typename Board>
+concept ClaimBoard = requires(Board& b) {
+  { b.claimTurn } -> std::convertible_to<ClaimTurn&>;
+  { *b.statusLine } -> std::same_as<forms::Label&>;
+  { *b.blueTurnMarker } -> std::same_as<forms::Label&>;
+  { *b.redTurnMarker } -> std::same_as<forms::Label&>;
+  { *b.blueScore } -> std::same_as<forms::Label&>;
+  { *b.redScore } -> std::same_as<forms::Label&>;
+};
 
 // The computer's claim: the lowest candidate among those with the most
 // drawn sides, from all four down to `fewestSides`; 0 when none has as many.

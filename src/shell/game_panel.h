@@ -5,6 +5,7 @@
 // names; only where they stand differs, and that is all a board passes.
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "forms/form.h"
@@ -43,7 +44,38 @@ struct GameMenus {
   forms::Ctl<forms::MenuItem> optionsMenu;
   forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
+
+  // A game under way locks the choice of board, sub-level, game and players
+  // until it ends and New game opens them again.
+  void lockMenus(bool locked) {
+    for (forms::Ctl<forms::MenuItem>* m : {&otherGames.menu, &subLevels.menu, &gamesMenu, &optionsMenu})
+      if (m->loaded()) (*m)->enabled = !locked;
+  }
 };
+
+// What the panel and its builder ask of a 2D board: a window with the
+// panel's and the menus' controls under their common names, and its New
+// game, which the button starts.
+template <typename Board>
+concept PanelBoard = std::derived_from<Board, forms::Form> && std::derived_from<Board, GamePanel> &&
+    std::derived_from<Board, GameMenus> && requires(Board& b) {
+  b.newGame();
+};
+
+// New game's first steps on a 2D board: the menus open again, the move
+// clock stops with its strip full, the players' items stay as they are
+// checked and the other player opens.
+template <PanelBoard Board>
+requires requires(Board& b) { b.firstmover = 0; }
+void beginNewGame(Board& b) {
+  const bool twoPlayers = b.playerItems[1].checked;
+  b.lockMenus(false);
+  b.suddenDeath.cover->width = b.suddenDeath.strip->width;
+  b.suddenDeath.stop();
+  b.firstmover = b.firstmover == 0 ? 1 : 0;
+  b.playerItems[0].checked = !twoPlayers;
+  b.playerItems[1].checked = twoPlayers;
+}
 
 struct Place {
   int left, top, width, height;
@@ -108,7 +140,7 @@ struct GamePanelLayout {
   Place clockText;  // the clock's time left, never shown
 };
 
-template <typename Board>
+template <PanelBoard Board>
 void buildGamePanel(Board& b, const GamePanelLayout& l) {
   using namespace forms;
   auto place = [](Control& c, const Place& p) { c.setBounds(p.left, p.top, p.width, p.height); };
@@ -151,22 +183,11 @@ void buildGamePanel(Board& b, const GamePanelLayout& l) {
   results.backColour = palette::countBack;
 
   // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top, width;
-  } words[] = {{2, "GAME", l.gameLeft + 120, l.gameTop + 120, 4230},
-               {3, "OVER", l.overLeft + 120, l.overTop + 120, 4080},
-               {0, "GAME", l.gameLeft, l.gameTop, 4230},
-               {1, "OVER", l.overLeft, l.overTop, 4080}};
-  for (const auto& w : words) {
-    Label& word = dress(b.make(b.gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? colours::darkGrey : l.gameOverColour, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(w.left, w.top, w.width, 1605);
-    word.visible = false;
-  }
+  buildGameOverWords(b, b.gameOverWords,
+                     {{2, "GAME", l.gameLeft + 120, l.gameTop + 120, 4230, colours::darkGrey},
+                      {3, "OVER", l.overLeft + 120, l.overTop + 120, 4080, colours::darkGrey},
+                      {0, "GAME", l.gameLeft, l.gameTop, 4230, l.gameOverColour},
+                      {1, "OVER", l.overLeft, l.overTop, 4080, l.gameOverColour}});
 
   CommandButton& button = b.make(b.newGameButton, "newGameButton");
   button.caption = "New game";

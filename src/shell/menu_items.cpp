@@ -52,6 +52,15 @@ forms::MenuItem& buildShowGridItem(forms::Form& window, forms::Ctl<forms::MenuIt
   return show;
 }
 
+void buildGameItems(forms::Form& window, forms::MenuItem& games, forms::Array<forms::MenuItem>& items,
+                    std::initializer_list<GameItem> table, const std::function<void(int index)>& choose) {
+  for (const GameItem& game : table) {
+    forms::MenuItem& item = window.menu(items, "gameItems", game.index, game.caption, &games);
+    item.visible = game.shown;
+    if (game.chooses) item.onClick = choose;
+  }
+}
+
 void buildPlayerItems(forms::Form& window, forms::MenuItem& options, forms::Array<forms::MenuItem>& items,
                       std::function<void(int index)> choose) {
   const char* captions[] = {"1 player verus the computer", "2 Players", "3 Players", "2 Players versus the computer"};

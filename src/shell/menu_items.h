@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 
 #include "forms/form.h"
 #include "shell/services.h"
@@ -35,6 +36,19 @@ forms::MenuItem& buildGameMenu(forms::Form& window, Services& services, forms::C
 // versus the computer". Each click goes to `choose` with the item's index.
 void buildPlayerItems(forms::Form& window, forms::MenuItem& options, forms::Array<forms::MenuItem>& items,
                       std::function<void(int index)> choose);
+// One item of a board's Games Menu: its index (the board's game, or a
+// separator's place), its caption ("-" a separator), whether it shows and
+// whether a click on it chooses the game.
+struct GameItem {
+  int index;
+  const char* caption;
+  bool shown = true;
+  bool chooses = true;
+};
+// The board's items under its Games Menu, in the order given; a click on a
+// choosing item goes to `choose` with the item's index.
+void buildGameItems(forms::Form& window, forms::MenuItem& games, forms::Array<forms::MenuItem>& items,
+                    std::initializer_list<GameItem> table, const std::function<void(int index)>& choose);
 // Items 0 and 1 are a radio pair; the hidden items do nothing.
 void checkPlayers(forms::Array<forms::MenuItem>& items, int index);
 

@@ -3,11 +3,25 @@
 #include <cstdio>
 
 #include "forms/numbers.h"
+#include "shell/palette.h"
 
 namespace shell {
 
 using forms::numText;
 using forms::val;
+
+void buildGameOverWords(forms::Form& window, forms::Array<forms::Label>& words,
+                        std::initializer_list<GameOverWord> table, bool autoSize, bool hidden) {
+  for (const GameOverWord& w : table) {
+    forms::Label& word =
+        forms::dress(window.make(words, "gameOverWords", w.index), w.word, w.colour, palette::boardGrey, 72, false);
+    word.font.name = "Arial";
+    word.backStyle = forms::BackStyle::Transparent;
+    if (autoSize) word.autoSize = true;
+    word.setBounds(w.left, w.top, w.width, 1605);
+    if (hidden) word.visible = false;
+  }
+}
 
 std::string winnerWord(double blue, double red) {
   if (red == blue) return "Tie";

@@ -3,6 +3,7 @@
 // keeps the list; a window opened again starts from its blank first row.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "forms/form.h"
@@ -27,6 +28,22 @@ struct Scoreboard {
   forms::Label* redTurnMarker = nullptr;
 };
 
+// One of the GAME OVER words or their shadows: its index in the array
+// (0 "GAME", 1 "OVER", 2 and 3 their shadows on most boards), its place,
+// width and colour.
+struct GameOverWord {
+  int index;
+  const char* word;
+  int left, top, width;
+  forms::Colour colour;
+};
+
+// The GAME OVER words on the board, 72 point Arial on the board's grey
+// without a back, made in the order given (a later one lies above), hidden
+// until a game ends unless the board hides them itself (`hidden` false).
+void buildGameOverWords(forms::Form& window, forms::Array<forms::Label>& words,
+                        std::initializer_list<GameOverWord> table, bool autoSize = false, bool hidden = true);
+
 // "Tie", "Blue" or "Red" for two counts compared as numbers.
 std::string winnerWord(double blue, double red);
 
@@ -42,11 +59,12 @@ void showsTurnOn(Scoreboard& board, Window& w) {
   board.redTurnMarker = w.redTurnMarker.pointer();
 }
 
-// The scoreboard of a window that names these controls the common way.
+// The scoreboard of a window that names these controls the common way, its
+// rows' columns parted by `separator`.
 template <typename Window>
-Scoreboard scoreboardOf(Window& w) {
-  Scoreboard board{*w.resultsList, *w.blueScore,    *w.redScore,       *w.blueSubtotal,
-                   *w.redSubtotal, w.gameOverWords, std::string("\t"), w.newGameButton.pointer()};
+Scoreboard scoreboardOf(Window& w, const std::string& separator = "\t") {
+  Scoreboard board{*w.resultsList, *w.blueScore,    *w.redScore, *w.blueSubtotal,
+                   *w.redSubtotal, w.gameOverWords, separator,   w.newGameButton.pointer()};
   showsTurnOn(board, w);
   return board;
 }

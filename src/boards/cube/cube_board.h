@@ -20,6 +20,7 @@
 #include "boards/cube/tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
 #include "shell/network_panel.h"
@@ -105,6 +106,10 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int view = 1;
   int gameon = 0;
   int firstmover = 1;
+  // The circle games' mover and counts; the status line, the markers and the
+  // counts show them.
+  shell::ClaimTurn claimTurn;
+  shell::ClaimCounts circleCounts;
   int typedmove = 0;
   forms::Table<forms::Colour, lines> gridcolour{};     // by shown number
   forms::Table<std::string, squares> circlecaption{};  // each circle's own number, kept by the load routine
@@ -269,5 +274,6 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
 
 // The line game reads these members; a missing one is named here.
 static_assert(shell::LineBoard<CubeBoard>);
+static_assert(shell::ClaimBoard<CubeBoard>);
 
 }  // namespace cube

@@ -84,7 +84,7 @@ void CubeBoard::claimCircle(int place) {
     return;
   }
   showColouredRings();
-  const Colour colour = statusLine->foreColour;
+  const Colour colour = claimTurn.colour();
   if (superGame(gamemode))
     for (int beside : blockNeighbours(circle)) claimPlace(beside, colour);
   claimPlace(circle, colour);
@@ -137,7 +137,7 @@ void CubeBoard::ownSides(int line, std::int32_t value) {
       if (cellline[s][k] == line) sideowner[s][k] = value;
 }
 
-void CubeBoard::passCircleTurn() { shell::passClaimTurn(*statusLine, *blueTurnMarker, *redTurnMarker); }
+void CubeBoard::passCircleTurn() { claimTurn.pass(*statusLine, *blueTurnMarker, *redTurnMarker); }
 
 // ---- settling -------------------------------------------------------------------------
 
@@ -150,7 +150,7 @@ void CubeBoard::settleCircles(bool hideSettledCircles) {
 // A square counts while all four of its sides carry one player's colour;
 // one repainted side ends that, though the square stays used.
 void CubeBoard::recountCircles(bool hideSettledCircles) {
-  int blue = 0, red = 0;
+  circleCounts = {};
   for (int q = 1; q <= squares; ++q) {
     const int r = placeOfSquare(view, q);
     squareFills[r].borderColour = colours::black;
@@ -159,13 +159,12 @@ void CubeBoard::recountCircles(bool hideSettledCircles) {
                                            static_cast<Colour>(sides[3]), static_cast<Colour>(sides[4])});
     if (holder == 0) continue;
     celltaken[q] = settled;
-    ++(holder == palette::redcolour ? red : blue);
+    ++(holder == palette::redcolour ? circleCounts.red : circleCounts.blue);
     squareFills[r].borderColour = holder;
     squareFills[r].borderWidth = settledWidth;
     if (hideSettledCircles) circles[r].visible = false;
   }
-  blueScore->caption = numText(blue);
-  redScore->caption = numText(red);
+  circleCounts.show(*blueScore, *redScore);
 }
 
 // Classic: a square closed by the sides of other claims, in mixed colours,
@@ -215,10 +214,7 @@ bool CubeBoard::circleGameGoesOn() {
 // ---- the computer's reply -----------------------------------------------------------------
 
 void CubeBoard::computerCircleReply() {
-  redTurnMarker->visible = true;
-  blueTurnMarker->visible = false;
-  statusLine->foreColour = palette::redcolour;
-  statusLine->caption = "Red player's turn";
+  claimTurn.show(shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
   const int square = computerCircleSquare();
   computerCircleClaim(square);
@@ -264,17 +260,14 @@ void CubeBoard::computerCircleClaim(int square) {
   squareFills[place].borderColour = palette::flashcolour;
   squareFills[place].borderWidth = settledWidth;
   squareFills[place].visible = true;
-  celltaken[square] = owner(statusLine->foreColour);
+  celltaken[square] = owner(claimTurn.colour());
   runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
   for (int k = 1; k <= 4; ++k) {
     const int line = sides[k];
     lineStrokes[viewline(view, line)].borderColour = palette::redcolour;
     lineowner[line] = owner(palette::redcolour);
   }
-  statusLine->foreColour = palette::bluecolour;
-  statusLine->caption = "Blue player's turn";
-  redTurnMarker->visible = false;
-  blueTurnMarker->visible = true;
+  claimTurn.show(shell::Player::Blue, *statusLine, *blueTurnMarker, *redTurnMarker);
 }
 
 // ---- the Thwonk move ------------------------------------------------------------------------
@@ -290,7 +283,8 @@ void CubeBoard::thwonkLastSquare() {
   openCircleMove();
   showColouredRings();
   const int place = placeOfSquare(view, last);
-  statusLine->foreColour = palette::thwonkcolour;
+  claimTurn.mover = shell::Player::None;
+  statusLine->foreColour = claimTurn.colour();
   statusLine->caption = "Thwonk!";
   if (gamemode == SuperThwonkMove)
     for (int beside : blockNeighbours(place)) claimPlace(beside, palette::thwonkcolour);
@@ -325,25 +319,26 @@ void CubeBoard::playPlexorSquare(int place) {
   for (;;) {
     claimSquare(square);
     if (scoreCubes()) {
-      const bool redMoved = statusLine->foreColour == palette::bluecolour;
-      statusLine->foreColour = redMoved ? palette::redcolour : palette::bluecolour;
-      statusLine->caption = redMoved ? "Score! Red goes again" : "Score! Blue goes again";
+      // The scorer moves again.
+      claimTurn.mover = shell::opponentOf(claimTurn.mover);
+      statusLine->foreColour = claimTurn.colour();
+      statusLine->caption = claimTurn.mover == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again";
     }
     if (showClaimsLeft() == 0) {
       endOfCircleGame();
       return;
     }
-    if (statusLine->foreColour != palette::redcolour || !onePlayer()) break;
+    if (claimTurn.mover != shell::Player::Red || !onePlayer()) break;
     square = computerSquare();
   }
   // The person is to move: time that move in full.
-  if (statusLine->foreColour == palette::bluecolour) suddenDeath.restart(onePlayer());
+  if (claimTurn.mover == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
 // Drawn where the current view shows the square; its lines are recorded so
 // that a redraw keeps them.
 void CubeBoard::claimSquare(int square) {
-  const Colour colour = statusLine->foreColour;
+  const Colour colour = claimTurn.colour();
   const int place = placeOfSquare(view, square);
   closeScorePanel();
   squareMarks[10 * place].visible = true;
@@ -357,9 +352,9 @@ void CubeBoard::claimSquare(int square) {
     for (int f = 1; f <= 6; ++f)
       if (cubecell[c][f] == square) cubeface[c][f] = 1;
   celltaken[square] = owner(colour);
-  const bool toRed = colour == palette::bluecolour;
-  statusLine->foreColour = toRed ? palette::redcolour : palette::bluecolour;
-  statusLine->caption = toRed ? "Red player's turn" : "Blue player's turn";
+  claimTurn.mover = claimTurn.mover == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue;
+  statusLine->foreColour = claimTurn.colour();
+  statusLine->caption = claimTurn.mover == shell::Player::Red ? "Red player's turn" : "Blue player's turn";
 }
 
 // Every cube whose six faces are now claimed scores for the player who just
@@ -372,8 +367,10 @@ bool CubeBoard::scoreCubes() {
     for (int f = 1; f <= 6; ++f) faces += cubeface[c][f];
     if (faces != 6) continue;
     flashCube(c);
-    Label& count = statusLine->foreColour == palette::bluecolour ? *redScore : *blueScore;
-    count.caption = numText(static_cast<long long>(val(count.caption)) + 1);
+    // The turn has passed already: the scorer is the other player.
+    const bool redScored = claimTurn.mover == shell::Player::Blue;
+    int& cubesWon = redScored ? circleCounts.red : circleCounts.blue;
+    (redScored ? *redScore : *blueScore).caption = numText(++cubesWon);
     cubescored[c] = 1;
     scored = true;
   }

@@ -197,8 +197,10 @@ void CubeBoard::newGame() {
   linestate.fill(0);
   cubescored.fill(0);
   resetPoints();
+  circleCounts = {};
   turn = shell::Player::Blue;
-  statusLine->foreColour = palette::bluecolour;
+  claimTurn.mover = shell::Player::Blue;
+  statusLine->foreColour = claimTurn.colour();
   if (lineMode()) {
     for (int i = 0; i <= squares; ++i) {
       squareFills[i].visible = false;
@@ -247,13 +249,16 @@ void CubeBoard::opening() {
   } else if (lineThwonk) {
     firstmover = 0;
     turn = shell::Player::Red;
-    statusLine->foreColour = palette::redcolour;
-    statusLine->caption = "Red player's turn";
-    if (onePlayer()) lineThwonkOpening();
+    claimTurn.show(shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
+    if (onePlayer()) {
+      lineThwonkOpening();
+      // Its opening hands the status line to Blue; a circle game chosen
+      // before the first line opens with Blue's claim.
+      claimTurn.mover = shell::Player::Blue;
+    }
   } else {
     turn = shell::Player::Red;
-    statusLine->foreColour = palette::redcolour;
-    statusLine->caption = "Red player's turn";
+    claimTurn.show(shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
     firstmover = 1;
     const int r = randomPick(runtime().rnd(), squares);
     if (onePlayer()) {

@@ -212,14 +212,12 @@ void CubeBoard::designDrawing() {
     area.onClick = [this](int index) { playLine(index); };
   }
 
-  for (int i = 0; i <= 3; ++i) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", i), i % 2 == 0 ? "GAME" : "OVER",
-                        i >= 2 ? 0x404040 : palette::flashcolour, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(0, 0, 4500, 1605);
-    word.visible = false;
-  }
+  // Placed at load.
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{0, "GAME", 0, 0, 4500, palette::flashcolour},
+                             {1, "OVER", 0, 0, 4500, palette::flashcolour},
+                             {2, "GAME", 0, 0, 4500, colours::darkGrey},
+                             {3, "OVER", 0, 0, 4500, colours::darkGrey}});
 }
 
 void CubeBoard::designStatus() {
@@ -374,33 +372,25 @@ void CubeBoard::designMenus() {
   table[1].items[0].caption = "3D - Plexor Ultra Squared and Thwonked";
   otherGames.build(*this, services_, shell::WindowId::cube, table);
 
-  menu(gamesMenu, "gamesMenu", "Games Menu");
-  const struct {
-    int index;
-    const char* caption;
-    bool shown;
-  } items[] = {{1, "&Ostrel", true},
-               {2, "&Plexor  (Lines)", false},
-               {3, "Plexor  (Squares)", true},
-               {4, "Thwonk  (Classic)", false},
-               {5, "Thwonk  (Set count)", false},
-               {6, "-", true},
-               {7, "Line Thwonk", true},
-               {8, "Thwonk  (Classic)", true},
-               {9, "Thwonk  (Set count)", true},
-               {10, "-", true},
-               {11, "Super Thwonk Plus  (Classic)", true},
-               {12, "Super Thwonk Plus  (Set count)", true},
-               {13, "-", true},
-               {14, "Thwonk  (Set count with Thwonk move)", true},
-               {15, "Super Thwonk Plus  (Set count with Thwonk move)", true},
-               {16, "-", true},
-               {17, "Bonus game - Line Thwonk with Thwonk Move", true}};
-  for (const auto& item : items) {
-    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, gamesMenu.pointer());
-    m.visible = item.shown;
-    m.onClick = [this](int index) { chooseGame(index); };
-  }
+  shell::buildGameItems(*this, menu(gamesMenu, "gamesMenu", "Games Menu"), gameItems,
+                        {{1, "&Ostrel"},
+                         {2, "&Plexor  (Lines)", false},
+                         {3, "Plexor  (Squares)"},
+                         {4, "Thwonk  (Classic)", false},
+                         {5, "Thwonk  (Set count)", false},
+                         {6, "-"},
+                         {7, "Line Thwonk"},
+                         {8, "Thwonk  (Classic)"},
+                         {9, "Thwonk  (Set count)"},
+                         {10, "-"},
+                         {11, "Super Thwonk Plus  (Classic)"},
+                         {12, "Super Thwonk Plus  (Set count)"},
+                         {13, "-"},
+                         {14, "Thwonk  (Set count with Thwonk move)"},
+                         {15, "Super Thwonk Plus  (Set count with Thwonk move)"},
+                         {16, "-"},
+                         {17, "Bonus game - Line Thwonk with Thwonk Move"}},
+                        [this](int index) { chooseGame(index); });
 
   menu(optionsMenu, "optionsMenu", "Options");
   menu(playerItems, "playerItems", 0, "&1 Player", optionsMenu.pointer()).checked = true;
@@ -466,6 +456,8 @@ void CubeBoard::onLoad() {
   top = host.screenHeight() / 2 - height / 2;
   gamemode = ThwonkClassic;
   gameItems[ThwonkClassic].checked = true;
+  claimTurn = {};
+  circleCounts = {};
   // The board keeps its design until a game is chosen, but the count it
   // shows is that of the checked game, a claim game of 36 squares.
   lineMovesLeft->visible = false;

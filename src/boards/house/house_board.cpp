@@ -139,19 +139,9 @@ void HouseBoard::chooseGame(int index) {
 
 void HouseBoard::choosePlayers(int index) { shell::checkPlayers(playerItems, index); }
 
-void HouseBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
-}
-
 void HouseBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  const bool twoPlayers = playerItems[1].checked;
-  lockMenus(false);
-  suddenDeath.cover->width = suddenDeath.strip->width;
-  suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
-  playerItems[0].checked = !twoPlayers;
-  playerItems[1].checked = twoPlayers;
+  shell::beginNewGame(*this);
   gamemode = Ostrel;
   gameName->caption = "Ostrel";
   clearOstrel();

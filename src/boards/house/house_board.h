@@ -55,7 +55,6 @@ class HouseBoard : public forms::Form,
   void chooseGame(int index);
   void newGame();
   void choosePlayers(int index);
-  void lockMenus(bool locked);
 
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
@@ -73,5 +72,6 @@ class HouseBoard : public forms::Form,
 
 // The line game reads these members; a missing one is named here.
 static_assert(shell::OstrelBoard<HouseBoard>);
+static_assert(shell::PanelBoard<HouseBoard>);
 
 }  // namespace house

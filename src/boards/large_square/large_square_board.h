@@ -118,7 +118,7 @@ class LargeSquareBoard : public forms::Form,
   // The lines a claim of `cell` draws in the game chosen, on the sub-level
   // in force.
   std::vector<int> claimLines(int cell) const;
-  bool claimGame() const { return gamemode >= Thwonk && gamemode <= RibbonThwonk; }
+  bool claimGame() const { return gamemode != Ostrel && gamemode != Zendle; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
   int checkedSize() const;
@@ -140,5 +140,7 @@ class LargeSquareBoard : public forms::Form,
 
 // The line game reads these members; a missing one is named here.
 static_assert(shell::OstrelBoard<LargeSquareBoard>);
+static_assert(shell::PanelBoard<LargeSquareBoard>);
+static_assert(shell::CircleBoard<LargeSquareBoard>);
 
 }  // namespace large_square

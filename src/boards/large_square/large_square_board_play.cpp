@@ -115,7 +115,7 @@ void LargeSquareBoard::hideSizeButtons() {
 // From the first move to New game the game, its size and the board's
 // other choices stay as they are.
 void LargeSquareBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
+  GameMenus::lockMenus(locked);
   if (locked) hideSizeButtons();
 }
 
@@ -138,9 +138,8 @@ void LargeSquareBoard::newGame() {
   firstmover = firstmover == 0 ? 1 : 0;
   gameName->caption = gameNames[gamemode];
   clearOstrel();
-  celltaken.fill(0);
   resetPoints();
-  statusLine->foreColour = palette::bluecolour;
+  startCircleRound();
   statusLine->caption = claimGame() ? "Click a circle to begin playing" : "Click a line to begin playing";
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].fillColour = backColour;
@@ -200,7 +199,7 @@ void LargeSquareBoard::claimCircle(int cell) {
 void LargeSquareBoard::autoClaim(int cell) {
   if (cell < 1 || cell > cells || celltaken[cell] == 1) return;
   celltaken[cell] = 1;
-  const bool computers = statusLine->foreColour == palette::redcolour;
+  const bool computers = circleMover == shell::Player::Red;
   runtime().pause(claimPauseMs, PauseMode::HoldEvents);
   takeCircle(cell);
   // The label names the computer's claim, also when the last free cell was
@@ -214,7 +213,7 @@ void LargeSquareBoard::takeCircle(int cell) {
   lastMove->caption = "Last move: " + numText(cell);
   for (int line : claimLines(cell)) {
     lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = statusLine->foreColour;
+    lineStrokes[line].borderColour = claimColour();
   }
   afterClaim();
 }

@@ -254,13 +254,14 @@ void LargeSquareBoard::designMenus() {
   sizeItems[largestSize].checked = true;
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const char* gameCaptions[] = {"Ostrel",       "Zendle (2 Player only)", "Thwonk",
-                                "Super Thwonk", "Super Thwonk Plus",      "Ribbon Thwonk"};
-  for (int index = Ostrel; index <= RibbonThwonk; ++index) {
-    MenuItem& item = menu(gameItems, "gameItems", index, gameCaptions[index], &games);
-    item.visible = index != Zendle;
-    if (index != Zendle) item.onClick = [this](int i) { chooseGame(i); };
-  }
+  shell::buildGameItems(*this, games, gameItems,
+                        {{Ostrel, "Ostrel"},
+                         {Zendle, "Zendle (2 Player only)", false, false},
+                         {Thwonk, "Thwonk"},
+                         {SuperThwonk, "Super Thwonk"},
+                         {SuperThwonkPlus, "Super Thwonk Plus"},
+                         {RibbonThwonk, "Ribbon Thwonk"}},
+                        [this](int index) { chooseGame(index); });
   gameItems[SuperThwonkPlus].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
@@ -299,7 +300,7 @@ void LargeSquareBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move, hold the board busy or count.
   clearOstrel();
-  celltaken.fill(0);
+  startCircleRound();
   subLevels.openAsRequested();
   gameItems[RibbonThwonk].enabled = !orbfield();
   resultsList->addItem(" ");

@@ -193,4 +193,6 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   bool redOpening_ = false;  // New game plays Red's opening as a two-player move
 };
 
+static_assert(shell::PanelBoard<RingBoard>);
+
 }  // namespace ring

@@ -3,7 +3,6 @@
 #include "boards/ring/ring_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
-#include "shell/circle_games.h"
 #include "shell/options.h"
 #include "shell/palette.h"
 
@@ -110,7 +109,14 @@ void RingBoard::showStatus(Colour colour, const std::string& text) {
   redTurnMarker->visible = colour != palette::bluecolour;
 }
 
-void RingBoard::passTurn() { shell::passTurnByStatus(*this, true); }
+// Line Thwonk and the square games share the status line with the ring's
+// line game, which names the mover by its colour alone.
+void RingBoard::passTurn() {
+  if (statusLine->caption == "Thwonk!") return;
+  const bool blueMoved = statusLine->foreColour == palette::bluecolour;
+  showStatus(blueMoved ? palette::redcolour : palette::bluecolour,
+             blueMoved ? "Red player's turn" : "Blue player's turn");
+}
 
 // ---- New game ------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/results.h"
 #include "shell/sudden_death.h"
 
 namespace ring {
@@ -305,20 +306,12 @@ void RingBoard::designStatus() {
   name.alignment = Alignment::Center;
 
   // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top;
-  } words[] = {{2, "GAME", 6000, 3840}, {3, "OVER", 6240, 5400}, {0, "GAME", 5880, 3720}, {1, "OVER", 6120, 5280}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? colours::darkGrey : colours::black, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.autoSize = true;
-    word.setBounds(w.left, w.top, 4230, 1605);
-    word.visible = false;
-  }
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{2, "GAME", 6000, 3840, 4230, colours::darkGrey},
+                             {3, "OVER", 6240, 5400, 4230, colours::darkGrey},
+                             {0, "GAME", 5880, 3720, 4230, colours::black},
+                             {1, "OVER", 6120, 5280, 4230, colours::black}},
+                            true);
 
   ListBox& hints = make(hintsList, "hintsList");
   hints.setBounds(120, 2280, 1575, 2790);

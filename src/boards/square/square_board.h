@@ -6,8 +6,8 @@
 // Thwonk; the circle games Thwonk, Super Thwonk, Ribbon Thwonk and Super
 // Thwonk Plus (the last two hidden). Blue is 0xFF0000, Red 0x0000FF (colours
 // are 0x00BBGGRR); owner values are 1 Red, 2 Blue and 255 the Line Thwonk
-// computer. In Line Thwonk and the circle games the turn lives in the status
-// line's text colour.
+// computer. In Line Thwonk the turn lives in the status line's text colour;
+// the circle games hold it in the circle flow, and the colour shows it.
 #pragma once
 
 #include <vector>
@@ -89,7 +89,10 @@ class SquareBoard : public forms::Form,
   bool zendle() const { return gameItems[Zendle].checked; }
   // The games whose line clicks play Line Thwonk's move rather than Ostrel's.
   bool playsLineThwonkLines() const { return gamemode == LineThwonk || gamemode == SuperThwonkPlus; }
-  void lockMenus(bool locked);
+  bool circleGame() const {
+    return gamemode == Thwonk || gamemode == RibbonThwonk || gamemode == SuperThwonk || gamemode == SuperThwonkPlus;
+  }
+  bool superGame() const { return gamemode == SuperThwonk || gamemode == SuperThwonkPlus; }
 
  protected:
   void design() override;
@@ -109,5 +112,7 @@ class SquareBoard : public forms::Form,
 
 // The line game reads these members; a missing one is named here.
 static_assert(shell::OstrelBoard<SquareBoard>);
+static_assert(shell::PanelBoard<SquareBoard>);
+static_assert(shell::CircleBoard<SquareBoard>);
 
 }  // namespace square

@@ -1,6 +1,6 @@
 // The beginner square board's circle games: Thwonk, Ribbon Thwonk, Super
 // Thwonk and Super Thwonk Plus. A move takes a free circle and draws its
-// claim (claims.h) in the mover's colour, the status line's text colour.
+// claim (claims.h) in the mover's colour.
 // A circle counts for a player while its four sides all carry that colour.
 // The three turn flows are the shared one (shell/circle_games.h) with the
 // rules below.
@@ -44,7 +44,7 @@ void SquareBoard::afterCircleMove() {
 // ---- moves ------------------------------------------------------------------
 
 void SquareBoard::claimCircle(int cell) {
-  if (gamemode != Thwonk && gamemode != RibbonThwonk && gamemode != SuperThwonk && gamemode != SuperThwonkPlus) return;
+  if (!circleGame()) return;
   if (celltaken[cell] == 1) {
     runtime().msgBox("Invalid move");
     return;
@@ -63,7 +63,7 @@ void SquareBoard::autoClaimSuperCircle(int cell) {
 }
 
 void SquareBoard::autoClaim(int cell) {
-  if (gamemode == SuperThwonk || gamemode == SuperThwonkPlus)
+  if (superGame())
     autoClaimSuperCircle(cell);
   else
     autoClaimCircle(cell);
@@ -71,7 +71,7 @@ void SquareBoard::autoClaim(int cell) {
 
 void SquareBoard::takeCircle(int cell, bool ring) {
   celltaken[cell] = 1;
-  if (gamemode != Thwonk && gamemode != RibbonThwonk && gamemode != SuperThwonk && gamemode != SuperThwonkPlus) return;
+  if (!circleGame()) return;
   if (ring) circles[cell].borderColour = palette::claimcolour;
   drawClaim(cell);
   afterCircleMove();
@@ -87,7 +87,7 @@ void SquareBoard::drawClaim(int cell) {
   // Whoever drew a line before, it now carries the mover's colour.
   for (int line : claim) {
     lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = statusLine->foreColour;
+    lineStrokes[line].borderColour = claimColour();
   }
 }
 

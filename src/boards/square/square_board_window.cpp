@@ -92,18 +92,17 @@ void SquareBoard::designMenus() {
   subLevels.build(*this, services_.main());
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const struct {
-    int index;
-    const char* caption;
-    bool shown;
-  } items[] = {{0, "Ostrel", true},        {1, "Zendle (2 Player only)", false}, {2, "Thwonk", true},
-               {3, "Super Thwonk", true},  {4, "Ribbon Thwonk", false},          {5, "-", true},
-               {6, "Line Thwonk", true},   {7, "-", false},                      {8, "Super Thwonk Plus", false}};
-  for (const auto& item : items) {
-    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, &games);
-    m.visible = item.shown;
-    m.onClick = [this](int index) { chooseGame(index); };
-  }
+  shell::buildGameItems(*this, games, gameItems,
+                        {{Ostrel, "Ostrel"},
+                         {Zendle, "Zendle (2 Player only)", false},
+                         {Thwonk, "Thwonk"},
+                         {SuperThwonk, "Super Thwonk"},
+                         {RibbonThwonk, "Ribbon Thwonk", false},
+                         {5, "-"},
+                         {LineThwonk, "Line Thwonk"},
+                         {7, "-", false},
+                         {SuperThwonkPlus, "Super Thwonk Plus", false}},
+                        [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
@@ -136,7 +135,7 @@ void SquareBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move or hold the board busy.
   clearOstrel();
-  celltaken.fill(0);
+  startCircleRound();
   subLevels.openAsRequested();
   resultsList->addItem(" ");
   chooseGame(Thwonk);
@@ -185,28 +184,17 @@ void SquareBoard::chooseGame(int index) {
   }
 }
 
-void SquareBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
-}
-
 void SquareBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  const bool twoPlayers = playerItems[1].checked;
-  lockMenus(false);
-  suddenDeath.cover->width = suddenDeath.strip->width;
-  suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
-  playerItems[0].checked = !twoPlayers;
-  playerItems[1].checked = twoPlayers;
-  for (int i = 0; i <= 2; ++i)
-    if (gameItems[i].checked) gamemode = i;
+  shell::beginNewGame(*this);
+  for (int game : {Ostrel, Zendle, Thwonk})
+    if (gameItems[game].checked) gamemode = game;
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
   if (gamemode == Zendle) gameName->caption = "Zendle";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
   clearOstrel();
-  celltaken.fill(0);
   resetPoints();
-  statusLine->foreColour = palette::bluecolour;
+  startCircleRound();
   statusLine->caption = "Click a line to begin playing";
   if (gameItems[Thwonk].checked || gameItems[SuperThwonk].checked || gameItems[RibbonThwonk].checked)
     statusLine->caption = "Click a circle to begin playing";

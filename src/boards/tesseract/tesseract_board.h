@@ -20,6 +20,7 @@
 #include "boards/tesseract/tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
 #include "shell/network_panel.h"
@@ -100,6 +101,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   int view = 0;       // the View step, 0 home
   int clickview = 0;  // the View step the clicks are read in
   int turnlr = 0, turnud = 0, turnslant = 0;
+  shell::ClaimTurn claimTurn;  // the claim games' mover, whom the status line shows
   int firstmover = 1;
   int roundlogged = 0;
   forms::Table<forms::Table<int, 4>, squares> cellline{};
@@ -241,5 +243,6 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
 
 // The line game reads these members; a missing one is named here.
 static_assert(shell::LineBoard<TesseractBoard>);
+static_assert(shell::ClaimBoard<TesseractBoard>);
 
 }  // namespace tesseract

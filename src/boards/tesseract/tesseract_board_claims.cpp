@@ -28,9 +28,9 @@ void TesseractBoard::claimCircle(int place) {
   const int square = placesquare(place, clickview);
   lastMove->caption = "Last move: " + numText(square);
   celltaken[square] = 2;
-  const Colour colour = statusLine->foreColour;
+  const Colour colour = claimTurn.colour();
   claimSquareFor(square, colour, overlayWidth);
-  passTurnTo(colour != palette::bluecolour);
+  passTurnTo(claimTurn.mover != shell::Player::Blue);
   recountClaims();
   if (!claimGameGoesOn() || !onePlayer()) return;
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);

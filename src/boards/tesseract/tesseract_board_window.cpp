@@ -191,22 +191,11 @@ void TesseractBoard::designDrawing() {
     number.visible = false;
     number.onClick = [this](int index) { claimCircle(index); };
   }
-  const struct {
-    int index;
-    const char* word;
-    int left, top;
-    Colour colour;
-  } words[] = {{2, "GAME", 2520, 2640, 0x404040},
-               {3, "OVER", 2760, 4200, 0x404040},
-               {0, "GAME", 2400, 2520, palette::flashcolour},
-               {1, "OVER", 2640, 4080, palette::flashcolour}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word, w.colour, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(w.left, w.top, 4500, 1605);
-    word.visible = false;
-  }
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{2, "GAME", 2520, 2640, 4500, colours::darkGrey},
+                             {3, "OVER", 2760, 4200, 4500, colours::darkGrey},
+                             {0, "GAME", 2400, 2520, 4500, palette::flashcolour},
+                             {1, "OVER", 2640, 4080, 4500, palette::flashcolour}});
 }
 
 // The guide figure marks the taken edges with Cheat on. Its menu item and
@@ -452,14 +441,17 @@ void TesseractBoard::designMenus() {
   menu(subLevelItems, "subLevelItems", 8, "1/2 Level", &levels);
   for (int i : {7, 8}) subLevelItems[i].onClick = [this](int index) { chooseSubLevel(index); };
 
-  menu(gamesMenu, "gamesMenu", "Games Menu");
-  const char* games[] = {"&Ostrel",           "&Zendle (2 Player only)", "&Plexor", "-",
-                         "Thwonk  (Classic)", "Thwonk  (Set count)",     "-",       "Line Thwonk"};
-  for (int index = 0; index <= 7; ++index) {
-    MenuItem& item = menu(gameItems, "gameItems", index, games[index], gamesMenu.pointer());
-    item.visible = index != Zendle && index != Plexor;
-    item.onClick = [this](int i) { chooseGame(i); };
-  }
+  // Zendle and Plexor are kept, hidden.
+  shell::buildGameItems(*this, menu(gamesMenu, "gamesMenu", "Games Menu"), gameItems,
+                        {{Ostrel, "&Ostrel"},
+                         {Zendle, "&Zendle (2 Player only)", false},
+                         {Plexor, "&Plexor", false},
+                         {3, "-"},
+                         {ThwonkClassic, "Thwonk  (Classic)"},
+                         {ThwonkSetCount, "Thwonk  (Set count)"},
+                         {6, "-"},
+                         {LineThwonk, "Line Thwonk"}},
+                        [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
   menu(optionsMenu, "optionsMenu", "Options");
@@ -526,6 +518,7 @@ void TesseractBoard::onLoad() {
   view = clickview = 0;
   turnlr = turnud = turnslant = 0;
   turn = shell::Player::Blue;
+  claimTurn = {};
   firstmover = 1;
   busy = 0;
   roundlogged = 0;
@@ -586,9 +579,7 @@ void TesseractBoard::lockMenus() { gamesMenu->enabled = optionsMenu->enabled = f
 
 void TesseractBoard::passTurnTo(bool blue) {
   turn = blue ? shell::Player::Blue : shell::Player::Red;
-  showTurnMarkers();
-  statusLine->foreColour = blue ? palette::bluecolour : palette::redcolour;
-  statusLine->caption = blue ? "Blue player's turn" : "Red player's turn";
+  claimTurn.show(turn, *statusLine, *blueTurnMarker, *redTurnMarker);
 }
 
 // New game clears the board and every record, keeps the results, turns the
@@ -843,11 +834,6 @@ void TesseractBoard::keyInEntry(int keyCode) {
 
 void TesseractBoard::openScorePanel() { scorePanel->visible = true; }
 
-shell::Scoreboard TesseractBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
-                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
-  shell::showsTurnOn(board, *this);
-  return board;
-}
+shell::Scoreboard TesseractBoard::scoreboard() { return shell::scoreboardOf(*this, "\t\t"); }
 
 }  // namespace tesseract

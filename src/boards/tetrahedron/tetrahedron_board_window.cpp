@@ -12,6 +12,7 @@
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/results.h"
 
 namespace tetrahedron {
 
@@ -142,20 +143,12 @@ void TetrahedronBoard::designBoard() {
     number.onClick = [this](int index) { playLineNumber(index); };
   }
   // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    Colour colour;
-  } words[] = {{0, "GAME", colours::darkGrey},
-               {1, "OVER", colours::darkGrey},
-               {2, "GAME", colours::systemWindowText},
-               {3, "OVER", colours::systemWindowText}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word, w.colour, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(0, 0, 4500, 1605);
-  }
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{0, "GAME", 0, 0, 4500, colours::darkGrey},
+                             {1, "OVER", 0, 0, 4500, colours::darkGrey},
+                             {2, "GAME", 0, 0, 4500, colours::systemWindowText},
+                             {3, "OVER", 0, 0, 4500, colours::systemWindowText}},
+                            false, false);
 }
 
 void TetrahedronBoard::designStatus() {

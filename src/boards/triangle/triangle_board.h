@@ -16,8 +16,9 @@
 // In the claim games the lines themselves are the board: a claim draws a
 // free triangle's sides, on Orbfield the partner of a border side, and in
 // the Super games its extension lines (triangle_extensions.h) 8 wide in the
-// status line's colour, over whatever they showed. The status line's colour
-// is whose turn it is; black draws the last free triangle for nobody.
+// mover's colour, over whatever they showed. The circle flow holds whose
+// turn it is and the status line's colour shows it; black draws the last
+// free triangle for nobody.
 #pragma once
 
 #include "boards/triangle/triangle_extensions.h"
@@ -112,11 +113,14 @@ class TriangleBoard : public forms::Form,
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
   bool zendle() const { return gameItems[Zendle].checked; }
-  bool claimGame() const { return gamemode >= Thwonk && gamemode <= SuperThwonkPlus; }
+  bool claimGame() const { return gamemode == Thwonk || superGame(); }
+  bool superGame() const { return gamemode == SuperThwonk || gamemode == SuperThwonkPlus; }
+  // Ostrel and Zendle: the line games the board plays (Line Thwonk is hidden
+  // and takes no line).
+  bool ostrelOrZendle() const { return gamemode == Ostrel || gamemode == Zendle; }
   // Triangles outside the chosen size are never free, chosen or counted.
   bool circleInPlay(int cell) const { return circles[cell].visible; }
   int checkedSize() const;
-  void lockMenus(bool locked);
 
  protected:
   void design() override;
@@ -140,5 +144,7 @@ class TriangleBoard : public forms::Form,
 
 // The line game reads these members; a missing one is named here.
 static_assert(shell::OstrelBoard<TriangleBoard>);
+static_assert(shell::PanelBoard<TriangleBoard>);
+static_assert(shell::CircleBoard<TriangleBoard>);
 
 }  // namespace triangle

@@ -32,7 +32,7 @@ constexpr CircleRules claimRules{.takeover = CircleRules::Takeover::ClosedTaken,
 // Whatever the line showed, the mover takes it over.
 void TriangleBoard::drawClaimLine(int line) {
   lineStrokes[line].borderWidth = drawnWidth;
-  lineStrokes[line].borderColour = statusLine->foreColour;
+  lineStrokes[line].borderColour = claimGame() ? claimColour() : statusLine->foreColour;
 }
 
 void TriangleBoard::drawClaimSides(int cell) {
@@ -90,13 +90,13 @@ void TriangleBoard::claimCircle(int cell) {
   lastMove->caption = "Last move: " + numText(cell);
   circles[cell].borderColour = palette::claimcolour;
   drawClaimSides(cell);
-  if (gamemode > Thwonk) drawExtension(cell);
+  if (superGame()) drawExtension(cell);
   afterClaim();
 }
 
 void TriangleBoard::autoClaim(int cell) {
   if (gameover == 1 || waitclick == 1) return;
-  if (statusLine->caption == "Thwonk!")
+  if (playingLastCircle())
     claimLastTriangle(cell);
   else
     computerClaim(cell);
@@ -107,7 +107,7 @@ void TriangleBoard::computerClaim(int cell) {
   lastMove->caption = "Last move: " + numText(cell);
   celltaken[cell] = 1;
   drawClaimSides(cell);
-  if (gamemode > Thwonk) drawExtension(cell);
+  if (superGame()) drawExtension(cell);
   afterClaim();
 }
 
@@ -139,6 +139,8 @@ void TriangleBoard::openClaimGame() {
     return;
   }
   putSizesAway();
+  // Red is to move; the status keeps its invitation to click.
+  circleMover = shell::Player::Red;
   statusLine->foreColour = palette::redcolour;
   blueTurnMarker->visible = false;
   redTurnMarker->visible = true;

@@ -23,8 +23,8 @@ bool isLineGame(int gamemode) { return gamemode <= TriangleBoard::Zendle || game
 void TriangleBoard::chooseGame(int index) {
   // The grid shows line numbers in Ostrel and cell numbers in the claim
   // games; a change between the two takes the numbers away.
-  if (gamemode == Ostrel && index > Zendle && showGridItem->checked) toggleGrid();
-  if (gamemode > Zendle && index == Ostrel && showGridItem->checked) toggleGrid();
+  if (gamemode == Ostrel && index != Ostrel && index != Zendle && showGridItem->checked) toggleGrid();
+  if (!ostrelOrZendle() && index == Ostrel && showGridItem->checked) toggleGrid();
   statusLine->caption = "Click a line to begin playing";
   for (int i : gameItems.indices()) gameItems[i].checked = false;
   gameItems[index].checked = true;
@@ -53,7 +53,7 @@ void TriangleBoard::chooseGame(int index) {
     default:
       break;
   }
-  if (index >= Thwonk && index <= SuperThwonkPlus) statusLine->caption = "Click a circle to begin playing";
+  if (claimGame()) statusLine->caption = "Click a circle to begin playing";
   chooseSize(checkedSize());
   shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
@@ -127,10 +127,6 @@ void TriangleBoard::toggleGrid() {
   }
 }
 
-void TriangleBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
-}
-
 // ---- New game -------------------------------------------------------------------------
 
 void TriangleBoard::newGame() {
@@ -148,13 +144,7 @@ void TriangleBoard::newGame() {
     sizeButtons[size].visible = true;
     sizeItems[size].enabled = true;
   }
-  const bool twoPlayers = playerItems[1].checked;
-  lockMenus(false);
-  suddenDeath.cover->width = suddenDeath.strip->width;
-  suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
-  playerItems[0].checked = !twoPlayers;
-  playerItems[1].checked = twoPlayers;
+  shell::beginNewGame(*this);
 
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].backStyle = BackStyle::Opaque;
@@ -168,10 +158,9 @@ void TriangleBoard::newGame() {
   // as that game left it.
   clearOstrel();
   chooseSize(checkedSize());
-  celltaken.fill(0);
   resetPoints();
-  statusLine->foreColour = palette::bluecolour;
-  statusLine->caption = gamemode > Zendle ? "Click a circle to begin playing" : "Click a line to begin playing";
+  startCircleRound();
+  statusLine->caption = ostrelOrZendle() ? "Click a line to begin playing" : "Click a circle to begin playing";
   for (int line = 1; line <= lines; ++line) {
     lineStrokes[line].borderWidth = 1;
     lineStrokes[line].borderColour = designColour[line];
@@ -199,7 +188,7 @@ void TriangleBoard::newGame() {
 
 void TriangleBoard::playLine(int line) {
   if (busy == 1) return;
-  if (gameItems[Thwonk].checked || gamemode > Zendle) return;
+  if (gameItems[Thwonk].checked || !ostrelOrZendle()) return;
   // The first line of a game, even a refused one, puts the sizes away.
   putSizesAway();
   playOstrelLine(line, zendle());

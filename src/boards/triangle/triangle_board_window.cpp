@@ -191,20 +191,12 @@ void TriangleBoard::designStatus() {
   results.foreColour = colours::black;
 
   // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top;
-  } words[] = {{2, "GAME", 3000, 3360}, {3, "OVER", 3240, 4920}, {0, "GAME", 2880, 3240}, {1, "OVER", 3120, 4800}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? colours::darkGrey : colours::systemButtonText, boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.autoSize = true;
-    word.setBounds(w.left, w.top, 4230, 1605);
-    word.visible = false;
-  }
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{2, "GAME", 3000, 3360, 4230, colours::darkGrey},
+                             {3, "OVER", 3240, 4920, 4230, colours::darkGrey},
+                             {0, "GAME", 2880, 3240, 4230, colours::systemButtonText},
+                             {1, "OVER", 3120, 4800, 4230, colours::systemButtonText}},
+                            true);
 
   CommandButton& button = make(newGameButton, "newGameButton");
   button.caption = "New Game";
@@ -287,22 +279,15 @@ void TriangleBoard::designMenus() {
   sizeItems[Normal].checked = true;
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const struct {
-    int index;
-    const char* caption;
-    bool shown;
-  } items[] = {{Ostrel, "Ostrel", true},
-               {Zendle, "Zendle", false},
-               {Thwonk, "Thwonk", false},
-               {SuperThwonk, "Super Thwonk", true},
-               {SuperThwonkPlus, "Super Thwonk Plus", true},
-               {5, "-", false},
-               {LineThwonk, "Line Thwonk", false}};
-  for (const auto& item : items) {
-    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, &games);
-    m.visible = item.shown;
-    m.onClick = [this](int index) { chooseGame(index); };
-  }
+  shell::buildGameItems(*this, games, gameItems,
+                        {{Ostrel, "Ostrel"},
+                         {Zendle, "Zendle", false},
+                         {Thwonk, "Thwonk", false},
+                         {SuperThwonk, "Super Thwonk"},
+                         {SuperThwonkPlus, "Super Thwonk Plus"},
+                         {5, "-", false},
+                         {LineThwonk, "Line Thwonk", false}},
+                        [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
@@ -334,7 +319,7 @@ void TriangleBoard::onLoad() {
   // last visit's game may refuse a move, hold the board busy or decide who
   // opens.
   clearOstrel();
-  celltaken.fill(0);
+  startCircleRound();
   gameover = 0;
   waitclick = 0;
   roundlogged = 0;

@@ -12,6 +12,7 @@
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/results.h"
 
 namespace triangle4d {
 
@@ -159,19 +160,11 @@ void Triangle4dBoard::designStatus() {
   }
 
   // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top;
-  } words[] = {{2, "GAME", 5160, 5520}, {3, "OVER", 10440, 5520}, {0, "GAME", 5040, 5400}, {1, "OVER", 10320, 5400}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word,
-                        w.index >= 2 ? colours::darkGrey : colours::systemButtonText, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(w.left, w.top, 4230, 1605);
-    word.visible = false;
-  }
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{2, "GAME", 5160, 5520, 4230, colours::darkGrey},
+                             {3, "OVER", 10440, 5520, 4230, colours::darkGrey},
+                             {0, "GAME", 5040, 5400, 4230, colours::systemButtonText},
+                             {1, "OVER", 10320, 5400, 4230, colours::systemButtonText}});
 
   ListBox& hints = make(hintsList, "hintsList");
   hints.setBounds(7680, 240, 2295, 1230);
@@ -253,19 +246,14 @@ void Triangle4dBoard::designMenus() {
                    "All *PLEXOR TAVORIN/SUPER THWONK PLUS* games");
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const struct {
-    int index;
-    const char* caption;
-  } items[] = {{Ostrel, "Ostrel"},
-               {2, "-"},
-               {ThwonkClassic, "Thwonk  (Classic)"},
-               {ThwonkSetCount, "Thwonk  (Set count)"},
-               {5, "-"},
-               {ThwonkMoveSetCount, "Thwonk  (Set count with Thwonk move)"}};
-  for (const auto& item : items) {
-    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, &games);
-    m.onClick = [this](int index) { chooseGame(index); };
-  }
+  shell::buildGameItems(*this, games, gameItems,
+                        {{Ostrel, "Ostrel"},
+                         {2, "-"},
+                         {ThwonkClassic, "Thwonk  (Classic)"},
+                         {ThwonkSetCount, "Thwonk  (Set count)"},
+                         {5, "-"},
+                         {ThwonkMoveSetCount, "Thwonk  (Set count with Thwonk move)"}},
+                        [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");

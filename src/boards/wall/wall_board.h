@@ -8,11 +8,11 @@
 //
 // A free line is hidden; a drawn line is 8 pixels wide in the colour of the
 // last claim that painted it, Blue 0xFF0000 or Red 0x0000FF (0x00BBGGRR),
-// and the lines are the whole record of who holds a box. The mover is the
-// status line's text colour. A box's oval gets a wide ring once played;
-// after every recount the ring is Blue or Red for a box whose four sides
-// carry that colour, magenta for a box settled dead in that very recount,
-// else black. celltaken is 0 for a free box, else the colour that last
+// and the lines are the whole record of who holds a box. The mover is held
+// in claimTurn, and the status line's text colour shows it. A box's oval
+// gets a wide ring once played; after every recount the ring is Blue or Red
+// for a box whose four sides carry that colour, magenta for a box settled
+// dead in that very recount, else black. celltaken is 0 for a free box, else the colour that last
 // claimed it, or 2 for a dead box. Beneath the board lines, coloured
 // outlines trace the edges of the built wall.
 #pragma once
@@ -22,6 +22,7 @@
 #include "boards/wall/wall_tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
@@ -84,6 +85,7 @@ class WallBoard : public forms::Form {
   int boxcount = 0;
   int gamemode = SuperClassic;
   int firstmover = 0;  // 0: Red opens the next game, 1: Blue
+  shell::ClaimTurn claimTurn;  // whose claim is next
 
   // ---- procedures ----
   void onLoad() override;
@@ -129,13 +131,15 @@ class WallBoard : public forms::Form {
   void computerClaim(int box);
   void claimboxForComputer(int box);
   void showTurn(bool blue);
-  // The markers, and the status line's text and colour (the colour the
-  // next claim paints in).
-  void showStatusTurn(bool blue);
+  // The next claim is `mover`'s: the markers and the status line's text and
+  // colour say so.
+  void showStatusTurn(shell::Player mover);
   int drawnSides(int box) const;
   shell::Scoreboard scoreboard();
 
   shell::Services& services_;
 };
+
+static_assert(shell::ClaimBoard<WallBoard>);
 
 }  // namespace wall

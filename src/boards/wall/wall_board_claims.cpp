@@ -52,7 +52,7 @@ void WallBoard::claim(int box, bool againstComputer) {
   if (superGame(gamemode))
     for (int beside : boxneighbours(box)) claimbox(beside);
   claimbox(box);
-  if (!againstComputer) shell::passClaimTurn(*statusLine, *blueTurnMarker, *redTurnMarker);
+  if (!againstComputer) claimTurn.pass(*statusLine, *blueTurnMarker, *redTurnMarker);
   if (!settle()) return;
   if (againstComputer) computerReply();
 }
@@ -75,7 +75,7 @@ void WallBoard::showColouredRings() {
 // claim takes it over. Neighbours outside the wall stay as they are.
 void WallBoard::claimbox(int box) {
   if (!inWall(box)) return;
-  const Colour colour = statusLine->foreColour;
+  const Colour colour = claimTurn.colour();
   paintSides(box, colour);
   celltaken[box] = owner(colour);
   circles[box].borderWidth = drawnWidth;
@@ -149,19 +149,14 @@ void WallBoard::showRings() {
   }
 }
 
-shell::Scoreboard WallBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
-                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
-  shell::showsTurnOn(board, *this);
-  return board;
-}
+shell::Scoreboard WallBoard::scoreboard() { return shell::scoreboardOf(*this, "\t\t"); }
 
 // ---- the computer's reply ------------------------------------------------------
 
 // The markers and the status line show Red while the computer thinks and
 // claims, then give the turn back to the person, who always plays Blue.
 void WallBoard::computerReply() {
-  showStatusTurn(false);
+  showStatusTurn(shell::Player::Red);
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
   const int box = computerChoice();
   // Every wall's boxes are joined through shared lines, so while a box is
@@ -170,7 +165,7 @@ void WallBoard::computerReply() {
   computerClaim(box);
   if (superGame(gamemode))
     for (int beside : boxneighbours(box)) claimboxForComputer(beside);
-  showStatusTurn(true);
+  showStatusTurn(shell::Player::Blue);
   settle();
 }
 
@@ -191,7 +186,7 @@ void WallBoard::computerClaim(int box) {
     lineStrokes[line].visible = true;
   }
   lastMove->caption = lastMoveText(box);
-  celltaken[box] = owner(statusLine->foreColour);
+  celltaken[box] = owner(claimTurn.colour());
   Shape& ring = circles[box];
   ring.borderWidth = drawnWidth;
   circleClickAreas[box].caption.clear();

@@ -137,22 +137,11 @@ void WallBoard::designStatus() {
   left.setBounds(0, 2280, 1185, 510);
 
   // The shadows first, so that the words lie above them.
-  const struct {
-    int index;
-    const char* word;
-    int left, top;
-    Colour colour;
-  } words[] = {{2, "GAME", 2880, 3120, colours::darkGrey},
-               {3, "OVER", 3120, 4680, colours::darkGrey},
-               {0, "GAME", 2760, 3000, palette::flashcolour},
-               {1, "OVER", 3000, 4560, palette::flashcolour}};
-  for (const auto& w : words) {
-    Label& word = dress(make(gameOverWords, "gameOverWords", w.index), w.word, w.colour, palette::boardGrey, 72, false);
-    word.font.name = "Arial";
-    word.backStyle = BackStyle::Transparent;
-    word.setBounds(w.left, w.top, 4500, 1605);
-    word.visible = false;
-  }
+  shell::buildGameOverWords(*this, gameOverWords,
+                            {{2, "GAME", 2880, 3120, 4500, colours::darkGrey},
+                             {3, "OVER", 3120, 4680, 4500, colours::darkGrey},
+                             {0, "GAME", 2760, 3000, 4500, palette::flashcolour},
+                             {1, "OVER", 3000, 4560, 4500, palette::flashcolour}});
 }
 
 void WallBoard::designScorePanel() {
@@ -219,23 +208,20 @@ void WallBoard::designMenus() {
       chooseWall(index);
     };
 
-  menu(gamesMenu, "gamesMenu", "Games Menu");
-  const char* games[] = {"&Ostrel",
-                         "&Zendle",
-                         "&Plexor",
-                         "-",
-                         "Thwonk  (Classic)",
-                         "Thwonk  (Set count)",
-                         "-",
-                         "Super Thwonk Plus  (Classic)",
-                         "Super Thwonk Plus  (Set count)",
-                         "-",
-                         "Plexor (Squares)"};
-  for (int index = 0; index <= 10; ++index) {
-    MenuItem& item = menu(gameItems, "gameItems", index, games[index], gamesMenu.pointer());
-    item.visible = index >= ThwonkClassic && index <= SuperSetCount;
-    item.onClick = [this](int i) { chooseGame(i); };
-  }
+  // Only the claim games are offered; the others' items stay hidden.
+  shell::buildGameItems(*this, menu(gamesMenu, "gamesMenu", "Games Menu"), gameItems,
+                        {{0, "&Ostrel", false},
+                         {1, "&Zendle", false},
+                         {2, "&Plexor", false},
+                         {3, "-", false},
+                         {ThwonkClassic, "Thwonk  (Classic)"},
+                         {ThwonkSetCount, "Thwonk  (Set count)"},
+                         {6, "-"},
+                         {SuperClassic, "Super Thwonk Plus  (Classic)"},
+                         {SuperSetCount, "Super Thwonk Plus  (Set count)"},
+                         {9, "-", false},
+                         {10, "Plexor (Squares)", false}},
+                        [this](int index) { chooseGame(index); });
 
   menu(optionsMenu, "optionsMenu", "Options");
   menu(playerItems, "playerItems", 0, "&1 Player", optionsMenu.pointer()).checked = true;
@@ -279,8 +265,10 @@ void WallBoard::onLoad() {
   resultsList->addItem("");
   for (int box = 1; box <= boxes; ++box) circleClickAreas[box].caption.clear();
   buildtables();
-  // Opened again, the board starts as it did the first time: every box free.
+  // Opened again, the board starts as it did the first time: every box
+  // free, Blue to move.
   celltaken.fill(0);
+  claimTurn = {};
 }
 
 void WallBoard::buildtables() {
@@ -347,7 +335,8 @@ void WallBoard::newGame() {
   celltaken.fill(0);
   blueScore->caption = numText(0);
   redScore->caption = numText(0);
-  statusLine->foreColour = palette::bluecolour;
+  claimTurn.mover = shell::Player::Blue;
+  statusLine->foreColour = claimTurn.colour();
   statusLine->caption = "Click a circle to begin playing";
   showTurn(true);
   movesLeft->caption = numText(boxcount);
@@ -357,7 +346,7 @@ void WallBoard::newGame() {
     return;
   }
   firstmover = 1;
-  showStatusTurn(false);
+  showStatusTurn(shell::Player::Red);
   // A random box of the built wall; the other players draw it themselves.
   int box = 0;
   do box = randomPick(runtime().rnd(), boxes);
@@ -372,15 +361,17 @@ void WallBoard::showTurn(bool blue) {
   redTurnMarker->visible = !blue;
 }
 
-void WallBoard::showStatusTurn(bool blue) { shell::showClaimTurn(blue, *statusLine, *blueTurnMarker, *redTurnMarker); }
+void WallBoard::showStatusTurn(shell::Player mover) {
+  claimTurn.show(mover, *statusLine, *blueTurnMarker, *redTurnMarker);
+}
 
 // ---- options ---------------------------------------------------------------
 
 // The players may change mid-game; the person alone always plays Blue.
 void WallBoard::choosePlayers(int index) {
   shell::checkPlayers(playerItems, index);
-  if (index != 0 || statusLine->foreColour != palette::redcolour) return;
-  showStatusTurn(true);
+  if (index != 0 || claimTurn.mover != shell::Player::Red) return;
+  showStatusTurn(shell::Player::Blue);
 }
 
 void WallBoard::toggleMovesLeft() {

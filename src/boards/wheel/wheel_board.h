@@ -9,8 +9,9 @@
 // A free line is 1 pixel wide in its own design colour; a drawn line is 6
 // wide in its player's colour, Blue 0xFF0000 and Red 0x0000FF, or black for
 // the last circle that the program plays for nobody (colours are
-// 0x00BBGGRR). In the claim games the turn is the status line's text
-// colour and the lines are the whole record of the board. A circle's fill
+// 0x00BBGGRR). In the claim games the turn is the circle flow's mover,
+// which the status line's text colour shows, and the lines are the whole
+// record of the board. A circle's fill
 // shows who holds its cell, its ring green for a claim and purple for a
 // capture. Line click area i lies over the middle of line i; circle click
 // area c over circle c.
@@ -72,7 +73,6 @@ class WheelBoard : public forms::Form,
   // What follows a circle move, and a New game that Red opens.
   void afterThwonkMove();  // Thwonk and Super Thwonk
   void afterRibbonThwonkMove();
-  void lockMenus(bool locked);
 
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
@@ -93,5 +93,7 @@ class WheelBoard : public forms::Form,
 
 // The line game reads these members; a missing one is named here.
 static_assert(shell::OstrelBoard<WheelBoard>);
+static_assert(shell::PanelBoard<WheelBoard>);
+static_assert(shell::CircleBoard<WheelBoard>);
 
 }  // namespace wheel

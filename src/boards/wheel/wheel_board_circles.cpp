@@ -1,6 +1,6 @@
 // The wheel board's claim games. A move claims a free circle and draws its
-// cell's lines (wheel_tables.h) 6 wide in the mover's colour, the status
-// line's text colour, over whatever colour they had. Thwonk and Super
+// cell's lines (wheel_tables.h) 6 wide in the mover's colour, over whatever
+// colour they had. Thwonk and Super
 // Thwonk share the Thwonk turn flow: a cell whose four sides come to carry
 // one colour is captured, and the computer prefers the free cell with the
 // most drawn sides. Ribbon Thwonk captures nothing, waits two seconds after
@@ -60,7 +60,7 @@ void WheelBoard::takeCircle(int cell) {
   // Whoever drew a line before, it now carries the mover's colour.
   for (int line : claim) {
     lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = statusLine->foreColour;
+    lineStrokes[line].borderColour = claimColour();
   }
   afterCircleMove();
 }

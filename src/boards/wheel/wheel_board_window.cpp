@@ -99,23 +99,15 @@ void WheelBoard::designMenus() {
   subLevels.changed = [this] { changeSubLevel(); };
 
   MenuItem& games = menu(gamesMenu, "gamesMenu", "Games Menu");
-  const struct {
-    int index;
-    const char* caption;
-    bool shown;
-  } items[] = {{Ostrel, "Ostrel", true},
-               {1, "-", true},
-               {Thwonk, "Thwonk", true},
-               {SuperThwonk, "Super Thwonk", true},
-               {SuperThwonkPlus, "Super Thwonk Plus", false},
-               {5, "-", true},
-               {RibbonThwonk, "Ribbon Thwonk", true}};
-  for (const auto& item : items) {
-    MenuItem& m = menu(gameItems, "gameItems", item.index, item.caption, &games);
-    m.visible = item.shown;
-    if (item.index == Ostrel || item.index == Thwonk || item.index == SuperThwonk || item.index == RibbonThwonk)
-      m.onClick = [this](int index) { chooseGame(index); };
-  }
+  shell::buildGameItems(*this, games, gameItems,
+                        {{Ostrel, "Ostrel"},
+                         {1, "-", true, false},
+                         {Thwonk, "Thwonk"},
+                         {SuperThwonk, "Super Thwonk"},
+                         {SuperThwonkPlus, "Super Thwonk Plus", false, false},
+                         {5, "-", true, false},
+                         {RibbonThwonk, "Ribbon Thwonk"}},
+                        [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
   MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
@@ -148,7 +140,7 @@ void WheelBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move or hold the board busy.
   clearOstrel();
-  celltaken.fill(0);
+  startCircleRound();
   gamemode = Ostrel;
   subLevels.openAsRequested();
   gameItems[SuperThwonk].enabled = !orbfield();
@@ -192,28 +184,17 @@ void WheelBoard::changeSubLevel() {
 
 void WheelBoard::choosePlayers(int index) { shell::checkPlayers(playerItems, index); }
 
-void WheelBoard::lockMenus(bool locked) {
-  for (MenuItem* m : {&*otherGames.menu, &*subLevels.menu, &*gamesMenu, &*optionsMenu}) m->enabled = !locked;
-}
-
 // ---- New game -----------------------------------------------------------------
 
 void WheelBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  const bool twoPlayers = playerItems[1].checked;
-  lockMenus(false);
-  suddenDeath.cover->width = suddenDeath.strip->width;
-  suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
-  playerItems[0].checked = !twoPlayers;
-  playerItems[1].checked = twoPlayers;
+  shell::beginNewGame(*this);
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
   clearOstrel();
-  celltaken.fill(0);
   resetPoints();
+  startCircleRound();
   display.clear();
-  statusLine->foreColour = palette::bluecolour;
   statusLine->caption = claimGame() ? "Click a circle to begin playing" : "Click a line to begin playing";
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].fillColour = backColour;
