@@ -1763,6 +1763,12 @@ TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
        [](Form& f, desktop::FormWindow& w) {
          QTest::mouseClick(w.widgetFor(static_cast<cube::CubeBoard&>(f).viewButtons[0]), Qt::LeftButton);
        }},
+      {"cube before any New game", shell::WindowId::cube,
+       [this](Form& f, desktop::FormWindow& w) {
+         host.deliver([&] { static_cast<cube::CubeBoard&>(f).endOpeningAnimation(); });
+         lineGameWithGrid<cube::CubeBoard>(f, w, cube::CubeBoard::Ostrel);
+       },
+       [](Form& f) { return allOf(static_cast<cube::CubeBoard&>(f).lineNumbers); }},
       {"ring", shell::WindowId::ring,
        [](Form& f, desktop::FormWindow& w) { lineGameWithGrid<ring::RingBoard>(f, w, ring::RingBoard::Ostrel); },
        [](Form& f) { return allOf(static_cast<ring::RingBoard&>(f).lineNumbers); }},
@@ -1792,6 +1798,7 @@ TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
   };
   for (const Case& c : cases) {
     Form& board = program.window(c.id);
+    if (board.loaded()) host.deliver([&] { rt.unload(board); });
     host.deliver([&] { rt.show(board); });
     auto& window = windowOf(board);
     c.open(board, window);
