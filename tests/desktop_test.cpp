@@ -3,19 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
-#include <QTimer>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,23 +27,23 @@
 #include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
 #include "boards/cube/tables.h"
-#include "desktop/form_window.h"
-#include "desktop/offscreen_screens.h"
-#include "desktop/painter.h"
-#include "desktop/qt_host.h"
 #include "boards/house/house_board.h"
 #include "boards/large_square/large_square_board.h"
-#include "shell/palette.h"
+#include "boards/ring/ring_board.h"
 #include "boards/square/square_board.h"
 #include "boards/tesseract/tesseract_board.h"
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "boards/tetrahedron/tetrahedron_tables.h"
-#include "boards/wall/wall_board.h"
-#include "boards/wheel/wheel_board.h"
-#include "boards/ring/ring_board.h"
 #include "boards/triangle/triangle_board.h"
 #include "boards/triangle4d/triangle4d_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
+#include "boards/wall/wall_board.h"
+#include "boards/wheel/wheel_board.h"
+#include "desktop/form_window.h"
+#include "desktop/offscreen_screens.h"
+#include "desktop/painter.h"
+#include "desktop/qt_host.h"
+#include "shell/palette.h"
 
 namespace {
 
@@ -1548,55 +1549,94 @@ double contrastOf(QRgb a, QRgb b) {
 }
 constexpr double readableContrast = 4.5;
 
-// The ground a number's figures stand on, seen in the painted picture: of
-// the pixels in `area` that are not the figures' own ink, the one of middle
-// luminance. None when nothing but ink lies there.
-std::optional<QRgb> groundOf(const QImage& image, const QRect& area, QRgb ink) {
-  auto brightness = [](QRgb c) { return (213 * qRed(c) + 715 * qGreen(c) + 72 * qBlue(c)) / 1000; };
-  std::vector<QRgb> ground;
+// How a number's figures stand out from what lies around them. Its ink is
+// what it paints in its own colour: the pixels of its area that differ
+// between the picture with the number and the picture without it. At every
+// edge of the ink, the better contrast of the two pixels just past it (the
+// first may be the blend of the figure's own rim).
+std::vector<double> edgeContrasts(const QImage& with, const QImage& without, const QRect& area, QRgb ink) {
+  auto isInk = [&](QPoint p) {
+    return area.contains(p) && with.pixel(p) != without.pixel(p) && contrastOf(with.pixel(p), ink) < 1.1;
+  };
+  std::vector<double> edges;
   for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (std::abs(brightness(image.pixel(x, y)) - brightness(ink)) > 40) ground.push_back(image.pixel(x, y));
-  if (ground.empty()) return std::nullopt;
-  auto darker = [](QRgb a, QRgb b) { return contrastOf(a, qRgb(0, 0, 0)) < contrastOf(b, qRgb(0, 0, 0)); };
-  std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end(), darker);
-  return ground[ground.size() / 2];
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QPoint at(x, y);
+      if (!isInk(at)) continue;
+      for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        if (isInk(at + step)) continue;
+        double best = 1;
+        for (int k = 1; k <= 2; ++k)
+          if (with.rect().contains(at + k * step)) best = std::max(best, contrastOf(with.pixel(at + k * step), ink));
+        edges.push_back(best);
+      }
+    }
+  return edges;
 }
 
-// Every grid number reads on what it stands on: the ground around its
-// figures, seen through the painted picture, contrasts with the figures'
-// own colour as well as text of their size must.
-TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
-  struct Number {
-    std::string name;
-    const Label* label;
-    const Control* under;
-  };
-  auto check = [&](const Form& board, const std::vector<Number>& numbers, const QString& shot) {
-    const QImage image = picture(board);
-    if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/" + shot);
-    int seen = 0;
-    for (const Number& n : numbers) {
-      if (!n.label->visible || n.label->caption.empty()) continue;
-      ++seen;
-      // The middle of the circle, where the figures stand.
-      const QRect circle(n.under->absLeft() / 15, n.under->absTop() / 15, n.under->width / 15, n.under->height / 15);
-      const QRect middle = circle.adjusted(circle.width() / 5, circle.height() / 5, -circle.width() / 5,
-                                           -circle.height() / 5);
-      const QRgb ink = desktop::toQColor(resolveColour(n.label->foreColour)).rgb();
-      const std::optional<QRgb> ground = groundOf(image, middle, ink);
-      ASSERT_TRUE(ground) << n.name;
-      EXPECT_GE(contrastOf(*ground, ink), readableContrast)
-          << n.name << " " << n.label->caption << " ink " << std::hex << ink << " on " << *ground;
-    }
-    EXPECT_GT(seen, 0) << shot.toStdString();
-  };
+// A number reads when at least half its figures' edges stand out as text of
+// their size must: the rest may be the blend of a figure's own rim, or a
+// stroke it crosses.
+constexpr double readableShare = 0.5;
 
-  // A board's numbers 1..count, each with what it stands on.
-  auto numbersOn = [](const std::string& name, const auto& labels, const auto& grounds, int count) {
-    std::vector<Number> numbers;
-    for (int c = 1; c <= count; ++c) numbers.push_back({name + " " + std::to_string(c), &labels[c], &grounds[c]});
-    return numbers;
+struct Painted {
+  QImage with, without;
+};
+
+// Every number shown reads on whatever it stands on, judged from the painted
+// pictures; the count of numbers shown.
+int expectEachReads(const Runtime& rt, const Painted& painted, const std::vector<Label*>& numbers) {
+  int seen = 0;
+  for (const Label* n : numbers) {
+    int x, y, w, h;
+    rt.bounds(*n, x, y, w, h);
+    const QRect area(x / 15, y / 15, w / 15, h / 15);
+    // A number parked outside the window is none of the board's.
+    if (!n->shownOnScreen() || n->caption.empty() || !painted.with.rect().intersects(area)) continue;
+    ++seen;
+    const QRgb ink = desktop::toQColor(resolveColour(n->foreColour)).rgb();
+    std::vector<double> edges = edgeContrasts(painted.with, painted.without, area, ink);
+    if (edges.empty()) {
+      ADD_FAILURE() << n->name() << " " << n->index() << " (" << n->caption << ") paints no figures";
+      continue;
+    }
+    const auto weakest = edges.begin() + static_cast<std::ptrdiff_t>(edges.size() * (1 - readableShare));
+    std::nth_element(edges.begin(), weakest, edges.end());
+    EXPECT_GE(*weakest, readableContrast)
+        << n->name() << " " << n->index() << " (" << n->caption << ") ink " << std::hex << ink;
+  }
+  return seen;
+}
+
+// The pictures of a board with the numbers and without them.
+Painted paintedWithAndWithout(const std::function<QImage()>& picture, const std::vector<Label*>& numbers,
+                              const QString& shot) {
+  Painted painted;
+  painted.with = picture();
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) painted.with.save(qEnvironmentVariable("THWONK_SHOTS") + "/" + shot);
+  std::vector<Label*> shown;
+  for (Label* n : numbers)
+    if (n->visible) shown.push_back(n);
+  for (Label* n : shown) n->visible = false;
+  painted.without = picture();
+  for (Label* n : shown) n->visible = true;
+  return painted;
+}
+
+template <class Labels>
+std::vector<Label*> allOf(const Labels& labels) {
+  std::vector<Label*> numbers;
+  for (int i : labels.indices()) numbers.push_back(&labels[i]);
+  return numbers;
+}
+
+// Every grid number over a circle reads on what it stands on: the circle's
+// fill, and the window too where its figures are wider than the circle.
+TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
+  auto check = [&](const Form& board, const std::vector<Label*>& numbers, const QString& shot) {
+    SCOPED_TRACE(shot.toStdString());
+    const Painted painted = paintedWithAndWithout([&] { return picture(board); }, numbers, shot);
+    EXPECT_GT(expectEachReads(rt, painted, numbers), 0);
   };
   auto openKeypadOf = [&](auto& board) -> desktop::FormWindow& {
     auto& window = windowOf(board);
@@ -1607,7 +1647,7 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   auto& cubeWindow = openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
   cubeWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
-  check(cubeBoard, numbersOn("cube", cubeBoard.circles, cubeBoard.squareFills, cube::squares), "cube-grid.png");
+  check(cubeBoard, allOf(cubeBoard.circles), "cube-grid.png");
   // A claim game chosen from the Games Menu before any New game shows the
   // design's fills.
   host.deliver([&] { rt.unload(cubeBoard); });
@@ -1616,7 +1656,7 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   auto& chosenWindow = windowOf(cubeBoard);
   chosenWindow.actionFor(cubeBoard.gameItems[cube::CubeBoard::ThwonkClassic])->trigger();
   chosenWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
-  check(cubeBoard, numbersOn("cube", cubeBoard.circles, cubeBoard.squareFills, cube::squares), "cube-grid-chosen.png");
+  check(cubeBoard, allOf(cubeBoard.circles), "cube-grid-chosen.png");
 
   auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
   host.deliver([&] { rt.show(tetra); });
@@ -1627,10 +1667,8 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   tetraWindow.actionFor(tetra.playerItems[1])->trigger();
   tetraWindow.actionFor(tetra.boardSizeItems[2])->trigger();
   tetraWindow.actionFor(*tetra.showKeypadItem)->trigger();
-  const std::vector<Number> tetraNumbers =
-      numbersOn("tetrahedron", tetra.circleClickAreas, tetra.circles, tetrahedron::cells);
   for (int turn = 0; turn < 3; ++turn) {
-    check(tetra, tetraNumbers, QString("tetrahedron-grid-%1.png").arg(turn + 1));
+    check(tetra, allOf(tetra.circleClickAreas), QString("tetrahedron-grid-%1.png").arg(turn + 1));
     QTest::mouseClick(tetraWindow.widgetFor(tetra.viewButtons[1]), Qt::LeftButton);
   }
 
@@ -1639,87 +1677,149 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   auto& t4Window = windowOf(t4);
   t4Window.actionFor(t4.gameItems[triangle4d::Triangle4dBoard::ThwonkClassic])->trigger();
   t4Window.actionFor(*t4.showKeypadItem)->trigger();
-  check(t4, numbersOn("4D triangle", t4.circleClickAreas, t4.circles, triangle4d::cells), "triangle4d-grid.png");
+  check(t4, allOf(t4.circleClickAreas), "triangle4d-grid.png");
 
   auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
   host.deliver([&] { rt.show(ringBoard); });
   auto& ringWindow = windowOf(ringBoard);
   ringWindow.actionFor(ringBoard.gameItems[ring::RingBoard::SuperClassic])->trigger();
   openKeypadOf(ringBoard);
-  check(ringBoard, numbersOn("ring", ringBoard.circles, ringBoard.boxMarkers, ring::squares), "ring-grid.png");
+  check(ringBoard, allOf(ringBoard.circles), "ring-grid.png");
 
   auto& large = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
   host.deliver([&] { rt.show(large); });
   openKeypadOf(large);
-  check(large, numbersOn("large square", large.circleClickAreas, large.circles, large_square::cells),
-        "large-square-grid.png");
+  check(large, allOf(large.circleClickAreas), "large-square-grid.png");
 
   auto& tri = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
   host.deliver([&] { rt.show(tri); });
   openKeypadOf(tri);
-  check(tri, numbersOn("triangle", tri.circleClickAreas, tri.circles, triangle::cells), "triangle-grid.png");
+  check(tri, allOf(tri.circleClickAreas), "triangle-grid.png");
+
+  auto& tess = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(tess); });
+  windowOf(tess).actionFor(tess.gameItems[tesseract::TesseractBoard::ThwonkClassic])->trigger();
+  openKeypadOf(tess);
+  check(tess, allOf(tess.circleClickAreas), "tesseract-grid.png");
+
+  auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  host.deliver([&] { rt.show(wallBoard); });
+  openKeypadOf(wallBoard);
+  check(wallBoard, allOf(wallBoard.circleClickAreas), "wall-grid.png");
 }
 
-// The tetrahedron's line numbers keep the colours of their lines' groups,
-// stand on the grey beside the lines, and read there in every turn of the
-// board: where the figures' ink ends, the pixels just past it contrast with
-// it as text of their size must. No number paints over the middle of a line.
-TEST_F(DesktopTest, TheTetrahedronsLineNumbersReadBesideTheirLinesAndHideNone) {
-  auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
-  host.deliver([&] { rt.show(tetra); });
-  host.deliver([&] {
-    while (tetra.openingtick < tetrahedron::TetrahedronBoard::openingTicks) tetra.showNextOpeningStep();
-  });
-  auto& window = windowOf(tetra);
-  window.actionFor(tetra.playerItems[1])->trigger();
-  window.actionFor(tetra.boardSizeItems[2])->trigger();
-  window.actionFor(tetra.gameItems[tetrahedron::TetrahedronBoard::OstrelFull])->trigger();
-  if (!tetra.showKeypadItem->checked) window.actionFor(*tetra.showKeypadItem)->trigger();
-  for (int view = 1; view <= 3; ++view) {
-    SCOPED_TRACE(view);
-    const QImage image = picture(tetra);
-    if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
-      image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/tetrahedron-line-numbers-%1.png").arg(view));
-    int seen = 0;
-    for (int place : tetra.lineNumbers.indices()) {
-      Label& n = tetra.lineNumbers[place];
-      if (!n.visible) continue;
-      ++seen;
-      // What the number itself paints: the picture with it, against the
-      // picture without it.
-      n.visible = false;
-      const QImage without = picture(tetra);
-      n.visible = true;
-      const QRgb ink = desktop::toQColor(resolveColour(n.foreColour)).rgb();
-      auto isInk = [&](QPoint p) {
-        return image.rect().contains(p) && image.pixel(p) != without.pixel(p) && contrastOf(image.pixel(p), ink) < 1.1;
-      };
-      std::vector<double> edges;
-      for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-          if (!isInk(QPoint(x, y))) continue;
-          for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-            if (isInk(QPoint(x, y) + step)) continue;
-            double best = 1;
-            for (int k = 1; k <= 2; ++k) {
-              const QPoint past = QPoint(x, y) + k * step;
-              if (image.rect().contains(past)) best = std::max(best, contrastOf(image.pixel(past), ink));
-            }
-            edges.push_back(best);
-          }
+// A board in a line game with its grid on.
+template <class Board>
+void lineGameWithGrid(Form& form, desktop::FormWindow& window, int game) {
+  auto& board = static_cast<Board&>(form);
+  window.actionFor(board.gameItems[game])->trigger();
+  if (!board.showGridItem->checked) window.actionFor(*board.showGridItem)->trigger();
+}
+
+// A board that shows its lines in one layout only.
+void noTurn(Form&, desktop::FormWindow&) {}
+
+// Every board's line numbers keep their own colours, stand on the grey
+// beside their lines and read there, in every layout the board turns to;
+// a figure too weak on the grey is ringed. No number covers a stroke.
+TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
+  struct Case {
+    const char* name;
+    shell::WindowId id;
+    std::function<void(Form&, desktop::FormWindow&)> open;
+    std::function<std::vector<Label*>(Form&)> numbers;
+    int layouts = 1;
+    std::function<void(Form&, desktop::FormWindow&)> turn = noTurn;
+    // Boards whose numbers stand clear of every stroke's middle; the others
+    // draw them where the crowded drawing leaves room.
+    bool clearOfStrokeMiddles = false;
+  };
+  const Case cases[] = {
+      {"tetrahedron", shell::WindowId::tetrahedron,
+       [this](Form& f, desktop::FormWindow& w) {
+         auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
+         host.deliver([&] {
+           while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
+         });
+         w.actionFor(b.playerItems[1])->trigger();
+         w.actionFor(b.boardSizeItems[2])->trigger();
+         w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::OstrelFull])->trigger();
+         if (!b.showKeypadItem->checked) w.actionFor(*b.showKeypadItem)->trigger();
+       },
+       [](Form& f) { return allOf(static_cast<tetrahedron::TetrahedronBoard&>(f).lineNumbers); }, 3,
+       [](Form& f, desktop::FormWindow& w) {
+         QTest::mouseClick(w.widgetFor(static_cast<tetrahedron::TetrahedronBoard&>(f).viewButtons[1]), Qt::LeftButton);
+       },
+       true},
+      {"cube", shell::WindowId::cube,
+       [this](Form& f, desktop::FormWindow& w) {
+         auto& b = static_cast<cube::CubeBoard&>(f);
+         host.deliver([&] { b.endOpeningAnimation(); });
+         w.actionFor(b.playerItems[1])->trigger();
+         lineGameWithGrid<cube::CubeBoard>(f, w, cube::CubeBoard::Ostrel);
+         w.actionFor(*b.newGameItem)->trigger();
+       },
+       [](Form& f) { return allOf(static_cast<cube::CubeBoard&>(f).lineNumbers); }, 4,
+       [](Form& f, desktop::FormWindow& w) {
+         QTest::mouseClick(w.widgetFor(static_cast<cube::CubeBoard&>(f).viewButtons[0]), Qt::LeftButton);
+       }},
+      {"cube before any New game", shell::WindowId::cube,
+       [this](Form& f, desktop::FormWindow& w) {
+         host.deliver([&] { static_cast<cube::CubeBoard&>(f).endOpeningAnimation(); });
+         lineGameWithGrid<cube::CubeBoard>(f, w, cube::CubeBoard::Ostrel);
+       },
+       [](Form& f) { return allOf(static_cast<cube::CubeBoard&>(f).lineNumbers); }},
+      {"ring", shell::WindowId::ring,
+       [](Form& f, desktop::FormWindow& w) { lineGameWithGrid<ring::RingBoard>(f, w, ring::RingBoard::Ostrel); },
+       [](Form& f) { return allOf(static_cast<ring::RingBoard&>(f).lineNumbers); }},
+      {"tesseract", shell::WindowId::tesseract,
+       [](Form& f, desktop::FormWindow& w) {
+         lineGameWithGrid<tesseract::TesseractBoard>(f, w, tesseract::TesseractBoard::Ostrel);
+       },
+       [](Form& f) { return allOf(static_cast<tesseract::TesseractBoard&>(f).lineNumbers); }, tesseract::views,
+       [](Form& f, desktop::FormWindow& w) {
+         QTest::mouseClick(w.widgetFor(static_cast<tesseract::TesseractBoard&>(f).viewButtons[0]), Qt::LeftButton);
+       }},
+      {"4D triangle", shell::WindowId::triangle4d,
+       [](Form& f, desktop::FormWindow& w) {
+         lineGameWithGrid<triangle4d::Triangle4dBoard>(f, w, triangle4d::Triangle4dBoard::Ostrel);
+       },
+       [](Form& f) { return allOf(static_cast<triangle4d::Triangle4dBoard&>(f).lineNumbers); }},
+      {"large square", shell::WindowId::largeSquare,
+       [](Form& f, desktop::FormWindow& w) {
+         lineGameWithGrid<large_square::LargeSquareBoard>(f, w, large_square::LargeSquareBoard::Ostrel);
+       },
+       [](Form& f) { return allOf(static_cast<large_square::LargeSquareBoard&>(f).lineNumbers); }, 1, noTurn, true},
+      {"triangle", shell::WindowId::triangle,
+       [](Form& f, desktop::FormWindow& w) {
+         lineGameWithGrid<triangle::TriangleBoard>(f, w, triangle::TriangleBoard::Ostrel);
+       },
+       [](Form& f) { return allOf(static_cast<triangle::TriangleBoard&>(f).lineNumbers); }, 1, noTurn, true},
+  };
+  for (const Case& c : cases) {
+    Form& board = program.window(c.id);
+    if (board.loaded()) host.deliver([&] { rt.unload(board); });
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    c.open(board, window);
+    const std::vector<Label*> numbers = c.numbers(board);
+    for (int layout = 1; layout <= c.layouts; ++layout) {
+      SCOPED_TRACE(std::string(c.name) + " layout " + std::to_string(layout));
+      const Painted painted = paintedWithAndWithout([&] { return picture(board); }, numbers,
+                                                    QString("%1-line-numbers-%2.png").arg(c.name).arg(layout));
+      EXPECT_GT(expectEachReads(rt, painted, numbers), 0);
+      if (c.clearOfStrokeMiddles)
+        for (const auto& control : board.controls()) {
+          if (control->kind() != ControlKind::Line || !control->shownOnScreen()) continue;
+          const auto& stroke = static_cast<const Line&>(*control);
+          const QPoint middle((stroke.absLeft() + (stroke.x1 + stroke.x2) / 2) / 15,
+                              (stroke.absTop() + (stroke.y1 + stroke.y2) / 2) / 15);
+          EXPECT_EQ(painted.with.pixel(middle), painted.without.pixel(middle))
+              << "a number covers the middle of " << stroke.name() << " " << stroke.index();
         }
-      ASSERT_FALSE(edges.empty()) << "number " << n.caption;
-      std::nth_element(edges.begin(), edges.begin() + edges.size() / 2, edges.end());
-      EXPECT_GE(edges[edges.size() / 2], readableContrast) << "place " << place << " number " << n.caption;
-      for (int line : tetra.lineStrokes.indices()) {
-        const Line& stroke = tetra.lineStrokes[line];
-        const QPoint middle((stroke.x1 + stroke.x2) / 2 / 15, (stroke.y1 + stroke.y2) / 2 / 15);
-        EXPECT_EQ(image.pixel(middle), without.pixel(middle))
-            << "number " << n.caption << " at place " << place << " over line place " << line;
-      }
+      c.turn(board, window);
     }
-    EXPECT_EQ(seen, tetrahedron::lines);
-    QTest::mouseClick(window.widgetFor(tetra.viewButtons[1]), Qt::LeftButton);
+    host.closeAll();
   }
 }
 

@@ -116,6 +116,8 @@ void Runtime::endProgram() {
 
 TextSize Runtime::textSize(const Label& label) const { return host_.measureText(label.font, label.caption); }
 
+TextSize Runtime::textSize(const Font& font, const std::string& text) const { return host_.measureText(font, text); }
+
 void Runtime::bounds(const Control& c, int& x, int& y, int& w, int& h) const {
   if (c.kind() == ControlKind::Line) {
     const auto& line = static_cast<const Line&>(c);

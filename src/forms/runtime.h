@@ -50,6 +50,7 @@ class Runtime {
   [[noreturn]] void endProgram();
   bool ended() const { return ended_; }
   TextSize textSize(const Label& label) const;
+  TextSize textSize(const Font& font, const std::string& text) const;
   // The area a control covers in the form's client area, autosized labels
   // measured by the host.
   void bounds(const Control& c, int& x, int& y, int& w, int& h) const;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "forms/form.h"
+#include "forms/runtime.h"
 #include "shell/palette.h"
 
 namespace shell {
@@ -22,11 +25,28 @@ double luminance(Colour c) {
   return 0.2126 * linear(redOf(c)) + 0.7152 * linear(greenOf(c)) + 0.0722 * linear(blueOf(c));
 }
 
-// How far apart two colours read, from 1 (alike) to 21 (black on white):
-// figures the size of the grid numbers read from 4.5 up.
+// How far apart two colours read, from 1 (alike) to 21 (black on white).
 double contrast(Colour a, Colour b) {
   const double la = luminance(a), lb = luminance(b);
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Figures the size of the grid numbers read from 4.5 to 1 up.
+bool readsOn(Colour figures, Colour ground) { return contrast(figures, ground) >= 4.5; }
+
+// Figures at least two wide: a circle's number changes with the view and the
+// game, and the choice has to hold for whichever it shows.
+bool figuresWiderThan(const Label& number, const Shape& circle) {
+  const std::string widest(std::max<std::size_t>(number.caption.size(), 2), '0');
+  return number.form().runtime().textSize(number.font, widest).width > circle.width;
+}
+
+// A ring round each figure in black or white, whichever contrasts the more
+// with the figures, so that they read on any ground.
+void ringFigures(Label& number) {
+  number.backStyle = BackStyle::Opaque;
+  number.backOutlinesText = true;
+  number.backColour = numberColourOn(number.foreColour);
 }
 
 }  // namespace
@@ -36,22 +56,32 @@ double contrast(Colour a, Colour b) {
 Colour numberColourOn(Colour ground) { return luminance(ground) >= 0.18 ? colours::black : colours::white; }
 
 void readableOn(Label& number, const Shape& circle, Colour windowBack) {
-  if (circle.fillStyle == FillStyle::Solid || circle.fillStyle == FillStyle::Transparent) {
-    number.backStyle = BackStyle::Transparent;
-    number.foreColour = numberColourOn(circle.fillStyle == FillStyle::Solid ? circle.fillColour : windowBack);
+  number.backFitsText = false;
+  number.backOutlinesText = false;
+  if (circle.fillStyle != FillStyle::Solid && circle.fillStyle != FillStyle::Transparent) {
+    number.backStyle = BackStyle::Opaque;
+    number.backFitsText = true;
+    number.backColour = palette::countBack;
+    number.foreColour = colours::black;
     return;
   }
-  number.backStyle = BackStyle::Opaque;
-  number.backFitsText = true;
-  number.backColour = palette::countBack;
-  number.foreColour = colours::black;
+  number.backStyle = BackStyle::Transparent;
+  const Colour fill = circle.fillStyle == FillStyle::Solid ? circle.fillColour : windowBack;
+  number.foreColour = numberColourOn(fill);
+  if (fill == windowBack || !figuresWiderThan(number, circle) || readsOn(number.foreColour, windowBack)) return;
+  const Colour other = number.foreColour == colours::black ? colours::white : colours::black;
+  if (readsOn(other, fill) && readsOn(other, windowBack))
+    number.foreColour = other;
+  else
+    ringFigures(number);
 }
 
 void readableBeside(Label& number, Colour ground) {
-  const bool weak = contrast(number.foreColour, ground) < 4.5;
-  number.backStyle = weak ? BackStyle::Opaque : BackStyle::Transparent;
-  number.backOutlinesText = weak;
-  number.backColour = weak ? numberColourOn(number.foreColour) : ground;
+  number.backFitsText = false;
+  number.backOutlinesText = false;
+  number.backStyle = BackStyle::Transparent;
+  number.backColour = ground;
+  if (!readsOn(number.foreColour, ground)) ringFigures(number);
 }
 
 }  // namespace shell

@@ -74,6 +74,7 @@ void CubeBoard::applyViewLayout() {
     const int shown = layout.gridCaption[k];
     lineNumbers[k].caption = numText(shown);
     lineNumbers[k].foreColour = gridcolour[shown];
+    shell::readableBeside(lineNumbers[k], backColour);
   }
   if (layout.enablesKeypad) keypad.enable(true);
   for (int i : layout.viewMarks) viewMarks[i].visible = true;

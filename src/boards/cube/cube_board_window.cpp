@@ -155,9 +155,9 @@ void CubeBoard::designDrawing() {
   for (int k = 0; k <= lines; ++k) {
     Label& number = make(lineNumbers, "lineNumbers", k);
     number.caption = numText(k);
-    number.backStyle = BackStyle::Transparent;
     number.font.bold = true;
     number.foreColour = k == 0 ? colours::black : designGridColour(k);
+    shell::readableBeside(number, backColour);
     if (k == 0) {
       number.setBounds(-1000, -1000, 300, 255);
       continue;

@@ -113,8 +113,8 @@ void LargeSquareBoard::designBoard() {
       number.setBounds(dotX(c) + 300, dotY(r) + 30, 360, 180);
       number.alignment = Alignment::Center;
     }
-    number.backStyle = BackStyle::Transparent;
     number.foreColour = colours::white;
+    shell::readableBeside(number, backColour);
     number.font.size = 7;
     number.font.bold = true;
   }
@@ -133,8 +133,8 @@ void LargeSquareBoard::designBoard() {
     Label& area = make(circleClickAreas, "circleClickAreas", cell);
     area.setBounds(dotX(c) + 240, dotY(r) + 240, 495, 495);
     area.alignment = Alignment::Center;
-    shell::readableOn(area, circles[cell], backColour);
     area.font.size = 18;
+    shell::readableOn(area, circles[cell], backColour);
     area.visible = false;
     area.onClick = [this](int index) { claimCircle(index); };
   }

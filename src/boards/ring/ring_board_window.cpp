@@ -183,7 +183,7 @@ void RingBoard::designSquares() {
     const Point p = numberPlace(copyOf(line, clickedCopy(line)), 170);
     Label& number =
         dress(make(lineNumbers, "lineNumbers", line), numText(moveNumber(line)), numberColour(line), 0, 9.75, true);
-    number.backStyle = BackStyle::Transparent;
+    shell::readableBeside(number, backColour);
     number.alignment = Alignment::Center;
     number.setBounds(p.x - 165, p.y - 120, 330, 240);
     number.onClick = [this](int index) { playLine(index); };

@@ -8,6 +8,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/game_panel.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -166,16 +167,27 @@ void TesseractBoard::designDrawing() {
   for (int position = 1; position <= edges; ++position) {
     const Segment s = largeSegment(position);
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
-    // Beside the line, on the side that keeps the number inside the window.
-    int mx = (s.x1 + s.x2) / 2 + static_cast<int>(-dy / len * 190),
-        my = (s.y1 + s.y2) / 2 + static_cast<int>(dx / len * 190);
-    if (mx < 210 || my < 150) {
-      mx = (s.x1 + s.x2) / 2 + static_cast<int>(dy / len * 190);
-      my = (s.y1 + s.y2) / 2 + static_cast<int>(-dx / len * 190);
+    // Beside the line, inside the window, on the side with more room from
+    // the other positions' lines, so that ringed figures cover none of them.
+    constexpr double out = 190;
+    int mx = 0, my = 0;
+    double bestRoom = -1;
+    for (const int side : {1, -1}) {
+      const int x = (s.x1 + s.x2) / 2 + static_cast<int>(-dy / len * out * side),
+                y = (s.y1 + s.y2) / 2 + static_cast<int>(dx / len * out * side);
+      if (x < 210 || y < 150) continue;
+      double room = out;
+      for (int other = 1; other <= edges; ++other)
+        if (other != position) room = std::min(room, distanceTo(largeSegment(other), x, y));
+      if (room > bestRoom) {
+        bestRoom = room;
+        mx = x;
+        my = y;
+      }
     }
     Label& number = dress(make(lineNumbers, "lineNumbers", position), numText(gridcaption(position, 0)), colours::white,
                           palette::boardGrey, 12, false);
-    number.backStyle = BackStyle::Transparent;
+    shell::readableBeside(number, backColour);
     number.alignment = Alignment::Center;
     number.setBounds(mx - 210, my - 150, 420, 300);
     number.visible = false;

@@ -92,7 +92,7 @@ void TriangleBoard::designBoard() {
     const Point p = numberPlaceOf(strokes[line]);
     Label& number = make(lineNumbers, "lineNumbers", line);
     number.setBounds(p.x - 135, p.y - 90, 270, 180);
-    number.backStyle = BackStyle::Transparent;
+    shell::readableBeside(number, backColour);
     number.alignment = Alignment::Center;
     number.font.bold = true;
   }
@@ -117,9 +117,9 @@ void TriangleBoard::designBoard() {
     Label& area = make(circleClickAreas, "circleClickAreas", cell);
     area.setBounds(c.x - 307, c.y - 247, 615, 495);
     area.alignment = Alignment::Center;
-    shell::readableOn(area, circles[cell], backColour);
     area.font.size = 12;
     area.font.bold = true;
+    shell::readableOn(area, circles[cell], backColour);
     area.onClick = [this](int index) { claimCircle(index); };
   }
   const int sizeTops[] = {5640, 7080, 8400};

@@ -8,6 +8,7 @@
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace triangle4d {
@@ -370,6 +371,7 @@ void Triangle4dBoard::newGame() {
   for (int move = 1; move <= moves; ++move) {
     Label& number = lineNumbers[move];
     number.foreColour = colours::systemButtonText;
+    shell::readableBeside(number, backColour);
     if (!thwonkGame()) number.visible = showGridItem->checked;
   }
   for (int cell = 1; cell <= cells; ++cell)

@@ -90,7 +90,7 @@ void Triangle4dBoard::designDrawing() {
     Label& number = make(lineNumbers, "lineNumbers", move);
     number.caption = numText(move);
     number.setBounds(p.x, p.y, move <= 9 ? 135 : 255, 240);
-    number.backStyle = BackStyle::Transparent;
+    shell::readableBeside(number, backColour);
     number.font.size = 9.75;
     number.onClick = [this](int m) { playGridNumber(m); };
   }
@@ -100,9 +100,9 @@ void Triangle4dBoard::designDrawing() {
     area.setBounds(c.x - circleSize / 2, c.y - circleSize / 2, circleSize, circleSize);
     area.backStyle = BackStyle::Transparent;
     area.alignment = Alignment::Center;
-    shell::readableOn(area, circles[cell], palette::boardGrey);
     area.font.size = 13.5;
     area.font.bold = true;
+    shell::readableOn(area, circles[cell], palette::boardGrey);
     area.onClick = [this](int i) { claimCircle(i); };
   }
 }
