@@ -62,7 +62,7 @@ TEST_F(CubeLines, AClickDrawsTheLineAndADrawnLineIsRefused) {
   EXPECT_EQ(board.lineowner[3], 2);
   EXPECT_EQ(board.linestate[3], 0xC0C0C0);
   EXPECT_EQ(board.sideowner[1][3], 2);  // line 3 is side 3 of square 1
-  EXPECT_EQ(board.turn, 1);
+  EXPECT_EQ(board.turn, shell::Player::Red);
   EXPECT_TRUE(board.redTurnMarker->visible);
   EXPECT_EQ(board.lastMove->caption, "Last move: 3");
   EXPECT_EQ(status(), "No score    Red's turn.");
@@ -71,7 +71,7 @@ TEST_F(CubeLines, AClickDrawsTheLineAndADrawnLineIsRefused) {
   clickHotspot(10);  // the same line
   ASSERT_EQ(host.messages().size(), 1u);
   EXPECT_EQ(host.messages()[0].text, "   Invalid move!");
-  EXPECT_EQ(board.turn, 1);
+  EXPECT_EQ(board.turn, shell::Player::Red);
   EXPECT_EQ(board.lineowner[3], 2);
   clickHotspot(0);  // Red's line
   EXPECT_EQ(board.lineStrokes[1].borderColour, palette::redcolour);
@@ -116,7 +116,7 @@ TEST_F(CubeLines, ADoubleCompletionScoresBothAndTheScorerMovesAgain) {
   clickLine(1);
   EXPECT_EQ(status(), "  Double score!      Two cool!");
   EXPECT_EQ(board.blueScore->caption, "2");
-  EXPECT_EQ(board.turn, 0);  // Blue again
+  EXPECT_EQ(board.turn, shell::Player::Blue);  // Blue again
   EXPECT_TRUE(board.blueTurnMarker->visible);
   EXPECT_EQ(board.cellscored[1], 1);
   EXPECT_EQ(board.cellscored[33], 1);

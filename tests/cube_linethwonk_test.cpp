@@ -152,7 +152,7 @@ TEST_F(LineThwonk, TheComputersOpeningIsRedsMoveAndStaysOnTheBoard) {
   EXPECT_EQ(board.lineMovesLeft->caption, "45 moves left");
   EXPECT_EQ(board.statusLine->caption, "Blue's turn - Click a line");
   EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
-  EXPECT_EQ(board.mover, 2);
+  EXPECT_EQ(board.turn, shell::Player::Blue);
   EXPECT_TRUE(board.blueTurnMarker->visible);
   EXPECT_FALSE(board.redTurnMarker->visible);
 
@@ -191,7 +191,7 @@ TEST_F(LineThwonk, EachMoveDrawsItsGroupAndHandsTheTurnOver) {
   EXPECT_EQ(board.lineMovesLeft->caption, "49 moves left");
   EXPECT_EQ(board.statusLine->caption, "Blue's turn - Click a line");
   EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
-  EXPECT_EQ(board.mover, 2);
+  EXPECT_EQ(board.turn, shell::Player::Blue);
   EXPECT_TRUE(board.blueTurnMarker->visible);
   EXPECT_FALSE(board.redTurnMarker->visible);
   EXPECT_EQ(heldFlashes(), 1);
@@ -205,7 +205,7 @@ TEST_F(LineThwonk, EachMoveDrawsItsGroupAndHandsTheTurnOver) {
   EXPECT_EQ(board.lineMovesLeft->caption, "44 moves left");
   EXPECT_EQ(board.statusLine->caption, "Red's turn - Click a line");
   EXPECT_EQ(board.statusLine->foreColour, palette::redcolour);
-  EXPECT_EQ(board.mover, 1);
+  EXPECT_EQ(board.turn, shell::Player::Red);
   EXPECT_TRUE(board.redTurnMarker->visible);
   EXPECT_FALSE(board.blueTurnMarker->visible);
 }
@@ -293,7 +293,7 @@ TEST_F(LineThwonk, TheBonusGameDrawsTheLastLineInBlackForNobody) {
   // OVER no marker shows.
   EXPECT_FALSE(board.redTurnMarker->visible);
   EXPECT_FALSE(board.blueTurnMarker->visible);
-  EXPECT_EQ(board.mover, 1);
+  EXPECT_EQ(board.turn, shell::Player::Red);
   // Red held 18 squares; the four beside the black lines count for nobody.
   EXPECT_EQ(board.redScore->caption, "14");
   EXPECT_EQ(board.blueScore->caption, "4");

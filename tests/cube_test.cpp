@@ -450,7 +450,7 @@ TEST(CubeInterrupted, NewGameDuringEveryPauseOpensWithTheOpenersTurn) {
     host.runFor(6000);
 
     EXPECT_EQ(board.busy, 0);
-    EXPECT_EQ(board.turn, 0);
+    EXPECT_EQ(board.turn, shell::Player::Blue);
     EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
     EXPECT_TRUE(board.blueTurnMarker->visible);
     EXPECT_FALSE(board.redTurnMarker->visible);

@@ -234,7 +234,7 @@ TEST(HouseOstrel, ALineCompletingSeveralRegionsScoresFlashesEachInTurnAndDrawsAg
     s.clickLines(c.before);
     ASSERT_EQ(s.board.blueScore->caption, "0");
     ASSERT_EQ(s.board.redScore->caption, "0");
-    ASSERT_EQ(s.board.turn, 0);  // Blue to draw
+    ASSERT_EQ(s.board.turn, shell::Player::Blue);  // Blue to draw
     std::vector<std::vector<int>> flashed;
     for (std::size_t k = 0; k < c.regions.size(); ++k)
       s.host.after(500 + 1250 * static_cast<std::int64_t>(k), [&] { flashed.push_back(s.yellowLines()); });
@@ -298,7 +298,7 @@ TEST(HouseOstrel, TheComputerTakesEveryRegionOfferedThenDrawsASafeLine) {
   EXPECT_TRUE(s.board.blueTurnMarker->visible);
   EXPECT_FALSE(s.board.redTurnMarker->visible);
   EXPECT_EQ(s.board.busy, 0);
-  EXPECT_EQ(s.board.turn, 0);
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);
 }
 
 TEST(HouseOstrel, DrawnLinesAndLinesDuringTheComputersMoveAreRefused) {
@@ -538,7 +538,7 @@ TEST(HouseShell, ReopeningGivesTheBoardOfItsFirstOpening) {
   s.expectCleanBoard(navy);
   EXPECT_TRUE(s.board.blueTurnMarker->visible);
   EXPECT_FALSE(s.board.redTurnMarker->visible);
-  EXPECT_EQ(s.board.turn, 0);
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);
   EXPECT_EQ(s.board.resultsList->items(), std::vector<std::string>{" "});
   EXPECT_TRUE(s.board.suddenDeath.items[1].checked);
   EXPECT_FALSE(s.board.suddenDeath.running());

@@ -457,8 +457,9 @@ void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
   for (int cell = 1; cell <= triangle4d::cells; ++cell) {
     const auto& s = board.sideowner[cell];
     completed += s[1] != 0 && s[2] != 0 && s[3] != 0;
-    blueCells += s[1] == 1 && s[2] == 1 && s[3] == 1;
-    redCells += s[1] == 2 && s[2] == 2 && s[3] == 2;
+    constexpr int b = Triangle4dBoard::blue, r = Triangle4dBoard::red;
+    blueCells += s[1] == b && s[2] == b && s[3] == b;
+    redCells += s[1] == r && s[2] == r && s[3] == r;
   }
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -479,7 +480,7 @@ void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
         ASSERT_EQ(stroke.borderWidth, 1) << line;
       } else {
         ASSERT_EQ(stroke.borderWidth, 4) << line;
-        ASSERT_EQ(stroke.borderColour, state == 1 ? 0xFF0000u : 0x0000C0u) << line;
+        ASSERT_EQ(stroke.borderColour, state == Triangle4dBoard::blue ? 0xFF0000u : 0x0000C0u) << line;
       }
     }
   }

@@ -491,7 +491,7 @@ TEST(SquareInterrupted, NewGameDuringEveryPauseOpensWithTheOpenersTurn) {
     if (c.blueOpensNext) {
       EXPECT_TRUE(s.board.blueTurnMarker->visible);
       EXPECT_FALSE(s.board.redTurnMarker->visible);
-      EXPECT_EQ(s.board.turn, 0);
+      EXPECT_EQ(s.board.turn, shell::Player::Blue);
       EXPECT_EQ(s.board.statusLine->foreColour, blue);
     } else {
       EXPECT_TRUE(s.board.redTurnMarker->visible);

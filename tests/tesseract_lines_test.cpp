@@ -129,7 +129,7 @@ class TesseractLines : public ::testing::Test {
           for (int slot = 1; slot <= 12; ++slot)
             if (tt::cubelineOf(c, slot) == e) board.cubeedgeowner[c][slot] = owner;
       }
-    rt.enter([&] { board.afterturner(); });
+    rt.enter([&] { board.redrawTakenEdges(); });
   }
   std::vector<std::string> messages() const {
     std::vector<std::string> out;
@@ -256,7 +256,7 @@ TEST_F(TesseractLinesTwoPlayers, TheLastEdgeEndsTheGameAndWritesItsRowsOnce) {
   for (int e = 1; e <= tt::edges; ++e)
     if (e != 32) takeSidesOf({}, 0, 0), board.lineowner[e] = TesseractBoard::redOwner;
   for (int s = 1; s <= tt::squares; ++s) board.cellscored[s] = 1;
-  rt.enter([&] { board.afterturner(); });
+  rt.enter([&] { board.redrawTakenEdges(); });
   clickPosition(32);
   EXPECT_EQ(board.movesLeft->caption, "0 moves left");
   EXPECT_TRUE(board.gameOverWords[0].visible);
@@ -286,8 +286,8 @@ TEST_F(TesseractLines, TheComputerCompletesItsChainThenPlaysASafeEdgeWhereTheVie
   EXPECT_EQ(board.overlays[tt::edgeposition(13, 1)].borderColour, red);
   EXPECT_EQ(counts(), "0-2");
   expectStatus("No score    Blue's turn.", blue);
-  EXPECT_EQ(board.turn, 0);
-  EXPECT_EQ(board.compbusy, 0);
+  EXPECT_EQ(board.turn, shell::Player::Blue);
+  EXPECT_EQ(board.busy, 0);
   // Its closing edge is the first safe one: no square gets its third side.
   int redEdges = 0;
   for (int e = 1; e <= tt::edges; ++e) redEdges += board.lineowner[e] == TesseractBoard::redOwner;
@@ -312,7 +312,7 @@ TEST_F(TesseractLines, WithNoSafeEdgeTheHintSaysSoAndAnyEdgeIsPlayed) {
   ASSERT_EQ(board.superHintCount(), 0);
   host.scriptRandom({0.0});
   rt.enter([&] {
-    board.turn = 1;
+    board.turn = shell::Player::Red;
     board.checkwins();
   });
   EXPECT_EQ(messages(), std::vector<std::string>{"No good moves left"});
@@ -376,7 +376,7 @@ TEST_F(TesseractLines, NewGameBreaksOffTheComputersClosingEdge) {
   host.after(1500, [&] { newGame(); });
   clickPosition(3);
   EXPECT_FALSE(rt.pausing());
-  EXPECT_EQ(board.compbusy, 0);
+  EXPECT_EQ(board.busy, 0);
   for (int e = 1; e <= tt::edges; ++e) {
     if (board.lineowner[e] != 0) {
       EXPECT_EQ(board.lineowner[e], TesseractBoard::redOwner) << e;

@@ -303,7 +303,7 @@ TEST_F(TesseractFixture, TheRedrawPutsTakenEdgesWhereTheViewShowsThem) {
   board.lineowner[1] = TesseractBoard::redOwner;
   board.lineowner[14] = TesseractBoard::blueOwner;
   for (int step = 0; step < 4; ++step) {
-    board.afterturner();
+    board.redrawTakenEdges();
     const int v = board.view;
     const int p1 = tt::edgeposition(1, v), p14 = tt::edgeposition(14, v);
     std::vector<int> expected{p1, p14};
@@ -320,7 +320,7 @@ TEST_F(TesseractFixture, TheRedrawPutsTakenEdgesWhereTheViewShowsThem) {
     turn(0);
   }
   // Position 1's lines in the inverse view are a step thinner.
-  board.afterturner();
+  board.redrawTakenEdges();
   for (const auto& l : tt::positionlines(1)) EXPECT_EQ(board.inverseLines[12 * (l.cube - 1) + l.index].borderWidth, 3);
   // Minimized fatness thins them all again; the overlays stay.
   rt.enter([&] { board.toggleFatness(); });  // its item is hidden, but it works
@@ -593,7 +593,7 @@ TEST_F(TesseractFixture, NewGameAlternatesTheOpenerAndRedsOpeningCounts) {
     EXPECT_EQ(board.lastMove->caption, "Last move: 13");
     EXPECT_EQ(board.celltaken[13], 2);
     expectStatus("Blue player's turn", blue);
-    EXPECT_EQ(board.turn, 0);
+    EXPECT_EQ(board.turn, shell::Player::Blue);
     EXPECT_TRUE(board.blueTurnMarker->visible);
     EXPECT_EQ(counts(), "0-1");
     EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");

@@ -302,7 +302,7 @@ TEST_F(Triangle4dFixture, ALineMoveDrawsExactlyItsCopiesInTheMoversColour) {
   twoPlayers();
   for (int l : {1, 25, 37, 41}) {
     const std::set<int> before = wideCopies();
-    const Colour pen = board.mover == Triangle4dBoard::blue ? blue : red;
+    const Colour pen = board.turn == shell::Player::Blue ? blue : red;
     line(l);
     std::set<int> added;
     for (int key : wideCopies())
@@ -349,7 +349,7 @@ TEST_F(Triangle4dFixture, TwoPlayersDrawAndALineCompletingThreeCellsScoresThemIn
   EXPECT_EQ(counts(), "3-0");
   EXPECT_EQ(pausesOf(2000), 3);
   expectStatus("Blue player's turn", blue);  // Blue draws again
-  EXPECT_EQ(board.mover, Triangle4dBoard::blue);
+  EXPECT_EQ(board.turn, shell::Player::Blue);
   // Every copy is back in its drawer's colour.
   for (int l : {2, 4, 10, 25}) EXPECT_TRUE(painted(t4::drawnCopies(l), blue)) << l;
   for (int l : {26, 28, 29}) EXPECT_TRUE(painted(t4::drawnCopies(l), red)) << l;
@@ -358,7 +358,7 @@ TEST_F(Triangle4dFixture, TwoPlayersDrawAndALineCompletingThreeCellsScoresThemIn
 TEST_F(Triangle4dFixture, AnEdgeCompletesOneCellOfEachGroupWhoeverDrewTheOtherSides) {
   twoPlayers();
   lines({25, 41, 28, 44, 33, 36});  // Blue 25, 28, 33; Red 41, 44, 36
-  ASSERT_EQ(board.mover, Triangle4dBoard::blue);
+  ASSERT_EQ(board.turn, shell::Player::Blue);
   line(4);
   EXPECT_EQ(counts(), "3-0");
   EXPECT_EQ(board.scored, 1);
@@ -410,7 +410,7 @@ TEST_F(Triangle4dFixture, TheComputerCompletesTheHighestCellFirstThenPlaysASafeL
   twoPlayers();
   lines({5, 27, 6, 34});  // Blue 5, Red 27, Blue 6, Red 34
   rt.enter([&] { board.choosePlayers(1); });
-  ASSERT_EQ(board.mover, Triangle4dBoard::blue);
+  ASSERT_EQ(board.turn, shell::Player::Blue);
   host.scriptRandom({0.0});
   // Pause, highlight and flash for each completion, then pause and highlight
   // for the safe line: what shows yellow then is that line's highlight.
@@ -477,7 +477,7 @@ TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLin
         for (const auto& ps : t4::linesides(l)) b.sideowner[ps.cell][ps.side] = Triangle4dBoard::blue;
       }
       b.movesleft = 24;
-      b.mover = Triangle4dBoard::red;
+      b.turn = shell::Player::Red;
       b.pencolour = red;
       b.computerTurn();
     });
@@ -486,7 +486,7 @@ TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLin
     EXPECT_EQ(texts, asked ? std::vector<std::string>{"No good moves left"} : std::vector<std::string>{});
     EXPECT_FALSE(b.hintsList->visible);
     EXPECT_EQ(b.linestate[25], Triangle4dBoard::red);  // the first free line
-    EXPECT_EQ(b.mover, Triangle4dBoard::blue);
+    EXPECT_EQ(b.turn, shell::Player::Blue);
     EXPECT_EQ(b.busy, 0);
   }
 }
@@ -655,7 +655,8 @@ TEST_F(Triangle4dFixture, TheThwonkMovePlaysTheLastCellForNobodyInBlack) {
   int blueCells = 0, redCells = 0;
   for (int c = 1; c <= t4::cells; ++c) {
     const auto& s = board.sideowner[c];
-    const bool bluesCell = s[1] == 1 && s[2] == 1 && s[3] == 1, redsCell = s[1] == 2 && s[2] == 2 && s[3] == 2;
+    constexpr int b = Triangle4dBoard::blue, r = Triangle4dBoard::red;
+    const bool bluesCell = s[1] == b && s[2] == b && s[3] == b, redsCell = s[1] == r && s[2] == r && s[3] == r;
     blueCells += bluesCell;
     redCells += redsCell;
     if (board.circles[c].borderColour == blue) {

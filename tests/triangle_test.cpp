@@ -529,7 +529,7 @@ TEST(TriangleOstrel, AFreeLineIsDrawnInTurnAndADrawnOneRefused) {
   EXPECT_EQ(s.messageTexts(), std::vector<std::string>{"Invalid move!"});
   EXPECT_EQ(s.board.lastMove->caption, "Last move: 1");
   s.expectStatus("No score    Blue's turn.", blue);
-  EXPECT_EQ(s.board.turn, 0);
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);
 
   // The computer's opening line puts the sizes away, as the first line of a
   // game does; a click on it is refused.
@@ -665,7 +665,7 @@ TEST(TriangleComputer, CompletesTheLowestTwoSidedTriangleThroughItsFirstFreeSide
     s.expectTurnMarker(false);
     EXPECT_EQ(s.board.lastMove->caption, "Last move: " + std::to_string(c.computer.back()));
     EXPECT_EQ(s.board.busy, 0);
-    EXPECT_EQ(s.board.turn, 0);
+    EXPECT_EQ(s.board.turn, shell::Player::Blue);
   }
 }
 
@@ -786,7 +786,7 @@ TEST(TriangleNewGame, TheOpenerAlternatesAndTheMarkerShowsWhoMoves) {
   EXPECT_TRUE(s.menusLocked());
   EXPECT_EQ(s.board.movesLeft->caption, "89 moves left");
   EXPECT_EQ(s.board.lastMove->caption, "Last move: 46");
-  EXPECT_EQ(s.board.turn, 0);
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);
 
   s.newGame();  // Blue
   s.expectCleanBoard();
@@ -933,7 +933,7 @@ TEST(TriangleShell, ReopeningGivesTheWindowOfItsFirstOpening) {
   ASSERT_TRUE(s.board.loaded());
 
   s.expectCleanBoard();
-  EXPECT_EQ(s.board.turn, 0);
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);
   EXPECT_EQ(s.board.gameover, 0);
   EXPECT_EQ(s.board.waitclick, 0);
   EXPECT_EQ(s.board.roundlogged, 0);

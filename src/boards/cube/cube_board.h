@@ -15,11 +15,13 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "boards/cube/tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/keypad.h"
+#include "shell/line_game.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -28,7 +30,7 @@
 
 namespace cube {
 
-class CubeBoard : public forms::Form {
+class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
  public:
   // Games Menu indices.
   enum Game {
@@ -103,9 +105,6 @@ class CubeBoard : public forms::Form {
   int view = 1;
   int gameon = 0;
   int firstmover = 1;
-  int turn = 0;
-  int mover = 0;
-  int busy = 0;
   int typedmove = 0;
   forms::Table<forms::Colour, lines> gridcolour{};     // by shown number
   forms::Table<std::string, squares> circlecaption{};  // each circle's own number, kept by the load routine
@@ -120,8 +119,6 @@ class CubeBoard : public forms::Form {
   forms::Table<std::int32_t, squares> celltaken{};
   forms::Table<forms::Table<int, 6>, cubes> cubeface{};
   forms::Table<int, cubes> cubescored{};
-  forms::Table<int, squares> sidecount{};  // by square, or by cube in Plexor (Lines)
-  forms::Table<int, lines> safelist{};
   forms::Table<int, 12> flashlist{};             // the strokes of a square (1..4) or a cube (1..12)
   forms::Table<forms::Colour, 12> linecolour{};  // their colours before the flash
 
@@ -167,7 +164,24 @@ class CubeBoard : public forms::Form {
   void flashStrokes(int count);
   void restoreFlashedStrokes(int count);
   // The results rows, the totals and GAME OVER of a finished game.
-  void endOfGame();
+  void endLineGame();
+
+  // ---- the line game's hooks (shell/line_game.h) ----
+  shell::LinePlay linePlay() const;
+  template <class F>
+  void withFigures(F&& f) {
+    if (gameItems[PlexorLines].checked)
+      f(shell::Figures{cubeline, edgeowner, cellscored});
+    else
+      f(shell::Figures{cellline, sideowner, cellscored});
+  }
+  bool lineFree(int line) const { return lineowner[line] == 0; }
+  bool warnsNoGoodMoves() const { return hintItem->checked; }
+  void beforeScoring(const std::vector<int>& completed);
+  void flashFigure(int figure);
+  void showMovesLeft();
+  void drawComputerLine(int line, bool closing);
+  void personToMove(bool afterComputer);
   shell::Scoreboard scoreboard();
 
   // ---- Line Thwonk (modes 7 and 17) ----
@@ -247,13 +261,13 @@ class CubeBoard : public forms::Form {
   void applyViewLayout();
   void reapplyLines();
   void judgeSquares();
-  void refereePass(bool& scored);
-  void computerLine();
-  void drawComputerLine(int line);
   void refreshHints();
-  void keypadReady();
+  int freeLines() const;
 
   shell::Services& services_;
 };
+
+// The line game reads these members; a missing one is named here.
+static_assert(shell::LineBoard<CubeBoard>);
 
 }  // namespace cube

@@ -4,6 +4,7 @@
 // (Red) completes any square with three sides, else draws a line that gives
 // no square its third side.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "boards/cube/cube_board.h"
@@ -71,34 +72,16 @@ void CubeBoard::playLine(int hotspot) {
     return;
   }
   suddenDeath.stop();
-  Colour colour = palette::bluecolour;
-  if (turn == 1) {
-    turn = 0;
-    colour = palette::redcolour;
-    redTurnMarker->visible = false;
-    blueTurnMarker->visible = true;
-    mover = redOwner;
-  } else {
-    turn = 1;
-    redTurnMarker->visible = true;
-    blueTurnMarker->visible = false;
-    mover = blueOwner;
-  }
+  const shell::Player drew = passTurn();
+  const int owner = shell::ownerValue(drew);
+  const Colour colour = drew == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   linestate[line] = static_cast<int>(statusLine->backColour);
   lineStrokes[position].borderWidth = drawnWidth;
   lineStrokes[position].borderColour = colour;
-  lineowner[line] = mover;
+  lineowner[line] = owner;
   showLastMove(line);
   typedNumber->caption.clear();
-  if (gamemode == PlexorLines) {
-    for (int c = 1; c <= cubes; ++c)
-      for (int e = 1; e <= 12; ++e)
-        if (cubeline[c][e] == line) edgeowner[c][e] = mover;
-  } else {
-    for (int s = 1; s <= squares; ++s)
-      for (int k = 1; k <= 4; ++k)
-        if (cellline[s][k] == line) sideowner[s][k] = mover;
-  }
+  withFigures([&](const auto& figures) { shell::recordSides(figures, line, owner); });
   linescore();
 }
 
@@ -126,154 +109,50 @@ void CubeBoard::restoreFlashedStrokes(int count) {
   }
 }
 
-// ---- the referee ------------------------------------------------------------------------
+// ---- the referee's hooks --------------------------------------------------------------
 
-// One judging of the board: credits what the last line completed, gives a
-// scorer the turn back, announces it and flashes each completion.
-void CubeBoard::refereePass(bool& scored) {
-  setFocus(*focusTaker);
+// Ostrel counts the squares; Plexor (Lines) the cubes, and its scorer hears
+// that it goes again.
+shell::LinePlay CubeBoard::linePlay() const {
   const bool cubeGame = gameItems[PlexorLines].checked;
-  std::vector<int> completed;
-  if (cubeGame) {
-    for (int c = 1; c <= cubes; ++c) {
-      int edges = 0;
-      for (int e = 1; e <= 12; ++e) edges += edgeowner[c][e] != 0;
-      sidecount[c] = edges;
-      if (edges == 12 && cellscored[c] == 0) completed.push_back(c);
-    }
-  } else {
-    for (int s = 1; s <= squares; ++s) {
-      int sides = 0;
-      for (int k = 1; k <= 4; ++k) sides += sideowner[s][k] != 0;
-      sidecount[s] = sides;
-      if (sides == 4 && cellscored[s] == 0) completed.push_back(s);
-    }
-  }
-  const int k = static_cast<int>(completed.size());
-  if (k > 0) {
-    if (turn == 1) {
-      turn = 0;
-      redTurnMarker->visible = false;
-      blueTurnMarker->visible = true;
-      blueScore->caption = numText(static_cast<long long>(val(blueScore->caption)) + k);
-    } else {
-      turn = 1;
-      redTurnMarker->visible = true;
-      blueTurnMarker->visible = false;
-      redScore->caption = numText(static_cast<long long>(val(redScore->caption)) + k);
-    }
-  }
-  const std::string name = turn == 1 ? "Red" : "Blue";
-  switch (k) {
-    case 0:
-      statusLine->foreColour = turn == 1 ? palette::redtextcolour : palette::bluecolour;
-      statusLine->caption = "No score    " + name + "'s turn.";
-      break;
-    case 1:
-      statusLine->caption =
-          cubeGame ? " Score!      " + name + " goes again." : " Score!      " + name + "'s turn now.";
-      break;
-    case 2: statusLine->caption = "  Double score!      Two cool!"; break;
-    case 3: statusLine->caption = "  Triple score!      Awesome!"; break;
-    default: statusLine->caption = " Quadruple score!   Killer move!"; break;
-  }
-  if (k > 0 && !cubeGame) statusLine->foreColour = turn == 1 ? palette::redtextcolour : palette::bluecolour;
-
-  // Each completion flashes where the current view draws its lines.
-  const int count = cubeGame ? 12 : 4;
-  for (int item : completed) {
-    cellscored[item] = 1;
-    for (int j = 1; j <= count; ++j) {
-      const int line = cubeGame ? cubeline[item][j] : cellline[item][j];
-      flashlist[j] = positionOfLine(line);
-      linecolour[j] = lineStrokes[positionOfLine(line)].borderColour;
-    }
-    flashStrokes(count);
-    runtime().pause(cubeGame ? cubeFlashMs : ostrelFlashMs, PauseMode::ProcessEvents);
-    restoreFlashedStrokes(count);
-  }
-  scored = k > 0;
+  return {.computerDraws = gamemode == Ostrel, .turnNow = !cubeGame, .colourAfterScore = !cubeGame};
 }
+
+void CubeBoard::beforeScoring(const std::vector<int>&) { setFocus(*focusTaker); }
+
+// Each completion flashes where the current view draws its lines.
+void CubeBoard::flashFigure(int figure) {
+  const bool cubeGame = gameItems[PlexorLines].checked;
+  const int count = cubeGame ? 12 : 4;
+  for (int j = 1; j <= count; ++j) {
+    const int line = cubeGame ? cubeline[figure][j] : cellline[figure][j];
+    flashlist[j] = positionOfLine(line);
+    linecolour[j] = lineStrokes[positionOfLine(line)].borderColour;
+  }
+  flashStrokes(count);
+  runtime().pause(cubeGame ? cubeFlashMs : ostrelFlashMs, PauseMode::ProcessEvents);
+  restoreFlashedStrokes(count);
+}
+
+int CubeBoard::freeLines() const { return static_cast<int>(std::count(lineowner.begin(), lineowner.end(), 0)); }
+
+void CubeBoard::showMovesLeft() { lineMovesLeft->caption = numText(freeLines()) + " moves left"; }
 
 void CubeBoard::linescore() {
   gamesMenu->enabled = optionsMenu->enabled = false;
   suddenDeath.stop();
   for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   keypad.entry->text.clear();
-  for (;;) {
-    bool scored = false;
-    refereePass(scored);
-    int free = 0;
-    for (int j = 1; j <= lines; ++j) free += lineowner[j] == 0;
-    lineMovesLeft->caption = numText(free);
-    lineMovesLeft->caption.append(" moves left");
-    if (free == 0) {
-      endOfGame();
-      return;
-    }
-    if (turn == 1 && onePlayer() && gamemode == Ostrel) {
-      busy = 1;
-      // The computer completes the lowest square with three drawn sides and
-      // is judged again; otherwise it draws its last line of the turn.
-      sidecount.fill(0);
-      for (int s = 1; s <= squares; ++s)
-        for (int k = 1; k <= 4; ++k) sidecount[s] += sideowner[s][k] != 0;
-      turn = 0;
-      int three = 0;
-      for (int s = squares; s >= 1; --s)
-        if (sidecount[s] == 3) three = s;
-      if (three != 0) {
-        for (int k = 1; k <= 4; ++k)
-          if (sideowner[three][k] == 0) {
-            drawComputerLine(cellline[three][k]);
-            break;
-          }
-        continue;
-      }
-      computerLine();
-      return;
-    }
-    keypadReady();
-    return;
-  }
+  referee();
 }
 
-// The computer's line that gives no square its third side, if it can.
-void CubeBoard::computerLine() {
-  Table<bool, lines> guarded{};
-  for (int s = 1; s <= squares; ++s)
-    if (sidecount[s] == 2)
-      for (int k = 1; k <= 4; ++k) guarded[cellline[s][k]] = true;
-  auto collect = [&](bool safeOnly) {
-    int n = 0;
-    for (int j = 1; j <= lines; ++j)
-      if (lineowner[j] == 0 && !(safeOnly && guarded[j])) safelist[++n] = j;
-    return n;
-  };
-  int n = collect(true);
-  if (n == 0) {
-    if (hintItem->checked) runtime().msgBox("No good moves left");
-    n = collect(false);
+// The computer thinks before the line that ends its turn, and the moves left
+// count that line already.
+void CubeBoard::drawComputerLine(int line, bool closing) {
+  if (closing) {
+    runtime().pause(thinkingMs, PauseMode::ProcessEvents);
+    lineMovesLeft->caption = numText(freeLines() - 1) + " moves left";
   }
-  const int r = std::clamp(randomPick(runtime().rnd(), n), 1, n);
-  const int line = safelist[r];
-  runtime().pause(thinkingMs, PauseMode::ProcessEvents);
-  int free = 0;
-  for (int j = 1; j <= lines; ++j) free += lineowner[j] == 0;
-  lineMovesLeft->caption = numText(free - 1);
-  lineMovesLeft->caption.append(" moves left");
-  drawComputerLine(line);
-  refreshHints();
-  redTurnMarker->visible = false;
-  blueTurnMarker->visible = true;
-  statusLine->foreColour = palette::bluecolour;
-  statusLine->caption = "No score    Blue's turn.";
-  busy = 0;
-  // The person is to move: time that move in full.
-  suddenDeath.restart(onePlayer());
-}
-
-void CubeBoard::drawComputerLine(int line) {
   Line& stroke = lineStrokes[positionOfLine(line)];
   stroke.borderWidth = drawnWidth;
   stroke.borderColour = palette::flashcolour;
@@ -282,25 +161,19 @@ void CubeBoard::drawComputerLine(int line) {
   showLastMove(line);
   lineowner[line] = redOwner;
   linestate[line] = static_cast<int>(statusLine->backColour);
-  for (int s = 1; s <= squares; ++s)
-    for (int k = 1; k <= 4; ++k)
-      if (cellline[s][k] == line) sideowner[s][k] = redOwner;
+  shell::recordSides(shell::Figures{cellline, sideowner, cellscored}, line, redOwner);
+  if (closing) refreshHints();
 }
 
 // The lines that give nothing away, read off the board as the person now
 // finds it.
 void CubeBoard::refreshHints() {
-  Table<int, squares> drawn{};
-  Table<bool, lines> guarded{};
-  for (int s = 1; s <= squares; ++s) {
-    for (int k = 1; k <= 4; ++k) drawn[s] += sideowner[s][k] != 0;
-    if (drawn[s] == 2)
-      for (int k = 1; k <= 4; ++k) guarded[cellline[s][k]] = true;
-  }
+  std::array<bool, lines + 1> guarded{};
+  shell::unsafeLines(shell::Figures{cellline, sideowner, cellscored}, guarded);
   hintsList->clear();
   int count = 0;
   for (int j = 1; j <= lines; ++j)
-    if (lineowner[j] == 0 && !guarded[j]) {
+    if (lineowner[j] == 0 && !guarded[static_cast<std::size_t>(j)]) {
       ++count;
       hintsList->addItem(numText(shownline(j)));
     }
@@ -313,17 +186,22 @@ void CubeBoard::refreshHints() {
   circleMovesLeft->caption.append(" non-scoring moves left");
 }
 
-void CubeBoard::keypadReady() {
+// After the computer's turn only the move clock starts again.
+void CubeBoard::personToMove(bool afterComputer) {
+  if (afterComputer) {
+    suddenDeath.restart(onePlayer());
+    return;
+  }
   keypad.entry->foreColour = statusLine->foreColour;
   keypad.enterButton->isDefault = true;
   setFocus(*keypad.entry);
   // In a one-player game the person is to move again: time that move.
-  if (turn == 0) suddenDeath.restart(onePlayer());
+  if (turn == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
 // ---- end of a game ------------------------------------------------------------------------
 
-void CubeBoard::endOfGame() {
+void CubeBoard::endLineGame() {
   openScorePanel();
   shell::recordgame(scoreboard());
   setFocus(*newGameButton);

@@ -104,6 +104,8 @@ std::string movesLeft(std::size_t n) {
   return numText(static_cast<long long>(n)) + " moves left";
 }
 
+Colour turnColour(shell::Player p) { return p == shell::Player::Red ? palette::redcolour : palette::bluecolour; }
+
 // A move's colour says whose lines it draws; black ones are nobody's.
 std::int32_t ownerOf(Colour colour) {
   if (colour == palette::redcolour) return red;
@@ -125,7 +127,7 @@ class ThwonkClick {
 
  private:
   bool refused(int position);
-  void walkGroup(int position);
+  void walkGroup(int position, Colour colour);
   void centreWindow();
   void finish(bool passTurn);
   void flashGroup();
@@ -135,6 +137,7 @@ class ThwonkClick {
 
   CubeBoard& b;
   std::vector<int> handled_;  // the places of the group being played
+  Colour colour_ = 0;         // and their colour
   bool replied_ = false;      // the computer has answered in this click
 };
 
@@ -155,7 +158,7 @@ void ThwonkClick::click(int hotspot) {
   const int position = hotspotline(hotspot);
   if (refused(position)) return;
   b.suddenDeath.stop();
-  walkGroup(position);
+  walkGroup(position, turnColour(b.turn));
   finish(true);
 }
 
@@ -171,7 +174,7 @@ void ThwonkClick::lastLine() {
   if (free.empty()) return;
   b.statusLine->foreColour = palette::thwonkcolour;
   b.statusLine->caption = "Thwonk!";
-  walkGroup(free.front());
+  walkGroup(free.front(), palette::thwonkcolour);
   finish(false);
 }
 
@@ -183,12 +186,10 @@ bool ThwonkClick::refused(int position) {
   return true;
 }
 
-// The group is drawn in the status colour, which is the mover's.
-void ThwonkClick::walkGroup(int position) {
-  const Colour colour = b.statusLine->foreColour;
-  const std::int32_t owner = ownerOf(colour);
-  if (owner != CubeBoard::nobodysLine) b.mover = owner;
+// The group is drawn in the mover's colour, black for nobody's last line.
+void ThwonkClick::walkGroup(int position, Colour colour) {
   centreWindow();
+  colour_ = colour;
   handled_.clear();
   for (int p : CubeBoard::linegroup(position)) {
     handled_.push_back(p);
@@ -229,7 +230,7 @@ void ThwonkClick::finish(bool passTurn) {
   recount();
   if (free.empty()) {
     b.suddenDeath.stop();
-    b.endOfGame();
+    b.endLineGame();
     return;
   }
   if (!b.onePlayer()) return;
@@ -244,18 +245,15 @@ void ThwonkClick::finish(bool passTurn) {
 void ThwonkClick::flashGroup() {
   for (int p : handled_) b.lineStrokes[p].borderColour = palette::flashcolour;
   b.runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-  for (int p : handled_) b.lineStrokes[p].borderColour = b.statusLine->foreColour;
+  for (int p : handled_) b.lineStrokes[p].borderColour = colour_;
   handled_.clear();
 }
 
 // Every move hands the turn over; there is no extra move in Line Thwonk.
 void ThwonkClick::passTheTurn() {
-  const bool blueMoved = b.statusLine->foreColour == palette::bluecolour;
-  b.statusLine->foreColour = blueMoved ? palette::redcolour : palette::bluecolour;
+  const bool blueMoved = b.passTurn() == shell::Player::Blue;
+  b.statusLine->foreColour = turnColour(b.turn);
   b.statusLine->caption = blueMoved ? "Red's turn - Click a line" : "Blue's turn - Click a line";
-  b.mover = blueMoved ? red : blue;
-  b.redTurnMarker->visible = blueMoved;
-  b.blueTurnMarker->visible = !blueMoved;
 }
 
 // Squares are judged afresh after every move: one that counted can be lost.
@@ -296,7 +294,7 @@ void ThwonkClick::computerReply() {
   b.redTurnMarker->visible = false;
   b.blueTurnMarker->visible = true;
   b.showLastMoveAt(linehotspot(position));
-  walkGroup(position);
+  walkGroup(position, turnColour(b.turn));
   finish(true);
 }
 
@@ -316,9 +314,8 @@ void CubeBoard::lineThwonkOpening() {
   lineMovesLeft->caption = movesLeft(freePositions(*this).size());
   statusLine->foreColour = palette::bluecolour;
   statusLine->caption = "Blue's turn - Click a line";
-  mover = blue;
-  redTurnMarker->visible = false;
-  blueTurnMarker->visible = true;
+  turn = shell::Player::Blue;
+  showTurnMarkers();
   // The person is to move: time that move.
   suddenDeath.restart(onePlayer());
 }

@@ -196,9 +196,8 @@ void CubeBoard::newGame() {
   for (auto& row : cubeface) row.fill(0);
   linestate.fill(0);
   cubescored.fill(0);
-  blueScore->caption = numText(0);
-  redScore->caption = numText(0);
-  turn = 0;
+  resetPoints();
+  turn = shell::Player::Blue;
   statusLine->foreColour = palette::bluecolour;
   if (lineMode()) {
     for (int i = 0; i <= squares; ++i) {
@@ -212,7 +211,6 @@ void CubeBoard::newGame() {
     statusLine->caption = "Click a circle to start playing";
     circleMovesLeft->caption = "36 moves left";
   }
-  mover = 2;
   redraw();
   lineStrokes[90].borderColour = 0x800080;
 
@@ -241,20 +239,19 @@ void CubeBoard::opening() {
   blueTurnMarker->visible = !redOpens;
   if (!redOpens) {
     firstmover = lineThwonk ? 1 : 0;
-    turn = 0;
+    turn = shell::Player::Blue;
   } else if (gamemode == Ostrel || gamemode == PlexorLines) {
-    turn = 1;
+    turn = shell::Player::Red;
     firstmover = 1;
     if (onePlayer()) linescore();
   } else if (lineThwonk) {
     firstmover = 0;
-    turn = 1;
+    turn = shell::Player::Red;
     statusLine->foreColour = palette::redcolour;
     statusLine->caption = "Red player's turn";
-    mover = 1;
     if (onePlayer()) lineThwonkOpening();
   } else {
-    turn = 1;
+    turn = shell::Player::Red;
     statusLine->foreColour = palette::redcolour;
     statusLine->caption = "Red player's turn";
     firstmover = 1;

@@ -92,7 +92,6 @@ void CubeBoard::reapplyLines() {
     if (owner == 0) continue;
     Line& stroke = lineStrokes[viewline(view, j)];
     stroke.borderWidth = drawnWidth;
-    mover = owner;
     stroke.borderColour = owner == 1             ? palette::redcolour
                           : owner == 2           ? palette::bluecolour
                           : owner == nobodysLine ? palette::thwonkcolour

@@ -498,8 +498,7 @@ void CubeBoard::onLoad() {
   // progress, nothing laid out yet.
   layoutset = 0;
   busy = 0;
-  turn = 0;
-  mover = 0;
+  turn = shell::Player::Blue;
   lineowner.fill(0);
   linestate.fill(0);
   for (auto& row : sideowner) row.fill(0);

@@ -155,8 +155,7 @@ void HouseBoard::newGame() {
   gamemode = Ostrel;
   gameName->caption = "Ostrel";
   clearOstrel();
-  blueScore->caption = "0";
-  redScore->caption = "0";
+  resetPoints();
   display.clear();
   statusLine->foreColour = palette::bluecolour;
   statusLine->caption = "Click a line to begin playing";
@@ -172,7 +171,7 @@ void HouseBoard::newGame() {
   if (!redOpens) return;
   // Red opens: the referee goes on as if Blue had drawn a line that
   // completed nothing.
-  turn = 1;
+  turn = shell::Player::Red;
   afterOstrelMove();
 }
 

@@ -71,4 +71,7 @@ class HouseBoard : public forms::Form,
   shell::Services& services_;
 };
 
+// The line game reads these members; a missing one is named here.
+static_assert(shell::OstrelBoard<HouseBoard>);
+
 }  // namespace house

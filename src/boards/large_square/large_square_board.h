@@ -138,4 +138,7 @@ class LargeSquareBoard : public forms::Form,
   shell::Services& services_;
 };
 
+// The line game reads these members; a missing one is named here.
+static_assert(shell::OstrelBoard<LargeSquareBoard>);
+
 }  // namespace large_square

@@ -139,8 +139,7 @@ void LargeSquareBoard::newGame() {
   gameName->caption = gameNames[gamemode];
   clearOstrel();
   celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
+  resetPoints();
   statusLine->foreColour = palette::bluecolour;
   statusLine->caption = claimGame() ? "Click a circle to begin playing" : "Click a line to begin playing";
   for (int cell = 1; cell <= cells; ++cell) {
@@ -161,7 +160,7 @@ void LargeSquareBoard::newGame() {
   if (!redOpens) return;
   // Red opens: the board goes on as if Blue had just moved.
   if (gamemode == Ostrel) {
-    turn = 1;
+    turn = shell::Player::Red;
     afterOstrelMove();
   } else {
     afterClaim();

@@ -87,6 +87,8 @@ class SquareBoard : public forms::Form,
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
   bool zendle() const { return gameItems[Zendle].checked; }
+  // The games whose line clicks play Line Thwonk's move rather than Ostrel's.
+  bool playsLineThwonkLines() const { return gamemode == LineThwonk || gamemode == SuperThwonkPlus; }
   void lockMenus(bool locked);
 
  protected:
@@ -104,5 +106,8 @@ class SquareBoard : public forms::Form,
 
   shell::Services& services_;
 };
+
+// The line game reads these members; a missing one is named here.
+static_assert(shell::OstrelBoard<SquareBoard>);
 
 }  // namespace square

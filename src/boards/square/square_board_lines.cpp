@@ -19,10 +19,10 @@ constexpr int thwonkComputer = 255;
 }  // namespace
 
 void SquareBoard::playLine(int line) {
-  if (gamemode < 5)
-    playOstrelLine(line, zendle());
-  else
+  if (playsLineThwonkLines())
     playLineThwonkLine(line);
+  else
+    playOstrelLine(line, zendle());
 }
 
 void SquareBoard::recordgame() { shell::recordgame(shell::scoreboardOf(*this)); }

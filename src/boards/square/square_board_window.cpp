@@ -205,8 +205,7 @@ void SquareBoard::newGame() {
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
   clearOstrel();
   celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
+  resetPoints();
   statusLine->foreColour = palette::bluecolour;
   statusLine->caption = "Click a line to begin playing";
   if (gameItems[Thwonk].checked || gameItems[SuperThwonk].checked || gameItems[RibbonThwonk].checked)
@@ -220,7 +219,7 @@ void SquareBoard::newGame() {
     lineStrokes[line].borderWidth = 1;
     lineStrokes[line].borderColour = linecolour[line];
   }
-  turn = 0;
+  turn = shell::Player::Blue;
   // The markers show who opens. A game that ended, or a move that New game
   // interrupted, may have left them on the other side.
   const bool redOpensLineGame = firstmover == 0 && (gameItems[Ostrel].checked || gameItems[Zendle].checked);
@@ -235,7 +234,7 @@ void SquareBoard::newGame() {
   } else if (gameItems[Thwonk].checked) {
     afterThwonkMove();
   } else if (gameItems[Ostrel].checked || gameItems[Zendle].checked) {
-    turn = 1;
+    turn = shell::Player::Red;
     afterOstrelMove(zendle());
   }
 }

@@ -21,6 +21,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/keypad.h"
+#include "shell/line_game.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -29,7 +30,7 @@
 
 namespace tesseract {
 
-class TesseractBoard : public forms::Form {
+class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard, edges> {
  public:
   // Games Menu indices; 3 and 6 are separators.
   enum Game { Ostrel = 0, Zendle = 1, Plexor = 2, ThwonkClassic = 4, ThwonkSetCount = 5, LineThwonk = 7 };
@@ -99,10 +100,7 @@ class TesseractBoard : public forms::Form {
   int view = 0;       // the View step, 0 home
   int clickview = 0;  // the View step the clicks are read in
   int turnlr = 0, turnud = 0, turnslant = 0;
-  int turn = 0;   // 0 Blue to move, 1 Red
-  int mover = 0;  // 1 while Blue is to move, 2 while Red is
   int firstmover = 1;
-  int compbusy = 0;
   int roundlogged = 0;
   forms::Table<forms::Table<int, 4>, squares> cellline{};
   forms::Table<forms::Table<int, 12>, cubes> cubeline{};
@@ -152,16 +150,17 @@ class TesseractBoard : public forms::Form {
   forms::Line& inverseLine(int k, int i) { return inverseLines[12 * (k - 1) + i]; }
 
   // The redraws after a turn.
-  void afterturner();
-  void backoff();
-  void getfour();
-  void losefour();
+  void redrawTakenEdges();
+  void thinCubeLinesIfAsked();  // "Minimize fatness of lines"
+  // The accurate view hides the edges seen through the four nearest cubes.
+  void showSeenThroughEdges();
+  void hideSeenThroughEdges();
   void markPosition(int position, forms::Colour colour);
 
   // ---- claim games ----
   void claimCircle(int place);
   bool claimGame() const { return gamemode == ThwonkClassic || gamemode == ThwonkSetCount; }
-  bool lineGame() const { return gamemode < 3; }
+  bool lineGame() const { return gamemode == Ostrel || gamemode == Zendle || gamemode == Plexor; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool claimGameOver() const { return claimGame() && gameOverWords[0].visible; }
 
@@ -184,6 +183,27 @@ class TesseractBoard : public forms::Form {
   int playableEdges() const;
   int superHintCount() const;
   bool lineThwonkOver() const { return gamemode == LineThwonk && gameOverWords[0].visible; }
+
+  void endLineGame();
+
+  // ---- the line game's hooks (shell/line_game.h) ----
+  shell::LinePlay linePlay() const;
+  // Plexor counts the cubes, Ostrel and Zendle the squares.
+  template <class F>
+  void withFigures(F&& f) {
+    if (gamemode == Plexor)
+      f(shell::Figures{cubeline, cubeedgeowner, cubescored});
+    else
+      f(shell::Figures{cellline, sideowner, cellscored});
+  }
+  bool lineFree(int edge) const { return lineowner[edge] == 0 && inPlay(locate(edge)); }
+  bool canComplete(int edge) const { return inPlay(locate(edge)); }
+  bool warnsNoGoodMoves() const { return hintItem->checked; }
+  void noSafeLineLeft() { circleMovesLeft->visible = false; }
+  void flashFigure(int figure);
+  void showMovesLeft();
+  void drawComputerLine(int edge, bool closing);
+  void personToMove(bool afterComputer);
 
  protected:
   void design() override;
@@ -211,14 +231,15 @@ class TesseractBoard : public forms::Form {
   void recordEdge(int edge, int owner);
   void settleLineThwonk(const std::vector<int>& neighbours, bool byNumber);
   void endLineThwonk(bool byNumber);
-  void endLineGame();
-  void flashFigure(const std::vector<int>& positions, int square);
-  bool computerLine();
+  void flashPositions(const std::vector<int>& positions, int square);
   void showComputerEdge(int edge);
   std::vector<int> safeEdges() const;
   void lastMoveOf(int edge);
 
   shell::Services& services_;
 };
+
+// The line game reads these members; a missing one is named here.
+static_assert(shell::LineBoard<TesseractBoard>);
 
 }  // namespace tesseract

@@ -18,7 +18,7 @@ namespace palette = shell::palette;
 
 void TesseractBoard::claimCircle(int place) {
   lockMenus();
-  if (compbusy == 1 || !claimGame()) return;
+  if (busy == 1 || !claimGame()) return;
   if (circles[place].borderWidth == thickRing || claimGameOver()) {
     runtime().msgBox("Invalid move!");
     return;

@@ -8,6 +8,7 @@
 // Taken edges are read from the records, never from line widths, which
 // "Minimize fatness of lines" thins.
 #include <algorithm>
+#include <array>
 
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/numbers.h"
@@ -28,17 +29,6 @@ constexpr int computerFlashMs = 1000;
 constexpr int closingEdgeMs = 2000;
 constexpr int lineThwonkEndMs[] = {4000, 2000};  // by target, by move number
 constexpr int inertPositions[] = {1, 4, 6, 26};
-
-const char* scoreText(int figures) {
-  switch (figures) {
-    case 2:
-      return "  Double score!      Two cool!";
-    case 3:
-      return "  Triple score!      Awesome!";
-    default:
-      return " Quadruple score!   Killer move!";
-  }
-}
 
 }  // namespace
 
@@ -71,19 +61,17 @@ void TesseractBoard::playTarget(int target) {
 
 void TesseractBoard::playPosition(int position) { playEdgeMove(position, true); }
 
+// An edge is a side of its squares and an edge of its cubes, whichever game
+// counts them.
 void TesseractBoard::recordEdge(int edge, int owner) {
   lineowner[edge] = owner;
-  for (int square = 1; square <= squares; ++square)
-    for (int k = 1; k <= 4; ++k)
-      if (cellline[square][k] == edge) sideowner[square][k] = owner;
-  for (int cube = 1; cube <= cubes; ++cube)
-    for (int slot = 1; slot <= 12; ++slot)
-      if (cubeline[cube][slot] == edge) cubeedgeowner[cube][slot] = owner;
+  shell::recordSides(shell::Figures{cellline, sideowner, cellscored}, edge, owner);
+  shell::recordSides(shell::Figures{cubeline, cubeedgeowner, cubescored}, edge, owner);
 }
 
 void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   lockMenus();
-  if (compbusy == 1 || claimGame()) return;
+  if (busy == 1 || claimGame()) return;
   // A move shows every drawn cube again.
   for (int k = 1; k <= 10; ++k) {
     cubeSwitches[k].setValue(1);
@@ -103,8 +91,8 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
         "filled in. Please try again.");
     return;
   }
-  const Colour colour = turn == 1 ? palette::redcolour : palette::bluecolour;
-  const int owner = turn == 1 ? redOwner : blueOwner;
+  const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
+  const int owner = shell::ownerValue(turn);
   if (gamemode != LineThwonk) markPosition(position, colour);
   guideLines[position].borderStyle = LineStyle::Solid;
   guideLines[position].borderWidth = 2;
@@ -138,9 +126,9 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
     runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
     for (int place : neighbours) overlays[place].borderColour = inverseOverlays[place].borderColour = colour;
   }
-  passTurnTo(turn == 1);
+  passTurnTo(turn == shell::Player::Red);
   if (gamemode != LineThwonk) {
-    backoff();
+    thinCubeLinesIfAsked();
     checkwins();
     return;
   }
@@ -157,7 +145,7 @@ void TesseractBoard::settleLineThwonk(const std::vector<int>&, bool byNumber) {
     endLineThwonk(byNumber);
     return;
   }
-  if (turn != 1 || !onePlayer()) return;
+  if (turn != shell::Player::Red || !onePlayer()) return;
   // The computer's reply: a random free edge, played where it is drawn.
   std::vector<int> candidates;
   for (int edge = 1; edge <= edges; ++edge)
@@ -194,7 +182,7 @@ void TesseractBoard::openLineGameForRed() {
     playEdgeMove(places[static_cast<std::size_t>(pick - 1)], true);
     return;
   }
-  turn = 1;
+  turn = shell::Player::Red;
   checkwins();
 }
 
@@ -202,7 +190,7 @@ void TesseractBoard::openLineGameForRed() {
 
 // The figure's overlays turn yellow for a moment, and with Cheat on so do a
 // square's four guide lines.
-void TesseractBoard::flashFigure(const std::vector<int>& positions, int square) {
+void TesseractBoard::flashPositions(const std::vector<int>& positions, int square) {
   std::vector<Colour> saved;
   for (int p : positions) saved.push_back(overlays[p].borderColour);
   for (int p : positions) overlays[p].borderColour = inverseOverlays[p].borderColour = palette::flashcolour;
@@ -214,7 +202,7 @@ void TesseractBoard::flashFigure(const std::vector<int>& positions, int square) 
     overlays[positions[i]].borderColour = inverseOverlays[positions[i]].borderColour = saved[i];
   if (guides)
     for (int k = 1; k <= 4; ++k) guideLines[cellline[square][k]].borderColour = edgeguide(cellline[square][k]).colour;
-  if (accurateViewItem->checked) losefour();
+  if (accurateViewItem->checked) hideSeenThroughEdges();
 }
 
 void TesseractBoard::checkwins() {
@@ -222,162 +210,68 @@ void TesseractBoard::checkwins() {
   lockMenus();
   otherGames.menu->enabled = subLevelsMenu->enabled = accurateViewItem->enabled = false;
   if (!cheatItem->checked) quecheat();
-  for (;;) {
-    // Who made the move: the turn has already passed to the other player.
-    const bool blueMoved = turn == 1;
-    const int moverOwner = blueMoved ? blueOwner : redOwner;
-    std::vector<int> completed;
-    if (gamemode == Plexor) {
-      for (int cube = 1; cube <= cubes; ++cube) {
-        int drawn = 0;
-        for (int slot = 1; slot <= 12; ++slot) drawn += cubeedgeowner[cube][slot] != 0;
-        if (drawn == 12 && cubescored[cube] == 0) completed.push_back(cube);
-      }
-    } else {
-      for (int square = 1; square <= squares; ++square) {
-        int drawn = 0;
-        for (int k = 1; k <= 4; ++k)
-          drawn += gamemode == Zendle ? sideowner[square][k] == moverOwner : sideowner[square][k] != 0;
-        if (drawn == 4 && cellscored[square] == 0) completed.push_back(square);
-      }
-    }
-    const int k = static_cast<int>(completed.size());
-    const std::string scorer = blueMoved ? "Blue" : "Red";
-    if (k > 0) {
-      Label& count = blueMoved ? *blueScore : *redScore;
-      count.caption = numText(static_cast<long long>(val(count.caption)) + k);
-      if (gamemode != Zendle) {
-        // The scorer moves again, and the status line says so in its colour.
-        turn = blueMoved ? 0 : 1;
-        blueTurnMarker->visible = blueMoved;
-        redTurnMarker->visible = !blueMoved;
-        statusLine->foreColour = blueMoved ? palette::bluecolour : palette::redcolour;
-      } else {
-        statusLine->foreColour = blueMoved ? palette::redtextcolour : palette::bluecolour;
-      }
-      const std::string next = turn == 1 ? "Red" : "Blue";
-      statusLine->caption = k == 1 ? (gamemode == Zendle ? " Score!      " + next + "'s turn now."
-                                                         : " Score!      " + scorer + " goes again.")
-                                   : scoreText(k);
-    } else {
-      statusLine->caption = std::string("No score    ") + (turn == 1 ? "Red" : "Blue") + "'s turn.";
-      statusLine->foreColour = turn == 1 ? palette::redcolour : palette::bluecolour;
-    }
-    for (int figure : completed) {
-      std::vector<int> places;
-      if (gamemode == Plexor) {
-        cubescored[figure] = 1;
-        for (int slot = 1; slot <= 12; ++slot) places.push_back(locate(cubeline[figure][slot]));
-      } else {
-        cellscored[figure] = 1;
-        for (int side = 1; side <= 4; ++side) places.push_back(locate(cellline[figure][side]));
-        runtime().pause(shortPauseMs, PauseMode::ProcessEvents);
-      }
-      flashFigure(places, gamemode == Plexor ? 0 : figure);
-    }
-    movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0)) + " moves left";
-    if (playableEdges() == 0) {
-      endLineGame();
-      return;
-    }
-    if (turn == 1 && onePlayer() && gamemode != Zendle) {
-      if (computerLine()) continue;
-    }
-    break;
+  referee();
+}
+
+// ---- the referee's hooks ------------------------------------------------------------
+
+shell::LinePlay TesseractBoard::linePlay() const {
+  const bool zendle = gamemode == Zendle;
+  return {.zendle = zendle,
+          .computerDraws = !zendle,
+          .turnNow = zendle,
+          .redAfterScore = zendle ? palette::redtextcolour : palette::redcolour,
+          .redNoScore = palette::redcolour};
+}
+
+// A cube's twelve edges flash at once; a square's four after a moment.
+void TesseractBoard::flashFigure(int figure) {
+  std::vector<int> places;
+  if (gamemode == Plexor) {
+    for (int slot = 1; slot <= 12; ++slot) places.push_back(locate(cubeline[figure][slot]));
+  } else {
+    for (int side = 1; side <= 4; ++side) places.push_back(locate(cellline[figure][side]));
+    runtime().pause(shortPauseMs, PauseMode::ProcessEvents);
   }
+  flashPositions(places, gamemode == Plexor ? 0 : figure);
+}
+
+void TesseractBoard::showMovesLeft() {
+  movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0)) + " moves left";
+}
+
+void TesseractBoard::personToMove(bool) {
   const int safe = superHintCount();
   if (safe > 0 && superHintItem->checked) circleMovesLeft->caption = numText(safe) + " non-scoring moves left";
   if (safe == 0) circleMovesLeft->visible = false;
-  if (turn == 0) suddenDeath.restart(onePlayer());
+  if (turn == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
 // The free playable edges that give no square its third side (Plexor: no
 // cube its eleventh edge).
 std::vector<int> TesseractBoard::safeEdges() const {
-  std::vector<bool> danger(edges + 1, false);
-  if (gamemode == Plexor) {
-    for (int cube = 1; cube <= cubes; ++cube) {
-      int drawn = 0;
-      for (int slot = 1; slot <= 12; ++slot) drawn += cubeedgeowner[cube][slot] != 0;
-      if (drawn == 10)
-        for (int slot = 1; slot <= 12; ++slot) danger[static_cast<std::size_t>(cubeline[cube][slot])] = true;
-    }
-  } else {
-    for (int square = 1; square <= squares; ++square) {
-      int drawn = 0;
-      for (int k = 1; k <= 4; ++k) drawn += sideowner[square][k] != 0;
-      if (drawn == 2)
-        for (int k = 1; k <= 4; ++k) danger[static_cast<std::size_t>(cellline[square][k])] = true;
-    }
-  }
+  std::array<bool, edges + 1> danger{};
+  if (gamemode == Plexor)
+    shell::unsafeLines(shell::Figures{cubeline, cubeedgeowner, cubescored}, danger);
+  else
+    shell::unsafeLines(shell::Figures{cellline, sideowner, cellscored}, danger);
   std::vector<int> out;
   for (int edge = 1; edge <= edges; ++edge)
-    if (lineowner[edge] == 0 && !danger[static_cast<std::size_t>(edge)] && inPlay(locate(edge))) out.push_back(edge);
+    if (lineFree(edge) && !danger[static_cast<std::size_t>(edge)]) out.push_back(edge);
   return out;
 }
 
 int TesseractBoard::superHintCount() const { return static_cast<int>(safeEdges().size()); }
 
-// The computer's move: the lowest figure lacking one side is completed and
-// the referee passes again (true); else a random safe edge, else any
-// playable one, closes its turn (false).
-bool TesseractBoard::computerLine() {
-  turn = 0;
-  if (gamemode == Plexor) {
-    for (int cube = 1; cube <= cubes; ++cube) {
-      int drawn = 0, missing = 0;
-      for (int slot = 1; slot <= 12; ++slot) {
-        drawn += cubeedgeowner[cube][slot] != 0;
-        if (cubeedgeowner[cube][slot] == 0) missing = cubeline[cube][slot];
-      }
-      if (drawn != 11 || !inPlay(locate(missing))) continue;
-      compbusy = 1;
-      showComputerEdge(missing);
-      lastMoveOf(missing);
-      recordEdge(missing, redOwner);
-      linestate[missing] = static_cast<std::int32_t>(palette::redcolour);
-      return true;
-    }
-  } else {
-    for (int square = 1; square <= squares; ++square) {
-      int drawn = 0, missing = 0;
-      for (int k = 1; k <= 4; ++k) {
-        drawn += sideowner[square][k] != 0;
-        if (sideowner[square][k] == 0) missing = cellline[square][k];
-      }
-      if (drawn != 3 || !inPlay(locate(missing))) continue;
-      compbusy = 1;
-      showComputerEdge(missing);
-      lastMoveOf(missing);
-      recordEdge(missing, redOwner);
-      linestate[missing] = static_cast<std::int32_t>(palette::redcolour);
-      return true;
-    }
-  }
-  std::vector<int> candidates = safeEdges();
-  if (candidates.empty()) {
-    if (hintItem->checked) runtime().msgBox("No good moves left");
-    circleMovesLeft->visible = false;
-    for (int edge = 1; edge <= edges; ++edge)
-      if (lineowner[edge] == 0 && inPlay(locate(edge))) candidates.push_back(edge);
-  }
-  const int edge =
-      candidates[static_cast<std::size_t>(randomPick(runtime().rnd(), static_cast<int>(candidates.size())) - 1)];
-  compbusy = 0;
-  movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0) - 1) + " moves left";
-  // The closing edge stays a move of the computer: nothing else plays meanwhile.
-  compbusy = 1;
+// The computer's edge; the one that closes its turn counts in the moves left
+// already and holds a moment longer.
+void TesseractBoard::drawComputerLine(int edge, bool closing) {
+  if (closing) movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0) - 1) + " moves left";
   showComputerEdge(edge);
-  runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);
-  compbusy = 0;
+  if (closing) runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);
   lastMoveOf(edge);
   recordEdge(edge, redOwner);
   linestate[edge] = static_cast<std::int32_t>(palette::redcolour);
-  blueTurnMarker->visible = true;
-  redTurnMarker->visible = false;
-  statusLine->foreColour = palette::bluecolour;
-  statusLine->caption = "No score    Blue's turn.";
-  return false;
 }
 
 // The computer's edge shows yellow for a moment where it is drawn, then
@@ -394,8 +288,8 @@ void TesseractBoard::showComputerEdge(int edge) {
   markPosition(position, palette::redcolour);
   guideLines[position].borderStyle = LineStyle::Solid;
   guideLines[position].borderWidth = 2;
-  backoff();
-  if (accurateViewItem->checked) losefour();
+  thinCubeLinesIfAsked();
+  if (accurateViewItem->checked) hideSeenThroughEdges();
 }
 
 }  // namespace tesseract

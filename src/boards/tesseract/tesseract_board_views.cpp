@@ -57,7 +57,7 @@ int TesseractBoard::edgeShownAt(int position) const {
 // ---- the View turn ---------------------------------------------------------------
 
 void TesseractBoard::turnView(int button) {
-  getfour();
+  showSeenThroughEdges();
   if (button == 0 || button == 2) {
     // The cycle L1 <- L7 <- L3 <- L5 <- L1 for "<", the other way for ">";
     // the cube that wraps round takes the visibility of its line 1.
@@ -93,15 +93,15 @@ void TesseractBoard::turnView(int button) {
   for (int k = 1; k <= 8; ++k) cubeSwitches[k].enabled = home;
   for (int i : rotateButtons.indices()) rotateButtons[i].enabled = home;
   if (!home && viewButtons.contains(button)) viewButtons[button].enabled = true;
-  if (lineGame()) afterturner();
-  backoff();
+  if (lineGame()) redrawTakenEdges();
+  thinCubeLinesIfAsked();
   if (!lineGame()) redrawClaims();
 }
 
 // ---- the Rotate turns --------------------------------------------------------------
 
 void TesseractBoard::rotate(int button) {
-  getfour();
+  showSeenThroughEdges();
   const int axis = button == 0 || button == 2 ? 0 : button == 1 || button == 3 ? 1 : 2;
   const int step = button == 2 || button == 3 || button == 4 ? 1 : -1;
   int& counter = axis == 0 ? turnlr : axis == 1 ? turnud : turnslant;
@@ -128,12 +128,12 @@ void TesseractBoard::rotate(int button) {
   for (int k = 1; k <= 8; ++k) cubeSwitches[k].enabled = home;
   for (int i : viewButtons.indices()) viewButtons[i].enabled = home;
   for (int i : rotateButtons.indices()) rotateButtons[i].enabled = home || i == button;
-  if (lineGame()) afterturner();
-  backoff();
+  if (lineGame()) redrawTakenEdges();
+  thinCubeLinesIfAsked();
   // The circles stay where the View step puts them; the drawn edges follow
   // the colours.
   if (!lineGame()) layOverlays();
-  if (accurateViewItem->checked) losefour();
+  if (accurateViewItem->checked) hideSeenThroughEdges();
 }
 
 // ---- the redraws --------------------------------------------------------------------
@@ -152,7 +152,7 @@ void TesseractBoard::markPosition(int position, Colour colour) {
 }
 
 // Every taken edge of a line game, drawn where the colours now show it.
-void TesseractBoard::afterturner() {
+void TesseractBoard::redrawTakenEdges() {
   for (int position = 1; position <= edges; ++position)
     overlays[position].visible = inverseOverlays[position].visible = false;
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
@@ -162,19 +162,19 @@ void TesseractBoard::afterturner() {
   }
 }
 
-void TesseractBoard::backoff() {
+void TesseractBoard::thinCubeLinesIfAsked() {
   if (!fatnessItem->checked) return;
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
 }
 
-void TesseractBoard::getfour() {
+void TesseractBoard::showSeenThroughEdges() {
   for (int position : hiddenLarge)
     for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).visible = true;
   for (int position : hiddenSmall)
     for (const CubeLine& l : positionlines(position)) inverseLine(l.cube, l.index).visible = true;
 }
 
-void TesseractBoard::losefour() {
+void TesseractBoard::hideSeenThroughEdges() {
   for (int position : hiddenLarge) overlays[position].visible = false;
   for (int position : hiddenSmall) inverseOverlays[position].visible = false;
   for (int position : hiddenLarge)

@@ -525,10 +525,9 @@ void TesseractBoard::onLoad() {
   gamemode = Ostrel;
   view = clickview = 0;
   turnlr = turnud = turnslant = 0;
-  turn = 0;
-  mover = 0;
+  turn = shell::Player::Blue;
   firstmover = 1;
-  compbusy = 0;
+  busy = 0;
   roundlogged = 0;
   lineowner.fill(0);
   linestate.fill(0);
@@ -586,10 +585,8 @@ void TesseractBoard::choosePlayers(int index) {
 void TesseractBoard::lockMenus() { gamesMenu->enabled = optionsMenu->enabled = false; }
 
 void TesseractBoard::passTurnTo(bool blue) {
-  turn = blue ? 0 : 1;
-  mover = blue ? 1 : 2;
-  blueTurnMarker->visible = blue;
-  redTurnMarker->visible = !blue;
+  turn = blue ? shell::Player::Blue : shell::Player::Red;
+  showTurnMarkers();
   statusLine->foreColour = blue ? palette::bluecolour : palette::redcolour;
   statusLine->caption = blue ? "Blue player's turn" : "Red player's turn";
 }
@@ -598,7 +595,7 @@ void TesseractBoard::passTurnTo(bool blue) {
 // view home and lets the players open in turn.
 void TesseractBoard::newGame() {
   suddenDeath.stop();
-  compbusy = 0;
+  busy = 0;
   gamesMenu->enabled = optionsMenu->enabled = true;
   otherGames.menu->enabled = subLevelsMenu->enabled = accurateViewItem->enabled = true;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
@@ -639,8 +636,7 @@ void TesseractBoard::newGame() {
     circleMovesLeft->caption = "32 non-scoring moves left";
     circleMovesLeft->visible = true;
   }
-  blueScore->caption = numText(0);
-  redScore->caption = numText(0);
+  resetPoints();
   const bool redOpens = firstmover != 0;
   firstmover = redOpens ? 0 : 1;
   passTurnTo(!redOpens);
@@ -746,12 +742,12 @@ void TesseractBoard::chooseSubLevel(int index) {
 
 void TesseractBoard::toggleAccurateView() {
   if (accurateViewItem->checked) {
-    getfour();
+    showSeenThroughEdges();
     accurateViewItem->checked = false;
     return;
   }
   accurateViewItem->checked = true;
-  losefour();
+  hideSeenThroughEdges();
   runtime().msgBox(
       "   This menu option when checked like it will be now, is to show the tesseract (that is what a 4D version of a "
       "cube is called) from an accurate 4D perspective, in which you can see all 6 sides of the 4 cubes closest to "
@@ -779,7 +775,7 @@ void TesseractBoard::toggleAccurateView() {
 
 void TesseractBoard::toggleFatness() {
   fatnessItem->checked = !fatnessItem->checked;
-  backoff();
+  thinCubeLinesIfAsked();
 }
 
 // The grid numbers always name what the current view shows.
@@ -820,7 +816,7 @@ void TesseractBoard::toggleKeypad() {
 // claim games, a move number in the line games.
 void TesseractBoard::playTypedMove() {
   lockMenus();
-  if (compbusy == 1) return;
+  if (busy == 1) return;
   const auto typed = keypad.take();
   if (!typed) return;
   if (claimGame()) {

@@ -138,4 +138,7 @@ class TriangleBoard : public forms::Form,
   shell::Services& services_;
 };
 
+// The line game reads these members; a missing one is named here.
+static_assert(shell::OstrelBoard<TriangleBoard>);
+
 }  // namespace triangle

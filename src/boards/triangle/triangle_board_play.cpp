@@ -168,8 +168,7 @@ void TriangleBoard::newGame() {
   clearOstrel();
   chooseSize(checkedSize());
   celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
+  resetPoints();
   statusLine->foreColour = palette::bluecolour;
   statusLine->caption = gamemode > Zendle ? "Click a circle to begin playing" : "Click a line to begin playing";
   for (int line = 1; line <= lines; ++line) {
@@ -184,12 +183,12 @@ void TriangleBoard::newGame() {
   const bool redOpensLineGame = firstmover == 0 && (gameItems[Ostrel].checked || gameItems[Zendle].checked);
   blueTurnMarker->visible = !redOpensLineGame;
   redTurnMarker->visible = redOpensLineGame;
-  turn = 0;
+  turn = shell::Player::Blue;
   if (redOpensLineGame) {
     // The computer's opening line is the game's first: the sizes go away.
     if (onePlayer()) putSizesAway();
     // The referee goes on as if Blue had drawn a line that completed nothing.
-    turn = 1;
+    turn = shell::Player::Red;
     afterOstrelMove(zendle());
   }
   if (claimGame()) openClaimGame();

@@ -25,6 +25,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/keypad.h"
+#include "shell/line_game.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -33,11 +34,13 @@
 
 namespace triangle4d {
 
-class Triangle4dBoard : public forms::Form {
+class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoard, lines> {
  public:
   // Games Menu indices; 2 and 5 are separators.
   enum Game { Ostrel = 1, ThwonkClassic = 3, ThwonkSetCount = 4, ThwonkMoveSetCount = 7 };
-  static constexpr int blue = 1, red = 2, absent = 5;
+  // Owner values of lines and cell sides (the Player values); 5 an absent line.
+  static constexpr int blue = shell::ownerValue(shell::Player::Blue), red = shell::ownerValue(shell::Player::Red),
+                       absent = 5;
   static constexpr int drawnWidth = 4;
   static constexpr int freeCircle = 1, takenCircle = 8;
 
@@ -86,16 +89,15 @@ class Triangle4dBoard : public forms::Form {
 
   // ---- members ----
   int gamemode = Ostrel;
-  int mover = blue;
   int firstmover = 1;  // flipped by New game: 0 lets Red open
   int movesleft = moves;
-  int busy = 0;        // the computer is playing its line turn
   int thwonkflag = 0;  // the computer's claim is being shown: painted yellow
   int scored = 0;      // the line move completed a cell
   int roundlogged = 0;
   forms::Colour pencolour = 0xFF0000;  // the next line's colour
   forms::Table<int, lines> linestate{};
   forms::Table<forms::Table<int, 3>, cells> sideowner{};
+  forms::Table<int, cells> cellscored{};
   forms::Table<forms::Colour, 5> flashsaved{};  // a flashing cell's arrays' colours
 
   // ---- procedures ----
@@ -130,6 +132,18 @@ class Triangle4dBoard : public forms::Form {
   void refreshHints();
   void endGame();
 
+  // ---- what the computer's choice of a line reads (shell/line_game.h) ----
+  template <class F>
+  void withFigures(F&& f) {
+    f(shell::Figures{sidelines, sideowner, cellscored});
+  }
+  bool lineFree(int line) const { return linestate[line] == 0; }
+  bool warnsNoGoodMoves() const { return noGoodMovesItem->checked; }
+  void noSafeLineLeft() {
+    safeMovesLeft->visible = false;
+    hintsList->visible = false;
+  }
+
   // ---- Thwonk ----
   void claimCircle(int cell);
   void playLastCell();
@@ -142,7 +156,11 @@ class Triangle4dBoard : public forms::Form {
   void paintClaimedCell(int cell);
 
   bool onePlayer() const { return playerItems[1].checked; }
-  bool thwonkGame() const { return gamemode > 2; }
+  bool thwonkGame() const {
+    return gamemode == ThwonkClassic || gamemode == ThwonkSetCount || gamemode == ThwonkMoveSetCount;
+  }
+  // The game whose last free cell is the Thwonk move.
+  bool thwonkMoveGame() const { return gamemode == ThwonkMoveSetCount; }
 
  protected:
   void design() override;
@@ -155,8 +173,6 @@ class Triangle4dBoard : public forms::Form {
   void lockMenus();
   void showMovesLeft();
   void passLineTurn();
-  // The free side of the highest cell with two sides drawn, or 0.
-  int completingLine() const;
   void playClaim(int cell);
   void settleClaim(int cell, int owner);
   void recountClaims();
@@ -167,5 +183,8 @@ class Triangle4dBoard : public forms::Form {
 
   shell::Services& services_;
 };
+
+// The computer's choice of a line reads these members; a missing one is named here.
+static_assert(shell::LineChoiceBoard<Triangle4dBoard>);
 
 }  // namespace triangle4d

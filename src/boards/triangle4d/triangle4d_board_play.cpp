@@ -3,6 +3,7 @@
 // Thwonk games with the computer's reply and the automatic last cell, the
 // cell painters, the end of a game and New game.
 #include <algorithm>
+#include <array>
 
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/numbers.h"
@@ -61,20 +62,17 @@ void Triangle4dBoard::drawLine(int line) {
     stroke.borderWidth = drawnWidth;
     stroke.borderColour = pencolour;
   }
-  linestate[line] = mover;
+  linestate[line] = shell::ownerValue(turn);
   scoreLine(line);
   if (scored == 0)
     passLineTurn();
-  else if (mover == blue)
+  else if (turn == shell::Player::Blue)
     suddenDeath.restart(onePlayer());
   if (movesleft == 0) endGame();
 }
 
 void Triangle4dBoard::passLineTurn() {
-  const bool blueDrew = mover == blue;
-  mover = blueDrew ? red : blue;
-  blueTurnMarker->visible = !blueDrew;
-  redTurnMarker->visible = blueDrew;
+  const bool blueDrew = passTurn() == shell::Player::Blue;
   statusLine->caption = blueDrew ? "Red player's turn" : "Blue player's turn";
   statusLine->foreColour = blueDrew ? palette::darkredcolour : palette::bluecolour;
   pencolour = blueDrew ? redPlayerName->backColour : bluePlayerName->backColour;
@@ -84,41 +82,26 @@ void Triangle4dBoard::passLineTurn() {
     computerTurn();
 }
 
+// Each completed cell scores and flashes on its own, in ascending order.
 void Triangle4dBoard::scoreLine(int line) {
-  const auto& pairs = linesides(line);
-  for (const CellSide& p : pairs) sideowner[p.cell][p.side] = mover;
+  for (const CellSide& p : linesides(line)) sideowner[p.cell][p.side] = shell::ownerValue(turn);
   if (gamemode != Ostrel) return;
-  for (const CellSide& p : pairs) {
-    const auto& sides = sideowner[p.cell];
-    if (std::all_of(sides.begin(), sides.end(), [](int owner) { return owner != 0; })) flashCompletedCell(p.cell);
-  }
+  for (int cell : shell::completedFigures(shell::Figures{sidelines, sideowner, cellscored})) flashCompletedCell(cell);
 }
 
 // ---- the computer's line turn --------------------------------------------------------
 
-int Triangle4dBoard::completingLine() const {
-  for (int cell = cells; cell >= 1; --cell) {
-    const auto& sides = sideowner[cell];
-    if (std::count(sides.begin(), sides.end(), 0) != 1) continue;
-    for (int side = 1; side <= 3; ++side)
-      if (sides[side] == 0) return cellline[cell][side] + 1;
-  }
-  return 0;
-}
-
 std::vector<int> Triangle4dBoard::safeLines() const {
-  Table<bool, lines> banned{};
-  for (int cell = 1; cell <= cells; ++cell) {
-    const auto& sides = sideowner[cell];
-    if (std::count(sides.begin(), sides.end(), 0) != 2) continue;
-    for (int side = 1; side <= 3; ++side) banned[cellline[cell][side] + 1] = true;
-  }
+  std::array<bool, lines + 1> banned{};
+  shell::unsafeLines(shell::Figures{sidelines, sideowner, cellscored}, banned);
   std::vector<int> safe;
   for (int line = 1; line <= lines; ++line)
-    if (linestate[line] == 0 && !banned[line]) safe.push_back(line);
+    if (lineFree(line) && !banned[static_cast<std::size_t>(line)]) safe.push_back(line);
   return safe;
 }
 
+// Each line of the turn is judged as it is drawn; the turn ends with the
+// line that completes nothing, or when no line is free.
 void Triangle4dBoard::computerTurn() {
   // The whole turn is the computer's: a click in any of its pauses must not
   // be played as Red's line.
@@ -126,26 +109,13 @@ void Triangle4dBoard::computerTurn() {
   suddenDeath.stop();
   for (;;) {
     runtime().pause(500, PauseMode::ProcessEvents);
-    if (const int line = completingLine()) {
-      highlightLine(line);
-      drawLine(line);
-      refreshHints();
-      continue;
-    }
-    std::vector<int> choice = safeLines();
-    if (choice.empty()) {
-      if (noGoodMovesItem->checked) runtime().msgBox("No good moves left");
-      safeMovesLeft->visible = false;
-      hintsList->visible = false;
-      for (int line = 1; line <= lines; ++line)
-        if (linestate[line] == 0) choice.push_back(line);
-      if (choice.empty()) break;
-    }
-    const int line = choice[static_cast<std::size_t>(randomChoice(runtime(), static_cast<int>(choice.size())) - 1)];
+    bool completes = false;
+    const int line = chooseComputerLine({.completesFrom = shell::FigureOrder::HighestFirst}, completes);
+    if (line == 0) break;
     highlightLine(line);
     drawLine(line);
     refreshHints();
-    break;
+    if (!completes) break;
   }
   busy = 0;
 }
@@ -180,8 +150,8 @@ void Triangle4dBoard::flashCompletedCell(int cell) {
   const auto outline = cellOutline(cell);
   if (outline.empty()) return;
   scored = 1;
-  Label& points = mover == blue ? *blueScore : *redScore;
-  points.caption = numText(static_cast<long long>(val(points.caption)) + 1);
+  cellscored[cell] = 1;
+  addPoints(turn, 1);
   for (std::size_t slot = 0; slot < outline.size(); ++slot)
     flashsaved[static_cast<int>(slot) + 1] = lineStrokes[outline[slot].front()].borderColour;
   for (const auto& array : outline)
@@ -247,7 +217,7 @@ void Triangle4dBoard::playClaim(int cell) {
   statusLine->caption = blueMoves ? "Red player's turn" : "Blue player's turn";
   // The status line keeps the mover's colour until the claim is painted.
   settleClaim(cell, blueMoves ? blue : red);
-  if (movesleft == 1 && gamemode > 5) {
+  if (movesleft == 1 && thwonkMoveGame()) {
     playLastCell();
     return;
   }
@@ -409,13 +379,13 @@ void Triangle4dBoard::newGame() {
     }
   safeMovesLeft->visible = superHintItem->checked;
   hintsList->visible = bestHintItem->checked;
-  blueScore->caption = "0";
-  redScore->caption = "0";
+  resetPoints();
   resetDrawing();
   linestate.fill(0);
   for (int line = 13; line <= 24; ++line) linestate[line] = absent;
   for (auto& sides : sideowner) sides.fill(0);
-  mover = blue;
+  cellscored.fill(0);
+  turn = shell::Player::Blue;
   movesleft = moves;
   showMovesLeft();
   firstmover = firstmover == 0 ? 1 : 0;
@@ -432,7 +402,7 @@ void Triangle4dBoard::openGame() {
   statusLine->foreColour = redOpens ? palette::darkredcolour : palette::bluecolour;
   if (!thwonkGame()) {
     pencolour = statusLine->foreColour;
-    mover = redOpens ? red : blue;
+    turn = redOpens ? shell::Player::Red : shell::Player::Blue;
   }
   if (!redOpens || !onePlayer()) return;
   const int r = randomChoice(runtime(), moves);

@@ -307,7 +307,7 @@ void Triangle4dBoard::onLoad() {
   top = (runtime().host().screenHeight() - height) / 2 - 300;
   boardPicture->setBounds(0, 0, clientWidth(), clientHeight());
   gamemode = Ostrel;
-  mover = blue;
+  turn = shell::Player::Blue;
   pencolour = palette::bluecolour;
   movesleft = moves;
   // A board opened again is the board of its first opening: nothing of the
@@ -315,6 +315,7 @@ void Triangle4dBoard::onLoad() {
   // rows from the results list.
   linestate.fill(0);
   for (auto& sides : sideowner) sides.fill(0);
+  cellscored.fill(0);
   busy = 0;
   thwonkflag = 0;
   scored = 0;

@@ -114,6 +114,12 @@ void edgeMembers(std::vector<int>& out, int line, Projection p) {
 }  // namespace
 
 const Table<Table<int, 3>, tableCells> cellline = celllineData;
+const Table<Table<int, 3>, cells> sidelines = [] {
+  Table<Table<int, 3>, cells> t{};
+  for (int cell = 1; cell <= cells; ++cell)
+    for (int side = 1; side <= 3; ++side) t[cell][side] = celllineData[cell][side] + 1;
+  return t;
+}();
 
 const std::array<CellSide, 3>& linesides(int line) {
   static const auto rows = [] {

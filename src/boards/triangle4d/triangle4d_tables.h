@@ -47,6 +47,8 @@ inline constexpr std::array<int, 3> secondClickAreas = {300, 380, 460};
 // The cell's three sides as line indexes (line number less one): side 1 the
 // cube edge, sides 2 and 3 the group lines.
 extern const forms::Table<forms::Table<int, 3>, tableCells> cellline;
+// The cells' sides as line numbers, as the line game reads its figures.
+extern const forms::Table<forms::Table<int, 3>, cells> sidelines;
 
 struct CellSide {
   int cell, side;

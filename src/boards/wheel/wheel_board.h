@@ -91,4 +91,7 @@ class WheelBoard : public forms::Form,
   shell::Services& services_;
 };
 
+// The line game reads these members; a missing one is named here.
+static_assert(shell::OstrelBoard<WheelBoard>);
+
 }  // namespace wheel

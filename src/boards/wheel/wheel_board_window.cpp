@@ -211,8 +211,7 @@ void WheelBoard::newGame() {
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
   clearOstrel();
   celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
+  resetPoints();
   display.clear();
   statusLine->foreColour = palette::bluecolour;
   statusLine->caption = claimGame() ? "Click a circle to begin playing" : "Click a line to begin playing";
@@ -237,7 +236,7 @@ void WheelBoard::newGame() {
     case SuperThwonk: afterThwonkMove(); break;
     case RibbonThwonk: afterRibbonThwonkMove(); break;
     default:
-      turn = 1;
+      turn = shell::Player::Red;
       afterOstrelMove();
       break;
   }

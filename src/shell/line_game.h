@@ -1,0 +1,343 @@
+// The line game every board plays: Ostrel, Plexor and Zendle on the 2D
+// boards, the cube, the tesseract and the 4D triangle board. A move draws one
+// free line. The line is recorded as a side of every figure it bounds (a
+// cell, a square, a cube); a figure whose sides are all drawn (in Zendle: all
+// by the player who drew the line) scores for that player, every figure the
+// line completed at once, and the scorer draws again (in Zendle the turn
+// passes all the same). When no line is free the game ends and its rows are
+// written. Red may be the computer: it completes the first figure that lacks
+// one side, through its free side; else it draws a random free line that
+// brings no figure within one side of completion; else any free line.
+//
+// What the shell holds here, once for every board:
+// - the figures as data (`Figures`): recordSides(), drawnSides(),
+//   completedFigures(), completingLine(), unsafeLines();
+// - the texts of a score (scoreCaption(), "No good moves left");
+// - the game under way (`LineGame`): whose move it is as a Player, each
+//   side's points as numbers (the count captions and the "Your turn"
+//   markers are written from them, never read back), and the referee:
+//   scoring, keeping or passing the turn, the end of the game and the
+//   computer's order of preference.
+//
+// What stays with the board are hooks, named in the concept `LineBoard`:
+// which figures the game under way counts (withFigures), which lines are
+// still free, how a completed figure flashes and a computer's line is drawn
+// (colours, lengths, pauses, events processed, copies and views), the moves
+// left and hints it shows, what ends its game and how the person is given
+// the move; and one value, `LinePlay`, saying how the game under way speaks
+// and plays (Zendle's counting, " goes again." or "'s turn now.", colours,
+// the largest multiple score it names, whether the computer draws).
+//
+// A board plays it by deriving from LineGame<Board, Lines> (Lines: its
+// number of lines, numbered from 1) and calling referee() once a person's
+// line is recorded, with `turn` already passed to the other player
+// (passTurn() does that), or at New game when Red opens, with turn Red.
+// The 4D triangle board scores each triangle as it flashes and names no
+// multiple score: it keeps its own short referee and takes the figures, the
+// turn, the points and chooseComputerLine() (concept LineChoiceBoard).
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <concepts>
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "forms/numbers.h"
+#include "forms/runtime.h"
+#include "shell/palette.h"
+#include "shell/player.h"
+
+namespace shell {
+
+// ---- the figures as data -------------------------------------------------------------
+
+// One kind of figure a line can complete, as three of the board's tables:
+// `line[f][k]` the line on side k of figure f, `owner[f][k]` the owner value
+// of whoever drew it (0 undrawn), `scored[f]` 1 once the figure has counted.
+template <class Lines, class Owners, class Scored>
+struct Figures {
+  const Lines& line;
+  Owners& owner;
+  Scored& scored;
+
+  static constexpr int first = Lines::first, last = Lines::last;
+  static constexpr int sides = std::remove_cvref_t<decltype(std::declval<const Lines&>()[first])>::count;
+};
+template <class L, class O, class S>
+Figures(const L&, O&, S&) -> Figures<L, O, S>;
+
+// Every side `line` forms gets `owner`.
+template <class F>
+void recordSides(const F& fig, int line, int owner) {
+  for (int f = F::first; f <= F::last; ++f)
+    for (int k = 1; k <= F::sides; ++k)
+      if (fig.line[f][k] == line) fig.owner[f][k] = owner;
+}
+
+// The sides drawn by anybody, or with `only` set (Zendle) by that owner alone.
+template <class Row>
+int drawnSides(const Row& owners, int only = 0) {
+  int n = 0;
+  for (const auto owner : owners) n += only != 0 ? owner == only : owner != 0;
+  return n;
+}
+
+// The figures whose every side is drawn and which have not scored yet, in
+// ascending order.
+template <class F>
+std::vector<int> completedFigures(const F& fig, int only = 0) {
+  std::vector<int> completed;
+  for (int f = F::first; f <= F::last; ++f)
+    if (fig.scored[f] == 0 && drawnSides(fig.owner[f], only) == F::sides) completed.push_back(f);
+  return completed;
+}
+
+enum class FigureOrder { LowestFirst, HighestFirst };
+
+// The free side of the first figure in `order` that lacks one side and whose
+// free side the board lets the computer draw (`playable`); 0 for none.
+// A board limits the computer that way with canComplete(line).
+template <class F, class Playable>
+int completingLine(const F& fig, Playable playable, FigureOrder order = FigureOrder::LowestFirst) {
+  const bool up = order == FigureOrder::LowestFirst;
+  for (int f = up ? F::first : F::last; up ? f <= F::last : f >= F::first; f += up ? 1 : -1) {
+    if (drawnSides(fig.owner[f]) != F::sides - 1) continue;
+    for (int k = 1; k <= F::sides; ++k)
+      if (fig.owner[f][k] == 0) {
+        if (playable(fig.line[f][k])) return fig.line[f][k];
+        break;
+      }
+  }
+  return 0;
+}
+
+// Marks the sides of every figure two sides short: drawing one would leave
+// the figure to the other player.
+template <class F, class Flags>
+void unsafeLines(const F& fig, Flags& unsafe) {
+  for (int f = F::first; f <= F::last; ++f)
+    if (drawnSides(fig.owner[f]) == F::sides - 2)
+      for (int k = 1; k <= F::sides; ++k) unsafe[static_cast<std::size_t>(fig.line[f][k])] = true;
+}
+
+// ---- what the status line says ---------------------------------------------------------
+
+inline constexpr const char* noGoodMovesText = "No good moves left";
+
+// How the game under way speaks and plays; the board gives it for its
+// current game (linePlay()).
+struct LinePlay {
+  // Only the drawer's own sides complete a figure, the turn passes after a
+  // score too, and the computer does not draw.
+  bool zendle = false;
+  bool computerDraws = true;  // in a one-player game, when the game allows it
+  // One score says "Blue's turn now." rather than "Blue goes again.".
+  bool turnNow = false;
+  // A score writes the status line in the colour of the player to move.
+  bool colourAfterScore = true;
+  forms::Colour redAfterScore = palette::redtextcolour;
+  forms::Colour redNoScore = palette::redtextcolour;
+  int largestMultiple = 4;  // the most figures at once that the texts name: 4 or 5
+  // Which figure lacking one side the computer completes first.
+  FigureOrder completesFrom = FigureOrder::LowestFirst;
+};
+
+// The status line after a line that completed `completed` figures, with
+// `next` to draw.
+inline std::string scoreCaption(int completed, Player next, const LinePlay& play) {
+  static constexpr std::array<const char*, 4> multiple = {
+      "  Double score!      Two cool!", "  Triple score!      Awesome!", " Quadruple score!   Killer move!",
+      " Quintuple score!   Killer move!"};
+  const std::string name = next == Player::Red ? "Red" : "Blue";
+  if (completed == 0) return "No score    " + name + "'s turn.";
+  if (completed == 1) return " Score!      " + name + (play.turnNow ? "'s turn now." : " goes again.");
+  return multiple[static_cast<std::size_t>(std::min(completed, play.largestMultiple) - 2)];
+}
+
+// ---- the game under way ------------------------------------------------------------------
+
+struct LinePoints {
+  int blue = 0, red = 0;
+  int& of(Player p) { return p == Player::Red ? red : blue; }
+};
+
+// What a board gives the computer's choice of a line (chooseComputerLine):
+// its figures, its free lines, and whether it warns when no safe line is left.
+template <class B>
+concept LineChoiceBoard = requires(B& b, const B& cb, int n) {
+  { B::lineCount } -> std::convertible_to<int>;
+  { b.runtime() } -> std::same_as<forms::Runtime&>;
+  { cb.lineFree(n) } -> std::same_as<bool>;
+  { cb.warnsNoGoodMoves() } -> std::same_as<bool>;
+};
+
+// What a board gives the whole line game: the controls the referee writes
+// and the hooks it calls. Checked beside each board that plays it.
+template <class B>
+concept LineBoard = LineChoiceBoard<B> && requires(B& b, const B& cb, int n) {
+  b.statusLine->caption;
+  b.statusLine->foreColour;
+  b.blueScore->caption;
+  b.redScore->caption;
+  b.blueTurnMarker->visible;
+  b.redTurnMarker->visible;
+  { cb.onePlayer() } -> std::same_as<bool>;
+  { b.linePlay() } -> std::same_as<LinePlay>;
+  b.flashFigure(n);             // a completed figure, marked scored already
+  b.showMovesLeft();            // after every judging
+  b.endLineGame();              // no line is free
+  b.drawComputerLine(n, true);  // true: the line that closes the computer's turn
+  b.personToMove(true);         // true: after the computer's turn
+};
+
+template <class Board, int Lines>
+class LineGame {
+ public:
+  static constexpr int lineCount = Lines;
+
+  Player turn = Player::Blue;  // who draws the next line
+  LinePoints points;           // figures scored in the game under way
+  int busy = 0;                // the computer is drawing: line clicks are ignored
+
+  // A line is drawn: the turn passes to the other player, whose marker shows.
+  // Returns who drew it.
+  Player passTurn() {
+    const Player drew = turn;
+    turn = opponentOf(turn);
+    showTurnMarkers();
+    return drew;
+  }
+  void showTurnMarkers() {
+    board().blueTurnMarker->visible = turn == Player::Blue;
+    board().redTurnMarker->visible = turn == Player::Red;
+  }
+  // Nobody has scored: the counts say 0.
+  void resetPoints() {
+    points = {};
+    board().blueScore->caption = forms::numText(0);
+    board().redScore->caption = forms::numText(0);
+  }
+  void addPoints(Player p, int n) {
+    points.of(p) += n;
+    (p == Player::Red ? board().redScore : board().blueScore)->caption = forms::numText(points.of(p));
+  }
+
+  // Judges the board after a line, plays the computer's lines and hands the
+  // move to the person or ends the game.
+  void referee();
+
+  // The computer's next line in its order of preference: one that completes
+  // a figure (`completes` set), else a random free line that brings no
+  // figure within one side of completion, else (after "No good moves left"
+  // where the board warns) any free line; 0 when no line is free.
+  int chooseComputerLine(const LinePlay& play, bool& completes);
+
+ private:
+  Board& board() { return static_cast<Board&>(*this); }
+
+  void score(int completed, Player drew, const LinePlay& play);
+};
+
+template <class Board, int Lines>
+void LineGame<Board, Lines>::referee() {
+  Board& b = board();
+  for (;;) {
+    const LinePlay play = b.linePlay();
+    const Player drew = opponentOf(turn);
+    std::vector<int> completed;
+    b.withFigures([&](const auto& fig) { completed = completedFigures(fig, play.zendle ? ownerValue(drew) : 0); });
+    if constexpr (requires { b.beforeScoring(completed); }) b.beforeScoring(completed);
+    score(static_cast<int>(completed.size()), drew, play);
+    for (int figure : completed) {
+      b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });
+      b.flashFigure(figure);
+    }
+    b.showMovesLeft();
+    bool anyFree = false;
+    for (int line = 1; line <= Lines && !anyFree; ++line) anyFree = b.lineFree(line);
+    if (!anyFree) {
+      b.endLineGame();
+      return;
+    }
+    if (!(turn == Player::Red && b.onePlayer() && play.computerDraws)) {
+      b.personToMove(false);
+      return;
+    }
+
+    // The computer (Red) completes what lacks a single side, and the referee
+    // judges that line before it draws again.
+    busy = 1;
+    turn = Player::Blue;
+    bool completes = false;
+    const int line = chooseComputerLine(play, completes);
+    if (completes) {
+      b.drawComputerLine(line, false);
+      continue;
+    }
+    b.drawComputerLine(line, true);
+    showTurnMarkers();
+    b.statusLine->foreColour = palette::bluecolour;
+    b.statusLine->caption = scoreCaption(0, Player::Blue, play);
+    busy = 0;
+    b.personToMove(true);
+    return;
+  }
+}
+
+template <class Board, int Lines>
+void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& play) {
+  Board& b = board();
+  if (completed > 0) {
+    addPoints(drew, completed);
+    if (!play.zendle) turn = drew;
+    showTurnMarkers();
+  }
+  b.statusLine->caption = scoreCaption(completed, turn, play);
+  if (completed == 0)
+    b.statusLine->foreColour = turn == Player::Red ? play.redNoScore : palette::bluecolour;
+  else if (play.colourAfterScore)
+    b.statusLine->foreColour = turn == Player::Red ? play.redAfterScore : palette::bluecolour;
+}
+
+template <class Board, int Lines>
+int LineGame<Board, Lines>::chooseComputerLine(const LinePlay& play, bool& completes) {
+  Board& b = board();
+  int line = 0;
+  b.withFigures([&](const auto& fig) {
+    line = completingLine(
+        fig,
+        [&](int l) {
+          if constexpr (requires { b.canComplete(l); })
+            return b.canComplete(l);
+          else
+            return true;
+        },
+        play.completesFrom);
+  });
+  completes = line != 0;
+  if (completes) return line;
+
+  std::array<bool, Lines + 1> unsafe{};
+  b.withFigures([&](const auto& fig) { unsafeLines(fig, unsafe); });
+  std::vector<int> candidates;
+  auto collect = [&](bool safeOnly) {
+    for (int l = 1; l <= Lines; ++l)
+      if (b.lineFree(l) && !(safeOnly && unsafe[static_cast<std::size_t>(l)])) candidates.push_back(l);
+  };
+  collect(true);
+  if (candidates.empty()) {
+    if (b.warnsNoGoodMoves()) b.runtime().msgBox(noGoodMovesText);
+    if constexpr (requires { b.noSafeLineLeft(); }) b.noSafeLineLeft();
+    collect(false);
+    if (candidates.empty()) return 0;
+  }
+  const int count = static_cast<int>(candidates.size());
+  const int k = std::clamp(forms::randomPick(b.runtime().rnd(), count), 1, count);
+  return candidates[static_cast<std::size_t>(k - 1)];
+}
+
+}  // namespace shell
