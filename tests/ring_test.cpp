@@ -284,7 +284,7 @@ TEST(RingOstrel, ALineIsDrawnInAllItsCopiesAndADrawnOneRefused) {
   s.clickLine(48);
   EXPECT_EQ(s.messageTexts(), std::vector<std::string>{"Invalid move!"});
   EXPECT_EQ(s.board.movesleft, 78);
-  EXPECT_EQ(s.board.turn, 0);
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);
   // Drawing line 21 leaves line 9's copies alone.
   s.clickLine(9);
   s.clickLine(21);
@@ -308,7 +308,7 @@ TEST(RingOstrel, ALineCompletingTwoSquaresFlashesEachInTurnAndRestoresTheOwnersC
   EXPECT_EQ(s.pauses(), (std::vector<int>{-3000, -3000}));
   s.expectStatus("  Double score!      Two cool!", blue);
   EXPECT_EQ(s.board.blueScore->caption, "2");
-  EXPECT_EQ(s.board.turn, 0);  // Blue draws again
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);  // Blue draws again
   for (int line : {80, 4, 5, 3}) EXPECT_TRUE(s.drawnIn(line, blue)) << line;
   for (int line : {6, 2, 1}) EXPECT_TRUE(s.drawnIn(line, darkred)) << line;
 
@@ -367,7 +367,7 @@ TEST(RingComputer, CompletesSquaresInARunThenGivesAwayOnlyWhenItMust) {
   // Every cube edge drawn: each link square has two sides, so no link is safe.
   for (int line = 1; line <= 47; ++line) s.board.playLine(line);
   s.board.playLine(80);
-  if (s.board.turn == 1) s.board.playLine(48);  // Red's turn: Red draws a link
+  if (s.board.turn == shell::Player::Red) s.board.playLine(48);  // Red's turn: Red draws a link
   s.board.choosePlayers(0);
   ASSERT_TRUE(s.board.onePlayer());
   s.host.clearMessages();

@@ -128,6 +128,12 @@ void unsafeLines(const F& fig, Flags& unsafe) {
 
 inline constexpr const char* noGoodMovesText = "No good moves left";
 
+// What a line that completes two, three, four or five figures at once says.
+using MultipleScoreTexts = std::array<const char*, 4>;
+inline constexpr MultipleScoreTexts multipleScoreTexts = {
+    "  Double score!      Two cool!", "  Triple score!      Awesome!", " Quadruple score!   Killer move!",
+    " Quintuple score!   Killer move!"};
+
 // How the game under way speaks and plays; the board gives it for its
 // current game (linePlay()).
 struct LinePlay {
@@ -142,6 +148,12 @@ struct LinePlay {
   forms::Colour redAfterScore = palette::redtextcolour;
   forms::Colour redNoScore = palette::redtextcolour;
   int largestMultiple = 4;  // the most figures at once that the texts name: 4 or 5
+  // The ring names three and four at once its own way.
+  const MultipleScoreTexts* multipleTexts = &multipleScoreTexts;
+  // Every figure the line completed counts as scored before the first of
+  // them flashes, rather than each as it flashes: a New game during a flash
+  // then leaves the rest of them unscored on the new board.
+  bool scoredBeforeFlashing = false;
   // Which figure lacking one side the computer completes first.
   FigureOrder completesFrom = FigureOrder::LowestFirst;
 };
@@ -149,13 +161,10 @@ struct LinePlay {
 // The status line after a line that completed `completed` figures, with
 // `next` to draw.
 inline std::string scoreCaption(int completed, Player next, const LinePlay& play) {
-  static constexpr std::array<const char*, 4> multiple = {
-      "  Double score!      Two cool!", "  Triple score!      Awesome!", " Quadruple score!   Killer move!",
-      " Quintuple score!   Killer move!"};
   const std::string name = next == Player::Red ? "Red" : "Blue";
   if (completed == 0) return "No score    " + name + "'s turn.";
   if (completed == 1) return " Score!      " + name + (play.turnNow ? "'s turn now." : " goes again.");
-  return multiple[static_cast<std::size_t>(std::min(completed, play.largestMultiple) - 2)];
+  return (*play.multipleTexts)[static_cast<std::size_t>(std::min(completed, play.largestMultiple) - 2)];
 }
 
 // ---- the game under way ------------------------------------------------------------------
@@ -251,9 +260,12 @@ void LineGame<Board, Lines>::referee() {
     std::vector<int> completed;
     b.withFigures([&](const auto& fig) { completed = completedFigures(fig, play.zendle ? ownerValue(drew) : 0); });
     if constexpr (requires { b.beforeScoring(completed); }) b.beforeScoring(completed);
+    auto markScored = [&](int figure) { b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; }); };
+    if (play.scoredBeforeFlashing)
+      for (int figure : completed) markScored(figure);
     score(static_cast<int>(completed.size()), drew, play);
     for (int figure : completed) {
-      b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });
+      if (!play.scoredBeforeFlashing) markScored(figure);
       b.flashFigure(figure);
     }
     b.showMovesLeft();
