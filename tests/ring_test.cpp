@@ -320,6 +320,33 @@ TEST(RingOstrel, ALineCompletingTwoSquaresFlashesEachInTurnAndRestoresTheOwnersC
   EXPECT_EQ(s.board.lineStrokes[510].borderColour, red);
 }
 
+// The ring names three and four squares at once in its own words.
+TEST(RingOstrel, ALineCompletingThreeOrFourSquaresSaysWowOrAmazing) {
+  for (const auto& [completing, text] : {std::pair<int, std::string>{3, "  Triple score!      Wow!"},
+                                         std::pair<int, std::string>{4, "  Quadruple score!    Amazing!"}}) {
+    RingSession s;
+    s.twoPlayers();
+    // A line with four squares; the first `completing` of them get every
+    // other side.
+    int line = 1;
+    std::vector<int> around;
+    for (;; ++line) {
+      around.clear();
+      for (int square = 1; square <= ring::squares; ++square)
+        for (int side : ring::cellline[square])
+          if (side == line) around.push_back(square);
+      if (around.size() == 4) break;
+    }
+    for (int k = 0; k < completing; ++k)
+      for (int side : ring::cellline[around[static_cast<std::size_t>(k)]])
+        if (side != line && s.board.lineowner[side] == 0) s.board.playLine(side);
+    s.board.playLine(line);
+    EXPECT_EQ(s.board.statusLine->caption, text) << completing;
+    EXPECT_EQ(s.board.points.blue + s.board.points.red,
+              static_cast<int>(val(s.board.blueScore->caption) + val(s.board.redScore->caption)));
+  }
+}
+
 TEST(RingOstrel, TheLastLineEndsTheGameOnceAndNothingIsPlayedAfter) {
   RingSession s;
   s.twoPlayers();

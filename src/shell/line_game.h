@@ -1,5 +1,6 @@
 // The line game every board plays: Ostrel, Plexor and Zendle on the 2D
-// boards, the cube, the tesseract and the 4D triangle board. A move draws one
+// boards, the cube, the ring, the tetrahedron, the tesseract and the 4D
+// triangle board. A move draws one
 // free line. The line is recorded as a side of every figure it bounds (a
 // cell, a square, a cube); a figure whose sides are all drawn (in Zendle: all
 // by the player who drew the line) scores for that player, every figure the
@@ -26,7 +27,8 @@
 // left and hints it shows, what ends its game and how the person is given
 // the move; and one value, `LinePlay`, saying how the game under way speaks
 // and plays (Zendle's counting, " goes again." or "'s turn now.", colours,
-// the largest multiple score it names, whether the computer draws).
+// the largest multiple score it names and the ring's own words for them,
+// whether the computer draws).
 //
 // A board plays it by deriving from LineGame<Board, Lines> (Lines: its
 // number of lines, numbered from 1) and calling referee() once a person's
@@ -150,10 +152,6 @@ struct LinePlay {
   int largestMultiple = 4;  // the most figures at once that the texts name: 4 or 5
   // The ring names three and four at once its own way.
   const MultipleScoreTexts* multipleTexts = &multipleScoreTexts;
-  // Every figure the line completed counts as scored before the first of
-  // them flashes, rather than each as it flashes: a New game during a flash
-  // then leaves the rest of them unscored on the new board.
-  bool scoredBeforeFlashing = false;
   // Which figure lacking one side the computer completes first.
   FigureOrder completesFrom = FigureOrder::LowestFirst;
 };
@@ -260,12 +258,9 @@ void LineGame<Board, Lines>::referee() {
     std::vector<int> completed;
     b.withFigures([&](const auto& fig) { completed = completedFigures(fig, play.zendle ? ownerValue(drew) : 0); });
     if constexpr (requires { b.beforeScoring(completed); }) b.beforeScoring(completed);
-    auto markScored = [&](int figure) { b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; }); };
-    if (play.scoredBeforeFlashing)
-      for (int figure : completed) markScored(figure);
     score(static_cast<int>(completed.size()), drew, play);
     for (int figure : completed) {
-      if (!play.scoredBeforeFlashing) markScored(figure);
+      b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });
       b.flashFigure(figure);
     }
     b.showMovesLeft();

@@ -203,8 +203,6 @@ class RingBoard : public forms::Form,
 
   shell::Services& services_;
   bool redOpening_ = false;  // New game plays Red's opening as a two-player move
-  // The computer's completing lines since the person's last line.
-  int computerRun_ = 0;
 };
 
 // The line game reads these members; a missing one is named here.

@@ -98,7 +98,6 @@ void RingBoard::playOstrelLine(int line) {
   drawLine(line, drew == shell::Player::Red ? palette::redcolour : palette::bluecolour);
   lineNumbers[line].visible = false;
   lastMove->caption = "Last move: " + numText(moveNumber(line));
-  computerRun_ = 0;
   referee();
 }
 
@@ -113,10 +112,7 @@ constexpr shell::MultipleScoreTexts ringMultipleScores = {"  Double score!      
 
 // A score leaves the status line in the colour it had.
 shell::LinePlay RingBoard::linePlay() const {
-  return {.colourAfterScore = false,
-          .redNoScore = palette::redcolour,
-          .multipleTexts = &ringMultipleScores,
-          .scoredBeforeFlashing = true};
+  return {.colourAfterScore = false, .redNoScore = palette::redcolour, .multipleTexts = &ringMultipleScores};
 }
 
 void RingBoard::flashFigure(int square) {
@@ -133,16 +129,15 @@ void RingBoard::endOfGame() {
   setFocus(*newGameButton);
 }
 
-// The computer's run that took the last line ends with the hints, which show
-// no move after the game.
+// The computer's run that took the last line (busy still) ends with the
+// hints, which show no move after the game.
 void RingBoard::endLineGame() {
   if (gameover == 0) endOfGame();
-  if (computerRun_ > 0) rebuildHints();
+  if (busy == 1) rebuildHints();
 }
 
 // The computer's line: a moment's thought, a moment in yellow, then dark red.
-void RingBoard::drawComputerLine(int line, bool closing) {
-  if (!closing) ++computerRun_;
+void RingBoard::drawComputerLine(int line, bool) {
   lineowner[line] = red;
   setSideOwners(line, red);
   runtime().pause(thinkMs, PauseMode::HoldEvents);
@@ -155,13 +150,8 @@ void RingBoard::drawComputerLine(int line, bool closing) {
   lineNumbers[line].visible = false;
 }
 
-// After the computer's turn the hints are rebuilt. A New game during the
-// flash of a square the computer completed ends its turn there: the hints
-// are rebuilt for the new board and the status line gives Blue the move.
 void RingBoard::personToMove(bool afterComputer) {
-  if (!afterComputer && computerRun_ == 0) return;
-  rebuildHints();
-  if (!afterComputer) showStatus(palette::bluecolour, shell::scoreCaption(0, shell::Player::Blue, linePlay()));
+  if (afterComputer) rebuildHints();
 }
 
 // Free lines that give no square its third side, in ascending order.
