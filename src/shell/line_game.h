@@ -243,6 +243,10 @@ class LineGame {
   // where the board warns) any free line; 0 when no line is free.
   int chooseComputerLine(const LinePlay& play, bool& completes);
 
+  // The free lines that bring no figure within one side of completion, in
+  // ascending order: the computer's first choice, and a board's hints.
+  std::vector<int> safeLines();
+
  private:
   Board& board() { return static_cast<Board&>(*this); }
 
@@ -328,23 +332,28 @@ int LineGame<Board, Lines>::chooseComputerLine(const LinePlay& play, bool& compl
   completes = line != 0;
   if (completes) return line;
 
-  std::array<bool, Lines + 1> unsafe{};
-  b.withFigures([&](const auto& fig) { unsafeLines(fig, unsafe); });
-  std::vector<int> candidates;
-  auto collect = [&](bool safeOnly) {
-    for (int l = 1; l <= Lines; ++l)
-      if (b.lineFree(l) && !(safeOnly && unsafe[static_cast<std::size_t>(l)])) candidates.push_back(l);
-  };
-  collect(true);
+  std::vector<int> candidates = safeLines();
   if (candidates.empty()) {
     if (b.warnsNoGoodMoves()) b.runtime().msgBox(noGoodMovesText);
     if constexpr (requires { b.noSafeLineLeft(); }) b.noSafeLineLeft();
-    collect(false);
+    for (int l = 1; l <= Lines; ++l)
+      if (b.lineFree(l)) candidates.push_back(l);
     if (candidates.empty()) return 0;
   }
   const int count = static_cast<int>(candidates.size());
   const int k = std::clamp(forms::randomPick(b.runtime().rnd(), count), 1, count);
   return candidates[static_cast<std::size_t>(k - 1)];
+}
+
+template <class Board, int Lines>
+std::vector<int> LineGame<Board, Lines>::safeLines() {
+  Board& b = board();
+  std::array<bool, Lines + 1> unsafe{};
+  b.withFigures([&](const auto& fig) { unsafeLines(fig, unsafe); });
+  std::vector<int> safe;
+  for (int l = 1; l <= Lines; ++l)
+    if (b.lineFree(l) && !unsafe[static_cast<std::size_t>(l)]) safe.push_back(l);
+  return safe;
 }
 
 }  // namespace shell

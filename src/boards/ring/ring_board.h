@@ -195,7 +195,6 @@ class RingBoard : public forms::Form,
   void openGame();
   void openWithRed();
   void setSideOwners(int line, int owner);
-  std::vector<int> safeLines();
   void endOfGame();
   void showStatus(forms::Colour colour, const std::string& text);
   template <typename Paint>

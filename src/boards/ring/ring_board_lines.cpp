@@ -1,8 +1,6 @@
 // Ostrel on the ring: the person's line, the referee that scores and
 // flashes completed squares, the computer's lines and the hints; and the
 // drawer and square painters that every game of the board paints with.
-#include <array>
-#include <cstddef>
 #include <vector>
 
 #include "boards/ring/ring_board.h"
@@ -152,16 +150,6 @@ void RingBoard::drawComputerLine(int line, bool) {
 
 void RingBoard::personToMove(bool afterComputer) {
   if (afterComputer) rebuildHints();
-}
-
-// Free lines that give no square its third side, in ascending order.
-std::vector<int> RingBoard::safeLines() {
-  std::array<bool, lines + 1> unsafe{};
-  shell::unsafeLines(shell::Figures{cellline, sideowner, cellscored}, unsafe);
-  std::vector<int> safe;
-  for (int line = 1; line <= lines; ++line)
-    if (lineFree(line) && !unsafe[static_cast<std::size_t>(line)]) safe.push_back(line);
-  return safe;
 }
 
 // ---- hints -------------------------------------------------------------------------
