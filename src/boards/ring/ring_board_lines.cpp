@@ -1,6 +1,7 @@
-// Ostrel on the ring: the person's line, the referee that scores and
-// flashes completed squares, the computer's lines and the hints; and the
-// drawer and square painters that every game of the board paints with.
+// Ostrel on the ring: the person's line and the hooks of the shell's line
+// game (how a completed square flashes, how the computer's line is drawn,
+// the end of the game and the hints); and the drawer and square painters
+// that every game of the board paints with.
 #include <vector>
 
 #include "boards/ring/ring_board.h"
@@ -161,7 +162,7 @@ void RingBoard::rebuildHints() {
     statusLine->foreColour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
     statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }
-  turn = shell::Player::Blue;
+  turn = shell::Player::Blue;  // the computer's turn is over, whatever ended it
   const std::vector<int> safe = safeLines();
   if (!safe.empty()) {
     for (int line : safe) hintsList->addItem(numText(moveNumber(line)));
