@@ -284,7 +284,7 @@ TEST(RingOstrel, ALineIsDrawnInAllItsCopiesAndADrawnOneRefused) {
   s.clickLine(48);
   EXPECT_EQ(s.messageTexts(), std::vector<std::string>{"Invalid move!"});
   EXPECT_EQ(s.board.movesleft, 78);
-  EXPECT_EQ(s.board.turn, 0);
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);
   // Drawing line 21 leaves line 9's copies alone.
   s.clickLine(9);
   s.clickLine(21);
@@ -308,7 +308,7 @@ TEST(RingOstrel, ALineCompletingTwoSquaresFlashesEachInTurnAndRestoresTheOwnersC
   EXPECT_EQ(s.pauses(), (std::vector<int>{-3000, -3000}));
   s.expectStatus("  Double score!      Two cool!", blue);
   EXPECT_EQ(s.board.blueScore->caption, "2");
-  EXPECT_EQ(s.board.turn, 0);  // Blue draws again
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);  // Blue draws again
   for (int line : {80, 4, 5, 3}) EXPECT_TRUE(s.drawnIn(line, blue)) << line;
   for (int line : {6, 2, 1}) EXPECT_TRUE(s.drawnIn(line, darkred)) << line;
 
@@ -318,6 +318,33 @@ TEST(RingOstrel, ALineCompletingTwoSquaresFlashesEachInTurnAndRestoresTheOwnersC
   s.expectStatus(" Score!      Red goes again.", red);
   EXPECT_TRUE(s.drawnIn(51, darkred, 1));
   EXPECT_EQ(s.board.lineStrokes[510].borderColour, red);
+}
+
+// The ring names three and four squares at once in its own words.
+TEST(RingOstrel, ALineCompletingThreeOrFourSquaresSaysWowOrAmazing) {
+  for (const auto& [completing, text] : {std::pair<int, std::string>{3, "  Triple score!      Wow!"},
+                                         std::pair<int, std::string>{4, "  Quadruple score!    Amazing!"}}) {
+    RingSession s;
+    s.twoPlayers();
+    // A line with four squares; the first `completing` of them get every
+    // other side.
+    int line = 1;
+    std::vector<int> around;
+    for (;; ++line) {
+      around.clear();
+      for (int square = 1; square <= ring::squares; ++square)
+        for (int side : ring::cellline[square])
+          if (side == line) around.push_back(square);
+      if (around.size() == 4) break;
+    }
+    for (int k = 0; k < completing; ++k)
+      for (int side : ring::cellline[around[static_cast<std::size_t>(k)]])
+        if (side != line && s.board.lineowner[side] == 0) s.board.playLine(side);
+    s.board.playLine(line);
+    EXPECT_EQ(s.board.statusLine->caption, text) << completing;
+    EXPECT_EQ(s.board.points.blue + s.board.points.red,
+              static_cast<int>(val(s.board.blueScore->caption) + val(s.board.redScore->caption)));
+  }
 }
 
 TEST(RingOstrel, TheLastLineEndsTheGameOnceAndNothingIsPlayedAfter) {
@@ -367,7 +394,7 @@ TEST(RingComputer, CompletesSquaresInARunThenGivesAwayOnlyWhenItMust) {
   // Every cube edge drawn: each link square has two sides, so no link is safe.
   for (int line = 1; line <= 47; ++line) s.board.playLine(line);
   s.board.playLine(80);
-  if (s.board.turn == 1) s.board.playLine(48);  // Red's turn: Red draws a link
+  if (s.board.turn == shell::Player::Red) s.board.playLine(48);  // Red's turn: Red draws a link
   s.board.choosePlayers(0);
   ASSERT_TRUE(s.board.onePlayer());
   s.host.clearMessages();

@@ -370,7 +370,7 @@ TEST_F(TetrahedronFixture, ARefusedLineKeepsThePlayerToMove) {
   turn(1);
   type("26");
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"   Invalid move!"});
-  EXPECT_EQ(board.turn, 1);
+  EXPECT_EQ(board.turn, shell::Player::Red);
   EXPECT_TRUE(board.redTurnMarker->visible);
   EXPECT_FALSE(board.blueTurnMarker->visible);
   EXPECT_EQ(board.lastMove->caption, "Last move: 26");
@@ -400,7 +400,7 @@ TEST_F(TetrahedronFixture, ALineThatCompletesTrianglesScoresAndBlinksThem) {
     clickNumber(c.line);
     EXPECT_EQ(board.statusLine->caption, c.text);
     EXPECT_EQ(board.blueScore->caption, numText(c.count));
-    EXPECT_EQ(board.turn, 0);  // Blue goes again
+    EXPECT_EQ(board.turn, shell::Player::Blue);  // Blue goes again
     EXPECT_TRUE(board.blueTurnMarker->visible);
     EXPECT_EQ(host.pauses().size(), pauses + 2 * c.count);
     EXPECT_EQ(flashed, std::vector<forms::Colour>{palette::flashcolour});
@@ -450,7 +450,7 @@ TEST_F(TetrahedronFixture, TheComputerCompletesTheLowestTriangleThenDrawsASafeLi
   EXPECT_EQ(board.redScore->caption, "4");
   EXPECT_EQ(board.lineowner[7], Board::redOwner);  // the lowest safe line
   EXPECT_EQ(board.busy, 0);
-  EXPECT_EQ(board.turn, 0);
+  EXPECT_EQ(board.turn, shell::Player::Blue);
 }
 
 TEST_F(TetrahedronFixture, WithNoSafeLineLeftTheComputerDrawsAnyFreeLine) {
@@ -464,7 +464,7 @@ TEST_F(TetrahedronFixture, WithNoSafeLineLeftTheComputerDrawsAnyFreeLine) {
         for (int side = 1; side <= 3; ++side)
           if (celllineOf(cell, side) == line) board.sideowner[cell][side] = Board::blueOwner;
     }
-    board.turn = 1;
+    board.turn = shell::Player::Red;
   });
   host.scriptRandom({0.999});
   rt.enter([&] { board.linescore(); });
@@ -508,7 +508,7 @@ TEST_F(TetrahedronFixture, AWholeGameAgainstTheComputerStaysOnTheBoardAndEndsOnc
 
 TEST_F(TetrahedronFixture, BetweenTwoPlayersRedsOpeningLineGameShowsRedToMove) {
   start(Board::OstrelEasy, true, false);
-  EXPECT_EQ(board.turn, 1);
+  EXPECT_EQ(board.turn, shell::Player::Red);
   EXPECT_TRUE(drawnPlaces().empty());
   EXPECT_TRUE(board.redTurnMarker->visible);
   EXPECT_FALSE(board.blueTurnMarker->visible);
@@ -550,7 +550,7 @@ TEST_F(TetrahedronFixture, TheComputerOpensALineGameWithOneLine) {
   EXPECT_EQ(board.movesLeft->caption, "38");
   EXPECT_FALSE(board.otherGames.menu->enabled);
   EXPECT_FALSE(board.gamesMenu->enabled || board.subLevelsMenu->enabled || board.optionsMenu->enabled);
-  EXPECT_EQ(board.turn, 0);
+  EXPECT_EQ(board.turn, shell::Player::Blue);
 }
 
 }  // namespace

@@ -320,7 +320,7 @@ TEST_F(TetrahedronFixture, NewGameAlternatesTheOpenerAcrossGamesAndKeepsTheResul
   EXPECT_EQ(shownCircles(), cells);
   rt.chooseMenu(board.gameItems[Board::OstrelFull]);
   rt.chooseMenu(*board.newGameItem);  // Red opens the line game; two players
-  EXPECT_EQ(board.turn, 1);
+  EXPECT_EQ(board.turn, shell::Player::Red);
   EXPECT_EQ(board.movesLeft->caption, "39");
   EXPECT_EQ(board.statusLine->caption, "Click on two connected circles to play");
   EXPECT_TRUE(board.viewButtons[0].visible);

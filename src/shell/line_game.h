@@ -1,5 +1,6 @@
 // The line game every board plays: Ostrel, Plexor and Zendle on the 2D
-// boards, the cube, the tesseract and the 4D triangle board. A move draws one
+// boards, the cube, the ring, the tetrahedron, the tesseract and the 4D
+// triangle board. A move draws one
 // free line. The line is recorded as a side of every figure it bounds (a
 // cell, a square, a cube); a figure whose sides are all drawn (in Zendle: all
 // by the player who drew the line) scores for that player, every figure the
@@ -26,7 +27,8 @@
 // left and hints it shows, what ends its game and how the person is given
 // the move; and one value, `LinePlay`, saying how the game under way speaks
 // and plays (Zendle's counting, " goes again." or "'s turn now.", colours,
-// the largest multiple score it names, whether the computer draws).
+// the largest multiple score it names and the ring's own words for them,
+// whether the computer draws).
 //
 // A board plays it by deriving from LineGame<Board, Lines> (Lines: its
 // number of lines, numbered from 1) and calling referee() once a person's
@@ -128,6 +130,12 @@ void unsafeLines(const F& fig, Flags& unsafe) {
 
 inline constexpr const char* noGoodMovesText = "No good moves left";
 
+// What a line that completes two, three, four or five figures at once says.
+using MultipleScoreTexts = std::array<const char*, 4>;
+inline constexpr MultipleScoreTexts multipleScoreTexts = {
+    "  Double score!      Two cool!", "  Triple score!      Awesome!", " Quadruple score!   Killer move!",
+    " Quintuple score!   Killer move!"};
+
 // How the game under way speaks and plays; the board gives it for its
 // current game (linePlay()).
 struct LinePlay {
@@ -142,6 +150,8 @@ struct LinePlay {
   forms::Colour redAfterScore = palette::redtextcolour;
   forms::Colour redNoScore = palette::redtextcolour;
   int largestMultiple = 4;  // the most figures at once that the texts name: 4 or 5
+  // The ring names three and four at once its own way.
+  const MultipleScoreTexts* multipleTexts = &multipleScoreTexts;
   // Which figure lacking one side the computer completes first.
   FigureOrder completesFrom = FigureOrder::LowestFirst;
 };
@@ -149,13 +159,10 @@ struct LinePlay {
 // The status line after a line that completed `completed` figures, with
 // `next` to draw.
 inline std::string scoreCaption(int completed, Player next, const LinePlay& play) {
-  static constexpr std::array<const char*, 4> multiple = {
-      "  Double score!      Two cool!", "  Triple score!      Awesome!", " Quadruple score!   Killer move!",
-      " Quintuple score!   Killer move!"};
   const std::string name = next == Player::Red ? "Red" : "Blue";
   if (completed == 0) return "No score    " + name + "'s turn.";
   if (completed == 1) return " Score!      " + name + (play.turnNow ? "'s turn now." : " goes again.");
-  return multiple[static_cast<std::size_t>(std::min(completed, play.largestMultiple) - 2)];
+  return (*play.multipleTexts)[static_cast<std::size_t>(std::min(completed, play.largestMultiple) - 2)];
 }
 
 // ---- the game under way ------------------------------------------------------------------
@@ -235,6 +242,10 @@ class LineGame {
   // figure within one side of completion, else (after "No good moves left"
   // where the board warns) any free line; 0 when no line is free.
   int chooseComputerLine(const LinePlay& play, bool& completes);
+
+  // The free lines that bring no figure within one side of completion, in
+  // ascending order: the computer's first choice, and a board's hints.
+  std::vector<int> safeLines();
 
  private:
   Board& board() { return static_cast<Board&>(*this); }
@@ -321,23 +332,28 @@ int LineGame<Board, Lines>::chooseComputerLine(const LinePlay& play, bool& compl
   completes = line != 0;
   if (completes) return line;
 
-  std::array<bool, Lines + 1> unsafe{};
-  b.withFigures([&](const auto& fig) { unsafeLines(fig, unsafe); });
-  std::vector<int> candidates;
-  auto collect = [&](bool safeOnly) {
-    for (int l = 1; l <= Lines; ++l)
-      if (b.lineFree(l) && !(safeOnly && unsafe[static_cast<std::size_t>(l)])) candidates.push_back(l);
-  };
-  collect(true);
+  std::vector<int> candidates = safeLines();
   if (candidates.empty()) {
     if (b.warnsNoGoodMoves()) b.runtime().msgBox(noGoodMovesText);
     if constexpr (requires { b.noSafeLineLeft(); }) b.noSafeLineLeft();
-    collect(false);
+    for (int l = 1; l <= Lines; ++l)
+      if (b.lineFree(l)) candidates.push_back(l);
     if (candidates.empty()) return 0;
   }
   const int count = static_cast<int>(candidates.size());
   const int k = std::clamp(forms::randomPick(b.runtime().rnd(), count), 1, count);
   return candidates[static_cast<std::size_t>(k - 1)];
+}
+
+template <class Board, int Lines>
+std::vector<int> LineGame<Board, Lines>::safeLines() {
+  Board& b = board();
+  std::array<bool, Lines + 1> unsafe{};
+  b.withFigures([&](const auto& fig) { unsafeLines(fig, unsafe); });
+  std::vector<int> safe;
+  for (int l = 1; l <= Lines; ++l)
+    if (b.lineFree(l) && !unsafe[static_cast<std::size_t>(l)]) safe.push_back(l);
+  return safe;
 }
 
 }  // namespace shell

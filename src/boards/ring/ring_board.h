@@ -16,7 +16,8 @@
 // in their design colours; a drawn line is 4 wide, Blue 0xFF0000, a
 // person's Red 0x0000FF, the computer's Red dark red 0x0000C0 (colours are
 // 0x00BBGGRR). Ostrel keeps owner values, 1 Red and 2 Blue; the square games
-// and Line Thwonk keep the colours themselves. The status line's text colour
+// and Line Thwonk keep the colours themselves. Ostrel is the shell's line
+// game (shell/line_game.h); the board gives its hooks. The status line's text colour
 // is the mover's colour.
 #pragma once
 
@@ -28,12 +29,16 @@
 #include "forms/table.h"
 #include "shell/game_panel.h"
 #include "shell/keypad.h"
+#include "shell/line_game.h"
 #include "shell/network_panel.h"
 #include "shell/services.h"
 
 namespace ring {
 
-class RingBoard : public forms::Form, public shell::GamePanel, public shell::GameMenus {
+class RingBoard : public forms::Form,
+                  public shell::GamePanel,
+                  public shell::GameMenus,
+                  public shell::LineGame<RingBoard, lines> {
  public:
   // Indices of the Games Menu items.
   enum Game {
@@ -45,7 +50,8 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
     SuperSetCount = 12,
     LineThwonkMove = 15
   };
-  static constexpr int red = 1, blue = 2;  // Ostrel's owner values
+  static constexpr int red = shell::ownerValue(shell::Player::Red);  // Ostrel's owner values
+  static constexpr int blue = shell::ownerValue(shell::Player::Blue);
   static constexpr int drawnWidth = 4;
 
   RingBoard(forms::Runtime& runtime, shell::Services& services);
@@ -81,17 +87,16 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
 
   // ---- members ----
   int gamemode = LineThwonk;
-  int turn = 0;        // Ostrel: 1 when Red draws the next line
+  // Ostrel's turn, points and busy (the computer is drawing: line moves and
+  // the keypad wait) are the line game's.
   int movesleft = 80;  // Ostrel's free lines
   int firstmover = 1;  // 1: Red opens the game New game starts, outside Ostrel
-  int busy = 0;        // the computer is completing squares: line moves and the keypad wait
   int gameover = 0;    // the game's rows are written; no move until New game
   forms::Table<int, lines> lineowner{};
   forms::Table<forms::Table<int, 4>, squares> sideowner{};
   forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
   forms::Table<int, squares> cellscored{};
-  forms::Table<int, squares> sidecount{};
-  forms::Table<int, lines> candidates{};
+  forms::Table<int, lines> candidates{};        // Line Thwonk's free lines for the computer
   forms::Table<forms::Colour, 4> flashsaved{};  // the colours a square's sides return to after a flash
 
   // ---- procedures ----
@@ -118,12 +123,22 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   void playOstrelLine(int line);
   // The one drawer of every line move: all copies of the line, 4 wide.
   void drawLine(int line, forms::Colour colour);
-  // Ostrel's referee, after every line: scores, flashes, ends the game and
-  // plays the computer's lines.
-  void referee();
-  void computerLine(int line);
-  // The Best Hint list and the Super Hint count, after each computer line.
+  // The Best Hint list and the Super Hint count, after the computer's turn.
   void rebuildHints();
+
+  // ---- the line game's hooks (shell/line_game.h) ----
+  shell::LinePlay linePlay() const;
+  template <class F>
+  void withFigures(F&& f) {
+    f(shell::Figures{cellline, sideowner, cellscored});
+  }
+  bool lineFree(int line) const { return lineowner[line] == 0; }
+  bool warnsNoGoodMoves() const { return hintItem->checked; }
+  void flashFigure(int square);
+  void showMovesLeft() {}  // each line writes the moves left as it is drawn
+  void endLineGame();
+  void drawComputerLine(int line, bool closing);
+  void personToMove(bool afterComputer);
 
   // ---- Line Thwonk and its bonus game ----
   void playLineThwonk(int line);
@@ -180,10 +195,6 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   void openGame();
   void openWithRed();
   void setSideOwners(int line, int owner);
-  int countDrawnSides();
-  std::vector<int> scoreCompletedSquares();
-  void announce(int scored);
-  int safeLines();
   void endOfGame();
   void showStatus(forms::Colour colour, const std::string& text);
   template <typename Paint>
@@ -193,6 +204,8 @@ class RingBoard : public forms::Form, public shell::GamePanel, public shell::Gam
   bool redOpening_ = false;  // New game plays Red's opening as a two-player move
 };
 
+// The shared game panel and line game read these members; a missing one is named here.
 static_assert(shell::PanelBoard<RingBoard>);
+static_assert(shell::LineBoard<RingBoard>);
 
 }  // namespace ring

@@ -1,7 +1,8 @@
-// Ostrel on the ring: the person's line, the referee that scores and
-// flashes completed squares, the computer's lines and the hints; and the
-// drawer and square painters that every game of the board paints with.
-#include <algorithm>
+// Ostrel on the ring: the person's line and the hooks of the shell's line
+// game (how a completed square flashes, how the computer's line is drawn,
+// the end of the game and the hints); and the drawer and square painters
+// that every game of the board paints with.
+#include <vector>
 
 #include "boards/ring/ring_board.h"
 #include "forms/numbers.h"
@@ -61,9 +62,7 @@ void RingBoard::paintSquareInMoverColour(int square) {
 }
 
 void RingBoard::setSideOwners(int line, int owner) {
-  for (int square = 1; square <= squares; ++square)
-    for (int side = 1; side <= 4; ++side)
-      if (cellline[square][side] == line) sideowner[square][side] = owner;
+  shell::recordSides(shell::Figures{cellline, sideowner, cellscored}, line, owner);
 }
 
 // ---- the person's line ---------------------------------------------------------------
@@ -90,62 +89,35 @@ void RingBoard::playOstrelLine(int line) {
   }
   --movesleft;
   movesLeft->caption = numText(movesleft) + " moves left";
-  const bool redDraws = turn == 1;
-  turn = redDraws ? 0 : 1;
-  const int owner = redDraws ? red : blue;
+  // The board's own passTurn() is the square games'.
+  const shell::Player drew = LineGame::passTurn();
+  const int owner = shell::ownerValue(drew);
   lineowner[line] = owner;
   setSideOwners(line, owner);
-  drawLine(line, redDraws ? palette::redcolour : palette::bluecolour);
+  drawLine(line, drew == shell::Player::Red ? palette::redcolour : palette::bluecolour);
   lineNumbers[line].visible = false;
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   referee();
 }
 
-// ---- the referee ---------------------------------------------------------------------
+// ---- the referee's hooks -------------------------------------------------------------
 
-int RingBoard::countDrawnSides() {
-  int squaresWithThree = 0;
-  for (int square = 1; square <= squares; ++square) {
-    sidecount[square] = 0;
-    for (int side = 1; side <= 4; ++side)
-      if (sideowner[square][side] != 0) ++sidecount[square];
-    if (sidecount[square] == 3) candidates[++squaresWithThree] = square;
-  }
-  return squaresWithThree;
+namespace {
+// The ring's own words for three and four squares at once.
+constexpr shell::MultipleScoreTexts ringMultipleScores = {"  Double score!      Two cool!", "  Triple score!      Wow!",
+                                                          "  Quadruple score!    Amazing!",
+                                                          "  Quadruple score!    Amazing!"};
+}  // namespace
+
+// A score leaves the status line in the colour it had.
+shell::LinePlay RingBoard::linePlay() const {
+  return {.colourAfterScore = false, .redNoScore = palette::redcolour, .multipleTexts = &ringMultipleScores};
 }
 
-// Credits the squares the last line completed to its player, who draws
-// again, and says so.
-std::vector<int> RingBoard::scoreCompletedSquares() {
-  countDrawnSides();
-  std::vector<int> scored;
-  for (int square = 1; square <= squares; ++square)
-    if (sidecount[square] == 4 && cellscored[square] == 0) {
-      scored.push_back(square);
-      cellscored[square] = 1;
-    }
-  const int n = static_cast<int>(scored.size());
-  if (n > 0) {
-    Ctl<Label>& count = turn == 1 ? blueScore : redScore;
-    turn = turn == 1 ? 0 : 1;
-    count->caption = numText(static_cast<long long>(val(count->caption)) + n);
-  }
-  announce(n);
-  return scored;
-}
-
-void RingBoard::announce(int scored) {
-  const char* mover = turn == 1 ? "Red" : "Blue";
-  switch (scored) {
-    case 0:
-      showStatus(turn == 1 ? palette::redcolour : palette::bluecolour,
-                 std::string("No score    ") + mover + "'s turn.");
-      break;
-    case 1: statusLine->caption = std::string(" Score!      ") + mover + " goes again."; break;
-    case 2: statusLine->caption = "  Double score!      Two cool!"; break;
-    case 3: statusLine->caption = "  Triple score!      Wow!"; break;
-    default: statusLine->caption = "  Quadruple score!    Amazing!"; break;
-  }
+void RingBoard::flashFigure(int square) {
+  flashSquare(square);
+  runtime().pause(flashMs, PauseMode::ProcessEvents);
+  restoreSquare(square);
 }
 
 void RingBoard::endOfGame() {
@@ -156,65 +128,15 @@ void RingBoard::endOfGame() {
   setFocus(*newGameButton);
 }
 
-// Free lines that give no square its third side, into `candidates`; their
-// number.
-int RingBoard::safeLines() {
-  Table<bool, lines> unsafe{};
-  for (int square = 1; square <= squares; ++square)
-    if (sidecount[square] == 2)
-      for (int line : cellline[square]) unsafe[line] = true;
-  int count = 0;
-  for (int line = 1; line <= lines; ++line)
-    if (lineowner[line] == 0 && !unsafe[line]) candidates[++count] = line;
-  return count;
-}
-
-void RingBoard::referee() {
-  for (;;) {
-    // Checked on every pass: the computer's line that ends the game ends it
-    // in the nested pass, and this one would announce a next move over
-    // GAME OVER.
-    if (gameOverWords[0].visible) return;
-    for (int square : scoreCompletedSquares()) {
-      flashSquare(square);
-      runtime().pause(flashMs, PauseMode::ProcessEvents);
-      restoreSquare(square);
-    }
-    if (movesleft < 1) {
-      if (gameover == 0) endOfGame();
-      return;
-    }
-    if (turn != 1 || !onePlayer()) return;
-
-    // The computer completes the lowest square that lacks one side,
-    // through its first free side, and the referee judges that line before
-    // it draws again.
-    const int threes = countDrawnSides();
-    if (threes > 0) busy = 1;
-    turn = 0;
-    if (threes > 0) {
-      const int square = candidates[1];
-      int side = 1;
-      while (sideowner[square][side] != 0) ++side;
-      computerLine(cellline[square][side]);
-      continue;
-    }
-    int count = safeLines();
-    if (count == 0) {
-      if (hintItem->checked) runtime().msgBox("No good moves left");
-      for (int line = 1; line <= lines; ++line)
-        if (lineowner[line] == 0) candidates[++count] = line;
-    }
-    busy = 0;
-    computerLine(candidates[std::clamp(randomPick(runtime().rnd(), count), 1, count)]);
-    showStatus(palette::bluecolour, "No score    Blue's turn.");
-    return;
-  }
+// The computer's run that took the last line (busy still) ends with the
+// hints, which show no move after the game.
+void RingBoard::endLineGame() {
+  if (gameover == 0) endOfGame();
+  if (busy == 1) rebuildHints();
 }
 
 // The computer's line: a moment's thought, a moment in yellow, then dark red.
-void RingBoard::computerLine(int line) {
-  turn = 0;
+void RingBoard::drawComputerLine(int line, bool) {
   lineowner[line] = red;
   setSideOwners(line, red);
   runtime().pause(thinkMs, PauseMode::HoldEvents);
@@ -225,25 +147,26 @@ void RingBoard::computerLine(int line) {
   movesLeft->caption = numText(movesleft) + " moves left";
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   lineNumbers[line].visible = false;
-  referee();
-  rebuildHints();
+}
+
+void RingBoard::personToMove(bool afterComputer) {
+  if (afterComputer) rebuildHints();
 }
 
 // ---- hints -------------------------------------------------------------------------
 
 void RingBoard::rebuildHints() {
   hintsList->clear();
-  countDrawnSides();
   // After the game's last line nobody is to move.
   if (gameover == 0) {
-    statusLine->foreColour = turn == 1 ? palette::redcolour : palette::bluecolour;
-    statusLine->caption = std::string("No score    ") + (turn == 1 ? "Red" : "Blue") + "'s turn.";
+    statusLine->foreColour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
+    statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }
-  turn = 0;
-  const int count = safeLines();
-  if (count > 0) {
-    for (int k = 1; k <= count; ++k) hintsList->addItem(numText(moveNumber(candidates[k])));
-    nonScoringMovesLeft->caption = numText(count) + " non-scoring moves left";
+  turn = shell::Player::Blue;  // the computer's turn is over, whatever ended it
+  const std::vector<int> safe = safeLines();
+  if (!safe.empty()) {
+    for (int line : safe) hintsList->addItem(numText(moveNumber(line)));
+    nonScoringMovesLeft->caption = numText(static_cast<long long>(safe.size())) + " non-scoring moves left";
     return;
   }
   if (nonScoringMovesLeft->visible) nonScoringMovesLeft->caption = "No non-scoring moves left";

@@ -31,7 +31,7 @@ void RingBoard::chooseGame(int index) {
       statusLine->foreColour = palette::bluecolour;
       blueTurnMarker->visible = true;
       redTurnMarker->visible = false;
-      turn = 0;
+      turn = shell::Player::Blue;
       lineSetup();
       break;
     case ThwonkClassic:
@@ -150,8 +150,7 @@ void RingBoard::clearBoard() {
       stroke.borderWidth = 1;
     }
   movesleft = 80;
-  blueScore->caption = "0";
-  redScore->caption = "0";
+  resetPoints();
   lineowner.fill(0);
   for (auto& sides : sideowner) sides.fill(0);
   cellscored.fill(0);
@@ -188,7 +187,7 @@ void RingBoard::openGame() {
   if (gamemode == Ostrel) {
     nonScoringMovesLeft->caption = "80 non-scoring moves left";
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
-    turn = 0;
+    turn = shell::Player::Blue;
     statusLine->foreColour = palette::bluecolour;
     blueTurnMarker->visible = true;
     redTurnMarker->visible = false;

@@ -431,7 +431,8 @@ void RingBoard::onLoad() {
   width = 17800;
   left = runtime().host().screenWidth() / 2 - width / 2;
   top = runtime().host().screenHeight() / 2 - height / 2 - 300;
-  turn = 0;
+  turn = shell::Player::Blue;
+  resetPoints();  // the design's counts: the line game's points start again
   movesleft = 80;
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move, hold the board busy or end it.

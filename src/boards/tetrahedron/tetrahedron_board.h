@@ -9,8 +9,8 @@
 // drawncolour, lineowner and celltaken are by line and cell number, the
 // controls by place, and every redraw paints the places from the records.
 //
-// In the line game Ostrel the owners are 1 Red and 2 Blue, and Red draws in
-// redcolour. In the claim games the drawing is the record of who holds a
+// In the line game Ostrel (the shell's, shell/line_game.h) the owners are
+// 1 Red and 2 Blue, and Red draws in redcolour. In the claim games the drawing is the record of who holds a
 // line: Blue draws in bluecolour, Red in darkredcolour, the status line's
 // text colour is the mover's, and the sides are read back from the line
 // colours after every claim. The Thwonk move's last cell is black and
@@ -23,6 +23,7 @@
 #include "forms/form.h"
 #include "forms/table.h"
 #include "shell/keypad.h"
+#include "shell/line_game.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -30,7 +31,7 @@
 
 namespace tetrahedron {
 
-class TetrahedronBoard : public forms::Form {
+class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronBoard, lines> {
  public:
   // Games Menu indices: each easy game and its full-board twin.
   enum Game {
@@ -49,7 +50,8 @@ class TetrahedronBoard : public forms::Form {
     SuperThwonkMoveEasy = 20,
     SuperThwonkMoveFull = 21
   };
-  static constexpr int redOwner = 1, blueOwner = 2;
+  static constexpr int redOwner = shell::ownerValue(shell::Player::Red);
+  static constexpr int blueOwner = shell::ownerValue(shell::Player::Blue);
   // A drawn line, and the ring of a claimed or settled cell, in pixels.
   static constexpr int drawnWidth = 5, markedWidth = 8;
   // The drawncolour of the Thwonk move's black lines: drawn, by nobody. Its
@@ -110,9 +112,8 @@ class TetrahedronBoard : public forms::Form {
   int view = 1;
   int openingtick = 0;
   int firstmover = 1;  // 1: Blue opens the next game
-  int turn = 0;        // the line game: 1 while Red is to move
-  int mover = 0;
-  int busy = 0;
+  // The line game's turn and points, and busy (the computer is drawing or
+  // claiming: moves wait), are the line game's.
   int noreply = 0;
   int movesleft = 0;
   int thwonkcell = 0;  // the cell the Thwonk move took, 0 before it
@@ -124,8 +125,6 @@ class TetrahedronBoard : public forms::Form {
   forms::Table<forms::Colour, lines> drawncolour{};
   forms::Table<int, lines> lineowner{};
   forms::Table<int, cells> cellscored{};
-  forms::Table<int, 3> flashlines{};
-  forms::Table<forms::Colour, 3> flashsaved{};
 
   // ---- the window ----
   void onLoad() override;
@@ -157,11 +156,27 @@ class TetrahedronBoard : public forms::Form {
   void thwonkLastCell();
   // ---- the line game ----
   void playLineNumber(int place);
-  void keyedmove(int place);
-  void badmove();
-  void flashcell();
-  void unflashcell();
+  // The line a place shows, drawn by the player to move.
+  void playLineAt(int place);
+  // The referee of a line, and in a one-player game the computer's lines
+  // until one of them completes nothing or the round is over.
   void linescore();
+
+  // ---- the line game's hooks (shell/line_game.h) ----
+  shell::LinePlay linePlay() const { return {.colourAfterScore = false}; }
+  // Both boards' triangles: on the easy board those of the full board hold
+  // at most one easy line each, so none of them completes or lacks one side.
+  template <class F>
+  void withFigures(F&& f) {
+    f(shell::Figures{cellline, sideowner, cellscored});
+  }
+  bool lineFree(int line) const { return line <= boardLines() && lineowner[line] == 0; }
+  bool warnsNoGoodMoves() const { return false; }
+  void flashFigure(int cell);
+  void showMovesLeft() { movesLeft->caption = forms::numText(freeLines()); }
+  void endLineGame();
+  void drawComputerLine(int line, bool closing);
+  void personToMove(bool) {}
 
   bool onePlayer() const { return playerItems[0].checked; }
   bool lineGame() const { return gamemode == OstrelEasy || gamemode == OstrelFull; }
@@ -197,13 +212,14 @@ class TetrahedronBoard : public forms::Form {
   shell::Scoreboard scoreboard();
   // The line game's steps.
   void recordLine(int line, int owner);
-  int refereePass();
-  void flashCompleted(int cell);
-  void computerLines();
-  void drawComputerLine(int line);
+  // The player whose line was refused is to move again.
+  void refuseLine();
   int freeLines() const;
 
   shell::Services& services_;
 };
+
+// The line game reads these members; a missing one is named here.
+static_assert(shell::LineBoard<TetrahedronBoard>);
 
 }  // namespace tetrahedron

@@ -6,6 +6,9 @@
 // lines around the clicked circle and records the lines of the cell the
 // view shows there; the line move draws the clicked place and records the
 // line its label shows.
+#include <array>
+#include <cstddef>
+
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -31,8 +34,10 @@ bool classicGame(int mode) {
   return mode == Game::ThwonkClassicEasy || mode == Game::ThwonkClassicFull || mode == Game::SuperClassicEasy ||
          mode == Game::SuperClassicFull;
 }
-// The games with the Thwonk move are the last four of the menu.
-bool thwonkMoveGame(int mode) { return mode >= Game::ThwonkMoveEasy; }
+bool thwonkMoveGame(int mode) {
+  return mode == Game::ThwonkMoveEasy || mode == Game::ThwonkMoveFull || mode == Game::SuperThwonkMoveEasy ||
+         mode == Game::SuperThwonkMoveFull;
+}
 
 std::int32_t sideColour(Colour colour) {
   return colour == palette::bluecolour || colour == palette::darkredcolour ? static_cast<std::int32_t>(colour) : 0;
@@ -40,8 +45,6 @@ std::int32_t sideColour(Colour colour) {
 
 constexpr int lineFlashMs = 1000;     // a completed triangle shows yellow, then its colours
 constexpr int computerLineMs = 1000;  // before each of the computer's lines, and its yellow
-const char* const multipleScores[] = {"  Double score!      Two cool!", "  Triple score!      Awesome!",
-                                      " Quadruple score!   Killer move!"};
 
 }  // namespace
 
@@ -276,80 +279,42 @@ shell::Scoreboard TetrahedronBoard::scoreboard() {
 void TetrahedronBoard::playLineNumber(int place) {
   if (busy == 1) return;
   lastMove->caption = "Last move: " + lineNumbers[place].caption;
-  keyedmove(place);
+  playLineAt(place);
   if (showKeypadItem->checked) setFocus(*keypad.entry);
 }
 
-void TetrahedronBoard::keyedmove(int place) {
+void TetrahedronBoard::playLineAt(int place) {
   lockSetUp();
-  Colour colour = palette::bluecolour;
-  if (turn == 1) {
-    turn = 0;
-    colour = palette::redcolour;
-    mover = redOwner;
-  } else {
-    turn = 1;
-    mover = blueOwner;
-  }
-  redTurnMarker->visible = turn == 1;
-  blueTurnMarker->visible = turn != 1;
+  const shell::Player drew = passTurn();
   const int line = viewnumberOf(view, place);
   if (lineowner[line] != 0) {
-    badmove();
+    refuseLine();
     return;
   }
+  const Colour colour = drew == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   lastMove->caption = "Last move: " + numText(line);
   lineStrokes[place].borderWidth = drawnWidth;
   lineStrokes[place].borderColour = colour;
   lineNumbers[place].visible = false;
   drawncolour[line] = colour;
-  recordLine(line, mover);
+  recordLine(line, shell::ownerValue(drew));
   linescore();
 }
 
 void TetrahedronBoard::recordLine(int line, int owner) {
   lineowner[line] = owner;
-  for (int cell = 1; cell <= cells; ++cell)
-    for (int side = 1; side <= 3; ++side)
-      if (cellline[cell][side] == line) sideowner[cell][side] = owner;
+  shell::recordSides(shell::Figures{cellline, sideowner, cellscored}, line, owner);
 }
 
-// The turn goes back to the player whose line was refused.
-void TetrahedronBoard::badmove() {
-  turn = turn == 1 ? 0 : 1;
-  redTurnMarker->visible = turn == 1;
-  blueTurnMarker->visible = turn != 1;
+void TetrahedronBoard::refuseLine() {
+  turn = shell::opponentOf(turn);
+  showTurnMarkers();
   runtime().msgBox("   Invalid move!");
 }
 
-void TetrahedronBoard::flashcell() {
-  for (int k = 1; k <= 3; ++k) lineStrokes[flashlines[k]].borderColour = palette::flashcolour;
-}
-
-void TetrahedronBoard::unflashcell() {
-  for (int k = 1; k <= 3; ++k) lineStrokes[flashlines[k]].borderColour = flashsaved[k];
-}
-
-// The referee of a line, and in a one-player game the computer's lines
-// until one of them completes nothing or the round is over. The whole of
-// it is one move.
 void TetrahedronBoard::linescore() {
   otherGames.menu->enabled = gamesMenu->enabled = optionsMenu->enabled = false;
-  for (;;) {
-    refereePass();
-    const int free = freeLines();
-    movesLeft->caption = numText(free);
-    if (free == 0) {
-      // The computer's completing line may have ended it: nothing waits now.
-      busy = 0;
-      endOfRound();
-      return;
-    }
-    if (turn != 1 || !onePlayer()) return;
-    runtime().pause(computerLineMs, PauseMode::HoldEvents);
-    computerLines();
-    if (busy == 0) return;
-  }
+  referee();
 }
 
 int TetrahedronBoard::freeLines() const {
@@ -358,91 +323,33 @@ int TetrahedronBoard::freeLines() const {
   return free;
 }
 
-// Scores the triangles the last line completed, in cell order, and says so.
-int TetrahedronBoard::refereePass() {
-  Table<int, cells> completed{};
-  int n = 0;
-  for (int cell = 1; cell <= boardCells(); ++cell) {
-    int sides = 0;
-    for (int side = 1; side <= 3; ++side) sides += sideowner[cell][side] != 0;
-    if (sides == 3 && cellscored[cell] == 0) completed[++n] = cell;
-  }
-  if (n > 0) {
-    const bool blueScored = turn == 1;
-    turn = blueScored ? 0 : 1;
-    Label& score = blueScored ? *blueScore : *redScore;
-    score.caption = numText(static_cast<long long>(val(score.caption)) + n);
-    redTurnMarker->visible = turn == 1;
-    blueTurnMarker->visible = turn != 1;
-  }
-  const std::string who = turn == 1 ? "Red" : "Blue";
-  if (n == 0) {
-    statusLine->caption = "No score    " + who + "'s turn.";
-    statusLine->foreColour = turn == 1 ? palette::redtextcolour : palette::bluecolour;
-  } else if (n == 1) {
-    statusLine->caption = " Score!      " + who + " goes again.";
-  } else {
-    statusLine->caption = multipleScores[n - 2];
-  }
-  for (int k = 1; k <= n; ++k) {
-    cellscored[completed[k]] = 1;
-    flashCompleted(completed[k]);
-  }
-  return n;
-}
+// ---- the referee's hooks ----------------------------------------------------------
 
-void TetrahedronBoard::flashCompleted(int cell) {
-  for (int k = 1; k <= 3; ++k) {
-    flashlines[k] = lineplaceOf(view, cellline[cell][k]);
-    flashsaved[k] = lineStrokes[flashlines[k]].borderColour;
+// Yellow for a moment, then the triangle's own colours for a moment.
+void TetrahedronBoard::flashFigure(int cell) {
+  std::array<int, 3> places{};
+  std::array<Colour, 3> saved{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    places[k] = lineplaceOf(view, cellline[cell][static_cast<int>(k) + 1]);
+    saved[k] = lineStrokes[places[k]].borderColour;
   }
-  flashcell();
+  for (int place : places) lineStrokes[place].borderColour = palette::flashcolour;
   runtime().pause(lineFlashMs, PauseMode::ProcessEvents);
-  unflashcell();
+  for (std::size_t k = 0; k < 3; ++k) lineStrokes[places[k]].borderColour = saved[k];
   runtime().pause(lineFlashMs, PauseMode::ProcessEvents);
 }
 
-// One line of the computer: it completes the lowest triangle with two
-// drawn sides, else draws a line that gives no triangle its second side,
-// else any free line. busy stays 1 while its lines complete triangles.
-void TetrahedronBoard::computerLines() {
-  Table<int, cells> sidecount{};
-  for (int cell = 1; cell <= boardCells(); ++cell)
-    for (int side = 1; side <= 3; ++side) sidecount[cell] += sideowner[cell][side] != 0;
-  turn = 0;
-  for (int cell = 1; cell <= boardCells(); ++cell) {
-    if (sidecount[cell] != 2) continue;
-    int side = 1;
-    while (sideowner[cell][side] != 0) ++side;
-    const int line = cellline[cell][side];
-    busy = 1;
-    drawComputerLine(line);
-    recordLine(line, redOwner);
-    return;
-  }
-  Table<bool, lines> unsafe{};
-  for (int cell = 1; cell <= boardCells(); ++cell)
-    if (sidecount[cell] == 1)
-      for (int side = 1; side <= 3; ++side) unsafe[cellline[cell][side]] = true;
-  Table<int, lines> candidates{};
-  int count = 0;
-  for (int line = 1; line <= boardLines(); ++line)
-    if (lineowner[line] == 0 && !unsafe[line]) candidates[++count] = line;
-  if (count == 0)
-    for (int line = 1; line <= boardLines(); ++line)
-      if (lineowner[line] == 0) candidates[++count] = line;
-  const int line = candidates[randomPick(runtime().rnd(), count)];
+// The computer's completing line may have ended it: nothing waits now.
+void TetrahedronBoard::endLineGame() {
   busy = 0;
-  movesLeft->caption = numText(freeLines() - 1);
-  drawComputerLine(line);
-  recordLine(line, redOwner);
-  redTurnMarker->visible = false;
-  blueTurnMarker->visible = true;
-  statusLine->foreColour = palette::bluecolour;
-  statusLine->caption = "No score    Blue's turn.";
+  endOfRound();
 }
 
-void TetrahedronBoard::drawComputerLine(int line) {
+// The computer thinks a moment, and its line shows yellow for a moment; the
+// line that closes its turn counts in the moves left before it is drawn.
+void TetrahedronBoard::drawComputerLine(int line, bool closing) {
+  runtime().pause(computerLineMs, PauseMode::HoldEvents);
+  if (closing) movesLeft->caption = numText(freeLines() - 1);
   lastMove->caption = "Last move: " + numText(line);
   const int place = lineplaceOf(view, line);
   Line& stroke = lineStrokes[place];
@@ -452,6 +359,7 @@ void TetrahedronBoard::drawComputerLine(int line) {
   stroke.borderColour = palette::flashcolour;
   runtime().pause(computerLineMs, PauseMode::HoldEvents);
   stroke.borderColour = palette::redcolour;
+  recordLine(line, redOwner);
 }
 
 }  // namespace tetrahedron

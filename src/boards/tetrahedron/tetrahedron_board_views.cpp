@@ -180,7 +180,7 @@ void TetrahedronBoard::playTypedMove() {
     if (whole && typed >= 1 && typed <= boardLines())
       for (int place = 1; place <= boardLines(); ++place)
         if (val(lineNumbers[place].caption) == typed) {
-          keyedmove(place);
+          playLineAt(place);
           break;
         }
   } else if (whole && typed >= 1 && typed <= boardCells()) {

@@ -353,7 +353,8 @@ void TetrahedronBoard::onLoad() {
   // claimed or drawn, no move under way.
   busy = 0;
   noreply = 0;
-  turn = 0;
+  turn = shell::Player::Blue;
+  points = {};
   thwonkcell = 0;
   celltaken.fill(0);
   drawncolour.fill(0);
@@ -472,8 +473,8 @@ void TetrahedronBoard::showEasyBoard() {
 
 // Ostrel turns, and among the claim games only the Classic ones.
 void TetrahedronBoard::showViewButtons() {
-  const bool shown = gamemode != ThwonkSetCountEasy && gamemode != ThwonkSetCountFull &&
-                     gamemode != SuperSetCountEasy && gamemode <= SuperClassicFull;
+  const bool shown = lineGame() || gamemode == ThwonkClassicEasy || gamemode == ThwonkClassicFull ||
+                     gamemode == SuperClassicEasy || gamemode == SuperClassicFull;
   viewButtons[0].visible = viewButtons[1].visible = shown;
 }
 
@@ -502,9 +503,8 @@ void TetrahedronBoard::newGame() {
   for (auto& sides : sideowner) sides.fill(0);
   cellscored.fill(0);
   celltaken.fill(0);
-  blueScore->caption = "0";
-  redScore->caption = "0";
-  turn = 0;
+  resetPoints();
+  turn = shell::Player::Blue;
   view = 1;
   if (lineGame()) {
     statusLine->caption = "Click on two connected circles to play";
@@ -537,10 +537,10 @@ void TetrahedronBoard::newGame() {
 
   if (firstmover != 0) {
     firstmover = 0;
-    turn = 0;
+    turn = shell::Player::Blue;
     return;
   }
-  turn = 1;
+  turn = shell::Player::Red;
   firstmover = 1;
   subLevelsMenu->enabled = false;
   if (lineGame()) {
