@@ -47,9 +47,7 @@ void LargeSquareBoard::chooseGame(int index) {
 }
 
 int LargeSquareBoard::checkedSize() const {
-  for (int size = smallestSize; size <= largestSize; ++size)
-    if (sizeItems[size].checked) return size;
-  return largestSize;
+  return shell::checkedItem(sizeItems, smallestSize, largestSize, largestSize);
 }
 
 // Shows the playing square of the size, with the click areas of the game

@@ -58,11 +58,7 @@ void TriangleBoard::chooseGame(int index) {
   shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
 
-int TriangleBoard::checkedSize() const {
-  for (int size = Mini; size <= Normal; ++size)
-    if (sizeItems[size].checked) return size;
-  return Normal;
-}
+int TriangleBoard::checkedSize() const { return shell::checkedItem(sizeItems, Mini, Normal, Normal); }
 
 void TriangleBoard::chooseSize(int size) {
   // A size is chosen between games: once a line is drawn the board keeps

@@ -26,12 +26,8 @@ WheelBoard::WheelBoard(Runtime& runtime, shell::Services& services) : Form(runti
 // ---- design ---------------------------------------------------------------
 
 void WheelBoard::design() {
-  caption = "Grendale Plexor 2014 in 2D  -  Beyond Orbfield";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 11300;
-  height = 9585;
+  shell::designBoardWindow(*this, "Grendale Plexor 2014 in 2D  -  Beyond Orbfield", 11300, 9585,
+                           [this] { designMenus(); });
   designWheel();
   designStatus();
 }
@@ -110,9 +106,7 @@ void WheelBoard::designMenus() {
                         [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
-  MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
-  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
-  separator(&options);
+  shell::buildOptionsMenu(*this, optionsMenu, playerItems, [this](int index) { choosePlayers(index); });
 
   display.build(*this, true);
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
