@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forms/form.h"
+#include "forms/runtime.h"
 #include "shell/menu_items.h"
 #include "shell/other_games.h"
 #include "shell/palette.h"
@@ -134,6 +135,13 @@ inline void designBoardWindow(forms::Form& window, const char* caption, int widt
   designMenus();
   window.width = width;
   window.height = height;
+}
+
+// A board window in the middle of the screen, `raise` twips above it.
+inline void centreBoardWindow(forms::Form& window, int raise) {
+  forms::Host& host = window.runtime().host();
+  window.left = host.screenWidth() / 2 - window.width / 2;
+  window.top = host.screenHeight() / 2 - window.height / 2 - raise;
 }
 
 // A side panel of the game's results on a 3D board: ">" beside the board

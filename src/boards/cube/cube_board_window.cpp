@@ -429,7 +429,6 @@ void CubeBoard::onLoad() {
   width = 15300;
   backColour = rgb(120, 120, 120);
   height = 10680;
-  Host& host = runtime().host();
   view = 1;
   suddenDeath.cover->width = 20000;
   gameOverWords[0].setBounds(2760, 3000, 4500, 1605);
@@ -439,8 +438,7 @@ void CubeBoard::onLoad() {
   keypad.show(false);
   viewButtons[0].visible = viewButtons[1].visible = false;
   keypad.enable(false);
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2;
+  shell::centreBoardWindow(*this, 0);
   gamemode = ThwonkClassic;
   gameItems[ThwonkClassic].checked = true;
   claimTurn = {};

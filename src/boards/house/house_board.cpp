@@ -93,8 +93,7 @@ void HouseBoard::designMenus() {
 void HouseBoard::onLoad() {
   width = 11300;
   height = 9300;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   firstmover = 1;
   display.place(7800);
   display.fit(*this);

@@ -262,8 +262,7 @@ void LargeSquareBoard::onLoad() {
   networkPanel.fit(*this);
   width = 14065;
   height = 10775;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   firstmover = 1;
   movesPanel.place(7800);
   // As the window's first showing would resize it.

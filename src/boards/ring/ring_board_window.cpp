@@ -412,8 +412,7 @@ void RingBoard::onLoad() {
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = false;
   height = 11800;
   width = 17800;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   turn = 0;
   movesleft = 80;
   // A board opened again is the board of its first opening: nothing of the

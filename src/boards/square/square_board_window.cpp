@@ -112,8 +112,7 @@ void SquareBoard::onLoad() {
   firstmover = 1;
   height = 9675;
   width = 11600;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   for (int line = 1; line <= lines; ++line) {
     lineClickAreas[line].backStyle = BackStyle::Transparent;
     linecolour[line] = lineStrokes[line].borderColour;

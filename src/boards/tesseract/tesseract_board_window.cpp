@@ -491,12 +491,10 @@ void TesseractBoard::designMenus() {
 // Opened again, the board is as it was the first time: a clean board in
 // the home view, the default game, Blue to move.
 void TesseractBoard::onLoad() {
-  Host& host = runtime().host();
   networkPanel.fit(*this);
   width = 15430;
   height = 10880;
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   resultsList->addItem("");
   quecheat();
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = 1;

@@ -303,11 +303,9 @@ void TetrahedronBoard::onLoad() {
   // Placed before the window takes its opening size, so the panel keeps
   // the size the window had then.
   networkPanel.fit(*this);
-  Host& host = runtime().host();
   height = 11250;
   width = 15000;
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   scorePanel->left = 8880;
   scorePanel->top = 0;
   resultsList->addItem("");

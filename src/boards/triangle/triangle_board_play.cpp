@@ -204,16 +204,7 @@ void TriangleBoard::finishRound() {
   roundlogged = 1;
 }
 
-void TriangleBoard::playTypedMove() {
-  if (busy == 1) return;
-  if (gamemode == Ostrel) {
-    const auto line = keypad.take(1, lines);
-    if (line && lineClickAreas[*line].visible) playLine(*line);
-  } else {
-    const auto cell = keypad.take(1, cells);
-    if (cell && circleClickAreas[*cell].visible) claimCircle(*cell);
-  }
-}
+void TriangleBoard::playTypedMove() { shell::playTypedLineOrCircle(*this, gamemode == Ostrel, lines, cells); }
 
 void TriangleBoard::playOrbfieldTest() {
   const auto cell = keypad.take(1, gamemode == Ostrel ? lines : cells);

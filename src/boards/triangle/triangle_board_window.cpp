@@ -287,8 +287,7 @@ void TriangleBoard::designMenus() {
 void TriangleBoard::onLoad() {
   height = 10875;
   width = 14700;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   networkPanel.fit(*this);
   firstmover = 1;
   movesleft = 54;

@@ -229,11 +229,9 @@ void WallBoard::onLoad() {
   chooseGame(SuperClassic);
   firstmover = 0;
   chooseWall(wallOf(services_.main().wallsize.value_or(1)));
-  Host& host = runtime().host();
   width = 15300;
   height = 10500;
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   networkPanel.fit(*this);
   for (int line = 1; line <= lines; ++line) {
     lineStrokes[line].visible = false;

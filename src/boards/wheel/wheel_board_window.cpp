@@ -119,8 +119,7 @@ void WheelBoard::onLoad() {
   display.place(7800);
   height = 9585;
   width = 11300;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   display.fit(*this);
   for (int line = 1; line <= lines; ++line) lineClickAreas[line].backStyle = BackStyle::Transparent;
   suddenDeath.timelimit = 100000;
