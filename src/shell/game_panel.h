@@ -6,13 +6,15 @@
 #pragma once
 
 #include <concepts>
+#include <functional>
 #include <string>
 
 #include "forms/form.h"
+#include "forms/runtime.h"
 #include "shell/menu_items.h"
 #include "shell/other_games.h"
-#include "shell/sub_levels.h"
 #include "shell/palette.h"
+#include "shell/sub_levels.h"
 #include "shell/sudden_death.h"
 
 namespace shell {
@@ -120,6 +122,74 @@ void buildTotals(Board& b, const TotalsLayout& l) {
     subtotal.setBounds(c.subtotalPlace.left, c.subtotalPlace.top, c.subtotalPlace.width, c.subtotalPlace.height);
     subtotal.visible = l.shown;
   }
+}
+
+// A board window's first design steps: its title, a border the player may
+// resize, the board's grey and the menus, and only then its size, which
+// the menu bar would otherwise change.
+inline void designBoardWindow(forms::Form& window, const char* caption, int width, int height,
+                              const std::function<void()>& designMenus) {
+  window.caption = caption;
+  window.borderStyle = forms::FormBorder::Sizable;
+  window.backColour = palette::boardGrey;
+  designMenus();
+  window.width = width;
+  window.height = height;
+}
+
+// A board window in the middle of the screen, `raise` twips above it.
+inline void centreBoardWindow(forms::Form& window, int raise) {
+  forms::Host& host = window.runtime().host();
+  window.left = host.screenWidth() / 2 - window.width / 2;
+  window.top = host.screenHeight() / 2 - window.height / 2 - raise;
+}
+
+// A side panel of the game's results on a 3D board: ">" beside the board
+// opens it, a button inside it closes it again; the headings, the totals
+// and the results list lie in it.
+struct ScorePanelControls {
+  forms::Ctl<forms::CommandButton>& openButton;
+  forms::Ctl<forms::PictureBox>& panel;
+  forms::Ctl<forms::CommandButton>& closeButton;
+};
+struct ScorePanelLayout {
+  Place openButton, panel, results, closeButton;
+  const char* closeCaption;
+  TotalsLayout totals;  // its places inside the panel
+  bool shown;           // open when the window opens, its opener hidden
+};
+
+template <typename Board>
+void buildScorePanel(Board& b, ScorePanelControls c, const ScorePanelLayout& l, std::function<void()> open,
+                     std::function<void()> close) {
+  using namespace forms;
+  auto place = [](Control& control, const Place& p) { control.setBounds(p.left, p.top, p.width, p.height); };
+  CommandButton& opener = b.make(c.openButton, "openScorePanelButton");
+  opener.caption = ">";
+  place(opener, l.openButton);
+  opener.visible = !l.shown;
+  opener.onClick = [open = std::move(open)](int) { open(); };
+
+  PictureBox& panel = b.make(c.panel, "scorePanel");
+  place(panel, l.panel);
+  panel.backColour = palette::boardGrey;
+  panel.visible = l.shown;
+  TotalsLayout totals = l.totals;
+  totals.container = &panel;
+  buildTotals(b, totals);
+  ListBox& results = b.make(b.resultsList, "resultsList", &panel);
+  place(results, l.results);
+  results.backColour = palette::countBack;
+  CommandButton& closer = b.make(c.closeButton, "closeScorePanelButton", &panel);
+  closer.caption = l.closeCaption;
+  place(closer, l.closeButton);
+  closer.onClick = [close = std::move(close)](int) { close(); };
+}
+
+// The panel and its opener take turns: one shows while the other is hidden.
+inline void showScorePanel(forms::PictureBox& panel, forms::CommandButton& openButton, bool shown) {
+  panel.visible = shown;
+  openButton.visible = !shown;
 }
 
 // Where a board puts nothing else, its controls stand where most 2D boards

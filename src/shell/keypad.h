@@ -110,4 +110,20 @@ class Keypad {
   std::function<void()> toggleGrid_;
 };
 
+// A number typed on a board that draws lines in Ostrel and claims circles
+// in its other games: it plays the line, or claims the circle, that it
+// names, where that one's click area is in play; nothing while the
+// computer draws.
+template <typename Board>
+void playTypedLineOrCircle(Board& b, bool lineGame, int lines, int cells) {
+  if (b.busy == 1) return;
+  if (lineGame) {
+    const auto line = b.keypad.take(1, lines);
+    if (line && b.lineClickAreas[*line].visible) b.playLine(*line);
+  } else {
+    const auto cell = b.keypad.take(1, cells);
+    if (cell && b.circleClickAreas[*cell].visible) b.claimCircle(*cell);
+  }
+}
+
 }  // namespace shell

@@ -12,6 +12,7 @@
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/palette.h"
 #include "shell/results.h"
 
@@ -60,9 +61,7 @@ void CubeBoard::playLine(int hotspot) {
     return;
   }
 
-  Host& host = runtime().host();
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2;
+  shell::centreBoardWindow(*this, 0);
   cumulativeScoreItem->checked = false;
   const int position = hotspotline(hotspot);
   const int line = lineAtPosition(position);

@@ -18,6 +18,7 @@
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/palette.h"
 
 namespace cube {
@@ -210,9 +211,7 @@ void ThwonkClick::drawLine(int position, Colour colour) {
 }
 
 void ThwonkClick::centreWindow() {
-  Host& host = b.runtime().host();
-  b.left = host.screenWidth() / 2 - b.width / 2;
-  b.top = host.screenHeight() / 2 - b.height / 2;
+  shell::centreBoardWindow(b, 0);
   b.cumulativeScoreItem->checked = false;
 }
 

@@ -343,27 +343,16 @@ void CubeBoard::designPanels() {
 
 void CubeBoard::designMenus() {
   menu(gameMenu, "gameMenu", "&Game");
-  MenuItem& newItem = menu(newGameItem, "newGameItem", "&New", gameMenu.pointer());
-  newItem.shortcut = Shortcut::F5;
-  shell::wireNewGame(newItem, [this] { newGame(); });
+  shell::buildNewGameItem(*this, newGameItem, "&New", *gameMenu, [this] { newGame(); });
   menu(addGameItem, "addGameItem", "A&dd another game", gameMenu.pointer()).visible = false;
   separator(gameMenu.pointer());
-  menu(serverModeItem, "serverModeItem", "Set standby mode to accept an incoming Player 2 over the net (server mode)",
-       gameMenu.pointer())
-      .onClick = [this](int) { networkNotice(); };
-  menu(clientModeItem, "clientModeItem", "Set to begin a call to another person to start a set of games with them",
-       gameMenu.pointer())
-      .onClick = [this](int) { networkNotice(); };
+  shell::buildNetworkItems(*this, *gameMenu, serverModeItem, clientModeItem, [this] { networkNotice(); });
   separator(gameMenu.pointer());
-  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", gameMenu.pointer());
-  exit.shortcut = Shortcut::F9;
-  shell::wireExit(exit, runtime());
+  shell::buildExitItem(*this, exitItem, "E&xit", *gameMenu, Shortcut::F9);
   separator(gameMenu.pointer());
   menu(playAnyoneItem, "playAnyoneItem", "&Play anyone anywhere", gameMenu.pointer()).visible = false;
   separator(gameMenu.pointer()).visible = false;
-  MenuItem& about = menu(aboutItem, "aboutItem", "&About...", gameMenu.pointer());
-  about.shortcut = Shortcut::F2;
-  shell::wireAbout(about, services_);
+  shell::buildAboutItem(*this, services_, aboutItem, "&About...", *gameMenu, Shortcut::F2);
 
   // This board words two of its Other Games captions its own way.
   auto table = shell::gamelaunch(services_.boards());
@@ -405,15 +394,14 @@ void CubeBoard::designMenus() {
   hide.checked = true;
   hide.onClick = [this](int) { toggleHideMoves(); };
   separator(optionsMenu.pointer());
-  menu(hintItem, "hintItem", "(Ostrel game only)  Hint when no good (non-scoring) moves are left (computer's turn)",
-       optionsMenu.pointer())
-      .onClick = [this](int) { toggleHint(); };
-  menu(superHintItem, "superHintItem", "(Ostrel game only)  Super Hint: How many non-scoring moves left (your turn)",
-       optionsMenu.pointer())
-      .onClick = [this](int) { toggleSuperHint(); };
-  menu(bestHintItem, "bestHintItem", "(Ostrel game only)  Best Hint: Tell you what non-scoring moves are left",
-       optionsMenu.pointer())
-      .onClick = [this](int) { toggleBestHint(); };
+  shell::buildHintItems(
+      *this, *optionsMenu,
+      {hintItem, "(Ostrel game only)  Hint when no good (non-scoring) moves are left (computer's turn)",
+       [this] { toggleHint(); }},
+      {superHintItem, "(Ostrel game only)  Super Hint: How many non-scoring moves left (your turn)",
+       [this] { toggleSuperHint(); }},
+      {bestHintItem, "(Ostrel game only)  Best Hint: Tell you what non-scoring moves are left",
+       [this] { toggleBestHint(); }});
   MenuItem& sound = menu(soundItem, "soundItem", "&Sound", optionsMenu.pointer());
   sound.visible = false;
   sound.checked = true;
@@ -427,8 +415,7 @@ void CubeBoard::designMenus() {
   skillLevelItems[1].checked = true;
   separator(optionsMenu.pointer());
 
-  menu(gridMenu, "gridMenu", "Grid");
-  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
+  shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   menu(windowMenu, "windowMenu", "&Window").visible = false;
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
@@ -442,7 +429,6 @@ void CubeBoard::onLoad() {
   width = 15300;
   backColour = rgb(120, 120, 120);
   height = 10680;
-  Host& host = runtime().host();
   view = 1;
   suddenDeath.cover->width = 20000;
   gameOverWords[0].setBounds(2760, 3000, 4500, 1605);
@@ -452,8 +438,7 @@ void CubeBoard::onLoad() {
   keypad.show(false);
   viewButtons[0].visible = viewButtons[1].visible = false;
   keypad.enable(false);
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2;
+  shell::centreBoardWindow(*this, 0);
   gamemode = ThwonkClassic;
   gameItems[ThwonkClassic].checked = true;
   claimTurn = {};

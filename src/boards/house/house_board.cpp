@@ -25,12 +25,7 @@ HouseBoard::HouseBoard(Runtime& runtime, shell::Services& services) : Form(runti
 // ---- design ---------------------------------------------------------------
 
 void HouseBoard::design() {
-  caption = "Grendale Plexor 2014 in 2D  -  Our House";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 11300;
-  height = 9300;
+  shell::designBoardWindow(*this, "Grendale Plexor 2014 in 2D  -  Our House", 11300, 9300, [this] { designMenus(); });
   designDrawing();
   designStatus();
 }
@@ -87,9 +82,7 @@ void HouseBoard::designMenus() {
   gameItems[Ostrel].checked = true;
   gameItems[Ostrel].onClick = [this](int index) { chooseGame(index); };
 
-  MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
-  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
-  separator(&options);
+  shell::buildOptionsMenu(*this, optionsMenu, playerItems, [this](int index) { choosePlayers(index); });
 
   display.build(*this, false);
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
@@ -100,8 +93,7 @@ void HouseBoard::designMenus() {
 void HouseBoard::onLoad() {
   width = 11300;
   height = 9300;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   firstmover = 1;
   display.place(7800);
   display.fit(*this);

@@ -47,9 +47,7 @@ void LargeSquareBoard::chooseGame(int index) {
 }
 
 int LargeSquareBoard::checkedSize() const {
-  for (int size = smallestSize; size <= largestSize; ++size)
-    if (sizeItems[size].checked) return size;
-  return largestSize;
+  return shell::checkedItem(sizeItems, smallestSize, largestSize, largestSize);
 }
 
 // Shows the playing square of the size, with the click areas of the game
@@ -229,15 +227,6 @@ void LargeSquareBoard::finishRound() {
   setFocus(*newGameButton);
 }
 
-void LargeSquareBoard::playTypedMove() {
-  if (busy == 1) return;
-  if (gamemode == Ostrel) {
-    const auto line = keypad.take(1, lines);
-    if (line && lineClickAreas[*line].visible) playLine(*line);
-  } else {
-    const auto cell = keypad.take(1, cells);
-    if (cell && circleClickAreas[*cell].visible) claimCircle(*cell);
-  }
-}
+void LargeSquareBoard::playTypedMove() { shell::playTypedLineOrCircle(*this, gamemode == Ostrel, lines, cells); }
 
 }  // namespace large_square

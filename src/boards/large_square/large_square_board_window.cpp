@@ -70,12 +70,8 @@ LargeSquareBoard::LargeSquareBoard(Runtime& runtime, shell::Services& services)
 // ---- design ---------------------------------------------------------------
 
 void LargeSquareBoard::design() {
-  caption = "Grendale Plexor 2014 in 2D  -  Super Thwonk Plus in Grendale and Orbfield";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 14065;
-  height = 10775;
+  shell::designBoardWindow(*this, "Grendale Plexor 2014 in 2D  -  Super Thwonk Plus in Grendale and Orbfield", 14065,
+                           10775, [this] { designMenus(); });
   designBoard();
   designStatus();
   designKeypad();
@@ -221,23 +217,10 @@ void LargeSquareBoard::designNetworkPanel() {
 }
 
 void LargeSquareBoard::designMenus() {
-  MenuItem& game = menu(gameMenu, "gameMenu", "&Game");
-  MenuItem& newItem = menu(newGameItem, "newGameItem", "New", &game);
-  newItem.shortcut = Shortcut::F5;
-  shell::wireNewGame(newItem, [this] { newGame(); });
-  separator(&game);
-  for (auto [handle, id, text] :
-       {std::tuple{&serverModeItem, "serverModeItem",
-                   "Set standby mode to accept an incoming Player 2 over the net (server mode)"},
-        std::tuple{&clientModeItem, "clientModeItem",
-                   "Set to begin a call to another person to start a set of games with them"}})
-    menu(*handle, id, text, &game).onClick = [this](int) { shell::networkNotice(runtime(), networkText); };
-  separator(&game);
-  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", &game);
-  exit.shortcut = Shortcut::F9;
-  shell::wireExit(exit, runtime());
-  separator(&game);
-  shell::wireAbout(menu(aboutItem, "aboutItem", "&About...", &game), services_);
+  shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); },
+                       {.serverModeItem = &serverModeItem, .clientModeItem = &clientModeItem, .networkNotice = [this] {
+                          shell::networkNotice(runtime(), networkText);
+                        }});
 
   auto launch = shell::gamelaunch(services_.boards());
   launch[1].caption = "Thwonk Plexor 2014 in 3D";
@@ -264,12 +247,9 @@ void LargeSquareBoard::designMenus() {
                         [this](int index) { chooseGame(index); });
   gameItems[SuperThwonkPlus].checked = true;
 
-  MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
-  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
-  separator(&options);
+  shell::buildOptionsMenu(*this, optionsMenu, playerItems, [this](int index) { choosePlayers(index); });
 
-  menu(gridMenu, "gridMenu", "Grid");
-  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
+  shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   keypad.buildMenu(
       *this, keypadMenu, showKeypadItem, [this] { return showGridItem->checked; }, [this] { toggleGrid(); });
 
@@ -282,8 +262,7 @@ void LargeSquareBoard::onLoad() {
   networkPanel.fit(*this);
   width = 14065;
   height = 10775;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   firstmover = 1;
   movesPanel.place(7800);
   // As the window's first showing would resize it.

@@ -76,12 +76,8 @@ RingBoard::RingBoard(Runtime& runtime, shell::Services& services) : Form(runtime
 // ---- design ---------------------------------------------------------------
 
 void RingBoard::design() {
-  caption = "Quellspan Plexor 2014 in 4D  -  Quellspan Thwonk";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 17800;
-  height = 11800;
+  shell::designBoardWindow(*this, "Quellspan Plexor 2014 in 4D  -  Quellspan Thwonk", 17800, 11800,
+                           [this] { designMenus(); });
   designFaceCovers();
   designDrawings();
   designSquares();
@@ -343,21 +339,12 @@ void RingBoard::designStatus() {
 }
 
 void RingBoard::designMenus() {
-  MenuItem& game = menu(gameMenu, "gameMenu", "Game");
-  MenuItem& newItem = menu(newGameItem, "newGameItem", "New", &game);
-  newItem.shortcut = Shortcut::F5;
-  shell::wireNewGame(newItem, [this] { newGame(); });
-  separator(&game);
-  menu(serverModeItem, "serverModeItem", "Set standby mode to accept an incoming Player 2 over the net (server mode)",
-       &game)
-      .onClick = [this](int) { shell::networkNotice(runtime()); };
-  menu(clientModeItem, "clientModeItem", "Set to begin a call to another person to start a set of games with them",
-       &game)
-      .onClick = [this](int) { shell::networkNotice(runtime()); };
-  separator(&game);
-  shell::wireExit(menu(exitItem, "exitItem", "E&xit", &game), runtime());
-  separator(&game);
-  shell::wireAbout(menu(aboutItem, "aboutItem", "&About...", &game), services_);
+  shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); },
+                       {.caption = "Game",
+                        .exitShortcut = false,
+                        .serverModeItem = &serverModeItem,
+                        .clientModeItem = &clientModeItem,
+                        .networkNotice = [this] { shell::networkNotice(runtime()); }});
 
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
@@ -399,16 +386,12 @@ void RingBoard::designMenus() {
   hide.checked = true;
   hide.onClick = [this](int) { hideMovesItem->checked = !hideMovesItem->checked; };
   separator(&options);
-  menu(hintItem, "hintItem", "Hint when no good moves left (computer)", &options).onClick = [this](int) {
-    toggleHint();
-  };
-  menu(superHintItem, "superHintItem", "Super Hint: How many non-scoring moves left (your turn)", &options).onClick =
-      [this](int) { toggleSuperHint(); };
-  menu(bestHintItem, "bestHintItem", "Best Hint: Tell you what non-scoring moves are left", &options).onClick =
-      [this](int) { toggleBestHint(); };
+  shell::buildHintItems(
+      *this, options, {hintItem, "Hint when no good moves left (computer)", [this] { toggleHint(); }},
+      {superHintItem, "Super Hint: How many non-scoring moves left (your turn)", [this] { toggleSuperHint(); }},
+      {bestHintItem, "Best Hint: Tell you what non-scoring moves are left", [this] { toggleBestHint(); }});
 
-  menu(gridMenu, "gridMenu", "Grid");
-  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
+  shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
 
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
@@ -429,8 +412,7 @@ void RingBoard::onLoad() {
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = false;
   height = 11800;
   width = 17800;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   turn = shell::Player::Blue;
   resetPoints();  // the design's counts: the line game's points start again
   movesleft = 80;

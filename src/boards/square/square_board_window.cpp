@@ -22,12 +22,8 @@ SquareBoard::SquareBoard(Runtime& runtime, shell::Services& services) : Form(run
 // ---- design ---------------------------------------------------------------
 
 void SquareBoard::design() {
-  caption = "Grendale Plexor 2014 in 2D  -  Beginner's Grendale and Orbfield";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 11600;
-  height = 9675;
+  shell::designBoardWindow(*this, "Grendale Plexor 2014 in 2D  -  Beginner's Grendale and Orbfield", 11600, 9675,
+                           [this] { designMenus(); });
   designBoard();
   designStatus();
 }
@@ -105,9 +101,7 @@ void SquareBoard::designMenus() {
                         [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
-  MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
-  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
-  separator(&options);
+  shell::buildOptionsMenu(*this, optionsMenu, playerItems, [this](int index) { choosePlayers(index); });
 
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
@@ -118,8 +112,7 @@ void SquareBoard::onLoad() {
   firstmover = 1;
   height = 9675;
   width = 11600;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   for (int line = 1; line <= lines; ++line) {
     lineClickAreas[line].backStyle = BackStyle::Transparent;
     linecolour[line] = lineStrokes[line].borderColour;

@@ -89,12 +89,8 @@ TesseractBoard::TesseractBoard(Runtime& runtime, shell::Services& services)
 // ---- design ---------------------------------------------------------------
 
 void TesseractBoard::design() {
-  caption = "Quellspan Plexor 2014 in 4D  -  Wire Frame";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 15430;
-  height = 10880;
+  shell::designBoardWindow(*this, "Quellspan Plexor 2014 in 4D  -  Wire Frame", 15430, 10880,
+                           [this] { designMenus(); });
   designGuideFigure();
   designDrawing();
   designStatus();
@@ -426,20 +422,15 @@ void TesseractBoard::designPanels() {
 
 void TesseractBoard::designMenus() {
   menu(gameMenu, "gameMenu", "&Game");
-  MenuItem& newItem = menu(newGameItem, "newGameItem", "&New", gameMenu.pointer());
-  newItem.shortcut = Shortcut::F5;
-  shell::wireNewGame(newItem, [this] { newGame(); });
+  shell::buildNewGameItem(*this, newGameItem, "&New", *gameMenu, [this] { newGame(); });
   separator(gameMenu.pointer());
-  menu(serverModeItem, "serverModeItem", "Set standby mode to accept an incoming Player 2 over the net (server mode)",
-       gameMenu.pointer())
-      .visible = false;
-  menu(clientModeItem, "clientModeItem", "Set to begin a call to another person to start a set of games with them",
-       gameMenu.pointer())
-      .visible = false;
+  shell::buildNetworkItems(*this, *gameMenu, serverModeItem, clientModeItem, {});
+  serverModeItem->visible = false;
+  clientModeItem->visible = false;
   separator(gameMenu.pointer()).visible = false;
-  shell::wireExit(menu(exitItem, "exitItem", "E&xit ", gameMenu.pointer()), runtime());
+  shell::buildExitItem(*this, exitItem, "E&xit ", *gameMenu, Shortcut::None);
   separator(gameMenu.pointer());
-  shell::wireAbout(menu(aboutItem, "aboutItem", "About...", gameMenu.pointer()), services_);
+  shell::buildAboutItem(*this, services_, aboutItem, "About...", *gameMenu, Shortcut::None);
 
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
@@ -479,15 +470,14 @@ void TesseractBoard::designMenus() {
   hide.checked = true;
   hide.onClick = [this](int) { toggleHideMoves(); };
   separator(optionsMenu.pointer());
-  menu(hintItem, "hintItem", "(Ostrel game only) Hint when no good (non-scoring) moves are left (computer's turn)",
-       optionsMenu.pointer())
-      .onClick = [this](int) { toggleHint(); };
-  menu(superHintItem, "superHintItem", "(Ostrel game only) Super Hint: How many non-scoring moves left (your turn)",
-       optionsMenu.pointer())
-      .onClick = [this](int) { toggleSuperHint(); };
-  menu(bestHintItem, "bestHintItem", "(Ostrel game only) Best Hint: Tell you what non-scoring moves are left",
-       optionsMenu.pointer())
-      .visible = false;
+  shell::buildHintItems(
+      *this, *optionsMenu,
+      {hintItem, "(Ostrel game only) Hint when no good (non-scoring) moves are left (computer's turn)",
+       [this] { toggleHint(); }},
+      {superHintItem, "(Ostrel game only) Super Hint: How many non-scoring moves left (your turn)",
+       [this] { toggleSuperHint(); }},
+      {bestHintItem, "(Ostrel game only) Best Hint: Tell you what non-scoring moves are left", {}});
+  bestHintItem->visible = false;
   separator(optionsMenu.pointer());
 
   menu(gridMenu, "gridMenu", "Grid");
@@ -513,12 +503,10 @@ void TesseractBoard::designMenus() {
 // Opened again, the board is as it was the first time: a clean board in
 // the home view, the default game, Blue to move.
 void TesseractBoard::onLoad() {
-  Host& host = runtime().host();
   networkPanel.fit(*this);
   width = 15430;
   height = 10880;
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   resultsList->addItem("");
   quecheat();
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = 1;

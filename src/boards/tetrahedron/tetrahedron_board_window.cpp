@@ -87,12 +87,8 @@ TetrahedronBoard::TetrahedronBoard(Runtime& runtime, shell::Services& services)
 // ---- design ---------------------------------------------------------------
 
 void TetrahedronBoard::design() {
-  caption = "Thwonk Plexor 2014 in 3D  -  Thwonk Pyramo";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 15000;
-  height = 11250;
+  shell::designBoardWindow(*this, "Thwonk Plexor 2014 in 3D  -  Thwonk Pyramo", 15000, 11250,
+                           [this] { designMenus(); });
   designBoard();
   designStatus();
   designPanels();
@@ -217,28 +213,19 @@ void TetrahedronBoard::designPanels() {
   // it would lie under the side panel without the numbers it takes.
   keypad.show(false);
 
-  CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
-  open.caption = ">";
-  open.setBounds(8760, 240, 375, 375);
-  // The panel shows when the window opens, so its opener does not.
-  open.visible = false;
-  open.onClick = [this](int) { openScorePanel(); };
-
-  PictureBox& panel = make(scorePanel, "scorePanel");
-  panel.setBounds(13200, 360, 8565, 9735);
-  panel.backColour = palette::boardGrey;
-  shell::buildTotals(*this, {.blueHeading = {480, 480, 1500, 255},
-                             .redHeading = {2880, 480, 1500, 255},
-                             .blueSubtotal = {480, 8280, 1215, 495},
-                             .redSubtotal = {2880, 8280, 1215, 495},
-                             .container = &panel});
-  ListBox& results = make(resultsList, "resultsList", &panel);
-  results.setBounds(480, 840, 4815, 7275);
-  results.backColour = palette::countBack;
-  CommandButton& close = make(closeScorePanelButton, "closeScorePanelButton", &panel);
-  close.caption = "<<";
-  close.setBounds(4320, 8280, 975, 375);
-  close.onClick = [this](int) { closeScorePanel(); };
+  shell::buildScorePanel(
+      *this, {openScorePanelButton, scorePanel, closeScorePanelButton},
+      {.openButton = {8760, 240, 375, 375},
+       .panel = {13200, 360, 8565, 9735},
+       .results = {480, 840, 4815, 7275},
+       .closeButton = {4320, 8280, 975, 375},
+       .closeCaption = "<<",
+       .totals = {.blueHeading = {480, 480, 1500, 255},
+                  .redHeading = {2880, 480, 1500, 255},
+                  .blueSubtotal = {480, 8280, 1215, 495},
+                  .redSubtotal = {2880, 8280, 1215, 495}},
+       .shown = true},
+      [this] { openScorePanel(); }, [this] { closeScorePanel(); });
 
   networkPanel.build(*this);
   CommandButton& spare = make(spareButton, "spareButton");
@@ -248,32 +235,20 @@ void TetrahedronBoard::designPanels() {
 
 void TetrahedronBoard::designMenus() {
   menu(gameMenu, "gameMenu", "&Game");
-  MenuItem& newItem = menu(newGameItem, "newGameItem", "&New", gameMenu.pointer());
-  newItem.shortcut = Shortcut::F5;
-  shell::wireNewGame(newItem, [this] { newGame(); });
+  shell::buildNewGameItem(*this, newGameItem, "&New", *gameMenu, [this] { newGame(); });
   separator(gameMenu.pointer());
-  auto notice = [this](int) {
+  shell::buildNetworkItems(*this, *gameMenu, serverModeItem, clientModeItem, [this] {
     shell::networkNotice(runtime(),
                          "   This feature was pulled at the last minute due to lack of adequate testing. For now, play "
                          "at a distance through the Keypad menu: say or send each other your moves.");
-  };
-  menu(serverModeItem, "serverModeItem", "Set standby mode to accept an incoming Player 2 over the net (server mode)",
-       gameMenu.pointer())
-      .onClick = notice;
-  menu(clientModeItem, "clientModeItem", "Set to begin a call to another person to start a set of games with them",
-       gameMenu.pointer())
-      .onClick = notice;
+  });
   separator(gameMenu.pointer());
   menu(addGameItem, "addGameItem", "A&dd another game", gameMenu.pointer()).visible = false;
-  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", gameMenu.pointer());
-  exit.shortcut = Shortcut::F9;
-  shell::wireExit(exit, runtime());
+  shell::buildExitItem(*this, exitItem, "E&xit", *gameMenu, Shortcut::F9);
   separator(gameMenu.pointer());
   menu(pyramidsItem, "pyramidsItem", "&Pyramids", gameMenu.pointer()).onClick = [this](int) { askHowManyPyramids(); };
   separator(gameMenu.pointer());
-  MenuItem& about = menu(aboutItem, "aboutItem", "&About...", gameMenu.pointer());
-  about.shortcut = Shortcut::F2;
-  shell::wireAbout(about, services_);
+  shell::buildAboutItem(*this, services_, aboutItem, "&About...", *gameMenu, Shortcut::F2);
 
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
@@ -308,8 +283,7 @@ void TetrahedronBoard::designMenus() {
   hide.checked = true;
   hide.onClick = [this](int) { toggleHideMoves(); };
 
-  menu(gridMenu, "gridMenu", "Grid");
-  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
+  shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
@@ -329,11 +303,9 @@ void TetrahedronBoard::onLoad() {
   // Placed before the window takes its opening size, so the panel keeps
   // the size the window had then.
   networkPanel.fit(*this);
-  Host& host = runtime().host();
   height = 11250;
   width = 15000;
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   scorePanel->left = 8880;
   scorePanel->top = 0;
   resultsList->addItem("");
@@ -575,14 +547,8 @@ void TetrahedronBoard::askHowManyPyramids() {
   runtime().msgBox("   There are pyramids in the center of the Tetrahedron. How many are there?", "Well?");
 }
 
-void TetrahedronBoard::openScorePanel() {
-  scorePanel->visible = true;
-  openScorePanelButton->visible = false;
-}
+void TetrahedronBoard::openScorePanel() { shell::showScorePanel(*scorePanel, *openScorePanelButton, true); }
 
-void TetrahedronBoard::closeScorePanel() {
-  scorePanel->visible = false;
-  openScorePanelButton->visible = true;
-}
+void TetrahedronBoard::closeScorePanel() { shell::showScorePanel(*scorePanel, *openScorePanelButton, false); }
 
 }  // namespace tetrahedron

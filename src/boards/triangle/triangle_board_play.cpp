@@ -58,11 +58,7 @@ void TriangleBoard::chooseGame(int index) {
   shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
 
-int TriangleBoard::checkedSize() const {
-  for (int size = Mini; size <= Normal; ++size)
-    if (sizeItems[size].checked) return size;
-  return Normal;
-}
+int TriangleBoard::checkedSize() const { return shell::checkedItem(sizeItems, Mini, Normal, Normal); }
 
 void TriangleBoard::chooseSize(int size) {
   // A size is chosen between games: once a line is drawn the board keeps
@@ -208,16 +204,7 @@ void TriangleBoard::finishRound() {
   roundlogged = 1;
 }
 
-void TriangleBoard::playTypedMove() {
-  if (busy == 1) return;
-  if (gamemode == Ostrel) {
-    const auto line = keypad.take(1, lines);
-    if (line && lineClickAreas[*line].visible) playLine(*line);
-  } else {
-    const auto cell = keypad.take(1, cells);
-    if (cell && circleClickAreas[*cell].visible) claimCircle(*cell);
-  }
-}
+void TriangleBoard::playTypedMove() { shell::playTypedLineOrCircle(*this, gamemode == Ostrel, lines, cells); }
 
 void TriangleBoard::playOrbfieldTest() {
   const auto cell = keypad.take(1, gamemode == Ostrel ? lines : cells);

@@ -58,12 +58,8 @@ TriangleBoard::TriangleBoard(Runtime& runtime, shell::Services& services)
 // ---- design ---------------------------------------------------------------
 
 void TriangleBoard::design() {
-  caption = "Grendale Plexor 2014 in 2D  -  Thwonk Pyramo in Grendale and Orbfield";
-  borderStyle = FormBorder::Sizable;
-  backColour = boardGrey;
-  designMenus();
-  width = 14700;
-  height = 10875;
+  shell::designBoardWindow(*this, "Grendale Plexor 2014 in 2D  -  Thwonk Pyramo in Grendale and Orbfield", 14700, 10875,
+                           [this] { designMenus(); });
   designBoard();
   designStatus();
   designKeypad();
@@ -243,23 +239,10 @@ void TriangleBoard::designKeypad() {
 }
 
 void TriangleBoard::designMenus() {
-  MenuItem& game = menu(gameMenu, "gameMenu", "&Game");
-  MenuItem& newItem = menu(newGameItem, "newGameItem", "New", &game);
-  newItem.shortcut = Shortcut::F5;
-  shell::wireNewGame(newItem, [this] { newGame(); });
-  separator(&game);
-  for (auto [handle, id, text] :
-       {std::tuple{&serverModeItem, "serverModeItem",
-                   "Set standby mode to accept an incoming Player 2 over the net (server mode)"},
-        std::tuple{&clientModeItem, "clientModeItem",
-                   "Set to begin a call to another person to start a set of games with them"}})
-    menu(*handle, id, text, &game).onClick = [this](int) { shell::networkNotice(runtime()); };
-  separator(&game);
-  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", &game);
-  exit.shortcut = Shortcut::F9;
-  shell::wireExit(exit, runtime());
-  separator(&game);
-  shell::wireAbout(menu(aboutItem, "aboutItem", "&About...", &game), services_);
+  shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); },
+                       {.serverModeItem = &serverModeItem, .clientModeItem = &clientModeItem, .networkNotice = [this] {
+                          shell::networkNotice(runtime());
+                        }});
 
   // This board words three of its Other Games captions its own way.
   auto table = shell::gamelaunch(services_.boards());
@@ -290,12 +273,9 @@ void TriangleBoard::designMenus() {
                         [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
-  MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
-  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
-  separator(&options);
+  shell::buildOptionsMenu(*this, optionsMenu, playerItems, [this](int index) { choosePlayers(index); });
 
-  menu(gridMenu, "gridMenu", "Grid");
-  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
+  shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   keypad.buildMenu(
       *this, keypadMenu, showKeypadItem, [this] { return showGridItem->checked; }, [this] { toggleGrid(); });
 
@@ -307,8 +287,7 @@ void TriangleBoard::designMenus() {
 void TriangleBoard::onLoad() {
   height = 10875;
   width = 14700;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   networkPanel.fit(*this);
   firstmover = 1;
   movesleft = 54;

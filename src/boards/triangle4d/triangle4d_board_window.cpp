@@ -8,6 +8,7 @@
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
@@ -41,12 +42,8 @@ Triangle4dBoard::Triangle4dBoard(Runtime& runtime, shell::Services& services)
 // ---- design ---------------------------------------------------------------
 
 void Triangle4dBoard::design() {
-  caption = "Quellspan Plexor 2014 in 4D  -  Thwonk Pyramo in 4D";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 19215;
-  height = 10815;
+  shell::designBoardWindow(*this, "Quellspan Plexor 2014 in 4D  -  Thwonk Pyramo in 4D", 19215, 10815,
+                           [this] { designMenus(); });
   Image& picture = make(boardPicture, "boardPicture");
   picture.stretch = true;
   designDrawing();
@@ -222,21 +219,13 @@ void Triangle4dBoard::designControls() {
 }
 
 void Triangle4dBoard::designMenus() {
-  MenuItem& game = menu(gameMenu, "gameMenu", "Game");
-  MenuItem& newItem = menu(newGameItem, "newGameItem", "New", &game);
-  newItem.shortcut = Shortcut::F5;
-  shell::wireNewGame(newItem, [this] { newGame(); });
-  separator(&game);
-  for (auto [handle, id, text] :
-       {std::tuple{&serverModeItem, "serverModeItem",
-                   "Set standby mode to accept an incoming Player 2 over the net (server mode)"},
-        std::tuple{&clientModeItem, "clientModeItem",
-                   "Set to begin a call to another person to start a set of games with them"}})
-    menu(*handle, id, text, &game).onClick = [this](int) { shell::networkNotice(runtime(), networkText); };
-  separator(&game);
-  shell::wireExit(menu(exitItem, "exitItem", "E&xit", &game), runtime());
-  separator(&game);
-  shell::wireAbout(menu(aboutItem, "aboutItem", "&About", &game), services_);
+  shell::buildGameMenu(*this, services_, gameMenu, newGameItem, exitItem, aboutItem, [this] { newGame(); },
+                       {.caption = "Game",
+                        .aboutCaption = "&About",
+                        .exitShortcut = false,
+                        .serverModeItem = &serverModeItem,
+                        .clientModeItem = &clientModeItem,
+                        .networkNotice = [this] { shell::networkNotice(runtime(), networkText); }});
 
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
@@ -275,8 +264,7 @@ void Triangle4dBoard::designMenus() {
   }
   separator(&options);
 
-  menu(gridMenu, "gridMenu", "Grid");
-  shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
+  shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
 }

@@ -32,12 +32,8 @@ WallBoard::WallBoard(Runtime& runtime, shell::Services& services) : Form(runtime
 // ---- design ---------------------------------------------------------------
 
 void WallBoard::design() {
-  caption = "Thwonk Plexor 2014 in 3D  - Thwonk The Walls";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 15300;
-  height = 10500;
+  shell::designBoardWindow(*this, "Thwonk Plexor 2014 in 3D  - Thwonk The Walls", 15300, 10500,
+                           [this] { designMenus(); });
   designWall();
   designStatus();
   // The keypad first, so that the score panel lies above it.
@@ -145,51 +141,32 @@ void WallBoard::designStatus() {
 }
 
 void WallBoard::designScorePanel() {
-  CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
-  open.caption = ">";
-  open.setBounds(10440, 120, 375, 375);
-  open.onClick = [this](int) { openScorePanel(); };
-
-  PictureBox& panel = make(scorePanel, "scorePanel");
-  panel.setBounds(11040, 0, 4845, 10095);
-  panel.backColour = palette::boardGrey;
-  panel.visible = false;
-  shell::buildTotals(*this, {.blueHeading = {1440, 480, 1215, 255},
-                             .redHeading = {2760, 480, 1215, 255},
-                             .blueSubtotal = {1080, 8280, 1215, 495},
-                             .redSubtotal = {2520, 8280, 1215, 495},
-                             .container = &panel,
-                             .redColour = darkRed});
-  ListBox& results = make(resultsList, "resultsList", &panel);
-  results.setBounds(0, 1080, 3975, 7080);
-  results.backColour = palette::countBack;
-  CommandButton& close = make(closeScorePanelButton, "closeScorePanelButton", &panel);
-  close.caption = "<<<";
-  close.setBounds(1320, 8880, 1575, 375);
-  close.onClick = [this](int) { closeScorePanel(); };
+  shell::buildScorePanel(
+      *this, {openScorePanelButton, scorePanel, closeScorePanelButton},
+      {.openButton = {10440, 120, 375, 375},
+       .panel = {11040, 0, 4845, 10095},
+       .results = {0, 1080, 3975, 7080},
+       .closeButton = {1320, 8880, 1575, 375},
+       .closeCaption = "<<<",
+       .totals = {.blueHeading = {1440, 480, 1215, 255},
+                  .redHeading = {2760, 480, 1215, 255},
+                  .blueSubtotal = {1080, 8280, 1215, 495},
+                  .redSubtotal = {2520, 8280, 1215, 495},
+                  .redColour = darkRed},
+       .shown = false},
+      [this] { openScorePanel(); }, [this] { closeScorePanel(); });
 }
 
 void WallBoard::designMenus() {
   menu(gameMenu, "gameMenu", "&Game");
-  MenuItem& newItem = menu(newGameItem, "newGameItem", "&New", gameMenu.pointer());
-  newItem.shortcut = Shortcut::F5;
-  shell::wireNewGame(newItem, [this] { newGame(); });
+  shell::buildNewGameItem(*this, newGameItem, "&New", *gameMenu, [this] { newGame(); });
   separator(gameMenu.pointer());
-  auto notice = [this](int) { shell::networkNotice(runtime()); };
-  menu(serverModeItem, "serverModeItem", "Set standby mode to accept an incoming Player 2 over the net (server mode)",
-       gameMenu.pointer())
-      .onClick = notice;
-  menu(clientModeItem, "clientModeItem", "Set to begin a call to another person to start a set of games with them",
-       gameMenu.pointer())
-      .onClick = notice;
+  shell::buildNetworkItems(*this, *gameMenu, serverModeItem, clientModeItem,
+                           [this] { shell::networkNotice(runtime()); });
   separator(gameMenu.pointer());
-  MenuItem& exit = menu(exitItem, "exitItem", "E&xit", gameMenu.pointer());
-  exit.shortcut = Shortcut::F9;
-  shell::wireExit(exit, runtime());
+  shell::buildExitItem(*this, exitItem, "E&xit", *gameMenu, Shortcut::F9);
   separator(gameMenu.pointer());
-  MenuItem& about = menu(aboutItem, "aboutItem", "&About,,,", gameMenu.pointer());
-  about.shortcut = Shortcut::F2;
-  shell::wireAbout(about, services_);
+  shell::buildAboutItem(*this, services_, aboutItem, "&About,,,", *gameMenu, Shortcut::F2);
 
   // The walls are chosen in Sub-Levels, so the 3D group offers only this
   // window's own item in their place.
@@ -252,11 +229,9 @@ void WallBoard::onLoad() {
   chooseGame(SuperClassic);
   firstmover = 0;
   chooseWall(wallOf(services_.main().wallsize.value_or(1)));
-  Host& host = runtime().host();
   width = 15300;
   height = 10500;
-  left = host.screenWidth() / 2 - width / 2;
-  top = host.screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   networkPanel.fit(*this);
   for (int line = 1; line <= lines; ++line) {
     lineStrokes[line].visible = false;
@@ -415,13 +390,9 @@ void WallBoard::playTypedBox() {
 
 void WallBoard::openScorePanel() {
   width = 15300;
-  scorePanel->visible = true;
-  openScorePanelButton->visible = false;
+  shell::showScorePanel(*scorePanel, *openScorePanelButton, true);
 }
 
-void WallBoard::closeScorePanel() {
-  scorePanel->visible = false;
-  openScorePanelButton->visible = true;
-}
+void WallBoard::closeScorePanel() { shell::showScorePanel(*scorePanel, *openScorePanelButton, false); }
 
 }  // namespace wall

@@ -26,12 +26,8 @@ WheelBoard::WheelBoard(Runtime& runtime, shell::Services& services) : Form(runti
 // ---- design ---------------------------------------------------------------
 
 void WheelBoard::design() {
-  caption = "Grendale Plexor 2014 in 2D  -  Beyond Orbfield";
-  borderStyle = FormBorder::Sizable;
-  backColour = palette::boardGrey;
-  designMenus();
-  width = 11300;
-  height = 9585;
+  shell::designBoardWindow(*this, "Grendale Plexor 2014 in 2D  -  Beyond Orbfield", 11300, 9585,
+                           [this] { designMenus(); });
   designWheel();
   designStatus();
 }
@@ -110,9 +106,7 @@ void WheelBoard::designMenus() {
                         [this](int index) { chooseGame(index); });
   gameItems[Ostrel].checked = true;
 
-  MenuItem& options = menu(optionsMenu, "optionsMenu", "Options");
-  shell::buildPlayerItems(*this, options, playerItems, [this](int index) { choosePlayers(index); });
-  separator(&options);
+  shell::buildOptionsMenu(*this, optionsMenu, playerItems, [this](int index) { choosePlayers(index); });
 
   display.build(*this, true);
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
@@ -125,8 +119,7 @@ void WheelBoard::onLoad() {
   display.place(7800);
   height = 9585;
   width = 11300;
-  left = runtime().host().screenWidth() / 2 - width / 2;
-  top = runtime().host().screenHeight() / 2 - height / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   display.fit(*this);
   for (int line = 1; line <= lines; ++line) lineClickAreas[line].backStyle = BackStyle::Transparent;
   suddenDeath.timelimit = 100000;
