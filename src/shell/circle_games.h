@@ -37,6 +37,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/palette.h"
 #include "shell/player.h"
 #include "shell/results.h"
@@ -244,15 +245,7 @@ void CircleGames<Board, Cells>::showCircleTurn(Player mover, bool moveMarkers) {
 
 template <typename Board, int Cells>
 forms::Colour CircleGames<Board, Cells>::claimColour() const {
-  switch (circleMover) {
-    case Player::Blue:
-      return palette::bluecolour;
-    case Player::Red:
-      return palette::redcolour;
-    case Player::None:
-      break;
-  }
-  return palette::thwonkcolour;
+  return claimColourOf(circleMover);
 }
 
 // "Thwonk!" stays while the last circle is played for nobody.

@@ -11,7 +11,7 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides) {
   return 0;
 }
 
-forms::Colour ClaimTurn::colour() const {
+forms::Colour claimColourOf(Player mover) {
   switch (mover) {
     case Player::Blue:
       return palette::bluecolour;
@@ -22,6 +22,8 @@ forms::Colour ClaimTurn::colour() const {
   }
   return palette::thwonkcolour;
 }
+
+forms::Colour ClaimTurn::colour() const { return claimColourOf(mover); }
 
 void ClaimTurn::show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
   mover = next;

@@ -137,6 +137,12 @@ void Keypad::openPanel() {
   if (!gridShown_()) toggleGrid_();
 }
 
+void Keypad::readyPanelForNewGame(forms::Form& window) {
+  entry->text.clear();
+  panel->visible = true;
+  window.setFocus(*entry);
+}
+
 void Keypad::closePanel() {
   panel->visible = false;
   openButton->visible = true;

@@ -89,6 +89,9 @@ class Keypad {
   // "V" and "<<<": the panel alone, the grid numbers as they are.
   void openPanel();
   void closePanel();
+  // New game with the panel's item checked: the panel in view with an empty
+  // box, which takes the focus.
+  void readyPanelForNewGame(forms::Form& window);
 
   void show(bool shown);
   void enable(bool enabled);

@@ -123,11 +123,7 @@ void LargeSquareBoard::newGame() {
   roundlogged = 0;
   lastMove->caption = "Last move: ";
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  if (showKeypadItem->checked) {
-    keypad.entry->text.clear();
-    keypad.panel->visible = true;
-    setFocus(*keypad.entry);
-  }
+  if (showKeypadItem->checked) keypad.readyPanelForNewGame(*this);
   keypad.enterButton->isDefault = true;
   lockMenus(false);
   suddenDeath.cover->width = suddenDeath.strip->width;

@@ -130,11 +130,7 @@ void TriangleBoard::newGame() {
   roundlogged = 0;
   gameover = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  if (showKeypadItem->checked) {
-    keypad.entry->text.clear();
-    keypad.panel->visible = true;
-    setFocus(*keypad.entry);
-  }
+  if (showKeypadItem->checked) keypad.readyPanelForNewGame(*this);
   keypad.enterButton->isDefault = true;
   for (int size = Mini; size <= Normal; ++size) {
     sizeButtons[size].visible = true;
