@@ -793,6 +793,19 @@ TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
   EXPECT_FALSE(rt.ended());
 }
 
+// A reopened board counts a line game from its zero counts, not from the
+// points of the last visit's game.
+TEST_F(SquareShell, AReopenedBoardCountsFromZero) {
+  auto& cube = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  for (int visit = 1; visit <= 2; ++visit) {
+    ostrel(true);
+    for (int s = 1; s <= 4; ++s) clickLine(board.cellline[1][s]);  // Red closes cell 1
+    EXPECT_EQ(board.redScore->caption, "1") << visit;
+    rt.enter([&] { program.switchgame(board, shell::WindowId::cube); });
+    choose(cube.otherGames.items[0][1]);
+  }
+}
+
 TEST_F(SquareShell, ReopeningGivesTheBoardOfItsFirstOpening) {
   choose(board.subLevels.items[2]);
   ostrel(false);

@@ -296,6 +296,7 @@ void Triangle4dBoard::onLoad() {
   boardPicture->setBounds(0, 0, clientWidth(), clientHeight());
   gamemode = Ostrel;
   turn = shell::Player::Blue;
+  points = {};  // the design's zero counts; a line played at once counts from them
   pencolour = palette::bluecolour;
   movesleft = moves;
   // A board opened again is the board of its first opening: nothing of the
