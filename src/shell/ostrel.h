@@ -228,7 +228,7 @@ template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::endLineGame() {
   Board& b = board();
   busy = 0;  // the computer's completing line may have ended the game
-  recordgame(scoreboardOf(b));
+  recordgame(scoreboardOf(b), this->points);
   if constexpr (requires { b.finishRound(); }) b.finishRound();
 }
 

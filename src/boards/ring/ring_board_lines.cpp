@@ -150,7 +150,7 @@ void RingBoard::announce(int scored) {
 
 void RingBoard::endOfGame() {
   gameover = 1;
-  shell::recordgame(shell::scoreboardOf(*this));
+  shell::recordgameFromCountCaptions(shell::scoreboardOf(*this));
   resultsList->visible = true;
   for (auto* label : {&blueSubtotal, &redSubtotal, &blueHeading, &redHeading}) (*label)->visible = true;
   setFocus(*newGameButton);

@@ -68,7 +68,7 @@ void Triangle4dBoard::drawLine(int line) {
     passLineTurn();
   else if (turn == shell::Player::Blue)
     suddenDeath.restart(onePlayer());
-  if (movesleft == 0) endGame();
+  if (movesleft == 0) endGame(points);
 }
 
 void Triangle4dBoard::passLineTurn() {
@@ -178,16 +178,17 @@ shell::Scoreboard Triangle4dBoard::scoreboard() {
                           *redSubtotal, gameOverWords, "\t",      newGameButton.pointer(),
                           false};
   shell::showsTurnOn(board, *this);
+  board.totals = &resultTotals;
   return board;
 }
 
-void Triangle4dBoard::endGame() {
+void Triangle4dBoard::endGame(shell::Counts finished) {
   if (roundlogged == 1) return;
   suddenDeath.stop();
   resultsList->visible = true;
   blueSubtotal->visible = true;
   redSubtotal->visible = true;
-  shell::recordgame(scoreboard());
+  shell::recordgame(scoreboard(), finished);
   setFocus(*newGameButton);
   roundlogged = 1;
 }
@@ -222,7 +223,7 @@ void Triangle4dBoard::playClaim(int cell) {
     return;
   }
   if (movesleft == 0) {
-    endGame();
+    endGame(claimCounts);
     return;
   }
   if (blueMoves) {
@@ -297,8 +298,9 @@ void Triangle4dBoard::recountClaims() {
       circle.visible = true;
     }
   }
-  blueScore->caption = numText(blueCells);
-  redScore->caption = numText(redCells);
+  claimCounts.blue = blueCells;
+  claimCounts.red = redCells;
+  claimCounts.show(*blueScore, *redScore);
 }
 
 void Triangle4dBoard::computerClaim() {
@@ -332,7 +334,7 @@ void Triangle4dBoard::playLastCell() {
   statusLine->caption = "Thwonk!";
   statusLine->foreColour = palette::thwonkcolour;
   settleClaim(cell, 0);
-  endGame();
+  endGame(claimCounts);
 }
 
 // ---- New game -------------------------------------------------------------------------------

@@ -150,6 +150,7 @@ void Triangle4dBoard::designStatus() {
   results.backColour = palette::countBack;
   results.foreColour = colours::black;
   results.visible = false;
+  resultTotals = {};  // with the captions that show them
   for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 14160},
                                           std::tuple{&redSubtotal, "redSubtotal", palette::darkredcolour, 16200}}) {
     Label& total = dress(make(*handle, id), "0", colour, palette::boardGrey, 18, true);
