@@ -657,6 +657,21 @@ TEST_F(SquareBoard, ResultsListKeepsRoundsAndRunningSubtotals) {
   for (int i : {0, 1, 2, 3}) EXPECT_TRUE(board.gameOverWords[i].visible) << i;
 }
 
+// The running totals live as long as the results list: a window opened
+// again adds its first game to zero totals.
+TEST_F(SquareBoard, AReopenedWindowsTotalsStartFromZero) {
+  auto& cube = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  for (int visit = 1; visit <= 2; ++visit) {
+    ostrel(true);
+    clickLines(rowByRowGame());
+    EXPECT_EQ(board.resultsList->items(),
+              (std::vector<std::string>{" ", "Round 1 -Red\t10\t15", "  Subtotal -Red\t10\t15", " "}))
+        << visit;
+    rt.enter([&] { program.switchgame(board, shell::WindowId::cube); });
+    choose(cube.otherGames.items[0][1]);
+  }
+}
+
 TEST_F(SquareBoard, EnterAfterGameOverStartsTheNextGame) {
   ostrel(true);
   for (int line = 1; line <= 60; ++line) clickLine(line);
@@ -791,6 +806,19 @@ TEST_F(SquareShell, OtherGamesSwitchesToTheCubeBoard) {
   EXPECT_TRUE(cube.loaded());
   EXPECT_TRUE(cube.visible());
   EXPECT_FALSE(rt.ended());
+}
+
+// A reopened board counts a line game from its zero counts, not from the
+// points of the last visit's game.
+TEST_F(SquareShell, AReopenedBoardCountsFromZero) {
+  auto& cube = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  for (int visit = 1; visit <= 2; ++visit) {
+    ostrel(true);
+    for (int s = 1; s <= 4; ++s) clickLine(board.cellline[1][s]);  // Red closes cell 1
+    EXPECT_EQ(board.redScore->caption, "1") << visit;
+    rt.enter([&] { program.switchgame(board, shell::WindowId::cube); });
+    choose(cube.otherGames.items[0][1]);
+  }
 }
 
 TEST_F(SquareShell, ReopeningGivesTheBoardOfItsFirstOpening) {

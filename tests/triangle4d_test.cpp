@@ -917,4 +917,16 @@ TEST_F(Triangle4dFixture, ReopeningGivesAFreshBoard) {
   EXPECT_EQ(board.linestate[1], Triangle4dBoard::blue);
 }
 
+// A reopened board counts a line game from its zero counts, not from the
+// points of the last visit's game.
+TEST_F(Triangle4dFixture, AReopenedBoardCountsFromZero) {
+  for (int visit = 1; visit <= 2; ++visit) {
+    twoPlayers();
+    lines({5, 27, 31});  // Blue closes cell 7
+    EXPECT_EQ(counts(), "1-0") << visit;
+    rt.enter([&] { program.switchgame(board, shell::WindowId::square); });
+    rt.enter([&] { rt.show(board); });
+  }
+}
+
 }  // namespace

@@ -285,7 +285,7 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
     if constexpr (requires { b.endCircleGame(); }) {
       b.endCircleGame();
     } else {
-      recordgame(scoreboardOf(b));
+      recordgame(scoreboardOf(b), {blueCells, redCells});
       if constexpr (requires { b.finishRound(); }) b.finishRound();
     }
     return;

@@ -43,10 +43,11 @@ void ClaimTurn::pass(forms::Label& statusLine, forms::Label& blueTurnMarker, for
   show(mover == Player::Blue ? Player::Red : Player::Blue, statusLine, blueTurnMarker, redTurnMarker);
 }
 
-void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPanel, const Scoreboard& scores) {
+void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPanel, const Scoreboard& scores,
+                  Counts finished) {
   runtime.pause(claimEndPauseMs, forms::PauseMode::HoldEvents);
   openPanel();
-  recordgame(scores);
+  recordgame(scores, finished);
 }
 
 }  // namespace shell

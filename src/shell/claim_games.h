@@ -56,8 +56,7 @@ struct ClaimTurn {
 };
 
 // Both players' counts, held as numbers; the count labels show them.
-struct ClaimCounts {
-  int blue = 0, red = 0;
+struct ClaimCounts : Counts {
   void show(forms::Label& blueScore, forms::Label& redScore) const;
 };
 
@@ -95,8 +94,10 @@ int showClaimsLeft(const forms::Table<std::int32_t, Cells>& celltaken, int cells
   return left;
 }
 
-// The end of a claim game: the finished board stays in view, then the panel
-// opens on the results rows and GAME OVER, and Enter starts the next game.
-void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPanel, const Scoreboard& scores);
+// The end of a claim game that `finished` counts: the finished board stays in
+// view, then the panel opens on the results rows and GAME OVER, and Enter
+// starts the next game.
+void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPanel, const Scoreboard& scores,
+                  Counts finished);
 
 }  // namespace shell

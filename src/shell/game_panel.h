@@ -14,6 +14,7 @@
 #include "shell/menu_items.h"
 #include "shell/other_games.h"
 #include "shell/palette.h"
+#include "shell/results.h"
 #include "shell/sub_levels.h"
 #include "shell/sudden_death.h"
 
@@ -29,6 +30,7 @@ struct GamePanel {
   forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
   forms::Ctl<forms::Label> blueHeading, redHeading;        // over the results list's columns
   forms::Ctl<forms::Label> blueSubtotal, redSubtotal;      // the running totals under it
+  Counts resultTotals;                                     // and as numbers, from zero at every load
   forms::Ctl<forms::ListBox> resultsList;
   forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
   forms::Ctl<forms::CommandButton> newGameButton;
@@ -108,6 +110,9 @@ void buildTotals(Board& b, const TotalsLayout& l) {
                   l.blueHeading, l.blueSubtotal},
                  {b.redHeading, b.redSubtotal, "redHeading", "redSubtotal", "Red points", l.redColour, l.redHeading,
                   l.redSubtotal}};
+  // The totals start at zero with the captions that show them. The
+  // tetrahedron keeps none yet (recordgameFromCountCaptions).
+  if constexpr (requires { b.resultTotals; }) b.resultTotals = {};
   for (const auto& c : columns) {
     Label& heading =
         dress(b.make(c.heading, c.headingName, l.container), c.caption, c.colour, palette::boardGrey, 8.25, true);

@@ -52,6 +52,7 @@
 #include "forms/runtime.h"
 #include "shell/palette.h"
 #include "shell/player.h"
+#include "shell/results.h"
 
 namespace shell {
 
@@ -167,8 +168,7 @@ inline std::string scoreCaption(int completed, Player next, const LinePlay& play
 
 // ---- the game under way ------------------------------------------------------------------
 
-struct LinePoints {
-  int blue = 0, red = 0;
+struct LinePoints : Counts {
   int& of(Player p) { return p == Player::Red ? red : blue; }
 };
 

@@ -88,7 +88,7 @@ class OstrelGame : public LineGame<Board, Lines> {
   // (with `turn` Red and nothing drawn): scores, keeps or passes the turn,
   // ends the game, and plays the computer's lines.
   void afterOstrelMove(bool zendle = false);
-  // Nothing drawn, nobody busy, Blue to draw.
+  // Nothing drawn, nobody busy, nobody has scored, Blue to draw.
   void clearOstrel();
 
   // Every cell side `line` forms gets `owner`; on Orbfield its twin's too.
@@ -180,6 +180,9 @@ void OstrelGame<Board, Lines, Cells, Sides>::clearOstrel() {
   cellscored.fill(0);
   busy = 0;
   turn = Player::Blue;
+  // The counts the window shows at load are its design's zeros: a game
+  // begun then counts from them, not from the last visit's points.
+  this->points = {};
   mover = 0;
 }
 
@@ -225,7 +228,7 @@ template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::endLineGame() {
   Board& b = board();
   busy = 0;  // the computer's completing line may have ended the game
-  recordgame(scoreboardOf(b));
+  recordgame(scoreboardOf(b), this->points);
   if constexpr (requires { b.finishRound(); }) b.finishRound();
 }
 

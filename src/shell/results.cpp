@@ -1,6 +1,7 @@
 #include "shell/results.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "forms/numbers.h"
 #include "shell/palette.h"
@@ -47,22 +48,31 @@ void endTurnDisplay(const Scoreboard& b) {
 }
 }  // namespace
 
-void recordgame(const Scoreboard& b) {
-  const double blue = val(b.blueCount.caption), red = val(b.redCount.caption);
+void recordgame(const Scoreboard& b, Counts finished) {
+  if (!b.totals) throw std::logic_error("recordgame: the scoreboard has no running totals");
+  Counts& totals = *b.totals;
   const double game = (b.list.listCount() + (b.startsBlank ? 2 : 3)) / 3.0;
   const std::string& tab = b.separator;
-  b.list.addItem("Round " + generalNumber(game) + " -" + winnerWord(blue, red) + tab + b.blueCount.caption + tab +
-                 b.redCount.caption);
-  const double blueTotal = val(b.blueSubtotal.caption) + blue;
-  const double redTotal = val(b.redSubtotal.caption) + red;
-  b.blueSubtotal.caption = numText(static_cast<long long>(blueTotal));
-  b.redSubtotal.caption = numText(static_cast<long long>(redTotal));
-  b.list.addItem("  Subtotal -" + winnerWord(blueTotal, redTotal) + tab + b.blueSubtotal.caption + tab +
+  b.list.addItem("Round " + generalNumber(game) + " -" + winnerWord(finished.blue, finished.red) + tab +
+                 numText(finished.blue) + tab + numText(finished.red));
+  totals.blue += finished.blue;
+  totals.red += finished.red;
+  b.blueSubtotal.caption = numText(totals.blue);
+  b.redSubtotal.caption = numText(totals.red);
+  b.list.addItem("  Subtotal -" + winnerWord(totals.blue, totals.red) + tab + b.blueSubtotal.caption + tab +
                  b.redSubtotal.caption);
   b.list.addItem(" ");
   for (int i : b.gameOver.indices()) b.gameOver[i].visible = true;
   endTurnDisplay(b);
   if (b.newGame) b.newGame->isDefault = true;
+}
+
+void recordgameFromCountCaptions(const Scoreboard& b) {
+  const auto count = [](const forms::Label& label) { return static_cast<int>(val(label.caption)); };
+  Counts captionTotals{count(b.blueSubtotal), count(b.redSubtotal)};
+  Scoreboard board = b;
+  if (!board.totals) board.totals = &captionTotals;
+  recordgame(board, {count(b.blueCount), count(b.redCount)});
 }
 
 }  // namespace shell

@@ -1,6 +1,9 @@
 // The results list of a game window: each finished game adds its result
 // row, the running subtotals and a blank row, and shows GAME OVER. New game
 // keeps the list; a window opened again starts from its blank first row.
+// The finished game's counts come from the game that ended, and the running
+// totals are numbers the board keeps as long as its list lives (its design
+// starts them at zero); the captions show them and are never read back.
 #pragma once
 
 #include <initializer_list>
@@ -10,11 +13,17 @@
 
 namespace shell {
 
+// Each player's count as a number: a finished game's, or the running totals.
+struct Counts {
+  int blue = 0, red = 0;
+};
+
 struct Scoreboard {
   forms::ListBox& list;
-  forms::Label& blueCount;  // the finished game's counts
+  // The finished game's counts, read only by recordgameFromCountCaptions.
+  forms::Label& blueCount;
   forms::Label& redCount;
-  forms::Label& blueSubtotal;  // running totals
+  forms::Label& blueSubtotal;  // show the running totals
   forms::Label& redSubtotal;
   forms::Array<forms::Label>& gameOver;  // "GAME" / "OVER" and their shadows
   std::string separator = "\t";          // between the columns of a row
@@ -26,6 +35,9 @@ struct Scoreboard {
   forms::Label* statusLine = nullptr;
   forms::Label* blueTurnMarker = nullptr;
   forms::Label* redTurnMarker = nullptr;
+  // The running totals, the board's own (`resultTotals`); only the
+  // tetrahedron has none yet.
+  Counts* totals = nullptr;
 };
 
 // One of the GAME OVER words or their shadows: its index in the array
@@ -47,9 +59,17 @@ void buildGameOverWords(forms::Form& window, forms::Array<forms::Label>& words,
 // "Tie", "Blue" or "Red" for two counts compared as numbers.
 std::string winnerWord(double blue, double red);
 
-// Writes the finished game's rows and shows GAME OVER; the status line and
-// the turn markers then name no player to move.
-void recordgame(const Scoreboard& board);
+// Writes the rows of the game that ended with `finished`, adds it to the
+// running totals and shows GAME OVER; the status line and the turn markers
+// then name no player to move.
+void recordgame(const Scoreboard& board, Counts finished);
+
+// Temporary, for the ring and the tetrahedron alone, whose line games still
+// keep their counts in the count captions: recordgame with the counts read
+// from them (and, on the tetrahedron, which keeps no totals yet, the running
+// totals from the subtotal captions). Goes when those games hold their
+// counts as numbers.
+void recordgameFromCountCaptions(const Scoreboard& board);
 
 // The window's status line and "Your turn" markers, named the common way.
 template <typename Window>
@@ -66,6 +86,7 @@ Scoreboard scoreboardOf(Window& w, const std::string& separator = "\t") {
   Scoreboard board{*w.resultsList, *w.blueScore,    *w.redScore, *w.blueSubtotal,
                    *w.redSubtotal, w.gameOverWords, separator,   w.newGameButton.pointer()};
   showsTurnOn(board, w);
+  board.totals = &w.resultTotals;
   return board;
 }
 

@@ -80,6 +80,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   forms::Ctl<forms::CommandButton> openScorePanelButton, closeScorePanelButton;  // ">", "<<<"
   forms::Ctl<forms::Label> blueHeading, redHeading;
   forms::Ctl<forms::Label> blueSubtotal, redSubtotal;
+  shell::Counts resultTotals;  // the running totals as numbers, from zero at every load
   shell::Keypad keypad;
   shell::NetworkPanel networkPanel;  // never shown
 
@@ -169,7 +170,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void flashStrokes(int count);
   void restoreFlashedStrokes(int count);
   // The results rows, the totals and GAME OVER of a finished game.
-  void endLineGame();
+  void endLineGame();  // the line game's, with its points
+  void endLineGame(shell::Counts finished);
 
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;

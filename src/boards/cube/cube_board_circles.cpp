@@ -300,7 +300,7 @@ void CubeBoard::thwonkLastSquare() {
 void CubeBoard::endOfCircleGame() {
   suddenDeath.stop();
   const auto openPanel = [this] { openScorePanel(); };
-  shell::endClaimGame(runtime(), openPanel, scoreboard());
+  shell::endClaimGame(runtime(), openPanel, scoreboard(), circleCounts);
   setFocus(*newGameButton);
 }
 

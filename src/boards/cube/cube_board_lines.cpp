@@ -200,9 +200,11 @@ void CubeBoard::personToMove(bool afterComputer) {
 
 // ---- end of a game ------------------------------------------------------------------------
 
-void CubeBoard::endLineGame() {
+void CubeBoard::endLineGame() { endLineGame(points); }
+
+void CubeBoard::endLineGame(shell::Counts finished) {
   openScorePanel();
-  shell::recordgame(scoreboard());
+  shell::recordgame(scoreboard(), finished);
   setFocus(*newGameButton);
 }
 
@@ -211,6 +213,7 @@ shell::Scoreboard CubeBoard::scoreboard() {
   shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
                           *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
+  board.totals = &resultTotals;
   return board;
 }
 

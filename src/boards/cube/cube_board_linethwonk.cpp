@@ -133,7 +133,7 @@ class ThwonkClick {
   void finish(bool passTurn);
   void flashGroup();
   void passTheTurn();
-  void recount();
+  shell::Counts recount();  // the squares each player holds now
   void computerReply();
 
   CubeBoard& b;
@@ -226,10 +226,10 @@ void ThwonkClick::finish(bool passTurn) {
     b.thwonkLastLine();
     return;
   }
-  recount();
+  const shell::Counts held = recount();
   if (free.empty()) {
     b.suddenDeath.stop();
-    b.endLineGame();
+    b.endLineGame(held);
     return;
   }
   if (!b.onePlayer()) return;
@@ -256,7 +256,7 @@ void ThwonkClick::passTheTurn() {
 }
 
 // Squares are judged afresh after every move: one that counted can be lost.
-void ThwonkClick::recount() {
+shell::Counts ThwonkClick::recount() {
   int reds = 0, blues = 0;
   for (int place = 1; place <= squares; ++place) {
     Shape& mark = b.squareFills[place];
@@ -281,6 +281,7 @@ void ThwonkClick::recount() {
   }
   b.blueScore->caption = numText(blues);
   b.redScore->caption = numText(reds);
+  return {blues, reds};
 }
 
 // The computer takes any free line at random, whatever it gives away.

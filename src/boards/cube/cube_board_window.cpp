@@ -443,6 +443,7 @@ void CubeBoard::onLoad() {
   gameItems[ThwonkClassic].checked = true;
   claimTurn = {};
   circleCounts = {};
+  points = {};
   // The board keeps its design until a game is chosen, but the count it
   // shows is that of the checked game, a claim game of 36 squares.
   lineMovesLeft->visible = false;

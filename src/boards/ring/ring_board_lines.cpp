@@ -122,7 +122,7 @@ void RingBoard::flashFigure(int square) {
 
 void RingBoard::endOfGame() {
   gameover = 1;
-  shell::recordgame(shell::scoreboardOf(*this));
+  shell::recordgameFromCountCaptions(shell::scoreboardOf(*this));
   resultsList->visible = true;
   for (auto* label : {&blueSubtotal, &redSubtotal, &blueHeading, &redHeading}) (*label)->visible = true;
   setFocus(*newGameButton);

@@ -6,8 +6,8 @@
 // Thwonk; the circle games Thwonk, Super Thwonk, Ribbon Thwonk and Super
 // Thwonk Plus (the last two hidden). Blue is 0xFF0000, Red 0x0000FF (colours
 // are 0x00BBGGRR); owner values are 1 Red, 2 Blue and 255 the Line Thwonk
-// computer. In Line Thwonk the turn lives in the status line's text colour;
-// the circle games hold it in the circle flow, and the colour shows it.
+// computer. Line Thwonk and the circle games hold the turn in the circle
+// flow (circleMover), and the status line's colour shows it.
 #pragma once
 
 #include <vector>

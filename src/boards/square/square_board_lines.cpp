@@ -25,7 +25,8 @@ void SquareBoard::playLine(int line) {
     playOstrelLine(line, zendle());
 }
 
-void SquareBoard::recordgame() { shell::recordgame(shell::scoreboardOf(*this)); }
+// Line Thwonk's end: the cells its lines hold, as the last recount found them.
+void SquareBoard::recordgame() { shell::recordgame(shell::scoreboardOf(*this), {blueCells, redCells}); }
 
 // ---- Line Thwonk ------------------------------------------------------------------
 
@@ -36,7 +37,7 @@ void SquareBoard::playLineThwonkLine(int line) {
     runtime().msgBox("Invalid move!");
     return;
   }
-  const Colour colour = statusLine->foreColour;
+  const Colour colour = claimColour();
   mover = red;
   lineStrokes[line].borderWidth = drawnWidth;
   lineStrokes[line].borderColour = colour;
@@ -52,23 +53,14 @@ void SquareBoard::playLineThwonkLine(int line) {
   afterLineThwonkMove();
 }
 
-// The turn passes by the status line's colour.
+// The turn passes to Blue unless Blue was to move; as in the circle games,
+// the flow's mover holds it and the status line and markers show it.
 void SquareBoard::lineThwonkHandover() {
-  if (statusLine->foreColour != palette::bluecolour) {
-    statusLine->foreColour = palette::bluecolour;
-    statusLine->caption = "Blue player's turn";
-    blueTurnMarker->visible = true;
-    redTurnMarker->visible = false;
-  } else {
-    statusLine->foreColour = palette::redcolour;
-    statusLine->caption = "Red player's turn";
-    blueTurnMarker->visible = false;
-    redTurnMarker->visible = true;
-  }
+  showCircleTurn(circleMover != shell::Player::Blue ? shell::Player::Blue : shell::Player::Red);
 }
 
 void SquareBoard::afterLineThwonkMove() {
-  if (statusLine->caption != "Thwonk!") lineThwonkHandover();
+  if (!playingLastCircle()) lineThwonkHandover();
   lockMenus(true);
   suddenDeath.stop();
   recountCircles(shell::CircleRules::Takeover::PurpleIfFree);

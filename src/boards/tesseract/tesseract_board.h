@@ -79,6 +79,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   forms::Ctl<forms::PictureBox> scorePanel;
   forms::Ctl<forms::ListBox> resultsList;
   forms::Ctl<forms::Label> blueHeading, redHeading, blueSubtotal, redSubtotal;
+  shell::Counts resultTotals;        // the running totals as numbers, from zero at every load
   shell::Keypad keypad;              // in keypad.panel
   shell::NetworkPanel networkPanel;  // never shown
 
@@ -102,6 +103,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   int clickview = 0;  // the View step the clicks are read in
   int turnlr = 0, turnud = 0, turnslant = 0;
   shell::ClaimTurn claimTurn;  // the claim games' mover, whom the status line shows
+  shell::ClaimCounts claimCounts;  // the squares each player holds, as the last recount found them
   int firstmover = 1;
   int roundlogged = 0;
   forms::Table<forms::Table<int, 4>, squares> cellline{};
@@ -186,7 +188,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   int superHintCount() const;
   bool lineThwonkOver() const { return gamemode == LineThwonk && gameOverWords[0].visible; }
 
-  void endLineGame();
+  void endLineGame();  // the line game's, with its points
+  void endLineGame(shell::Counts finished);
 
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;

@@ -88,8 +88,9 @@ void TesseractBoard::recountClaims() {
       ring.visible = true;
     }
   }
-  blueScore->caption = numText(blue);
-  redScore->caption = numText(red);
+  claimCounts.blue = blue;
+  claimCounts.red = red;
+  claimCounts.show(*blueScore, *redScore);
   const bool hide = gamemode == LineThwonk || hideMovesItem->checked;
   for (int place = 1; place <= squares; ++place) {
     Shape& ring = circles[place];
@@ -112,7 +113,7 @@ bool TesseractBoard::claimGameGoesOn() {
   }
   suddenDeath.stop();
   shell::endClaimGame(
-      runtime(), [this] { openScorePanel(); }, scoreboard());
+      runtime(), [this] { openScorePanel(); }, scoreboard(), claimCounts);
   keypad.panel->visible = false;
   setFocus(*newGameButton);
   return false;

@@ -156,15 +156,17 @@ void TesseractBoard::settleLineThwonk(const std::vector<int>&, bool byNumber) {
 
 void TesseractBoard::endLineThwonk(bool byNumber) {
   runtime().pause(lineThwonkEndMs[byNumber ? 1 : 0], PauseMode::HoldEvents);
-  endLineGame();
+  endLineGame(claimCounts);
 }
 
-void TesseractBoard::endLineGame() {
+void TesseractBoard::endLineGame() { endLineGame(points); }
+
+void TesseractBoard::endLineGame(shell::Counts finished) {
   if (roundlogged == 1) return;
   roundlogged = 1;
   suddenDeath.stop();
   openScorePanel();
-  shell::recordgame(scoreboard());
+  shell::recordgame(scoreboard(), finished);
   keypad.panel->visible = false;
   setFocus(*newGameButton);
 }

@@ -518,6 +518,7 @@ void TesseractBoard::onLoad() {
   view = clickview = 0;
   turnlr = turnud = turnslant = 0;
   turn = shell::Player::Blue;
+  points = {};  // the design's zero counts; a line played at once counts from them
   claimTurn = {};
   firstmover = 1;
   busy = 0;

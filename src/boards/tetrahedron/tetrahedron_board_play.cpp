@@ -261,7 +261,7 @@ void TetrahedronBoard::thwonkLastCell() {
 // ---- the end of a round -----------------------------------------------------------
 
 void TetrahedronBoard::endOfRound() {
-  shell::recordgame(scoreboard());
+  shell::recordgameFromCountCaptions(scoreboard());
   scorePanel->visible = true;
   hideLabelsOfHiddenCircles();
   setFocus(*newGameButton);

@@ -127,7 +127,7 @@ void TriangleBoard::endCircleGame() {
   gameover = 1;
   // The final score is the lines', the black ones counting for nobody.
   recountCircles(claimRules.takeover);
-  shell::recordgame(shell::scoreboardOf(*this));
+  shell::recordgame(shell::scoreboardOf(*this), {blueCells, redCells});
   finishRound();
 }
 

@@ -174,6 +174,7 @@ void TriangleBoard::designStatus() {
     heading.backStyle = BackStyle::Transparent;
     heading.setBounds(left, 960, 1095, 255);
   }
+  resultTotals = {};  // with the captions that show them
   for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 11040},
                                           std::tuple{&redSubtotal, "redSubtotal", palette::redcolour, 12600}}) {
     Label& subtotal = dress(make(*handle, id), "0", colour, boardGrey, 18, false);

@@ -24,6 +24,7 @@
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
 #include "shell/network_panel.h"
@@ -64,6 +65,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   forms::Ctl<forms::Label> blueTurnMarker, redTurnMarker;  // "Your turn"
   forms::Ctl<forms::Label> blueScore, redScore;
   forms::Ctl<forms::Label> blueSubtotal, redSubtotal;
+  shell::Counts resultTotals;  // the running totals as numbers, from zero at every load
   forms::Ctl<forms::ListBox> resultsList;
   forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
   forms::Ctl<forms::ListBox> hintsList;      // the move numbers of the safe lines
@@ -93,6 +95,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   int movesleft = moves;
   int thwonkflag = 0;  // the computer's claim is being shown: painted yellow
   int scored = 0;      // the line move completed a cell
+  shell::ClaimCounts claimCounts;  // the cells each player holds in a claim game, as last recounted
   int roundlogged = 0;
   forms::Colour pencolour = 0xFF0000;  // the next line's colour
   forms::Table<int, lines> linestate{};
@@ -130,7 +133,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // with exactly one side drawn.
   std::vector<int> safeLines() const;
   void refreshHints();
-  void endGame();
+  void endGame(shell::Counts finished);
 
   // ---- what the computer's choice of a line reads (shell/line_game.h) ----
   template <class F>

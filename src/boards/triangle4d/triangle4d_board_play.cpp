@@ -69,7 +69,7 @@ void Triangle4dBoard::drawLine(int line) {
     passLineTurn();
   else if (turn == shell::Player::Blue)
     suddenDeath.restart(onePlayer());
-  if (movesleft == 0) endGame();
+  if (movesleft == 0) endGame(points);
 }
 
 void Triangle4dBoard::passLineTurn() {
@@ -179,16 +179,17 @@ shell::Scoreboard Triangle4dBoard::scoreboard() {
                           *redSubtotal, gameOverWords, "\t",      newGameButton.pointer(),
                           false};
   shell::showsTurnOn(board, *this);
+  board.totals = &resultTotals;
   return board;
 }
 
-void Triangle4dBoard::endGame() {
+void Triangle4dBoard::endGame(shell::Counts finished) {
   if (roundlogged == 1) return;
   suddenDeath.stop();
   resultsList->visible = true;
   blueSubtotal->visible = true;
   redSubtotal->visible = true;
-  shell::recordgame(scoreboard());
+  shell::recordgame(scoreboard(), finished);
   setFocus(*newGameButton);
   roundlogged = 1;
 }
@@ -223,7 +224,7 @@ void Triangle4dBoard::playClaim(int cell) {
     return;
   }
   if (movesleft == 0) {
-    endGame();
+    endGame(claimCounts);
     return;
   }
   if (blueMoves) {
@@ -298,8 +299,9 @@ void Triangle4dBoard::recountClaims() {
       circle.visible = true;
     }
   }
-  blueScore->caption = numText(blueCells);
-  redScore->caption = numText(redCells);
+  claimCounts.blue = blueCells;
+  claimCounts.red = redCells;
+  claimCounts.show(*blueScore, *redScore);
 }
 
 void Triangle4dBoard::computerClaim() {
@@ -333,7 +335,7 @@ void Triangle4dBoard::playLastCell() {
   statusLine->caption = "Thwonk!";
   statusLine->foreColour = palette::thwonkcolour;
   settleClaim(cell, 0);
-  endGame();
+  endGame(claimCounts);
 }
 
 // ---- New game -------------------------------------------------------------------------------

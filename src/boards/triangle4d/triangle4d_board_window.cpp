@@ -147,6 +147,7 @@ void Triangle4dBoard::designStatus() {
   results.backColour = palette::countBack;
   results.foreColour = colours::black;
   results.visible = false;
+  resultTotals = {};  // with the captions that show them
   for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 14160},
                                           std::tuple{&redSubtotal, "redSubtotal", palette::darkredcolour, 16200}}) {
     Label& total = dress(make(*handle, id), "0", colour, palette::boardGrey, 18, true);
@@ -284,6 +285,7 @@ void Triangle4dBoard::onLoad() {
   boardPicture->setBounds(0, 0, clientWidth(), clientHeight());
   gamemode = Ostrel;
   turn = shell::Player::Blue;
+  points = {};  // the design's zero counts; a line played at once counts from them
   pencolour = palette::bluecolour;
   movesleft = moves;
   // A board opened again is the board of its first opening: nothing of the

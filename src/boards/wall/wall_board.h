@@ -65,6 +65,7 @@ class WallBoard : public forms::Form {
   forms::Ctl<forms::Label> blueHeading, redHeading;
   forms::Ctl<forms::ListBox> resultsList;
   forms::Ctl<forms::Label> blueSubtotal, redSubtotal;
+  shell::Counts resultTotals;                              // the running totals as numbers, from zero at every load
   forms::Ctl<forms::CommandButton> closeScorePanelButton;  // "<<<"
 
   // ---- menus ----
@@ -86,6 +87,7 @@ class WallBoard : public forms::Form {
   int gamemode = SuperClassic;
   int firstmover = 0;  // 0: Red opens the next game, 1: Blue
   shell::ClaimTurn claimTurn;  // whose claim is next
+  shell::ClaimCounts claimCounts;  // the boxes each player holds, as the last recount found them
 
   // ---- procedures ----
   void onLoad() override;

@@ -104,7 +104,7 @@ bool WallBoard::settle() {
   showRings();
   if (shell::showClaimsLeft(celltaken, boxcount, *movesLeft) > 0) return true;
   const auto openPanel = [this] { openScorePanel(); };
-  shell::endClaimGame(runtime(), openPanel, scoreboard());
+  shell::endClaimGame(runtime(), openPanel, scoreboard(), claimCounts);
   return false;
 }
 
@@ -133,8 +133,9 @@ void WallBoard::recount() {
       circleClickAreas[box].caption.clear();
     }
   }
-  blueScore->caption = numText(blue);
-  redScore->caption = numText(red);
+  claimCounts.blue = blue;
+  claimCounts.red = red;
+  claimCounts.show(*blueScore, *redScore);
 }
 
 // Played boxes lose their numbers; a ring of one player's colour shows, and
