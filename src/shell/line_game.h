@@ -43,6 +43,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -209,6 +210,10 @@ class LineGame {
   Player turn = Player::Blue;  // who draws the next line
   LinePoints points;           // figures scored in the game under way
   int busy = 0;                // the computer is drawing: line clicks are ignored
+  // Whom the status line's colour names, kept with every write of that colour
+  // so that a board's other games take their turn from here; nobody after
+  // the Thwonk move.
+  std::optional<Player> statusPlayer = Player::Blue;
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -292,6 +297,7 @@ void LineGame<Board, Lines>::referee() {
     b.drawComputerLine(line, true);
     showTurnMarkers();
     b.statusLine->foreColour = palette::bluecolour;
+    statusPlayer = Player::Blue;
     b.statusLine->caption = scoreCaption(0, Player::Blue, play);
     busy = 0;
     b.personToMove(true);
@@ -308,10 +314,13 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
     showTurnMarkers();
   }
   b.statusLine->caption = scoreCaption(completed, turn, play);
-  if (completed == 0)
+  if (completed == 0) {
     b.statusLine->foreColour = turn == Player::Red ? play.redNoScore : palette::bluecolour;
-  else if (play.colourAfterScore)
+    statusPlayer = turn;
+  } else if (play.colourAfterScore) {
     b.statusLine->foreColour = turn == Player::Red ? play.redAfterScore : palette::bluecolour;
+    statusPlayer = turn;
+  }
 }
 
 template <class Board, int Lines>
