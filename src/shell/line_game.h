@@ -214,6 +214,7 @@ class LineGame {
   // so that a board's other games take their turn from here; nobody after
   // the Thwonk move.
   std::optional<Player> statusPlayer = Player::Blue;
+  Player markedPlayer = Player::Blue;  // whose "Your turn" marker shows; None: neither
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -223,9 +224,13 @@ class LineGame {
     showTurnMarkers();
     return drew;
   }
-  void showTurnMarkers() {
-    board().blueTurnMarker->visible = turn == Player::Blue;
-    board().redTurnMarker->visible = turn == Player::Red;
+  void showTurnMarkers() { markTurn(turn); }
+  // The markers name `p` (neither for nobody); a board's claim games take
+  // their turn from markedPlayer.
+  void markTurn(Player p) {
+    markedPlayer = p;
+    board().blueTurnMarker->visible = p == Player::Blue;
+    board().redTurnMarker->visible = p == Player::Red;
   }
   // Nobody has scored: the counts say 0.
   void resetPoints() {
