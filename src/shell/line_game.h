@@ -43,6 +43,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -209,6 +210,11 @@ class LineGame {
   Player turn = Player::Blue;  // who draws the next line
   LinePoints points;           // figures scored in the game under way
   int busy = 0;                // the computer is drawing: line clicks are ignored
+  // Whom the status line's colour names, kept with every write of that colour
+  // so that a board's other games take their turn from here; nobody after
+  // the Thwonk move.
+  std::optional<Player> statusPlayer = Player::Blue;
+  Player markedPlayer = Player::Blue;  // whose "Your turn" marker shows; None: neither
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -218,9 +224,13 @@ class LineGame {
     showTurnMarkers();
     return drew;
   }
-  void showTurnMarkers() {
-    board().blueTurnMarker->visible = turn == Player::Blue;
-    board().redTurnMarker->visible = turn == Player::Red;
+  void showTurnMarkers() { markTurn(turn); }
+  // The markers name `p` (neither for nobody); a board's claim games take
+  // their turn from markedPlayer.
+  void markTurn(Player p) {
+    markedPlayer = p;
+    board().blueTurnMarker->visible = p == Player::Blue;
+    board().redTurnMarker->visible = p == Player::Red;
   }
   // Nobody has scored: the counts say 0.
   void resetPoints() {
@@ -292,6 +302,7 @@ void LineGame<Board, Lines>::referee() {
     b.drawComputerLine(line, true);
     showTurnMarkers();
     b.statusLine->foreColour = palette::bluecolour;
+    statusPlayer = Player::Blue;
     b.statusLine->caption = scoreCaption(0, Player::Blue, play);
     busy = 0;
     b.personToMove(true);
@@ -308,10 +319,13 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
     showTurnMarkers();
   }
   b.statusLine->caption = scoreCaption(completed, turn, play);
-  if (completed == 0)
+  if (completed == 0) {
     b.statusLine->foreColour = turn == Player::Red ? play.redNoScore : palette::bluecolour;
-  else if (play.colourAfterScore)
+    statusPlayer = turn;
+  } else if (play.colourAfterScore) {
     b.statusLine->foreColour = turn == Player::Red ? play.redAfterScore : palette::bluecolour;
+    statusPlayer = turn;
+  }
 }
 
 template <class Board, int Lines>

@@ -196,7 +196,10 @@ class RingBoard : public forms::Form,
   void openWithRed();
   void setSideOwners(int line, int owner);
   void endOfGame();
-  void showStatus(forms::Colour colour, const std::string& text);
+  // Names the player to move by the status line's colour and the turn markers.
+  void showStatus(shell::Player player, const std::string& text);
+  // The colour the status line shows for statusPlayer.
+  forms::Colour statusColour() const;
   template <typename Paint>
   void paintSquare(int square, Paint paint);
 

@@ -55,7 +55,7 @@ void RingBoard::playLineThwonk(int line) {
 // recount.
 void RingBoard::takeGroup(int line) {
   lastMove->caption = "Last move: " + numText(moveNumber(line));
-  const Colour mover = statusLine->foreColour;
+  const Colour mover = statusColour();
   const std::vector<int> group = movegroup(line);
   for (auto taken = group.rbegin(); taken != group.rend(); ++taken) {
     lineowner[*taken] = static_cast<int>(mover);
@@ -111,6 +111,7 @@ void RingBoard::thwonkMove() {
   while (!freeLine(line)) ++line;
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   statusLine->foreColour = palette::thwonkcolour;
+  statusPlayer.reset();
   statusLine->caption = "Thwonk!";
   const std::vector<int> group = movegroup(line);
   for (int taken : group) {

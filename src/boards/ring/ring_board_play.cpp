@@ -29,6 +29,7 @@ void RingBoard::chooseGame(int index) {
     case Ostrel:
       gameName->caption = "Game = Ostrel";
       statusLine->foreColour = palette::bluecolour;
+      statusPlayer = shell::Player::Blue;
       blueTurnMarker->visible = true;
       redTurnMarker->visible = false;
       turn = shell::Player::Blue;
@@ -93,7 +94,7 @@ void RingBoard::choosePlayers(int) {
   playerItems[1].checked = one;
   // Options are open only before the first claim or after the last: a
   // square game about to start against the computer is Blue's.
-  if (onePlayer() && !lineGame() && gameover == 0) showStatus(palette::bluecolour, "Click a circle to begin playing");
+  if (onePlayer() && !lineGame() && gameover == 0) showStatus(shell::Player::Blue, "Click a circle to begin playing");
 }
 
 void RingBoard::lockMenus(bool locked) {
@@ -102,19 +103,28 @@ void RingBoard::lockMenus(bool locked) {
   otherGames.menu->enabled = !locked;
 }
 
-void RingBoard::showStatus(Colour colour, const std::string& text) {
-  statusLine->foreColour = colour;
+// The ring's line game names Red in the same red as Red's lines, and the
+// Thwonk move nobody.
+Colour RingBoard::statusColour() const {
+  if (!statusPlayer) return palette::thwonkcolour;
+  return *statusPlayer == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
+}
+
+void RingBoard::showStatus(shell::Player player, const std::string& text) {
+  statusPlayer = player;
+  statusLine->foreColour = statusColour();
   statusLine->caption = text;
-  blueTurnMarker->visible = colour == palette::bluecolour;
-  redTurnMarker->visible = colour != palette::bluecolour;
+  blueTurnMarker->visible = player == shell::Player::Blue;
+  redTurnMarker->visible = player != shell::Player::Blue;
 }
 
 // Line Thwonk and the square games share the status line with the ring's
-// line game, which names the mover by its colour alone.
+// line game, which names the mover by its colour alone: whoever the colour
+// does not name as Blue moves next as Blue.
 void RingBoard::passTurn() {
   if (statusLine->caption == "Thwonk!") return;
-  const bool blueMoved = statusLine->foreColour == palette::bluecolour;
-  showStatus(blueMoved ? palette::redcolour : palette::bluecolour,
+  const bool blueMoved = statusPlayer == shell::Player::Blue;
+  showStatus(blueMoved ? shell::Player::Red : shell::Player::Blue,
              blueMoved ? "Red player's turn" : "Blue player's turn");
 }
 
@@ -175,7 +185,7 @@ void RingBoard::showTargets() {
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = showGridItem->checked;
   // Line Thwonk's mover is the status line's colour: Blue, unless Red opens.
   if (lineThwonkGame())
-    showStatus(palette::bluecolour, "Click a line to begin playing");
+    showStatus(shell::Player::Blue, "Click a line to begin playing");
   else
     statusLine->caption = "Click a line to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
@@ -189,6 +199,7 @@ void RingBoard::openGame() {
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
     statusLine->foreColour = palette::bluecolour;
+    statusPlayer = shell::Player::Blue;
     blueTurnMarker->visible = true;
     redTurnMarker->visible = false;
     return;
@@ -196,7 +207,7 @@ void RingBoard::openGame() {
   if (firstmover == 0) {
     firstmover = 1;
     // Against the computer the person always plays Blue.
-    if (!lineGame() && onePlayer()) showStatus(palette::bluecolour, "Click a circle to begin playing");
+    if (!lineGame() && onePlayer()) showStatus(shell::Player::Blue, "Click a circle to begin playing");
     return;
   }
   firstmover = 0;
@@ -206,7 +217,7 @@ void RingBoard::openGame() {
 // The computer opens at random, played as a move of a second player so that
 // nobody answers it.
 void RingBoard::openWithRed() {
-  showStatus(palette::redcolour, "Red player's turn");
+  showStatus(shell::Player::Red, "Red player's turn");
   redOpening_ = true;
   const int count = lineGame() ? lines : squares;
   const int pick = std::clamp(randomPick(runtime().rnd(), count), 1, count);

@@ -31,7 +31,7 @@ void RingBoard::claimCircle(int square) {
   lastMove->caption = "Last move: " + numText(square);
   // Against the computer the person plays Blue, whoever was to move when
   // the players were switched.
-  const Colour mover = onePlayer() ? palette::bluecolour : statusLine->foreColour;
+  const Colour mover = onePlayer() ? palette::bluecolour : statusColour();
   claimSquare(square, mover);
   if (superGame())
     for (int neighbour : plusneighbours[square]) claimSquare(neighbour, mover);
@@ -130,7 +130,7 @@ void RingBoard::computerSquare() {
   const int square = computerSquareChoice();
   if (square == 0) return;
   runtime().pause(computerPauseMs, PauseMode::HoldEvents);
-  showStatus(palette::redcolour, "Red player's turn");
+  showStatus(shell::Player::Red, "Red player's turn");
   flashsaved.fill(palette::flashcolour);
   widenSquare(square);
   restoreSquare(square);
@@ -149,7 +149,7 @@ void RingBoard::computerSquare() {
   flashsaved.fill(palette::redcolour);
   restoreSquare(square);
   for (int line : cellline[square]) setSideOwners(line, static_cast<int>(palette::redcolour));
-  showStatus(palette::bluecolour, "Blue player's turn");
+  showStatus(shell::Player::Blue, "Blue player's turn");
   if (squares - recountSquares() == 0) {
     if (gameover == 0) endSquareGame(4000);
     return;

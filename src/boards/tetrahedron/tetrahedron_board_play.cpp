@@ -96,9 +96,9 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
   circles[place].borderColour = statusLine->foreColour;
   circles[place].borderWidth = markedWidth;
   circleClickAreas[place].caption.clear();
-  const bool blueMoved = blueTurnMarker->visible;
-  blueTurnMarker->visible = !blueMoved;
-  redTurnMarker->visible = blueMoved;
+  // After the end of a round neither marker shows, and Blue is named.
+  const bool blueMoved = markedPlayer == shell::Player::Blue;
+  markTurn(blueMoved ? shell::Player::Red : shell::Player::Blue);
   statusLine->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
   statusLine->foreColour = blueMoved ? palette::darkredcolour : palette::bluecolour;
   readSidesBack();
@@ -198,8 +198,7 @@ void TetrahedronBoard::computerReply(bool& replied) {
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
   lastMove->caption = "Last move: " + numText(cell);
   const int place = cellplaceOf(view, cell);
-  blueTurnMarker->visible = false;
-  redTurnMarker->visible = true;
+  markTurn(shell::Player::Red);
   statusLine->caption = "Red player's turn";
   statusLine->foreColour = palette::darkredcolour;
   replied = true;
@@ -262,6 +261,7 @@ void TetrahedronBoard::thwonkLastCell() {
 
 void TetrahedronBoard::endOfRound() {
   shell::recordgameFromCountCaptions(scoreboard());
+  markedPlayer = shell::Player::None;  // the results hide both markers
   scorePanel->visible = true;
   hideLabelsOfHiddenCircles();
   setFocus(*newGameButton);

@@ -164,6 +164,7 @@ void TetrahedronBoard::designStatus() {
       dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
   redTurn.setBounds(6960, 1200, 855, 255);
   redTurn.visible = false;
+  markedPlayer = shell::Player::Blue;
 
   Label& status =
       dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, palette::panelGrey, 8.25, true);
@@ -463,8 +464,7 @@ void TetrahedronBoard::newGame() {
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
   }
-  blueTurnMarker->visible = true;
-  redTurnMarker->visible = false;
+  markTurn(shell::Player::Blue);
   lastMove->caption = "Last Move:";
   statusLine->foreColour = palette::bluecolour;
   drawncolour.fill(0);
@@ -516,12 +516,10 @@ void TetrahedronBoard::newGame() {
   firstmover = 1;
   subLevelsMenu->enabled = false;
   if (lineGame()) {
-    blueTurnMarker->visible = false;
-    redTurnMarker->visible = true;
+    markTurn(shell::Player::Red);
     if (onePlayer()) linescore();
   } else {
-    blueTurnMarker->visible = false;
-    redTurnMarker->visible = true;
+    markTurn(shell::Player::Red);
     statusLine->caption = "Red player's turn";
     statusLine->foreColour = palette::darkredcolour;
     const int place = randomPick(runtime().rnd(), easyCells);

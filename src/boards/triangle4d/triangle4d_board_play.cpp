@@ -190,6 +190,7 @@ void Triangle4dBoard::endGame(shell::Counts finished) {
   blueSubtotal->visible = true;
   redSubtotal->visible = true;
   shell::recordgame(scoreboard(), finished);
+  markedPlayer = shell::Player::None;  // the results hide both markers
   setFocus(*newGameButton);
   roundlogged = 1;
 }
@@ -213,9 +214,9 @@ void Triangle4dBoard::claimCircle(int cell) {
 void Triangle4dBoard::playClaim(int cell) {
   --movesleft;
   showMovesLeft();
-  const bool blueMoves = blueTurnMarker->visible;
-  blueTurnMarker->visible = !blueMoves;
-  redTurnMarker->visible = blueMoves;
+  // After the end of a round neither marker shows, and Blue is named.
+  const bool blueMoves = markedPlayer == shell::Player::Blue;
+  markTurn(blueMoves ? shell::Player::Red : shell::Player::Blue);
   statusLine->caption = blueMoves ? "Red player's turn" : "Blue player's turn";
   // The status line keeps the mover's colour until the claim is painted.
   settleClaim(cell, blueMoves ? blue : red);
@@ -400,8 +401,7 @@ void Triangle4dBoard::newGame() {
 // a one-player game.
 void Triangle4dBoard::openGame() {
   const bool redOpens = firstmover == 0;
-  blueTurnMarker->visible = !redOpens;
-  redTurnMarker->visible = redOpens;
+  markTurn(redOpens ? shell::Player::Red : shell::Player::Blue);
   statusLine->caption = redOpens ? "Red player's turn" : "Blue player's turn";
   statusLine->foreColour = redOpens ? palette::darkredcolour : palette::bluecolour;
   if (!thwonkGame()) {
