@@ -59,6 +59,8 @@ class DesktopTest : public ::testing::Test {
 
   void TearDown() override { host.closeAll(); }
 
+  QLineEdit* typingOnTheWall(wall::WallBoard& board, bool twoPlayers);
+
   // Real-time waits end as soon as what they wait for is seen; the deadline is
   // only there so a fault fails the test instead of hanging it, and is generous
   // because CI may run the suite on two slow, busy cores.
@@ -750,19 +752,26 @@ RefusalSeen typeRefusedNumber(QLineEdit& entry, const QString& number) {
   return seen;
 }
 
-TEST_F(DesktopTest, ARefusedTypedNumberShowsItsBoxReadableAndTheKeypadTakesTheNextNumber) {
-  auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+// The smallest wall in Super Thwonk Plus (Classic), its window active and
+// the keypad open: the box that holds the focus, or null when any of that
+// failed.
+QLineEdit* DesktopTest::typingOnTheWall(wall::WallBoard& board, bool twoPlayers) {
   program.main().wallsize = 3;
   host.deliver([&] { rt.show(board); });
   auto& window = windowOf(board);
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.actionFor(board.playerItems[1])->trigger();
+  if (!QTest::qWaitForWindowActive(&window)) return nullptr;
+  if (twoPlayers) window.actionFor(board.playerItems[1])->trigger();
   window.actionFor(board.gameItems[wall::WallBoard::SuperClassic])->trigger();
   window.actionFor(*board.showKeypadItem)->trigger();
   auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  return entry != nullptr && QApplication::focusWidget() == entry ? entry : nullptr;
+}
+
+TEST_F(DesktopTest, ARefusedTypedNumberShowsItsBoxReadableAndTheKeypadTakesTheNextNumber) {
+  auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  QLineEdit* entry = typingOnTheWall(board, true);
   ASSERT_NE(entry, nullptr);
-  ASSERT_EQ(QApplication::focusWidget(), entry);
   QTest::keyClicks(entry, "57");
   QTest::keyClick(entry, Qt::Key_Return);
   ASSERT_EQ(board.lastMove->caption, "Last move: 57");
@@ -783,16 +792,8 @@ TEST_F(DesktopTest, ARefusedTypedNumberShowsItsBoxReadableAndTheKeypadTakesTheNe
 // the box gives it up, so the next number the player types stands alone.
 TEST_F(DesktopTest, ANumberEnteredWhileTheComputerAnswersDoesNotJoinTheNext) {
   auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
-  program.main().wallsize = 3;
-  host.deliver([&] { rt.show(board); });
-  auto& window = windowOf(board);
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.actionFor(board.gameItems[wall::WallBoard::SuperClassic])->trigger();
-  window.actionFor(*board.showKeypadItem)->trigger();
-  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  QLineEdit* entry = typingOnTheWall(board, false);
   ASSERT_NE(entry, nullptr);
-  ASSERT_EQ(QApplication::focusWidget(), entry);
   bool typedDuringTheAnswer = false;
   QTimer::singleShot(300, [&] {
     typedDuringTheAnswer = rt.moving(board);
