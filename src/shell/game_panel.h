@@ -110,8 +110,7 @@ void buildTotals(Board& b, const TotalsLayout& l) {
                   l.blueHeading, l.blueSubtotal},
                  {b.redHeading, b.redSubtotal, "redHeading", "redSubtotal", "Red points", l.redColour, l.redHeading,
                   l.redSubtotal}};
-  // The totals start at zero with the captions that show them. The
-  // tetrahedron keeps none yet (recordgameFromCountCaptions).
+  // The totals start at zero with the captions that show them.
   if constexpr (requires { b.resultTotals; }) b.resultTotals = {};
   for (const auto& c : columns) {
     Label& heading =

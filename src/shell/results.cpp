@@ -67,12 +67,4 @@ void recordgame(const Scoreboard& b, Counts finished) {
   if (b.newGame) b.newGame->isDefault = true;
 }
 
-void recordgameFromCountCaptions(const Scoreboard& b) {
-  const auto count = [](const forms::Label& label) { return static_cast<int>(val(label.caption)); };
-  Counts captionTotals{count(b.blueSubtotal), count(b.redSubtotal)};
-  Scoreboard board = b;
-  if (!board.totals) board.totals = &captionTotals;
-  recordgame(board, {count(b.blueCount), count(b.redCount)});
-}
-
 }  // namespace shell

@@ -20,9 +20,6 @@ struct Counts {
 
 struct Scoreboard {
   forms::ListBox& list;
-  // The finished game's counts, read only by recordgameFromCountCaptions.
-  forms::Label& blueCount;
-  forms::Label& redCount;
   forms::Label& blueSubtotal;  // show the running totals
   forms::Label& redSubtotal;
   forms::Array<forms::Label>& gameOver;  // "GAME" / "OVER" and their shadows
@@ -35,8 +32,7 @@ struct Scoreboard {
   forms::Label* statusLine = nullptr;
   forms::Label* blueTurnMarker = nullptr;
   forms::Label* redTurnMarker = nullptr;
-  // The running totals, the board's own (`resultTotals`); only the
-  // tetrahedron has none yet.
+  // The running totals, the board's own (`resultTotals`).
   Counts* totals = nullptr;
 };
 
@@ -64,13 +60,6 @@ std::string winnerWord(double blue, double red);
 // then name no player to move.
 void recordgame(const Scoreboard& board, Counts finished);
 
-// Temporary, for the ring and the tetrahedron alone, whose line games still
-// keep their counts in the count captions: recordgame with the counts read
-// from them (and, on the tetrahedron, which keeps no totals yet, the running
-// totals from the subtotal captions). Goes when those games hold their
-// counts as numbers.
-void recordgameFromCountCaptions(const Scoreboard& board);
-
 // The window's status line and "Your turn" markers, named the common way.
 template <typename Window>
 void showsTurnOn(Scoreboard& board, Window& w) {
@@ -83,8 +72,8 @@ void showsTurnOn(Scoreboard& board, Window& w) {
 // rows' columns parted by `separator`.
 template <typename Window>
 Scoreboard scoreboardOf(Window& w, const std::string& separator = "\t") {
-  Scoreboard board{*w.resultsList, *w.blueScore,    *w.redScore, *w.blueSubtotal,
-                   *w.redSubtotal, w.gameOverWords, separator,   w.newGameButton.pointer()};
+  Scoreboard board{*w.resultsList,  *w.blueSubtotal, *w.redSubtotal,
+                   w.gameOverWords, separator,       w.newGameButton.pointer()};
   showsTurnOn(board, w);
   board.totals = &w.resultTotals;
   return board;

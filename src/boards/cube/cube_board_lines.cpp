@@ -210,8 +210,7 @@ void CubeBoard::endLineGame(shell::Counts finished) {
 
 // Two TABs between the columns, and Enter starts the next game.
 shell::Scoreboard CubeBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
-                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList, *blueSubtotal, *redSubtotal, gameOverWords, "\t\t", newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
   return board;

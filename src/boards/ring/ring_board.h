@@ -27,6 +27,7 @@
 #include "boards/ring/ring_tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/game_panel.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
@@ -92,6 +93,7 @@ class RingBoard : public forms::Form,
   int movesleft = 80;  // Ostrel's free lines
   int firstmover = 1;  // 1: Red opens the game New game starts, outside Ostrel
   int gameover = 0;    // the game's rows are written; no move until New game
+  shell::ClaimCounts claimCounts;  // the square and Line Thwonk games' squares, as the last recount found them
   forms::Table<int, lines> lineowner{};
   forms::Table<forms::Table<int, 4>, squares> sideowner{};
   forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
@@ -195,7 +197,7 @@ class RingBoard : public forms::Form,
   void openGame();
   void openWithRed();
   void setSideOwners(int line, int owner);
-  void endOfGame();
+  void endOfGame(shell::Counts finished);
   // Names the player to move by the status line's colour and the turn markers.
   void showStatus(shell::Player player, const std::string& text);
   // The colour the status line shows for statusPlayer.

@@ -120,9 +120,9 @@ void RingBoard::flashFigure(int square) {
   restoreSquare(square);
 }
 
-void RingBoard::endOfGame() {
+void RingBoard::endOfGame(shell::Counts finished) {
   gameover = 1;
-  shell::recordgameFromCountCaptions(shell::scoreboardOf(*this));
+  shell::recordgame(shell::scoreboardOf(*this), finished);
   resultsList->visible = true;
   for (auto* label : {&blueSubtotal, &redSubtotal, &blueHeading, &redHeading}) (*label)->visible = true;
   setFocus(*newGameButton);
@@ -131,7 +131,7 @@ void RingBoard::endOfGame() {
 // The computer's run that took the last line (busy still) ends with the
 // hints, which show no move after the game.
 void RingBoard::endLineGame() {
-  if (gameover == 0) endOfGame();
+  if (gameover == 0) endOfGame(points);
   if (busy == 1) rebuildHints();
 }
 

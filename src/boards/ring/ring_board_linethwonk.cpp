@@ -82,8 +82,8 @@ void RingBoard::recountLineThwonk() {
     marker.visible = true;
     marker.borderWidth = wonWidth;
   }
-  blueScore->caption = numText(blueSquares);
-  redScore->caption = numText(redSquares);
+  claimCounts = {{blueSquares, redSquares}};
+  claimCounts.show(*blueScore, *redScore);
   movesleft = freeLineCount();
   movesLeft->caption = numText(movesleft) + " moves left";
 }
@@ -97,7 +97,7 @@ bool RingBoard::lineThwonkGoesOn() {
   }
   if (movesleft > 0) return true;
   runtime().pause(replyPauseMs, PauseMode::HoldEvents);
-  endOfGame();
+  endOfGame(claimCounts);
   return false;
 }
 
@@ -123,7 +123,7 @@ void RingBoard::thwonkMove() {
   for (int taken : group) drawLine(taken, palette::thwonkcolour);
   recountLineThwonk();
   runtime().pause(replyPauseMs, PauseMode::HoldEvents);
-  endOfGame();
+  endOfGame(claimCounts);
 }
 
 }  // namespace ring

@@ -92,8 +92,8 @@ int RingBoard::recountSquares() {
     }
     if (celltaken[square] > 1) ++used;
   }
-  blueScore->caption = numText(blueSquares);
-  redScore->caption = numText(redSquares);
+  claimCounts = {{blueSquares, redSquares}};
+  claimCounts.show(*blueScore, *redScore);
   movesLeft->caption = numText(squares - used) + " moves left";
   return used;
 }
@@ -110,7 +110,7 @@ void RingBoard::hideLostBoxes() {
 
 void RingBoard::endSquareGame(int pauseMs) {
   runtime().pause(pauseMs, PauseMode::HoldEvents);
-  endOfGame();
+  endOfGame(claimCounts);
 }
 
 // The free square with the most coloured sides, lowest first.

@@ -22,6 +22,7 @@
 #include "boards/tetrahedron/tetrahedron_tables.h"
 #include "forms/form.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
 #include "shell/network_panel.h"
@@ -117,6 +118,8 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   int noreply = 0;
   int movesleft = 0;
   int thwonkcell = 0;  // the cell the Thwonk move took, 0 before it
+  shell::ClaimCounts claimCounts;  // the claim games' triangles, as the last recount found them
+  shell::Counts resultTotals;      // the running totals as numbers, from zero at every load
   forms::Table<forms::Table<int, 3>, cells> cellline{};
   forms::Table<std::int32_t, cells> celltaken{};  // 0 free, 1 claimed, 2 settled
   // The line game: the owner on each side by cell; the claim games: the
@@ -208,7 +211,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   void computerReply(bool& replied);
   int computerCell();
   void drawClaim(int place, int cell, forms::Colour colour);
-  void endOfRound();
+  void endOfRound(shell::Counts finished);
   shell::Scoreboard scoreboard();
   // The line game's steps.
   void recordLine(int line, int owner);

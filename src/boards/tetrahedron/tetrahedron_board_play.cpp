@@ -110,7 +110,7 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
     return;
   }
   if (movesleft < 1) {
-    endOfRound();
+    endOfRound(claimCounts);
     return;
   }
   hideLabelsOfHiddenCircles();
@@ -163,8 +163,8 @@ void TetrahedronBoard::recount() {
     circle.borderColour = palette::nobodycolour;
     circle.visible = true;
   }
-  blueScore->caption = numText(blue);
-  redScore->caption = numText(red);
+  claimCounts = {{blue, red}};
+  claimCounts.show(*blueScore, *redScore);
 }
 
 // A taken cell that counts for nobody goes out of sight.
@@ -254,13 +254,13 @@ void TetrahedronBoard::thwonkLastCell() {
   recount();
   if (hideMovesItem->checked) hideNonScoringMoves();
   countMovesLeft();
-  endOfRound();
+  endOfRound(claimCounts);
 }
 
 // ---- the end of a round -----------------------------------------------------------
 
-void TetrahedronBoard::endOfRound() {
-  shell::recordgameFromCountCaptions(scoreboard());
+void TetrahedronBoard::endOfRound(shell::Counts finished) {
+  shell::recordgame(scoreboard(), finished);
   markedPlayer = shell::Player::None;  // the results hide both markers
   scorePanel->visible = true;
   hideLabelsOfHiddenCircles();
@@ -268,9 +268,9 @@ void TetrahedronBoard::endOfRound() {
 }
 
 shell::Scoreboard TetrahedronBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
-                          *redSubtotal, gameOverWords, "\t\t",    newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList, *blueSubtotal, *redSubtotal, gameOverWords, "\t\t", newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
+  board.totals = &resultTotals;
   return board;
 }
 
@@ -342,7 +342,7 @@ void TetrahedronBoard::flashFigure(int cell) {
 // The computer's completing line may have ended it: nothing waits now.
 void TetrahedronBoard::endLineGame() {
   busy = 0;
-  endOfRound();
+  endOfRound(points);
 }
 
 // The computer thinks a moment, and its line shows yellow for a moment; the

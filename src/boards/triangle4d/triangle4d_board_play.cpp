@@ -175,9 +175,8 @@ void Triangle4dBoard::paintClaimedCell(int cell) {
 // ---- the end of a game --------------------------------------------------------------------
 
 shell::Scoreboard Triangle4dBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueScore,    *redScore, *blueSubtotal,
-                          *redSubtotal, gameOverWords, "\t",      newGameButton.pointer(),
-                          false};
+  shell::Scoreboard board{*resultsList, *blueSubtotal,           *redSubtotal, gameOverWords,
+                          "\t",         newGameButton.pointer(), false};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
   return board;
