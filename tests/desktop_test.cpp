@@ -47,6 +47,14 @@
 
 namespace {
 
+// The pixels of a list's picture (taken at `scale`) that show its rows.
+QRect viewportPixels(const QListWidget& list, double scale) {
+  const QRect viewport = list.viewport()->geometry();
+  return {QPoint(static_cast<int>(viewport.left() * scale), static_cast<int>(viewport.top() * scale)),
+          QPoint(static_cast<int>((viewport.right() + 1) * scale) - 1,
+                 static_cast<int>((viewport.bottom() + 1) * scale) - 1)};
+}
+
 using namespace forms;
 
 constexpr desktop::ScreenSize largeScreen{2560, 1600, 1}, smallScreen{800, 500, 1};
@@ -908,10 +916,7 @@ TEST_F(DesktopWindowTest, ListRowsWithTabsLieInTheirColumnsOneUnderTheNext) {
     const QPixmap shot = list.grab();
     const double scale = shot.devicePixelRatio();
     const QImage image = shot.toImage();
-    const QRect viewport = list.viewport()->geometry();
-    const QRect area(QPoint(static_cast<int>(viewport.left() * scale), static_cast<int>(viewport.top() * scale)),
-                     QPoint(static_cast<int>((viewport.right() + 1) * scale) - 1,
-                            static_cast<int>((viewport.bottom() + 1) * scale) - 1));
+    const QRect area = viewportPixels(list, scale);
     if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
       image.save(qEnvironmentVariable("THWONK_SHOTS") + QString("/list-%1.png").arg(c.board));
 
@@ -1395,10 +1400,7 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
     list.scrollToTop();
     const QPixmap shot = list.grab();
     const double ratio = shot.devicePixelRatio();
-    const QRect viewport = list.viewport()->geometry();
-    const QRect area(QPoint(static_cast<int>(viewport.left() * ratio), static_cast<int>(viewport.top() * ratio)),
-                     QPoint(static_cast<int>((viewport.right() + 1) * ratio) - 1,
-                            static_cast<int>((viewport.bottom() + 1) * ratio) - 1));
+    const QRect area = viewportPixels(list, ratio);
     if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
       shot.save(qEnvironmentVariable("THWONK_SHOTS") + "/small-list-" + QString::fromStdString(form.name()) + ".png");
     // Words are a blank apart; columns at least two letters.
