@@ -449,7 +449,6 @@ void checkRingBoard(const ring::RingBoard& board) {
 void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
   using triangle4d::Triangle4dBoard;
   ASSERT_EQ(board.busy, 0);
-  ASSERT_EQ(board.thwonkflag, 0);
   ASSERT_EQ(board.resultsList->listCount() % 3, 0);
   ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
   for (int line = 13; line <= 24; ++line) ASSERT_EQ(board.linestate[line], Triangle4dBoard::absent) << line;

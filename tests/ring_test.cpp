@@ -689,7 +689,8 @@ TEST(RingSquares, PassingTheTurnFollowsTheStatusColourButNotTheThwonkMove) {
   EXPECT_TRUE(s.board.redTurnMarker->visible);
   s.board.passTurn();
   s.expectStatus("Blue player's turn", blue);
-  s.board.statusLine->caption = "Thwonk!";
+  s.board.statusLine->caption = "Thwonk!";  // as the Thwonk move leaves it: nobody named
+  s.board.statusPlayer.reset();
   s.board.passTurn();
   EXPECT_EQ(s.board.statusLine->caption, "Thwonk!");
 }

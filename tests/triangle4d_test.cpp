@@ -695,7 +695,7 @@ TEST_F(Triangle4dFixture, ThePaintersPassOverACellOutsideThePlayedOnes) {
   rt.enter([&] {
     for (int cell : {0, 37, 48}) {
       board.flashCompletedCell(cell);
-      board.paintClaimedCell(cell);
+      board.paintClaimedCell(cell, blue);
     }
   });
   EXPECT_EQ(counts(), "0-0");

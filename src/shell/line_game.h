@@ -271,7 +271,7 @@ void LineGame<Board, Lines>::referee() {
     const Player drew = opponentOf(turn);
     std::vector<int> completed;
     b.withFigures([&](const auto& fig) { completed = completedFigures(fig, play.zendle ? ownerValue(drew) : 0); });
-    if constexpr (requires { b.beforeScoring(completed); }) b.beforeScoring(completed);
+    if constexpr (requires { b.beforeScoring(completed, drew); }) b.beforeScoring(completed, drew);
     score(static_cast<int>(completed.size()), drew, play);
     for (int figure : completed) {
       b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });

@@ -26,6 +26,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "forms/table.h"
+#include "shell/claim_games.h"
 #include "shell/line_game.h"
 #include "shell/palette.h"
 #include "shell/results.h"
@@ -114,7 +115,7 @@ class OstrelGame : public LineGame<Board, Lines> {
   }
   bool lineFree(int line) const { return lineowner[line] == 0 && board().lineStrokes[line].visible; }
   bool warnsNoGoodMoves() const { return false; }
-  void beforeScoring(const std::vector<int>& completed);
+  void beforeScoring(const std::vector<int>& completed, Player drew);
   void flashFigure(int cell);
   void showMovesLeft();
   void endLineGame();
@@ -210,17 +211,15 @@ void OstrelGame<Board, Lines, Cells, Sides>::afterOstrelMove(bool zendle) {
   this->referee();
 }
 
-// A scored cell's circle takes the colour the status line shows before the
-// score is announced: the scorer's, the dark red text shown as red.
+// A scored cell's circle takes the scorer's colour.
 template <typename Board, int Lines, int Cells, int Sides>
-void OstrelGame<Board, Lines, Cells, Sides>::beforeScoring(const std::vector<int>& completed) {
+void OstrelGame<Board, Lines, Cells, Sides>::beforeScoring(const std::vector<int>& completed, Player drew) {
   if constexpr (Board::ostrelRules.fillsCircle) {
     Board& b = board();
-    const forms::Colour status = b.statusLine->foreColour;
-    for (int cell : completed)
-      b.circles[cell].fillColour = status == palette::redtextcolour ? palette::redcolour : status;
+    for (int cell : completed) b.circles[cell].fillColour = claimColourOf(drew);
   } else {
     (void)completed;
+    (void)drew;
   }
 }
 

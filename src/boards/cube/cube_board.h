@@ -118,7 +118,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   forms::Table<forms::Table<int, 12>, cubes> cubeline{};
   forms::Table<forms::Table<int, 6>, cubes> cubecell{};
   forms::Table<std::int32_t, lines> lineowner{};
-  forms::Table<int, lines> linestate{};
+  forms::Table<int, lines> linestate{};  // drawnLine once a line is drawn
+  static constexpr int drawnLine = static_cast<int>(shell::palette::panelGrey);
   forms::Table<forms::Table<std::int32_t, 4>, squares> sideowner{};
   forms::Table<forms::Table<int, 12>, cubes> edgeowner{};
   forms::Table<int, squares> cellscored{};  // by square, or by cube in Plexor (Lines)
@@ -184,7 +185,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   }
   bool lineFree(int line) const { return lineowner[line] == 0; }
   bool warnsNoGoodMoves() const { return hintItem->checked; }
-  void beforeScoring(const std::vector<int>& completed);
+  void beforeScoring(const std::vector<int>& completed, shell::Player drew);
   void flashFigure(int figure);
   void showMovesLeft();
   void drawComputerLine(int line, bool closing);

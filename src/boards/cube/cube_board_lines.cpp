@@ -74,7 +74,7 @@ void CubeBoard::playLine(int hotspot) {
   const shell::Player drew = passTurn();
   const int owner = shell::ownerValue(drew);
   const Colour colour = drew == shell::Player::Red ? palette::redcolour : palette::bluecolour;
-  linestate[line] = static_cast<int>(statusLine->backColour);
+  linestate[line] = drawnLine;
   lineStrokes[position].borderWidth = drawnWidth;
   lineStrokes[position].borderColour = colour;
   lineowner[line] = owner;
@@ -117,7 +117,7 @@ shell::LinePlay CubeBoard::linePlay() const {
   return {.computerDraws = gamemode == Ostrel, .turnNow = !cubeGame, .colourAfterScore = !cubeGame};
 }
 
-void CubeBoard::beforeScoring(const std::vector<int>&) { setFocus(*focusTaker); }
+void CubeBoard::beforeScoring(const std::vector<int>&, shell::Player) { setFocus(*focusTaker); }
 
 // Each completion flashes where the current view draws its lines.
 void CubeBoard::flashFigure(int figure) {
@@ -159,7 +159,7 @@ void CubeBoard::drawComputerLine(int line, bool closing) {
   stroke.borderColour = palette::redcolour;
   showLastMove(line);
   lineowner[line] = redOwner;
-  linestate[line] = static_cast<int>(statusLine->backColour);
+  linestate[line] = drawnLine;
   shell::recordSides(shell::Figures{cellline, sideowner, cellscored}, line, redOwner);
   if (closing) refreshHints();
 }
@@ -191,7 +191,7 @@ void CubeBoard::personToMove(bool afterComputer) {
     suddenDeath.restart(onePlayer());
     return;
   }
-  keypad.entry->foreColour = statusLine->foreColour;
+  keypad.entry->foreColour = statusPlayer == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
   keypad.enterButton->isDefault = true;
   setFocus(*keypad.entry);
   // In a one-player game the person is to move again: time that move.

@@ -200,7 +200,7 @@ void ThwonkClick::walkGroup(int position, Colour colour) {
 
 void ThwonkClick::drawLine(int position, Colour colour) {
   const int line = b.lineAtPosition(position);
-  b.linestate[line] = static_cast<int>(b.statusLine->backColour);
+  b.linestate[line] = CubeBoard::drawnLine;
   b.lineStrokes[position].borderWidth = drawnWidth;
   b.lineStrokes[position].borderColour = colour;
   b.lineowner[line] = ownerOf(colour);

@@ -120,9 +120,10 @@ void RingBoard::showStatus(shell::Player player, const std::string& text) {
 
 // Line Thwonk and the square games share the status line with the ring's
 // line game, which names the mover by its colour alone: whoever the colour
-// does not name as Blue moves next as Blue.
+// does not name as Blue moves next as Blue. After the Thwonk move nobody is
+// named, and no turn passes.
 void RingBoard::passTurn() {
-  if (statusLine->caption == "Thwonk!") return;
+  if (!statusPlayer) return;
   const bool blueMoved = statusPlayer == shell::Player::Blue;
   showStatus(blueMoved ? shell::Player::Red : shell::Player::Blue,
              blueMoved ? "Red player's turn" : "Blue player's turn");

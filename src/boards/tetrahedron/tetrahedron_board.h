@@ -203,6 +203,8 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   // The claim's steps from the mark of its circle on, shared by the
   // player's claim and the computer's.
   void settleClaim(int place, bool& replied);
+  // The colour of the claim under way: the player whose marker shows.
+  forms::Colour claimColour() const;
   void readSidesBack();
   void recount();
   void hideNonScoringMoves();

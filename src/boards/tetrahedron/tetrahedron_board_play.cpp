@@ -68,7 +68,7 @@ void TetrahedronBoard::claimCircle(int place) {
   celltaken[cell] = 1;
   // The cell's number, which the keypad takes, also while the grid is off.
   lastMove->caption = "Last move: " + numText(cell);
-  drawClaim(place, cell, statusLine->foreColour);
+  drawClaim(place, cell, claimColour());
   bool replied = false;
   settleClaim(place, replied);
 }
@@ -93,7 +93,7 @@ void TetrahedronBoard::drawClaim(int place, int cell, Colour colour) {
 // ring, the turn, the recount from the drawing, then the Thwonk move, the
 // end of the round or the computer's reply.
 void TetrahedronBoard::settleClaim(int place, bool& replied) {
-  circles[place].borderColour = statusLine->foreColour;
+  circles[place].borderColour = claimColour();
   circles[place].borderWidth = markedWidth;
   circleClickAreas[place].caption.clear();
   // After the end of a round neither marker shows, and Blue is named.
@@ -121,6 +121,10 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
     return;
   }
   computerReply(replied);
+}
+
+Colour TetrahedronBoard::claimColour() const {
+  return markedPlayer == shell::Player::Red ? palette::darkredcolour : palette::bluecolour;
 }
 
 void TetrahedronBoard::readSidesBack() {

@@ -29,10 +29,11 @@ constexpr CircleRules claimRules{.takeover = CircleRules::Takeover::ClosedTaken,
 
 // ---- drawing a claim ------------------------------------------------------------------
 
-// Whatever the line showed, the mover takes it over.
+// Whatever the line showed, the mover takes it over; the hidden extension
+// test in a line game draws for the line game's player to move.
 void TriangleBoard::drawClaimLine(int line) {
   lineStrokes[line].borderWidth = drawnWidth;
-  lineStrokes[line].borderColour = claimGame() ? claimColour() : statusLine->foreColour;
+  lineStrokes[line].borderColour = claimGame() ? claimColour() : shell::claimColourOf(turn);
 }
 
 void TriangleBoard::drawClaimSides(int cell) {

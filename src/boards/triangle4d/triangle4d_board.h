@@ -93,7 +93,6 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   int gamemode = Ostrel;
   int firstmover = 1;  // flipped by New game: 0 lets Red open
   int movesleft = moves;
-  int thwonkflag = 0;  // the computer's claim is being shown: painted yellow
   int scored = 0;      // the line move completed a cell
   shell::ClaimCounts claimCounts;  // the cells each player holds in a claim game, as last recounted
   int roundlogged = 0;
@@ -154,9 +153,8 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // ---- the cell painters ----
   // A cell a line completed: its point, and its outline yellow for 2 s.
   void flashCompletedCell(int cell);
-  // A claimed cell's outline in the status line's colour (yellow while the
-  // computer shows its choice), 4 wide, and left so.
-  void paintClaimedCell(int cell);
+  // A claimed cell's outline in `colour`, 4 wide, and left so.
+  void paintClaimedCell(int cell, forms::Colour colour);
 
   bool onePlayer() const { return playerItems[1].checked; }
   bool thwonkGame() const {

@@ -76,7 +76,7 @@ void Triangle4dBoard::passLineTurn() {
   const bool blueDrew = passTurn() == shell::Player::Blue;
   statusLine->caption = blueDrew ? "Red player's turn" : "Blue player's turn";
   statusLine->foreColour = blueDrew ? palette::darkredcolour : palette::bluecolour;
-  pencolour = blueDrew ? redPlayerName->backColour : bluePlayerName->backColour;
+  pencolour = blueDrew ? palette::darkredcolour : palette::bluecolour;
   if (!blueDrew)
     suddenDeath.restart(onePlayer());
   else if (onePlayer())
@@ -162,8 +162,7 @@ void Triangle4dBoard::flashCompletedCell(int cell) {
     for (int key : outline[slot]) lineStrokes[key].borderColour = flashsaved[static_cast<int>(slot) + 1];
 }
 
-void Triangle4dBoard::paintClaimedCell(int cell) {
-  const Colour colour = thwonkflag != 0 ? palette::flashcolour : statusLine->foreColour;
+void Triangle4dBoard::paintClaimedCell(int cell, Colour colour) {
   for (const auto& array : cellOutline(cell))
     for (int key : array) {
       Line& stroke = lineStrokes[key];
@@ -217,7 +216,6 @@ void Triangle4dBoard::playClaim(int cell) {
   const bool blueMoves = markedPlayer == shell::Player::Blue;
   markTurn(blueMoves ? shell::Player::Red : shell::Player::Blue);
   statusLine->caption = blueMoves ? "Red player's turn" : "Blue player's turn";
-  // The status line keeps the mover's colour until the claim is painted.
   settleClaim(cell, blueMoves ? blue : red);
   if (movesleft == 1 && thwonkMoveGame()) {
     playLastCell();
@@ -255,11 +253,15 @@ void Triangle4dBoard::settleClaim(int cell, int owner) {
         circle.visible = true;
       }
     }
-  paintClaimedCell(cell);
+  // The claim in its owner's colour; nobody's, the Thwonk move, in black.
+  const Colour colour = owner == blue  ? palette::bluecolour
+                        : owner == red ? palette::darkredcolour
+                                       : palette::thwonkcolour;
+  paintClaimedCell(cell, colour);
   for (int key : cellMoveExtraCopies(cell)) {
     Line& stroke = lineStrokes[key];
     stroke.borderWidth = drawnWidth;
-    stroke.borderColour = statusLine->foreColour;
+    stroke.borderColour = colour;
   }
   if (gamemode == ThwonkClassic) {
     movesleft = 0;
@@ -316,9 +318,7 @@ void Triangle4dBoard::computerClaim() {
   Shape& circle = circles[cell];
   circle.borderColour = palette::flashcolour;
   circle.borderWidth = takenCircle;
-  thwonkflag = 1;
-  paintClaimedCell(cell);
-  thwonkflag = 0;
+  paintClaimedCell(cell, palette::flashcolour);
   runtime().pause(2000, PauseMode::HoldEvents);
   playClaim(cell);
 }
@@ -404,7 +404,7 @@ void Triangle4dBoard::openGame() {
   statusLine->caption = redOpens ? "Red player's turn" : "Blue player's turn";
   statusLine->foreColour = redOpens ? palette::darkredcolour : palette::bluecolour;
   if (!thwonkGame()) {
-    pencolour = statusLine->foreColour;
+    pencolour = redOpens ? palette::darkredcolour : palette::bluecolour;
     turn = redOpens ? shell::Player::Red : shell::Player::Blue;
   }
   if (!redOpens || !onePlayer()) return;

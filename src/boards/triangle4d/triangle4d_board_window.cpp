@@ -296,7 +296,6 @@ void Triangle4dBoard::onLoad() {
   for (auto& sides : sideowner) sides.fill(0);
   cellscored.fill(0);
   busy = 0;
-  thwonkflag = 0;
   scored = 0;
   roundlogged = 0;
   for (int line = 13; line <= 24; ++line) linestate[line] = absent;
