@@ -57,4 +57,10 @@ class Table {
   std::array<T, count> items_{};
 };
 
+// Every entry of each table, tables of tables too, back to zero.
+template <typename... Tables>
+constexpr void clearTables(Tables&... tables) {
+  ((tables = Tables{}), ...);
+}
+
 }  // namespace forms

@@ -36,13 +36,13 @@ inline constexpr int claimEndPauseMs = 4000;  // the finished board, before the 
 // else 0.
 forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
 
-// Whose claim is next, held as a number: the status line and the "Your
-// turn" markers are written from it, never read back. Nobody's while the
-// program claims the last square for nobody ("Thwonk!").
 // The colour a claim of `mover` paints: black for the last circle, played
 // for nobody.
 forms::Colour claimColourOf(Player mover);
 
+// Whose claim is next, held as a number: the status line and the "Your
+// turn" markers are written from it, never read back. Nobody's while the
+// program claims the last square for nobody ("Thwonk!").
 struct ClaimTurn {
   Player mover = Player::Blue;
 

@@ -176,9 +176,7 @@ void OstrelGame<Board, Lines, Cells, Sides>::drawTwin(int line, forms::Colour co
 
 template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::clearOstrel() {
-  lineowner.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  cellscored.fill(0);
+  forms::clearTables(lineowner, sideowner, cellscored);
   busy = 0;
   turn = Player::Blue;
   // The counts the window shows at load are its design's zeros: a game

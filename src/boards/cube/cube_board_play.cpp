@@ -188,14 +188,7 @@ void CubeBoard::newGame() {
   for (int s = 1; s <= squares; ++s) squareMarks[10 * s].visible = false;
   playerItems[0].checked = !playerItems[1].checked;
   for (int p = 1; p <= lines; ++p) lineStrokes[p].borderWidth = 1;
-  lineowner.fill(0);
-  for (auto& row : sideowner) row.fill(0);
-  cellscored.fill(0);
-  celltaken.fill(0);
-  for (auto& row : edgeowner) row.fill(0);
-  for (auto& row : cubeface) row.fill(0);
-  linestate.fill(0);
-  cubescored.fill(0);
+  forms::clearTables(lineowner, sideowner, cellscored, celltaken, edgeowner, cubeface, linestate, cubescored);
   resetPoints();
   circleCounts = {};
   turn = shell::Player::Blue;

@@ -482,14 +482,7 @@ void CubeBoard::onLoad() {
   layoutset = 0;
   busy = 0;
   turn = shell::Player::Blue;
-  lineowner.fill(0);
-  linestate.fill(0);
-  for (auto& row : sideowner) row.fill(0);
-  for (auto& row : edgeowner) row.fill(0);
-  cellscored.fill(0);
-  celltaken.fill(0);
-  for (auto& row : cubeface) row.fill(0);
-  cubescored.fill(0);
+  forms::clearTables(lineowner, linestate, sideowner, edgeowner, cellscored, celltaken, cubeface, cubescored);
 }
 
 void CubeBoard::buildtables() {

@@ -162,10 +162,7 @@ void RingBoard::clearBoard() {
     }
   movesleft = 80;
   resetPoints();
-  lineowner.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  cellscored.fill(0);
-  celltaken.fill(0);
+  forms::clearTables(lineowner, sideowner, cellscored, celltaken);
   for (int square = 1; square <= squares; ++square) {
     boxMarkers[square].borderWidth = 1;
     boxMarkers[square].borderColour = colours::black;

@@ -419,10 +419,7 @@ void RingBoard::onLoad() {
   movesleft = 80;
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move, hold the board busy or end it.
-  lineowner.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  celltaken.fill(0);
-  cellscored.fill(0);
+  forms::clearTables(lineowner, sideowner, celltaken, cellscored);
   busy = 0;
   gameover = 0;
   redOpening_ = false;

@@ -523,13 +523,7 @@ void TesseractBoard::onLoad() {
   firstmover = 1;
   busy = 0;
   roundlogged = 0;
-  lineowner.fill(0);
-  linestate.fill(0);
-  for (auto& row : sideowner) row.fill(0);
-  for (auto& row : cubeedgeowner) row.fill(0);
-  celltaken.fill(0);
-  cellscored.fill(0);
-  cubescored.fill(0);
+  forms::clearTables(lineowner, linestate, sideowner, cubeedgeowner, celltaken, cellscored, cubescored);
 }
 
 // ---- games and players --------------------------------------------------------
@@ -591,13 +585,7 @@ void TesseractBoard::newGame() {
   gamesMenu->enabled = optionsMenu->enabled = true;
   otherGames.menu->enabled = subLevelsMenu->enabled = accurateViewItem->enabled = true;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  celltaken.fill(0);
-  linestate.fill(0);
-  lineowner.fill(0);
-  for (auto& row : sideowner) row.fill(0);
-  cellscored.fill(0);
-  cubescored.fill(0);
-  for (auto& row : cubeedgeowner) row.fill(0);
+  forms::clearTables(celltaken, linestate, lineowner, sideowner, cellscored, cubescored, cubeedgeowner);
   lastMove->caption = "Last move: ";
   roundlogged = 0;
   view = 1;

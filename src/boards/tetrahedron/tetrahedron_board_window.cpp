@@ -329,11 +329,7 @@ void TetrahedronBoard::onLoad() {
   turn = shell::Player::Blue;
   points = {};
   thwonkcell = 0;
-  celltaken.fill(0);
-  drawncolour.fill(0);
-  lineowner.fill(0);
-  cellscored.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
+  forms::clearTables(celltaken, drawncolour, lineowner, cellscored, sideowner);
   subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = false;
   newGameButton->enabled = false;
   showKeypadItem->enabled = showGridItem->enabled = false;
@@ -471,10 +467,7 @@ void TetrahedronBoard::newGame() {
   shell::checkPlayers(playerItems, playerItems[1].checked ? 1 : 0);
   gameItems[gamemode].checked = true;
   subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = otherGames.menu->enabled = true;
-  lineowner.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  cellscored.fill(0);
-  celltaken.fill(0);
+  forms::clearTables(lineowner, sideowner, cellscored, celltaken);
   resetPoints();
   turn = shell::Player::Blue;
   view = 1;

@@ -292,9 +292,7 @@ void Triangle4dBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a line, hold the board busy or keep its
   // rows from the results list.
-  linestate.fill(0);
-  for (auto& sides : sideowner) sides.fill(0);
-  cellscored.fill(0);
+  forms::clearTables(linestate, sideowner, cellscored);
   busy = 0;
   scored = 0;
   roundlogged = 0;
