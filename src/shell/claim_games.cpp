@@ -23,6 +23,12 @@ forms::Colour claimColourOf(Player mover) {
   return palette::thwonkcolour;
 }
 
+void showSettledForNobody(forms::Shape& ring, int width) {
+  ring.borderWidth = width;
+  ring.borderColour = palette::nobodycolour;
+  ring.visible = true;
+}
+
 forms::Colour ClaimTurn::colour() const { return claimColourOf(mover); }
 
 void ClaimTurn::show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {

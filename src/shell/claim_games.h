@@ -56,6 +56,10 @@ struct ClaimTurn {
 };
 
 // Both players' counts, held as numbers; the count labels show them.
+// Classic Thwonk settles a figure whose sides are all drawn, in mixed
+// colours, for nobody: its ring shows, `width` wide, in the nobody colour.
+void showSettledForNobody(forms::Shape& ring, int width);
+
 struct ClaimCounts : Counts {
   void show(forms::Label& blueScore, forms::Label& redScore) const;
 };

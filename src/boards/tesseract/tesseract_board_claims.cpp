@@ -83,13 +83,10 @@ void TesseractBoard::recountClaims() {
       if (gamemode == LineThwonk) ring.visible = true;
     } else if (gamemode == ThwonkClassic && allDrawn && ring.borderWidth != thickRing) {
       celltaken[square] = 2;
-      ring.borderWidth = thickRing;
-      ring.borderColour = palette::nobodycolour;
-      ring.visible = true;
+      shell::showSettledForNobody(ring, thickRing);
     }
   }
-  claimCounts.blue = blue;
-  claimCounts.red = red;
+  claimCounts = {{blue, red}};
   claimCounts.show(*blueScore, *redScore);
   const bool hide = gamemode == LineThwonk || hideMovesItem->checked;
   for (int place = 1; place <= squares; ++place) {

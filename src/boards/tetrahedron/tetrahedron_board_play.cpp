@@ -163,9 +163,7 @@ void TetrahedronBoard::recount() {
       continue;
     }
     celltaken[cell] = 2;
-    circle.borderWidth = markedWidth;
-    circle.borderColour = palette::nobodycolour;
-    circle.visible = true;
+    shell::showSettledForNobody(circle, markedWidth);
   }
   claimCounts = {{blue, red}};
   claimCounts.show(*blueScore, *redScore);

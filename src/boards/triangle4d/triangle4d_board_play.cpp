@@ -296,13 +296,10 @@ void Triangle4dBoard::recountClaims() {
     }
     if (gamemode == ThwonkClassic && circle.borderWidth != takenCircle &&
         std::none_of(sides.begin(), sides.end(), [](int owner) { return owner == 0; })) {
-      circle.borderWidth = takenCircle;
-      circle.borderColour = palette::nobodycolour;
-      circle.visible = true;
+      shell::showSettledForNobody(circle, takenCircle);
     }
   }
-  claimCounts.blue = blueCells;
-  claimCounts.red = redCells;
+  claimCounts = {{blueCells, redCells}};
   claimCounts.show(*blueScore, *redScore);
 }
 

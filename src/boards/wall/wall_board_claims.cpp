@@ -127,9 +127,7 @@ void WallBoard::recount() {
     }
     if (classicGame(gamemode) && drawnSides(box) == 4 && ring.borderWidth != drawnWidth) {
       celltaken[box] = dead;
-      ring.borderWidth = drawnWidth;
-      ring.borderColour = palette::nobodycolour;
-      ring.visible = true;
+      shell::showSettledForNobody(ring, drawnWidth);
       circleClickAreas[box].caption.clear();
     }
   }
