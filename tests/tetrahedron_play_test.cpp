@@ -87,6 +87,32 @@ TEST_F(TetrahedronFixture, ClassicSettlesACompleteCellAndSetCountLeavesItFree) {
   }
 }
 
+// A triangle nobody claimed that its neighbours' claims close in one colour
+// counts for that colour; the ring it leaves play with says so, and the
+// nobody's ring stays for the triangles that count for nobody.
+TEST_F(TetrahedronFixture, InClassicARingSaysWhomItsTriangleCountsFor) {
+  int closedInOneColour = 0;
+  for (int mode : {Board::ThwonkClassicEasy, Board::ThwonkClassicFull}) {
+    SCOPED_TRACE(mode);
+    start(mode, true);
+    for (int place = 1; place <= board.boardCells(); ++place) {
+      if (board.celltaken[tetrahedron::viewcellOf(board.view, place)] != 0) continue;
+      clickCircle(place);
+      for (int other = 1; other <= board.boardCells(); ++other) {
+        const auto& sides = board.sideowner[other];
+        const bool oneColour = sides[1] != 0 && sides[2] == sides[1] && sides[3] == sides[1];
+        if (oneColour && board.circles[other].borderWidth == Board::markedWidth)
+          closedInOneColour += board.circles[other].borderColour == static_cast<forms::Colour>(sides[1]);
+        if (board.circles[other].borderColour == palette::nobodycolour) {
+          EXPECT_FALSE(oneColour) << other;
+        }
+      }
+    }
+    reopen();
+  }
+  EXPECT_GT(closedInOneColour, 0);
+}
+
 TEST_F(TetrahedronFixture, AClaimIsDrawnByPlaceAndRecordedByCellInEveryView) {
   start(Board::SuperClassicEasy, true);
   turn(0);  // view 2: place 1 shows cell 5
@@ -312,7 +338,13 @@ TEST_F(TetrahedronFixture, ARoundEndsWithItsRowsAndTheTotalsRunOn) {
   EXPECT_EQ(board.resultsList->list(2), "  Subtotal -Blue\t\t6\t\t4");
   EXPECT_EQ(board.resultsList->list(3), " ");
   EXPECT_TRUE(board.scorePanel->visible);
+  EXPECT_FALSE(board.openScorePanelButton->visible);  // no sliver of it beside the open panel
   EXPECT_TRUE(board.gameOver());
+  // The keypad's panel takes the results' place; ">" brings them back.
+  rt.chooseMenu(*board.showKeypadItem);
+  EXPECT_FALSE(board.scorePanel->visible);
+  EXPECT_TRUE(board.openScorePanelButton->visible);
+  rt.chooseMenu(*board.showKeypadItem);
   EXPECT_EQ(board.focus(), &*board.newGameButton);
   EXPECT_TRUE(board.newGameButton->isDefault);
   host.clearMessages();

@@ -376,6 +376,10 @@ TEST_F(WallTwoPlayers, ABoxNobodyClaimedCountsForTheColourOfItsFourSides) {
   EXPECT_TRUE(paintedIn(1, blue));
   EXPECT_EQ(board.celltaken[1], WallBoard::dead);  // settled, and its count stands
   EXPECT_EQ(counts(), "5-3");
+  // Its ring says whose it is, also before the next claim.
+  EXPECT_EQ(board.circles[1].borderWidth, 8);
+  EXPECT_EQ(board.circles[1].borderColour, blue);
+  EXPECT_TRUE(board.circles[1].visible);
 }
 
 TEST_F(WallTwoPlayers, SuperPaintsTheNeighboursInsideTheWallOnly) {

@@ -135,15 +135,18 @@ void TetrahedronBoard::readSidesBack() {
 
 // Every triangle whose lines carry one colour counts for that colour, taken
 // or not; a free one keeps its number, so it can still be typed. In the
-// Classic games a complete triangle leaves play.
+// Classic games a complete triangle leaves play, its ring in the colour it
+// counts for, or nobody's.
 void TetrahedronBoard::recount() {
   int blue = 0, red = 0;
   for (int place = 1; place <= boardCells(); ++place) {
     const int cell = viewcellOf(view, place);
     const auto& sides = sideowner[place];
     Shape& circle = circles[place];
+    bool counts = false;
     if (sides[1] != 0) {
       if (sides[2] == sides[1] && sides[3] == sides[1]) {
+        counts = true;
         ++(sides[1] == static_cast<std::int32_t>(palette::bluecolour) ? blue : red);
         circle.borderColour = static_cast<Colour>(sides[1]);
         circle.visible = true;
@@ -163,7 +166,10 @@ void TetrahedronBoard::recount() {
       continue;
     }
     celltaken[cell] = 2;
-    shell::showSettledForNobody(circle, markedWidth);
+    if (counts)
+      circle.borderWidth = markedWidth;
+    else
+      shell::showSettledForNobody(circle, markedWidth);
   }
   claimCounts = {{blue, red}};
   claimCounts.show(*blueScore, *redScore);
@@ -264,7 +270,7 @@ void TetrahedronBoard::thwonkLastCell() {
 void TetrahedronBoard::endOfRound(shell::Counts finished) {
   shell::recordgame(scoreboard(), finished);
   markedPlayer = shell::Player::None;  // the results hide both markers
-  scorePanel->visible = true;
+  openScorePanel();
   hideLabelsOfHiddenCircles();
   setFocus(*newGameButton);
 }

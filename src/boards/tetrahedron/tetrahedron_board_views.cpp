@@ -144,7 +144,7 @@ void TetrahedronBoard::toggleKeypad() {
     showKeypadItem->checked = false;
     if (showGridItem->checked) toggleGrid();
   } else {
-    scorePanel->visible = false;
+    closeScorePanel();
     if (!showGridItem->checked) toggleGrid();
     showKeypadItem->checked = true;
   }

@@ -456,7 +456,7 @@ void TetrahedronBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   if (showKeypadItem->checked) {
     keypad.entry->text.clear();
-    scorePanel->visible = false;
+    closeScorePanel();
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
   }

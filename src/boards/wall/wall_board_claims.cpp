@@ -110,7 +110,8 @@ bool WallBoard::settle() {
 
 // A box counts while its four lines carry one player's colour, whoever
 // claimed it. In the Classic games a box nobody played is settled dead once
-// all four of its lines are drawn; a count it got in the same pass stands.
+// all four of its lines are drawn; a count it got in the same pass stands,
+// and its ring shows that player's colour, not nobody's.
 // Boxes outside the wall have a side no box of the wall shares, so they
 // never count.
 void WallBoard::recount() {
@@ -127,7 +128,12 @@ void WallBoard::recount() {
     }
     if (classicGame(gamemode) && drawnSides(box) == 4 && ring.borderWidth != drawnWidth) {
       celltaken[box] = dead;
-      shell::showSettledForNobody(ring, drawnWidth);
+      if (holder != 0) {
+        ring.borderWidth = drawnWidth;
+        ring.visible = true;
+      } else {
+        shell::showSettledForNobody(ring, drawnWidth);
+      }
       circleClickAreas[box].caption.clear();
     }
   }
