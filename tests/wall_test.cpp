@@ -523,14 +523,21 @@ TEST_F(WallTwoPlayers, TheLastClaimEndsTheGameAfterAPauseAndTheBoardRefusesMore)
   allClaimedBut(1, blue);
   std::size_t rowsDuringPause = 0;
   bool gameOverDuringPause = true;
+  std::string statusDuringPause = "unread";
+  bool markerDuringPause = true;
   host.after(2000, [&] {
     rowsDuringPause = results().size();
     gameOverDuringPause = board.gameOverWords[0].visible;
+    statusDuringPause = board.statusLine->caption;
+    markerDuringPause = board.blueTurnMarker->visible || board.redTurnMarker->visible;
   });
   click(1);
   EXPECT_EQ(pausesOf(4000), 1);
   EXPECT_EQ(rowsDuringPause, 1u);
   EXPECT_FALSE(gameOverDuringPause);
+  // No move is left: the finished board names nobody to move.
+  EXPECT_EQ(statusDuringPause, "");
+  EXPECT_FALSE(markerDuringPause);
   EXPECT_EQ(results(), (std::vector<std::string>{"", "Round 1 -Blue\t\t42\t\t0", "  Subtotal -Blue\t\t42\t\t0", " "}));
   for (int i = 0; i <= 3; ++i) EXPECT_TRUE(board.gameOverWords[i].visible);
   EXPECT_TRUE(board.scorePanel->visible);

@@ -51,6 +51,8 @@ void ClaimTurn::pass(forms::Label& statusLine, forms::Label& blueTurnMarker, for
 
 void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPanel, const Scoreboard& scores,
                   Counts finished) {
+  // No move is left: nobody is to move while the board waits.
+  endTurnDisplay(scores);
   runtime.pause(claimEndPauseMs, forms::PauseMode::HoldEvents);
   openPanel();
   recordgame(scores, finished);

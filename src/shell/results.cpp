@@ -38,7 +38,6 @@ std::string generalNumber(double value) {
 }
 }  // namespace
 
-namespace {
 void endTurnDisplay(const Scoreboard& b) {
   for (forms::Label* marker : {b.blueTurnMarker, b.redTurnMarker})
     if (marker) marker->visible = false;
@@ -46,7 +45,6 @@ void endTurnDisplay(const Scoreboard& b) {
   // names the automatic move that ended the game, and stays.
   if (b.statusLine && b.statusLine->caption != "Thwonk!") b.statusLine->caption.clear();
 }
-}  // namespace
 
 void recordgame(const Scoreboard& b, Counts finished) {
   if (!b.totals) throw std::logic_error("recordgame: the scoreboard has no running totals");

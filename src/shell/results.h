@@ -60,6 +60,10 @@ std::string winnerWord(double blue, double red);
 // then name no player to move.
 void recordgame(const Scoreboard& board, Counts finished);
 
+// The status line and the turn markers name no player to move ("Thwonk!",
+// the automatic move that ended the game, stays).
+void endTurnDisplay(const Scoreboard& board);
+
 // The window's status line and "Your turn" markers, named the common way.
 template <typename Window>
 void showsTurnOn(Scoreboard& board, Window& w) {
