@@ -691,6 +691,24 @@ TEST_F(Triangle4dFixture, AfterTheThwonkMoveACellThatNoLongerCountsShowsNobodysC
   EXPECT_EQ(counts(), "0-0");
 }
 
+// A cell its sides give to a player in Classic takes a thick ring in that
+// colour and keeps its number, which must read on the ring.
+TEST_F(Triangle4dFixture, ANumberLeftOnAThickRingReadsOnTheRing) {
+  game(Triangle4dBoard::ThwonkClassic);
+  EXPECT_EQ(board.circleClickAreas[36].foreColour, colours::black);  // a thin ring: on the grey window
+  // Every cell but 2 and 36 taken: the Thwonk move takes cell 2 and recounts.
+  rt.enter([&] {
+    for (int c = 1; c <= t4::cells; ++c)
+      if (c != 2 && c != 36) board.circles[c].borderWidth = Triangle4dBoard::takenCircle;
+    for (int side = 1; side <= 3; ++side) board.sideowner[36][side] = Triangle4dBoard::red;
+    board.movesleft = 1;
+    board.playLastCell();
+  });
+  EXPECT_EQ(board.circles[36].borderWidth, Triangle4dBoard::takenCircle);
+  EXPECT_EQ(board.circles[36].borderColour, 0x0000C0u);
+  EXPECT_EQ(board.circleClickAreas[36].foreColour, colours::white);  // on the dark red ring
+}
+
 TEST_F(Triangle4dFixture, ThePaintersPassOverACellOutsideThePlayedOnes) {
   rt.enter([&] {
     for (int cell : {0, 37, 48}) {

@@ -43,6 +43,12 @@ bool figuresWiderThan(const Label& number, const Shape& circle) {
 
 // A ring round each figure in black or white, whichever contrasts the more
 // with the figures, so that they read on any ground.
+// A ring a quarter of the circle's width or thicker leaves too little of the
+// inside to show: the figures stand on the ring's colour.
+bool ringFillsCircle(const Shape& circle) {
+  return circle.borderWidth * 15 * 4 >= std::min(circle.width, circle.height);
+}
+
 void ringFigures(Label& number) {
   number.backStyle = BackStyle::Opaque;
   number.backOutlinesText = true;
@@ -66,7 +72,9 @@ void readableOn(Label& number, const Shape& circle, Colour windowBack) {
     return;
   }
   number.backStyle = BackStyle::Transparent;
-  const Colour fill = circle.fillStyle == FillStyle::Solid ? circle.fillColour : windowBack;
+  const Colour fill = circle.fillStyle == FillStyle::Solid ? circle.fillColour
+                      : ringFillsCircle(circle)            ? circle.borderColour
+                                                           : windowBack;
   number.foreColour = numberColourOn(fill);
   if (fill == windowBack || !figuresWiderThan(number, circle) || readsOn(number.foreColour, windowBack)) return;
   const Colour other = number.foreColour == colours::black ? colours::white : colours::black;

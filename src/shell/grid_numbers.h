@@ -9,7 +9,8 @@ namespace shell {
 forms::Colour numberColourOn(forms::Colour ground);
 
 // A number over a circle takes the colour that reads on the circle's fill,
-// or on the window where the circle is hollow. Figures wider than the
+// on its ring where a thick ring fills the circle, or on the window where
+// the circle is hollow. Figures wider than the
 // circle stand on the window too, so they take a colour that reads on both,
 // or are ringed where no colour does. Hatching crosses any figure, so over
 // a hatched circle the number stands on a light backing of its own.

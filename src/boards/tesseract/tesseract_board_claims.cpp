@@ -9,6 +9,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/claim_games.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace tesseract {
@@ -88,6 +89,8 @@ void TesseractBoard::recountClaims() {
   }
   claimCounts = {{blue, red}};
   claimCounts.show(*blueScore, *redScore);
+  // A number left on a thick ring reads on the ring's colour.
+  for (int place = 1; place <= squares; ++place) shell::readableOn(circleClickAreas[place], circles[place], backColour);
   const bool hide = gamemode == LineThwonk || hideMovesItem->checked;
   for (int place = 1; place <= squares; ++place) {
     Shape& ring = circles[place];

@@ -301,6 +301,9 @@ void Triangle4dBoard::recountClaims() {
   }
   claimCounts = {{blueCells, redCells}};
   claimCounts.show(*blueScore, *redScore);
+  // A number left on a thick ring reads on the ring's colour.
+  for (int cell = 1; cell <= cells; ++cell)
+    shell::readableOn(circleClickAreas[cell], circles[cell], palette::boardGrey);
 }
 
 void Triangle4dBoard::computerClaim() {
