@@ -701,6 +701,15 @@ TEST_F(DesktopTest, TheTesseractsResultsPanelLeavesTheOpenKeypadWholeAndOnTop) {
   QTest::mouseClick(window.widgetFor(board.keypad.digits[7]), Qt::LeftButton);
   QTest::mouseClick(window.widgetFor(board.keypad.digits[0]), Qt::LeftButton);
   EXPECT_EQ(board.keypad.entry->text, "70");
+  // The results' totals lie wholly under the keypad: no cut-off figure peeks out.
+  const Control& pad = *board.keypad.panel;
+  for (const Control* total : {board.blueSubtotal.pointer(), board.redSubtotal.pointer()}) {
+    const int top = board.scorePanel->top + total->top, left = board.scorePanel->left + total->left;
+    EXPECT_GE(top, pad.top) << total->name();
+    EXPECT_LE(top + total->height, pad.top + pad.height) << total->name();
+    EXPECT_GE(left, pad.left) << total->name();
+    EXPECT_LE(left + total->width, pad.left + pad.width) << total->name();
+  }
 }
 
 // What the player meets when a typed number is refused: the box, its text

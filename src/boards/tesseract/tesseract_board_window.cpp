@@ -403,8 +403,9 @@ void TesseractBoard::designPanels() {
   // after the results panel, which opens where it stands, so that no panel
   // covers an open keypad.
   PictureBox& pad = make(keypad.panel, "keypadPanel");
-  // Below the "Inverse view" caption, which it would cover.
-  pad.setBounds(10080, 5100, 5055, 4095);
+  // Below the "Inverse view" caption, which it would cover, and down to the
+  // results panel's foot, so that no cut-off total peeks out beneath it.
+  pad.setBounds(10080, 5100, 5055, 4755);
   pad.backColour = palette::boardGrey;
   pad.visible = false;
   keypad.build(*this, 720, 0,
