@@ -23,9 +23,9 @@ forms::Colour claimColourOf(Player mover) {
   return palette::thwonkcolour;
 }
 
-void showSettledForNobody(forms::Shape& ring, int width) {
+void showSettled(forms::Shape& ring, int width, forms::Colour holder) {
   ring.borderWidth = width;
-  ring.borderColour = palette::nobodycolour;
+  ring.borderColour = holder != 0 ? holder : palette::nobodycolour;
   ring.visible = true;
 }
 

@@ -56,9 +56,10 @@ struct ClaimTurn {
 };
 
 // Both players' counts, held as numbers; the count labels show them.
-// Classic Thwonk settles a figure whose sides are all drawn, in mixed
-// colours, for nobody: its ring shows, `width` wide, in the nobody colour.
-void showSettledForNobody(forms::Shape& ring, int width);
+// Classic Thwonk settles a figure whose sides are all drawn: its ring shows,
+// `width` wide, in the colour of the player it counts for (`holder`), or in
+// the nobody colour where its sides are mixed (`holder` 0).
+void showSettled(forms::Shape& ring, int width, forms::Colour holder = 0);
 
 struct ClaimCounts : Counts {
   void show(forms::Label& blueScore, forms::Label& redScore) const;

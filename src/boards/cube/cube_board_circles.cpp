@@ -176,7 +176,7 @@ void CubeBoard::classicRule() {
     if (sides[1] == 0 || sides[2] == 0 || sides[3] == 0 || sides[4] == 0) continue;
     if (squareFills[r].borderWidth == settledWidth) continue;
     celltaken[q] = settled;
-    shell::showSettledForNobody(squareFills[r], settledWidth);
+    shell::showSettled(squareFills[r], settledWidth);
     circles[r].visible = false;
     nobodysSquaresList->addItem(numText(q) + " > " + numText(r));
   }

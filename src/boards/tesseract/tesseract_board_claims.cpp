@@ -84,7 +84,7 @@ void TesseractBoard::recountClaims() {
       if (gamemode == LineThwonk) ring.visible = true;
     } else if (gamemode == ThwonkClassic && allDrawn && ring.borderWidth != thickRing) {
       celltaken[square] = 2;
-      shell::showSettledForNobody(ring, thickRing);
+      shell::showSettled(ring, thickRing);
     }
   }
   claimCounts = {{blue, red}};

@@ -143,12 +143,12 @@ void TetrahedronBoard::recount() {
     const int cell = viewcellOf(view, place);
     const auto& sides = sideowner[place];
     Shape& circle = circles[place];
-    bool counts = false;
+    Colour holder = 0;
     if (sides[1] != 0) {
       if (sides[2] == sides[1] && sides[3] == sides[1]) {
-        counts = true;
+        holder = static_cast<Colour>(sides[1]);
         ++(sides[1] == static_cast<std::int32_t>(palette::bluecolour) ? blue : red);
-        circle.borderColour = static_cast<Colour>(sides[1]);
+        circle.borderColour = holder;
         circle.visible = true;
         if (celltaken[cell] != 0) circleClickAreas[place].caption.clear();
       } else {
@@ -166,10 +166,7 @@ void TetrahedronBoard::recount() {
       continue;
     }
     celltaken[cell] = 2;
-    if (counts)
-      circle.borderWidth = markedWidth;
-    else
-      shell::showSettledForNobody(circle, markedWidth);
+    shell::showSettled(circle, markedWidth, holder);
   }
   claimCounts = {{blue, red}};
   claimCounts.show(*blueScore, *redScore);

@@ -296,7 +296,7 @@ void Triangle4dBoard::recountClaims() {
     }
     if (gamemode == ThwonkClassic && circle.borderWidth != takenCircle &&
         std::none_of(sides.begin(), sides.end(), [](int owner) { return owner == 0; })) {
-      shell::showSettledForNobody(circle, takenCircle);
+      shell::showSettled(circle, takenCircle);
     }
   }
   claimCounts = {{blueCells, redCells}};

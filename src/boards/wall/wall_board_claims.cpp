@@ -128,12 +128,7 @@ void WallBoard::recount() {
     }
     if (classicGame(gamemode) && drawnSides(box) == 4 && ring.borderWidth != drawnWidth) {
       celltaken[box] = dead;
-      if (holder != 0) {
-        ring.borderWidth = drawnWidth;
-        ring.visible = true;
-      } else {
-        shell::showSettledForNobody(ring, drawnWidth);
-      }
+      shell::showSettled(ring, drawnWidth, holder);
       circleClickAreas[box].caption.clear();
     }
   }
