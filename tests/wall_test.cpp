@@ -550,6 +550,9 @@ TEST_F(WallTwoPlayers, TheLastClaimEndsTheGameAfterAPauseAndTheBoardRefusesMore)
   // reply and no second record.
   click(5 + 2);
   rt.chooseMenu(*board.showKeypadItem);
+  // The keypad the menu now ticks shows: the results give way to it.
+  EXPECT_FALSE(board.scorePanel->visible);
+  EXPECT_TRUE(board.openScorePanelButton->visible);
   type("12");
   EXPECT_EQ(messages(), (std::vector<std::string>{"Invalid move!", "Invalid move!"}));
   EXPECT_EQ(results().size(), 4u);

@@ -370,6 +370,9 @@ void WallBoard::toggleKeypad() {
   const bool shown = !showKeypadItem->checked;
   showKeypadItem->checked = shown;
   if (shown) {
+    // The results panel lies where the keypad shows: it gives way, and ">"
+    // brings it back.
+    if (scorePanel->visible) closeScorePanel();
     keypad.entry->enabled = true;
     keypad.entry->visible = true;
     setFocus(*keypad.entry);
