@@ -385,6 +385,21 @@ TEST(Help, APageTheDesktopWillNotOpenIsShownByItsPath) {
   }
 }
 
+// The desktop's launcher started a viewer, and only once it exits does it
+// tell that the viewer failed: the box comes then and names the page.
+TEST(Help, AViewerThatFailsAfterStartingNamesThePage) {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  host.setDirectories("/opt/thwonk", "/home/player");
+  host.existingFiles = {"/home/player/thwonk plexor help.htm"};
+  rt.enter([&] { shell::openHelp(rt); });
+  EXPECT_TRUE(host.messages().empty());
+  host.failOpenedDocuments();
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text,
+            "The help page could not be opened. You can open it by hand: /home/player/thwonk plexor help.htm");
+}
+
 // ---- the table of boards -------------------------------------------------------
 
 // A board joins the program by its folder and its row in the table of boards:

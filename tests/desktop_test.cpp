@@ -4,14 +4,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -175,6 +179,38 @@ TEST_F(DesktopTest, ClickingOkWithTheMouseClosesTheAboutBox) {
   QTest::mouseClick(ok, Qt::LeftButton);
   EXPECT_FALSE(box.loaded());
   EXPECT_EQ(host.windowOf(box), nullptr);
+}
+
+// The desktop's launcher starts, and only its exit status tells that no
+// viewer opened the page: the box that names the page comes then, while the
+// game went on meanwhile.
+TEST_F(DesktopTest, AViewerThatFailsAfterItsLauncherStartedNamesThePage) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  QFile launcher(bin.filePath("xdg-open"));
+  ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
+  launcher.write("#!/bin/sh\nsleep 0.2\nexit 3\n");
+  launcher.close();
+  launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", bin.path().toUtf8() + ":" + path);
+  QString seen;
+  QTimer watcher;
+  watcher.callOnTimeout([&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      seen = box->text();
+      box->done(0);
+    }
+  });
+  watcher.start(10);
+  auto& board = program.window(shell::WindowId::square);
+  host.deliver([&] { rt.show(board); });
+  windowOf(board).actionFor(*static_cast<square::SquareBoard&>(board).helpItem)->trigger();
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_TRUE(runUntil([&] { return !seen.isEmpty(); }));
+  qputenv("PATH", path);
+  EXPECT_TRUE(seen.startsWith("The help page could not be opened. You can open it by hand: ")) << seen.toStdString();
+  EXPECT_TRUE(seen.endsWith("thwonk plexor help.htm")) << seen.toStdString();
 }
 
 TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
@@ -1061,6 +1097,7 @@ TEST_F(DesktopWindowTest, AMouseClickBesideAStrokeGoesToTheNearerOne) {
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  desktop::takeScaleFactorBelowOne();
   // A screen large enough for every window at its design size, and beside
   // it a small one, as a laptop's at twice the scale shows.
   const desktop::OffscreenScreens screens({largeScreen, smallScreen});
@@ -1360,6 +1397,73 @@ TEST_F(DesktopTest, EveryWindowFitsTheScreenItOpensOnAndTakesClicksWhereItShowsT
 }  // namespace
 
 namespace {
+
+// Qt reads QT_SCALE_FACTOR once, at start: each factor below 1 runs in a
+// child process of this suite, which opens every window there.
+TEST(DesktopScaleBelowOne, EveryWindowShowsWholeWithItsWidgetsOnTheirControls) {
+  if (qEnvironmentVariableIsSet("THWONK_SCALE_CHILD")) GTEST_SKIP() << "the parent of the children";
+  for (const char* factor : {"0.5", "0.75"}) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", factor);
+    environment.insert("THWONK_SCALE_CHILD", factor);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=DesktopTest.AtAScaleBelowOne*"});
+    ASSERT_TRUE(child.waitForFinished(180000)) << factor;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << factor;
+    EXPECT_EQ(child.exitCode(), 0) << "QT_SCALE_FACTOR=" << factor << "\n"
+                                   << child.readAllStandardOutput().toStdString()
+                                   << child.readAllStandardError().toStdString();
+  }
+}
+
+// In the child: every window opens at the scale asked for, the design's four
+// corners painted inside the client area as the form paints them, and every
+// native widget on its control's rectangle at that scale.
+TEST_F(DesktopTest, AtAScaleBelowOneEveryWindowShowsWholeWithItsWidgetsOnTheirControls) {
+  const double factor = qEnvironmentVariable("THWONK_SCALE_CHILD").toDouble();
+  if (factor <= 0) GTEST_SKIP() << "runs in a child of DesktopScaleBelowOne";
+  EXPECT_EQ(host.windowScale(), factor);
+  for (const std::string& name : app::Program::windowNames()) {
+    SCOPED_TRACE(name);
+    Form& form = *program.windowNamed(name);
+    if (name != "title") program.main().apptitle = app::TitleWindow::titleText;
+    host.deliver([&] { rt.show(form); });
+    auto& window = windowOf(form);
+    window.refresh();
+    const double scale = window.scale();
+    EXPECT_EQ(scale, factor);
+    EXPECT_EQ(window.surface()->devicePixelRatioF(), 1);
+    const QSize shown(static_cast<int>(std::lround(form.clientWidth() / 15 * scale)),
+                      static_cast<int>(std::lround(form.clientHeight() / 15 * scale)));
+    EXPECT_LE(std::abs(window.surface()->width() - shown.width()), 1);
+    EXPECT_LE(std::abs(window.surface()->height() - shown.height()), 1);
+    const QImage image = picture(form);
+    QImage own(image.size(), image.format());
+    QPainter painter(&own);
+    desktop::paintFormScaled(painter, rt, form, scale, own.rect());
+    painter.end();
+    for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+      const int x = corner.x() * (shown.width() - 2), y = corner.y() * (shown.height() - 2);
+      EXPECT_EQ(QColor(image.pixel(x, y)), QColor(own.pixel(x, y))) << x << " " << y;
+    }
+    const double k = scale / 15;
+    for (const auto& owned : form.controls()) {
+      const Control& c = *owned;
+      QWidget* widget = window.widgetFor(c);
+      if (!widget || !widget->isVisible()) continue;
+      SCOPED_TRACE(c.name() + " " + std::to_string(c.index()));
+      const QRect expected(
+          QPoint(static_cast<int>(std::lround(c.absLeft() * k)), static_cast<int>(std::lround(c.absTop() * k))),
+          QPoint(static_cast<int>(std::lround((c.absLeft() + c.width) * k)) - 1,
+                 static_cast<int>(std::lround((c.absTop() + c.height) * k)) - 1));
+      const QRect placed(widget->mapTo(window.surface(), QPoint(0, 0)), widget->size());
+      EXPECT_LE((placed.topLeft() - expected.topLeft()).manhattanLength(), 2);
+      EXPECT_LE((placed.bottomRight() - expected.bottomRight()).manhattanLength(), 2);
+    }
+    host.deliver([&] { rt.unload(form); });
+  }
+}
 
 // A results list drawn at a window's fitted scale below 1 (every board on the
 // small screen) keeps its columns: the TAB stops shrink as the text does, so

@@ -1,12 +1,79 @@
 // Thwonk Plexor: starts on the title screen and runs until the last window
 // closes, Exit is chosen or the sudden-death clock runs out.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "desktop/qt_host.h"
 
+namespace {
+
+// Qt ends the program with an abort when it finds no display to open
+// windows on, after advice about reinstalling that does not apply. While the
+// application connects to the display its messages are held: on success they
+// are passed on as they came, on failure the player reads one line that says
+// what is missing.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+std::vector<HeldMessage> held;
+std::string platformAsked;
+
+std::string variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The window platform Qt tries, named as the player named it.
+std::string platformOf(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0) return argv[i + 1];
+  if (!variable("QT_QPA_PLATFORM").empty()) return variable("QT_QPA_PLATFORM");
+  if (variable("XDG_SESSION_TYPE") == "wayland" && !variable("WAYLAND_DISPLAY").empty()) return "wayland";
+  return "xcb";
+}
+
+std::string whatIsMissing(const std::string& platform) {
+  const std::string noDisplay = "no display to open a window on: ";
+  if (platform.rfind("xcb", 0) == 0) {
+    const std::string display = variable("DISPLAY");
+    if (display.empty()) return noDisplay + "DISPLAY is not set";
+    return noDisplay + "no X server answers at DISPLAY \"" + display + "\"";
+  }
+  if (platform.rfind("wayland", 0) == 0) {
+    const std::string display = variable("WAYLAND_DISPLAY");
+    if (display.empty()) return noDisplay + "WAYLAND_DISPLAY is not set and no Wayland compositor answers";
+    return noDisplay + "no Wayland compositor answers at WAYLAND_DISPLAY \"" + display + "\"";
+  }
+  return "the window platform \"" + platform + "\" could not be started";
+}
+
+void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "thwonk-plexor: %s\n", whatIsMissing(platformAsked).c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  held.push_back({type, context.category ? context.category : "", text});
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  desktop::takeScaleFactorBelowOne();
+  platformAsked = platformOf(argc, argv);
+  const QtMessageHandler qtHandler = qInstallMessageHandler(holdWhileConnecting);
   QApplication application(argc, argv);
+  qInstallMessageHandler(qtHandler);
+  for (const HeldMessage& message : held)
+    qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);
+  held.clear();
   QApplication::setApplicationName("thwonk-plexor");
   QApplication::setApplicationDisplayName(app::programTitle);
   QApplication::setQuitOnLastWindowClosed(false);  // the runtime decides when the program ends

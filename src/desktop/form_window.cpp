@@ -178,7 +178,7 @@ Surface::Surface(QtHost& host, Form& form, QWidget* parent) : QWidget(parent), h
 FormWindow& Surface::formWindow() const { return *static_cast<FormWindow*>(parentWidget()); }
 
 void Surface::paintEvent(QPaintEvent*) {
-  if (!form_.loaded()) return;
+  if (!form_.loaded() || formWindow().retired()) return;
   QPainter painter(this);
   paintFormScaled(painter, host_.runtime(), form_, formWindow().scale(), rect());
 }
@@ -535,7 +535,7 @@ void FormWindow::syncGeometry() {
   QScreen* screen = host_.screen();
   const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design);
   const QSize frame = frameAllowance();
-  rescale(openingScale(design, frame + QSize(0, menuHeight), available.size()));
+  rescale(openingScale(design, frame + QSize(0, menuHeight), available.size(), host_.windowScale()));
   const QSize client = scaledSize(design, scale_);
   const QSize whole(client.width(), client.height() + menuHeight);
   if (form_.borderStyle == FormBorder::Sizable) {
@@ -555,7 +555,9 @@ void FormWindow::syncGeometry() {
   // the screen, frame and all.
   const QPoint origin = screen ? screen->geometry().topLeft() : QPoint(0, 0);
   const QSize outer = whole + frame;
-  const int x = origin.x() + form_.left / 15, y = origin.y() + form_.top / 15;
+  const double placing = host_.windowScale();
+  const int x = origin.x() + static_cast<int>(form_.left / 15 * placing);
+  const int y = origin.y() + static_cast<int>(form_.top / 15 * placing);
   move(std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
        std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
 }
@@ -595,8 +597,8 @@ double fittingScale(QSize design, QSize area) {
                                 static_cast<double>(area.height()) / design.height()));
 }
 
-double openingScale(QSize design, QSize chrome, QSize available) {
-  return std::min(1.0, fittingScale(design, available - chrome));
+double openingScale(QSize design, QSize chrome, QSize available, double largest) {
+  return std::min(largest, fittingScale(design, available - chrome));
 }
 
 QSize scaledSize(QSize design, double scale) {
@@ -607,8 +609,28 @@ void FormWindow::send(const std::function<void()>& input) {
   if (!retired_) host_.deliver(input);
 }
 
+void FormWindow::retire() {
+  if (retired_) return;
+  retired_ = true;
+  // Keys and clicks of a burst may still be queued for the widgets, and the
+  // window lives on until the event loop deletes it: cut every path from a
+  // widget or an action to the freed model.
+  for (const auto& [object, control] : controlOf_) {
+    auto* widget = const_cast<QObject*>(object);
+    widget->removeEventFilter(this);
+    disconnect(widget, nullptr, this, nullptr);
+  }
+  for (const auto& [item, action] : actions_) disconnect(action, nullptr, this, nullptr);
+  controlOf_.clear();
+  widgets_.clear();
+  listItems_.clear();
+  actions_.clear();
+  menus_.clear();
+  overlays_.clear();
+}
+
 void FormWindow::refresh() {
-  if (!form_.loaded()) return;
+  if (!form_.loaded() || retired_) return;
   syncGeometry();
   syncMenus();
   syncWidgets();
@@ -673,7 +695,7 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  if (syncing_ || form_.borderStyle != FormBorder::Sizable || !form_.loaded() || !isVisible()) return;
+  if (syncing_ || retired_ || form_.borderStyle != FormBorder::Sizable || !form_.loaded() || !isVisible()) return;
   const int menuHeight = menuBar_ && menuBar_->isVisible() ? menuBar_->height() : 0;
   const QSize client(width(), height() - menuHeight);
   rescale(std::max(minScale_, fittingScale(designPixels(), client)));

@@ -24,10 +24,11 @@ class FormWindow;
 // The scale at which a design of `design` pixels shows whole in `area`, its
 // aspect kept.
 double fittingScale(QSize design, QSize area);
-// The scale a window opens at: 1 when its client area of `design` pixels and
-// its `chrome` (frame and menu bar) fit the `available` screen, else the
-// largest that fits.
-double openingScale(QSize design, QSize chrome, QSize available);
+// The scale a window opens at: `largest` (1 unless the player asked for
+// smaller windows) when its client area of `design` pixels and its `chrome`
+// (frame and menu bar) fit the `available` screen, else the largest that
+// fits.
+double openingScale(QSize design, QSize chrome, QSize available, double largest = 1);
 // The client area of a design drawn at `scale`.
 QSize scaledSize(QSize design, double scale);
 
@@ -71,7 +72,10 @@ class FormWindow : public QWidget {
   // Input from this window's widgets goes to the runtime, unless the form
   // has been unloaded: a window on its way out may still see late events.
   void send(const std::function<void()>& input);
-  void retire() { retired_ = true; }
+  // The form has unloaded: its controls and menu items are freed, and
+  // events already queued for this window's widgets must not lead to them.
+  void retire();
+  bool retired() const { return retired_; }
   // Qt moves the focus on its own while the widgets are brought in line
   // (the focused one hidden or disabled); the model does not learn of it.
   bool placingWidgets() const { return placingWidgets_; }

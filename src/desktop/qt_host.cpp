@@ -12,8 +12,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 #include "desktop/form_window.h"
@@ -27,7 +30,20 @@ namespace {
 constexpr int frameMs = 16;
 }  // namespace
 
-QtHost::QtHost() {
+namespace {
+double scaleTaken = 1;
+}  // namespace
+
+double takeScaleFactorBelowOne() {
+  bool number = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+  if (!number || factor <= 0 || factor >= 1) return 1;
+  qunsetenv("QT_SCALE_FACTOR");
+  scaleTaken = factor;
+  return factor;
+}
+
+QtHost::QtHost() : windowScale_(scaleTaken) {
   clock_.start();
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
@@ -74,8 +90,14 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
   refreshAll();
   // The box takes the focus; the player goes on typing where they were.
   const QPointer<QWidget> focus = QApplication::focusWidget();
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok,
-                  parent);
+  // The box stands over the window without being its child: the window may
+  // unload while the box is up (a switch, New game or a close queued behind
+  // the input that raised it), and a child would go with it, unread.
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+  if (parent) {
+    box.winId();
+    box.windowHandle()->setTransientParent(parent->windowHandle());
+  }
   UnreadBoxGuard guard(&box);
   box.installEventFilter(&guard);
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&guard);
@@ -85,11 +107,32 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
   focus->setFocus(Qt::OtherFocusReason);
 }
 
-bool QtHost::openDocument(const std::string& pathOrUrl) {
+bool QtHost::openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) {
+  if (documentOpener_) return documentOpener_(pathOrUrl, std::move(failedLater));
   const QString target = QString::fromStdString(pathOrUrl);
-  const QUrl url = target.startsWith("http://") || target.startsWith("https://") ? QUrl(target)
-                                                                                 : QUrl::fromLocalFile(target);
-  return QDesktopServices::openUrl(url);
+  const bool web = target.startsWith("http://") || target.startsWith("https://");
+  // The desktop's launcher is the one that can tell whether its viewer
+  // opened the page: its exit status says so once it has tried. It is
+  // awaited on the event loop, so the game goes on meanwhile. Without it
+  // Qt starts a viewer on its own, which reports nothing after starting.
+  const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (launcher.isEmpty()) return QDesktopServices::openUrl(web ? QUrl(target) : QUrl::fromLocalFile(target));
+  auto* process = new QProcess(this);
+  process->setProgram(launcher);
+  process->setArguments({target});
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->start();
+  if (!process->waitForStarted()) {
+    delete process;
+    return false;
+  }
+  connect(process, &QProcess::finished, this,
+          [this, process, failedLater = std::move(failedLater)](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if ((code != 0 || status != QProcess::NormalExit) && failedLater) deliver(failedLater);
+          });
+  return true;
 }
 
 void QtHost::pause(int ms, forms::PauseMode mode) {
@@ -118,14 +161,16 @@ void QtHost::endProgram() {
 
 QScreen* QtHost::screen() const { return screen_ ? screen_.data() : QGuiApplication::primaryScreen(); }
 
+// In the forms' own units: at a window scale below 1 the screen holds more
+// of them, and a window centred by its load routine lies centred.
 int QtHost::screenWidth() {
   QScreen* shown = screen();
-  return shown ? shown->availableGeometry().width() * 15 : 1920 * 15;
+  return static_cast<int>((shown ? shown->availableGeometry().width() : 1920) * 15 / windowScale_);
 }
 
 int QtHost::screenHeight() {
   QScreen* shown = screen();
-  return shown ? shown->availableGeometry().height() * 15 : 1040 * 15;
+  return static_cast<int>((shown ? shown->availableGeometry().height() : 1040) * 15 / windowScale_);
 }
 
 std::string QtHost::currentDirectory() { return QDir::currentPath().toStdString(); }
@@ -192,6 +237,8 @@ void QtHost::formUnloaded(forms::Form& form) {
   window->retire();
   window->hide();
   window->deleteLater();
+  retired_.erase(std::remove(retired_.begin(), retired_.end(), nullptr), retired_.end());
+  retired_.emplace_back(window);
 }
 
 FormWindow* QtHost::windowOf(const forms::Form& form) const {
@@ -211,6 +258,10 @@ void QtHost::closeAll() {
   for (auto& [form, window] : windows_) delete window;
   windows_.clear();
   shownOrder_.clear();
+  for (const QPointer<FormWindow>& window : retired_) delete window.data();
+  retired_.clear();
+  // A launcher still running reports to nobody now.
+  for (QProcess* launcher : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) launcher->disconnect(this);
 }
 
 void QtHost::deliver(const std::function<void()>& input) {

@@ -19,6 +19,13 @@ namespace desktop {
 
 class FormWindow;
 
+// Qt draws widgets at a device pixel ratio below 1 as if it were 1: a
+// window shows a corner of its content, and native widgets lie apart from
+// where they are drawn. Called before the application object exists, this
+// takes a QT_SCALE_FACTOR below 1 out of the environment and has every host
+// draw its windows at that scale instead. Returns the scale (1 when none).
+double takeScaleFactorBelowOne();
+
 class QtHost : public QObject, public forms::Host {
   Q_OBJECT
  public:
@@ -28,7 +35,7 @@ class QtHost : public QObject, public forms::Host {
   // forms::Host
   void attach(forms::Runtime& runtime) override { runtime_ = &runtime; }
   void messageBox(const std::string& text, const std::string& title) override;
-  bool openDocument(const std::string& pathOrUrl) override;
+  bool openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) override;
   std::int64_t now() override { return clock_.elapsed(); }
   void pause(int ms, forms::PauseMode mode) override;
   double random() override { return random_.next(); }
@@ -56,6 +63,13 @@ class QtHost : public QObject, public forms::Host {
   // Closes every window; call before the forms go away.
   void closeAll();
   bool ended() const { return ended_; }
+  // The scale windows open at when they fit the screen: 1, or the smaller
+  // one the player asked for (takeScaleFactorBelowOne).
+  double windowScale() const { return windowScale_; }
+  // What opens documents instead of the desktop's launcher (tests record
+  // them rather than start a real viewer).
+  using DocumentOpener = std::function<bool(const std::string& pathOrUrl, std::function<void()> failedLater)>;
+  void setDocumentOpener(DocumentOpener opener) { documentOpener_ = std::move(opener); }
   // The screen windows open on and fit: the primary one unless set.
   QScreen* screen() const;
   void setScreen(QScreen* screen) { screen_ = screen; }
@@ -74,6 +88,10 @@ class QtHost : public QObject, public forms::Host {
   std::vector<const forms::Form*> shownOrder_;
   bool ended_ = false;
   QPointer<QScreen> screen_;
+  DocumentOpener documentOpener_;
+  double windowScale_ = 1;
+  // Windows of unloaded forms, until the event loop deletes them.
+  std::vector<QPointer<FormWindow>> retired_;
 };
 
 }  // namespace desktop

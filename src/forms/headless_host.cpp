@@ -15,9 +15,17 @@ void HeadlessHost::messageBox(const std::string& text, const std::string& title)
   if (onMessageBox) onMessageBox(messages_.back());
 }
 
-bool HeadlessHost::openDocument(const std::string& pathOrUrl) {
+bool HeadlessHost::openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) {
   documents_.push_back(pathOrUrl);
-  return documentOpens(pathOrUrl);
+  if (!documentOpens(pathOrUrl)) return false;
+  if (failedLater) documentFailures_.push_back(std::move(failedLater));
+  return true;
+}
+
+void HeadlessHost::failOpenedDocuments() {
+  auto failures = std::move(documentFailures_);
+  documentFailures_.clear();
+  for (auto& failed : failures) failed();
 }
 
 double HeadlessHost::random() {

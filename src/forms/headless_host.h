@@ -34,7 +34,7 @@ class HeadlessHost : public Host {
   // Host
   void attach(Runtime& runtime) override { runtime_ = &runtime; }
   void messageBox(const std::string& text, const std::string& title) override;
-  bool openDocument(const std::string& pathOrUrl) override;
+  bool openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) override;
   std::int64_t now() override { return clock_; }
   void pause(int ms, PauseMode mode) override;
   double random() override;
@@ -71,6 +71,9 @@ class HeadlessHost : public Host {
 
   const std::vector<std::string>& documents() const { return documents_; }
   std::function<bool(const std::string&)> documentOpens = [](const std::string&) { return true; };
+  // The viewers started so far report, as a desktop's launcher does once it
+  // exits, that they could not open their documents.
+  void failOpenedDocuments();
   const std::vector<PauseRecord>& pauses() const { return pauses_; }
   int endCount() const { return endCount_; }
 
@@ -100,6 +103,7 @@ class HeadlessHost : public Host {
   int randomDraws_ = 0;
   std::vector<MessageRecord> messages_;
   std::vector<std::string> documents_;
+  std::vector<std::function<void()>> documentFailures_;
   std::vector<PauseRecord> pauses_;
   int endCount_ = 0;
   int screenWidth_ = 1920 * 15;

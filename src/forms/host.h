@@ -37,8 +37,10 @@ class Host {
   // Modal, OK only.
   virtual void messageBox(const std::string& text, const std::string& title) = 0;
   // Opens a file or web address in the desktop's default viewer; never
-  // through a command line.
-  virtual bool openDocument(const std::string& pathOrUrl) = 0;
+  // through a command line. False when no viewer could be started. A
+  // viewer that starts may still fail: where the desktop says so later,
+  // `failedLater` runs then, outside any move.
+  virtual bool openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) = 0;
   // Monotonic milliseconds.
   virtual std::int64_t now() = 0;
   // Returns after `ms`, or earlier once the runtime has an interruption

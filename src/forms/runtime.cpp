@@ -85,7 +85,11 @@ void Runtime::msgBox(const std::string& text, const std::string& title) {
   if (ended_) throw ProgramEnded{};
 }
 
-bool Runtime::openDocument(const std::string& pathOrUrl) { return host_.openDocument(pathOrUrl); }
+bool Runtime::openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) {
+  std::function<void()> report;
+  if (failedLater) report = [this, failedLater = std::move(failedLater)] { enter(failedLater); };
+  return host_.openDocument(pathOrUrl, std::move(report));
+}
 
 std::int64_t Runtime::now() const { return host_.now(); }
 

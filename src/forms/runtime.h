@@ -43,7 +43,9 @@ class Runtime {
 
   // Services for the window classes.
   void msgBox(const std::string& text, const std::string& title = "");
-  bool openDocument(const std::string& pathOrUrl);
+  // `failedLater` runs as an event of its own if the viewer reports later
+  // that it could not open the document.
+  bool openDocument(const std::string& pathOrUrl, std::function<void()> failedLater = {});
   std::int64_t now() const;
   double rnd();
   void pause(int ms, PauseMode mode);

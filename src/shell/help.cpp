@@ -29,8 +29,11 @@ void openHelp(forms::Runtime& runtime) {
         "No help");
     return;
   }
-  if (!runtime.openDocument(*path))
-    runtime.msgBox("The help page could not be opened. You can open it by hand: " + *path);
+  const std::string page = *path;
+  auto cannotOpen = [&runtime, page] {
+    runtime.msgBox("The help page could not be opened. You can open it by hand: " + page);
+  };
+  if (!runtime.openDocument(page, cannotOpen)) cannotOpen();
 }
 
 }  // namespace shell

@@ -1,0 +1,602 @@
+// What every board shows against what its game holds, checked by both
+// monkeys after every event.
+#include "board_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/boards.h"
+#include "app/program.h"
+#include "boards/cube/cube_board.h"
+#include "boards/cube/tables.h"
+#include "boards/house/house_board.h"
+#include "boards/large_square/large_square_board.h"
+#include "boards/ring/ring_board.h"
+#include "boards/ring/ring_tables.h"
+#include "boards/square/square_board.h"
+#include "boards/tesseract/tesseract_board.h"
+#include "boards/tetrahedron/tetrahedron_board.h"
+#include "boards/tetrahedron/tetrahedron_tables.h"
+#include "boards/triangle/triangle_board.h"
+#include "boards/triangle4d/triangle4d_board.h"
+#include "boards/triangle4d/triangle4d_tables.h"
+#include "boards/wall/wall_board.h"
+#include "boards/wall/wall_tables.h"
+#include "boards/wheel/wheel_board.h"
+#include "forms/numbers.h"
+
+namespace board_checks {
+
+using namespace forms;
+
+void checkBeginnerBoard(const square::SquareBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_LE(blue + red, 25);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);  // a blank first row, then three per game
+  for (int line = 1; line <= 60; ++line) {
+    const int width = board.lineStrokes[line].borderWidth;
+    ASSERT_TRUE(width == 1 || width == 8) << line;
+    if (board.lineowner[line] != 0) {
+      ASSERT_EQ(width, 8) << line;
+    }
+  }
+}
+
+Control* controlNamed(const Form& form, const std::string& name) {
+  for (const auto& c : form.controls())
+    if (c->name() == name) return c.get();
+  return nullptr;
+}
+
+// In a one-player game the status line names Red only while the computer
+// moves: between inputs something must still be going to make that move
+// (a timer of the board), or the player faces a turn nobody takes.
+void checkTurnIsLive(const Runtime& rt, const Form& form) {
+  const auto* status = dynamic_cast<const Label*>(controlNamed(form, "statusLine"));
+  if (!status || rt.pausing()) return;
+  bool onePlayer = false, gameOver = false, waiting = false;
+  for (const auto& item : form.menuItems())
+    if (item->name() == "playerItems" && item->index() == 0) onePlayer = item->checked;
+  for (const auto& c : form.controls())
+    if (c->name() == "gameOverWords" && c->visible) gameOver = true;
+  for (const auto& timer : form.timers())
+    if (timer->running() && timer->name() != "moveClock") waiting = true;
+  const std::string& text = status->caption;
+  const bool redToMove = text.find("Red") != std::string::npos && text.find("turn") != std::string::npos;
+  ASSERT_FALSE(onePlayer && redToMove && !gameOver && !waiting) << form.name() << ": " << text;
+}
+
+// At GAME OVER nobody is to move: no "Your turn" marker shows and the status
+// line names no next move.
+void checkGameOverNamesNoTurn(const Runtime& rt, const Form& form) {
+  if (rt.pausing()) return;
+  bool gameOver = false;
+  for (const auto& c : form.controls())
+    if (c->name() == "gameOverWords" && c->visible) gameOver = true;
+  if (!gameOver) return;
+  for (const char* marker : {"blueTurnMarker", "redTurnMarker"}) {
+    const Control* c = controlNamed(form, marker);
+    ASSERT_FALSE(c && c->visible) << form.name() << ": " << marker;
+  }
+  const auto* status = dynamic_cast<const Label*>(controlNamed(form, "statusLine"));
+  if (!status) return;
+  for (const char* announcing : {"turn", "again", "score!", "Score!"})
+    ASSERT_EQ(status->caption.find(announcing), std::string::npos) << form.name() << ": " << status->caption;
+}
+
+// One "Your turn" marker during a game, none at GAME OVER.
+template <typename Board>
+void checkOneTurnMarker(const Board& board) {
+  if (board.gameOverWords[0].visible)
+    ASSERT_FALSE(board.blueTurnMarker->visible || board.redTurnMarker->visible);
+  else
+    ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
+}
+
+void checkHouseBoard(const house::HouseBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  int scored = 0, free = 0;
+  for (int region = 1; region <= house::regions; ++region) scored += board.cellscored[region];
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(blue + red, scored);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  for (int line = 1; line <= house::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    if (board.lineowner[line] == 0) {
+      ++free;
+      ASSERT_EQ(stroke.borderWidth, 1) << line;
+    } else {
+      ASSERT_EQ(stroke.borderWidth, 6) << line;
+      ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF) << line;
+    }
+  }
+  if (free == 0) {
+    ASSERT_EQ(scored, house::regions);
+  }
+}
+
+void checkWheelBoard(const wheel::WheelBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  // Whichever game, a count is the circles filled in its colour.
+  int blueCircles = 0, redCircles = 0, scored = 0;
+  for (int cell = 1; cell <= wheel::cells; ++cell) {
+    blueCircles += board.circles[cell].fillColour == 0xFF0000;
+    redCircles += board.circles[cell].fillColour == 0x0000FF;
+    scored += board.cellscored[cell];
+  }
+  ASSERT_EQ(blue, blueCircles);
+  ASSERT_EQ(red, redCircles);
+  for (int line = 1; line <= wheel::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    ASSERT_TRUE(stroke.borderWidth == 1 || stroke.borderWidth == 6) << line;
+    if (stroke.borderWidth == 1) {
+      ASSERT_EQ(stroke.borderColour, wheel::designColours[line]) << line;
+    }
+    if (board.gamemode == wheel::WheelBoard::Ostrel) {
+      ASSERT_EQ(stroke.borderWidth == 6, board.lineowner[line] != 0) << line;
+    } else {
+      ASSERT_EQ(board.lineowner[line], 0) << line;
+    }
+  }
+  if (board.gamemode == wheel::WheelBoard::Ostrel) {
+    ASSERT_EQ(blue + red, scored);
+  } else {
+    // A taken cell was claimed or captured: its four sides are drawn.
+    for (int cell = 1; cell <= wheel::cells; ++cell) {
+      if (board.celltaken[cell] != 1) continue;
+      for (int line : board.cellline[cell]) ASSERT_EQ(board.lineStrokes[line].borderWidth, 6) << cell;
+    }
+  }
+}
+
+void checkCubeBoard(const cube::CubeBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_LE(blue + red, 36);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_TRUE(board.view >= 1 && board.view <= 4);
+  for (int p = 1; p <= 54; ++p) {
+    const int width = board.lineStrokes[p].borderWidth;
+    ASSERT_TRUE(width == 1 || width == 5) << p;
+  }
+  // Every recorded line is drawn where the view shows it.
+  for (int j = 1; j <= 54; ++j)
+    if (board.lineowner[j] != 0) {
+      ASSERT_EQ(board.lineStrokes[cube::viewline(board.view, j)].borderWidth, 5) << "line " << j;
+    }
+}
+
+// The claim games keep their board in the lines: between moves every
+// visible closed triangle is taken, the counts are the visible triangles
+// whose sides carry one colour, the moves left are the visible free ones,
+// the game is over exactly when none is left, and the marker shows the
+// colour to move.
+void checkTriangleClaims(const triangle::TriangleBoard& board) {
+  int blue = 0, red = 0, free = 0;
+  for (int line = 1; line <= triangle::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    ASSERT_EQ(board.lineowner[line], 0) << line;
+    if (stroke.borderWidth == 1) {
+      ASSERT_EQ(stroke.borderColour, triangle::designColour[line]) << line;
+    } else {
+      ASSERT_EQ(stroke.borderWidth, 8) << line;
+      ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF || stroke.borderColour == 0)
+          << line;
+    }
+  }
+  for (int cell = 1; cell <= triangle::cells; ++cell) {
+    if (!board.circles[cell].visible) continue;
+    int drawn = 0, blueSides = 0, redSides = 0;
+    for (int line : board.cellline[cell]) {
+      const Line& stroke = board.lineStrokes[line];
+      ASSERT_TRUE(stroke.visible) << line;
+      if (stroke.borderWidth != 8) continue;
+      ++drawn;
+      blueSides += stroke.borderColour == 0xFF0000;
+      redSides += stroke.borderColour == 0x0000FF;
+    }
+    if (drawn == 3) {
+      ASSERT_EQ(board.celltaken[cell], 1) << cell;
+    }
+    blue += blueSides == 3;
+    red += redSides == 3;
+    free += board.celltaken[cell] == 0;
+  }
+  ASSERT_EQ(val(board.blueScore->caption), blue);
+  ASSERT_EQ(val(board.redScore->caption), red);
+  ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+  ASSERT_EQ(free == 0, board.gameover == 1);
+  if (free == 0) {
+    // The black last claim ends a game; so does a claim that closes the
+    // last free triangles at once, with no Thwonk.
+    if (board.movesLeft->caption.empty()) {
+      ASSERT_EQ(board.statusLine->caption, "Thwonk!");
+    } else {
+      ASSERT_EQ(board.movesLeft->caption, "0 moves left");
+    }
+  } else {
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(board.redTurnMarker->visible, board.statusLine->foreColour == 0x0000FF);
+  }
+}
+
+void checkTriangleBoard(const triangle::TriangleBoard& board) {
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
+  if (board.claimGame()) {
+    checkTriangleClaims(board);
+    return;
+  }
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  int scored = 0, free = 0;
+  for (int cell = 1; cell <= triangle::cells; ++cell) {
+    scored += board.cellscored[cell];
+    if (board.cellscored[cell] == 0) continue;
+    for (int side = 1; side <= 3; ++side) ASSERT_NE(board.lineowner[board.cellline[cell][side]], 0) << cell;
+  }
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(blue + red, scored);
+  for (int line = 1; line <= triangle::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    if (board.lineowner[line] == 0) {
+      if (stroke.visible) ++free;
+      ASSERT_EQ(stroke.borderWidth, 1) << line;
+      ASSERT_EQ(stroke.borderColour, triangle::designColour[line]) << line;
+    } else {
+      ASSERT_TRUE(stroke.visible) << line;  // nothing is played outside the size
+      ASSERT_EQ(stroke.borderWidth, 8) << line;
+      ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF) << line;
+    }
+  }
+  if (board.gamemode == triangle::TriangleBoard::Ostrel) {
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+  }
+}
+
+// Between moves the counts follow the line colours, every drawn line is a
+// finished claim's (no flash left), and only the built wall is played.
+void checkWallBoard(const wall::WallBoard& board) {
+  int size = 0;
+  for (int s = 1; s <= wall::wallSizes; ++s)
+    if (board.wallItems[s].checked) size = s;
+  ASSERT_NE(size, 0);
+  ASSERT_EQ(board.boxcount, wall::boxcountOf(size));
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  for (int line = 1; line <= wall::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    ASSERT_EQ(stroke.visible, stroke.borderWidth == 8) << line;
+    if (stroke.borderWidth != 8) continue;
+    ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF) << line;
+    ASSERT_TRUE(wall::lineInWall(size, line)) << line;
+  }
+  int blue = 0, red = 0, settled = 0;
+  for (int box = 1; box <= wall::boxes; ++box) {
+    std::vector<Colour> sides;
+    for (int line : board.cellline[box]) sides.push_back(board.lineStrokes[line].borderColour);
+    const bool oneColour = std::all_of(sides.begin(), sides.end(), [&](Colour c) { return c == sides[0]; });
+    blue += oneColour && sides[0] == 0xFF0000;
+    red += oneColour && sides[0] == 0x0000FF;
+    settled += board.celltaken[box] > 1;
+    if (!wall::boxInWall(size, box)) {
+      ASSERT_EQ(board.celltaken[box], 0) << box;
+    } else if (board.celltaken[box] != 0) {
+      for (int line : board.cellline[box]) ASSERT_EQ(board.lineStrokes[line].borderWidth, 8) << box;
+    }
+  }
+  ASSERT_EQ(val(board.blueScore->caption), blue);
+  ASSERT_EQ(val(board.redScore->caption), red);
+  ASSERT_EQ(val(board.movesLeft->caption), board.boxcount - settled);
+}
+
+// Between moves every line looks as its owner says, the counts follow the
+// owners, and the moves left are counted right.
+void checkRingBoard(const ring::RingBoard& board) {
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_LE(blue + red, ring::squares);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
+  if (board.lineGame()) {
+    int free = 0;
+    for (int line = 1; line <= ring::lines; ++line)
+      for (int copy = 0; copy < ring::copiesOf(line); ++copy) {
+        const Line& stroke = board.lineStrokes[10 * line + copy];
+        if (board.lineowner[line] == 0 && stroke.borderWidth == 4) {
+          // The Thwonk move's lines, nobody's, end the bonus game.
+          ASSERT_EQ(board.statusLine->caption, "Thwonk!") << line;
+          ASSERT_EQ(stroke.borderColour, 0u) << line;
+        } else if (board.lineowner[line] == 0) {
+          free += copy == 0;
+          ASSERT_EQ(stroke.borderWidth, 1) << line;
+          // Before the first New game three copies keep their opening colour.
+          const bool opening =
+              std::any_of(ring::openingColours.begin(), ring::openingColours.end(), [&](const auto& odd) {
+                return odd.line == line && odd.copy == copy && odd.colour == stroke.borderColour;
+              });
+          ASSERT_TRUE(opening || stroke.borderColour == ring::linecolour(line)) << line;
+        } else {
+          ASSERT_EQ(stroke.borderWidth, 4) << line;
+          ASSERT_TRUE(stroke.borderColour == 0xFF0000 || stroke.borderColour == 0x0000FF ||
+                      stroke.borderColour == 0x0000C0)
+              << line;
+        }
+      }
+    ASSERT_EQ(board.movesleft, free);
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+    return;
+  }
+  int blueSquares = 0, redSquares = 0, used = 0;
+  for (int square = 1; square <= ring::squares; ++square) {
+    const auto& sides = board.sideowner[square];
+    auto all = [&](int colour) { return std::all_of(sides.begin(), sides.end(), [&](int s) { return s == colour; }); };
+    blueSquares += all(0xFF0000);
+    redSquares += all(0x0000FF);
+    used += board.celltaken[square] > 1;
+  }
+  ASSERT_EQ(blue, blueSquares);
+  ASSERT_EQ(red, redSquares);
+  if (used > 0) {
+    ASSERT_EQ(board.movesLeft->caption, numText(ring::squares - used) + " moves left");
+  }
+}
+
+// Between moves nothing is busy, the counts follow the sides, and in Ostrel
+// every line is drawn in all its copies or in none.
+void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
+  using triangle4d::Triangle4dBoard;
+  ASSERT_EQ(board.busy, 0);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 0);
+  ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
+  for (int line = 13; line <= 24; ++line) ASSERT_EQ(board.linestate[line], Triangle4dBoard::absent) << line;
+  int blueCells = 0, redCells = 0, completed = 0;
+  for (int cell = 1; cell <= triangle4d::cells; ++cell) {
+    const auto& s = board.sideowner[cell];
+    completed += s[1] != 0 && s[2] != 0 && s[3] != 0;
+    constexpr int b = Triangle4dBoard::blue, r = Triangle4dBoard::red;
+    blueCells += s[1] == b && s[2] == b && s[3] == b;
+    redCells += s[1] == r && s[2] == r && s[3] == r;
+  }
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  if (board.gamemode != Triangle4dBoard::Ostrel) {
+    ASSERT_EQ(blue, blueCells);
+    ASSERT_EQ(red, redCells);
+    return;
+  }
+  ASSERT_EQ(blue + red, completed);
+  int free = 0;
+  for (int line = 1; line <= triangle4d::lines; ++line) {
+    if (triangle4d::absentLine(line)) continue;
+    const int state = board.linestate[line];
+    free += state == 0;
+    for (int key : triangle4d::drawnCopies(line)) {
+      const Line& stroke = board.lineStrokes[key];
+      if (state == 0) {
+        ASSERT_EQ(stroke.borderWidth, 1) << line;
+      } else {
+        ASSERT_EQ(stroke.borderWidth, 4) << line;
+        ASSERT_EQ(stroke.borderColour, state == Triangle4dBoard::blue ? 0xFF0000u : 0x0000C0u) << line;
+      }
+    }
+  }
+  ASSERT_EQ(board.movesleft, free);
+  ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+}
+
+// The tetrahedron board's records and its drawing agree in every view: a
+// line is drawn at the place that shows it exactly when it is recorded,
+// nothing is played off the board in play, the counts are those of the
+// drawing, and every free cell can still be clicked.
+void checkTetrahedronBoard(const tetrahedron::TetrahedronBoard& board) {
+  using tetrahedron::TetrahedronBoard;
+  ASSERT_GE(board.view, 1);
+  ASSERT_LE(board.view, 3);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  if (board.openingtick < TetrahedronBoard::openingTicks) return;
+  for (int line = 1; line <= tetrahedron::lines; ++line) {
+    const Line& stroke = board.lineStrokes[tetrahedron::lineplaceOf(board.view, line)];
+    ASSERT_EQ(board.drawncolour[line] != 0, stroke.borderWidth == TetrahedronBoard::drawnWidth) << line;
+    if (line > board.boardLines()) {
+      ASSERT_EQ(board.drawncolour[line], 0u) << line;
+    }
+    if (board.lineGame()) {
+      ASSERT_EQ(board.lineowner[line] != 0, board.drawncolour[line] != 0) << line;
+    }
+  }
+  int blue = 0, red = 0, free = 0;
+  if (board.lineGame()) {
+    ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
+    for (int line = 1; line <= board.boardLines(); ++line) free += board.lineowner[line] == 0;
+    int scored = 0;
+    for (int cell = 1; cell <= tetrahedron::cells; ++cell) scored += board.cellscored[cell];
+    ASSERT_EQ(val(board.blueScore->caption) + val(board.redScore->caption), scored);
+    ASSERT_EQ(board.movesLeft->caption, numText(free));
+    ASSERT_EQ(free == 0, board.gameOver());
+    for (int place = 1; place <= tetrahedron::lines; ++place)
+      ASSERT_EQ(board.lineNumbers[place].visible,
+                place <= board.boardLines() && board.lineowner[tetrahedron::viewnumberOf(board.view, place)] == 0)
+          << place;
+    return;
+  }
+  for (int place = 1; place <= board.boardCells(); ++place) {
+    const Colour c1 = board.lineStrokes[board.cellline[place][1]].borderColour;
+    if (board.lineStrokes[board.cellline[place][2]].borderColour != c1 ||
+        board.lineStrokes[board.cellline[place][3]].borderColour != c1)
+      continue;
+    blue += c1 == 0xFF0000;
+    red += c1 == 0x0000C0;
+  }
+  ASSERT_EQ(board.blueScore->caption, numText(blue));
+  ASSERT_EQ(board.redScore->caption, numText(red));
+  for (int cell = 1; cell <= tetrahedron::cells; ++cell) {
+    if (cell > board.boardCells()) {
+      ASSERT_EQ(board.celltaken[cell], 0) << cell;
+      continue;
+    }
+    if (board.celltaken[cell] != 0) continue;
+    ++free;
+    const int place = tetrahedron::cellplaceOf(board.view, cell);
+    ASSERT_TRUE(board.circles[place].visible) << cell;
+    ASSERT_TRUE(board.circleClickAreas[place].visible) << cell;
+  }
+  ASSERT_EQ(board.movesLeft->caption, numText(free));
+  ASSERT_EQ(free == 0, board.gameOver());
+}
+
+// Between moves every edge shows at exactly one place; in the claim games
+// the counts follow the sides' colours and every drawn edge shows its colour
+// where the view draws it.
+void checkTesseractBoard(const tesseract::TesseractBoard& board) {
+  namespace tt = tesseract;
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  for (int edge = 1; edge <= tt::edges; ++edge) ASSERT_EQ(board.positionsShowing(edge).size(), 1u) << edge;
+  if (board.lineGame()) {
+    // Every recorded edge is drawn where the view shows it, in its owner's colour.
+    int free = 0;
+    for (int edge = 1; edge <= tt::edges; ++edge) {
+      free += board.lineowner[edge] == 0;
+      if (board.lineowner[edge] == 0) continue;
+      const Line& overlay = board.overlays[board.locate(edge)];
+      ASSERT_TRUE(overlay.visible || board.accurateViewItem->checked) << edge;
+      ASSERT_EQ(overlay.borderColour, board.lineowner[edge] == 1 ? 0x0000FFu : 0xFF0000u) << edge;
+    }
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    return;
+  }
+  if (!board.claimGame()) return;
+  int blue = 0, red = 0, taken = 0;
+  for (int square = 1; square <= tt::squares; ++square) {
+    bool allBlue = true, allRed = true;
+    for (int k = 1; k <= 4; ++k) {
+      allBlue = allBlue && board.sideowner[square][k] == 0xFF0000;
+      allRed = allRed && board.sideowner[square][k] == 0x0000FF;
+      ASSERT_EQ(board.sideowner[square][k], board.linestate[board.cellline[square][k]]) << square;
+    }
+    blue += allBlue;
+    red += allRed;
+    taken += board.celltaken[square] > 1;
+  }
+  ASSERT_EQ(val(board.blueScore->caption), blue);
+  ASSERT_EQ(val(board.redScore->caption), red);
+  // The Super Hint's count stands in its place until the first claim.
+  if (board.circleMovesLeft->caption.find("non-scoring") == std::string::npos) {
+    ASSERT_EQ(val(board.circleMovesLeft->caption), tt::squares - taken);
+  }
+  for (int edge = 1; edge <= tt::edges; ++edge) {
+    if (board.linestate[edge] == 0) continue;
+    const Line& overlay = board.overlays[board.locate(edge)];
+    ASSERT_EQ(overlay.borderColour, static_cast<Colour>(board.linestate[edge])) << edge;
+    ASSERT_NE(overlay.borderWidth, 1) << edge;
+  }
+}
+
+// Between moves the counts follow the board: in Ostrel the scored cells and
+// the free lines of the playing square, in the claim games the circles
+// filled; nothing outside the square is ever taken.
+void checkLargeSquareBoard(const large_square::LargeSquareBoard& board) {
+  using large_square::LargeSquareBoard;
+  const int blue = static_cast<int>(val(board.blueScore->caption));
+  const int red = static_cast<int>(val(board.redScore->caption));
+  ASSERT_GE(blue, 0);
+  ASSERT_GE(red, 0);
+  ASSERT_EQ(board.resultsList->listCount() % 3, 1);
+  ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
+  const int n = board.boardsize;
+  for (int line = 1; line <= large_square::lines; ++line) {
+    const Line& stroke = board.lineStrokes[line];
+    ASSERT_EQ(stroke.visible, large_square::lineInSize(line, n)) << line;
+    ASSERT_TRUE(stroke.borderWidth == 1 || stroke.borderWidth == 8) << line;
+    if (stroke.borderWidth == 1) {
+      ASSERT_EQ(stroke.borderColour, large_square::designColour(line)) << line;
+    }
+  }
+  if (board.gamemode == LargeSquareBoard::Ostrel) {
+    int scored = 0, free = 0;
+    for (int cell = 1; cell <= large_square::cells; ++cell) scored += board.cellscored[cell];
+    for (int line = 1; line <= large_square::lines; ++line) {
+      const Line& stroke = board.lineStrokes[line];
+      ASSERT_EQ(stroke.borderWidth == 8, board.lineowner[line] != 0) << line;
+      if (stroke.visible && board.lineowner[line] == 0) ++free;
+    }
+    ASSERT_EQ(blue + red, scored);
+    ASSERT_EQ(board.movesLeft->caption, numText(free) + " moves left");
+    ASSERT_EQ(free == 0, board.gameOverWords[0].visible);
+    return;
+  }
+  int blueCircles = 0, redCircles = 0;
+  for (int cell = 1; cell <= large_square::cells; ++cell) {
+    const bool inSquare = large_square::cellInSize(cell, n);
+    ASSERT_EQ(board.circles[cell].visible, inSquare) << cell;
+    if (!inSquare) {
+      ASSERT_EQ(board.celltaken[cell], 0) << cell;
+      continue;
+    }
+    blueCircles += board.circles[cell].fillColour == 0xFF0000;
+    redCircles += board.circles[cell].fillColour == 0x0000FF;
+    if (board.celltaken[cell] != 1) continue;
+    for (int line : board.cellline[cell]) ASSERT_EQ(board.lineStrokes[line].borderWidth, 8) << cell;
+  }
+  ASSERT_EQ(blue, blueCircles);
+  ASSERT_EQ(red, redCircles);
+}
+
+// Where a run starts. Half the first 24 runs start on the beginner board,
+// then twelve each on the house, the wheel and the triangle board; from 101
+// on the wall, each of its sizes in turn; from 201 on the large square
+// board; the soak's runs go round every board. One board is open at a time,
+// as in the program.
+void checkOpenBoards(app::Program& program) {
+  auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
+  if (board.loaded()) checkBeginnerBoard(board);
+  auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
+  auto& houseBoard = static_cast<house::HouseBoard&>(program.window(shell::WindowId::house));
+  if (houseBoard.loaded()) checkHouseBoard(houseBoard);
+  auto& wheelBoard = static_cast<wheel::WheelBoard&>(program.window(shell::WindowId::wheel));
+  if (wheelBoard.loaded()) checkWheelBoard(wheelBoard);
+  auto& triangleBoard = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
+  if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
+  auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+  if (wallBoard.loaded()) checkWallBoard(wallBoard);
+  auto& largeSquareBoard = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
+  if (largeSquareBoard.loaded()) checkLargeSquareBoard(largeSquareBoard);
+  auto& tesseractBoard = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  if (tesseractBoard.loaded()) checkTesseractBoard(tesseractBoard);
+  auto& tetrahedronBoard = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
+  if (tetrahedronBoard.loaded()) checkTetrahedronBoard(tetrahedronBoard);
+  auto& triangle4dBoard = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+  if (triangle4dBoard.loaded()) checkTriangle4dBoard(triangle4dBoard);
+  auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
+  if (ringBoard.loaded()) checkRingBoard(ringBoard);
+}
+
+void checkProgram(const Runtime& rt, app::Program& program) {
+  checkOpenBoards(program);
+  for (Form* form : rt.loadedForms()) {
+    checkTurnIsLive(rt, *form);
+    checkGameOverNamesNoTurn(rt, *form);
+  }
+}
+
+}  // namespace board_checks

@@ -1,0 +1,424 @@
+// Random real input through Qt on the offscreen platform: keys, clicks and
+// double clicks, menu choices, closes and resizes, handed over the way the
+// window system hands them over (queued, several delivered in one turn of the
+// event loop), with every board's invariants checked after every event.
+// Runs under AddressSanitizer and UndefinedBehaviorSanitizer.
+#include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/aboutbox.h"
+#include "app/boards.h"
+#include "app/program.h"
+#include "app/title.h"
+#include "board_checks.h"
+#include "boards/cube/cube_board.h"
+#include "boards/large_square/large_square_board.h"
+#include "boards/tesseract/tesseract_board.h"
+#include "desktop/form_window.h"
+#include "desktop/offscreen_screens.h"
+#include "desktop/qt_host.h"
+
+namespace {
+
+using namespace forms;
+using Queued = QWindowSystemInterface::AsynchronousDelivery;
+
+QString keyText(int key) {
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return QString(QChar('0' + (key - Qt::Key_0)));
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return QString(QChar('a' + (key - Qt::Key_A)));
+  switch (key) {
+    case Qt::Key_Return:
+      return QStringLiteral("\r");
+    case Qt::Key_Tab:
+      return QStringLiteral("\t");
+    case Qt::Key_Escape:
+      return QStringLiteral("\x1b");
+    case Qt::Key_Backspace:
+      return QStringLiteral("\b");
+    case Qt::Key_Space:
+      return QStringLiteral(" ");
+    default:
+      return {};
+  }
+}
+
+// A key pressed and released on `window`, queued behind what is queued
+// already, as a fast typist's keys wait for the program.
+void queueKey(QWindow* window, int key) {
+  if (!window) return;
+  const QString text = keyText(key);
+  QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, key, Qt::NoModifier, text);
+  QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+
+void queueClick(QWindow* window, QPointF at, bool twice) {
+  if (!window) return;
+  // A click gives its window the keyboard, as window managers do.
+  if (window != QGuiApplication::focusWindow() && window->isVisible()) window->requestActivate();
+  const QPointF global = window->mapToGlobal(at.toPoint());
+  for (int i = 0; i < (twice ? 2 : 1); ++i) {
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, at, global, Qt::LeftButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<Queued>(window, at, global, Qt::NoButton, Qt::LeftButton,
+                                                     QEvent::MouseButtonRelease);
+  }
+}
+
+void queueMove(QWindow* window, QPointF at) {
+  if (!window) return;
+  QWindowSystemInterface::handleMouseEvent<Queued>(window, at, window->mapToGlobal(at.toPoint()), Qt::NoButton,
+                                                   Qt::NoButton, QEvent::MouseMove);
+}
+
+// Lets the event loop deliver what is queued and what that sets off.
+void settle(int ms = 60) {
+  QElapsedTimer t;
+  t.start();
+  do QApplication::processEvents(QEventLoop::AllEvents, 5);
+  while (t.elapsed() < ms);
+}
+
+std::vector<QWidget*> shownTopLevels() {
+  std::vector<QWidget*> out;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowHandle()) out.push_back(w);
+  return out;
+}
+
+// The window the keyboard types into. The offscreen platform has no window
+// manager: where the window with the keyboard has gone, the keyboard goes
+// to a shown one, as a window manager hands it on.
+QWindow* keyboardWindow() {
+  if (QWindow* focus = QGuiApplication::focusWindow(); focus && focus->isVisible()) return focus;
+  const auto shown = shownTopLevels();
+  if (shown.empty()) return nullptr;
+  QWindow* next = shown.back()->windowHandle();
+  next->requestActivate();
+  return next;
+}
+
+// Leaves only the default host's documents: F1 and the about box's link
+// are recorded, never sent to a real viewer. Every other viewer reports
+// that it failed, as a broken desktop launcher would.
+void recordDocuments(desktop::QtHost& host, std::vector<std::string>& opened) {
+  host.setDocumentOpener([&host, &opened](const std::string& page, std::function<void()> failedLater) {
+    opened.push_back(page);
+    if (opened.size() % 2 == 0 && failedLater)
+      QTimer::singleShot(0, &host, [&host, failedLater] { host.deliver(failedLater); });
+    return true;
+  });
+}
+
+// ---- the bursts players met ------------------------------------------------------
+
+class DesktopBurst : public ::testing::Test {
+ protected:
+  desktop::QtHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  std::vector<std::string> opened;
+
+  void SetUp() override { recordDocuments(host, opened); }
+  void TearDown() override { host.closeAll(); }
+
+  Form& open(shell::WindowId id) {
+    auto& cube = program.window(shell::WindowId::cube);
+    host.deliver([&] { rt.show(cube); });
+    host.deliver([&] { static_cast<cube::CubeBoard&>(cube).endOpeningAnimation(); });
+    if (id != shell::WindowId::cube) host.deliver([&] { rt.enter([&] { program.switchgame(cube, id); }); });
+    settle();
+    return program.window(id);
+  }
+  desktop::FormWindow& windowOf(const Form& f) {
+    desktop::FormWindow* w = host.windowOf(f);
+    if (!w) throw std::runtime_error("window not shown");
+    return *w;
+  }
+  // The keys queued together on the window that has the keyboard, then
+  // delivered in one turn of the event loop.
+  void typeTogether(std::initializer_list<int> keys) {
+    for (int key : keys) queueKey(keyboardWindow(), key);
+    settle();
+  }
+  // A switch through Other Games while a key for `widget` waits in the
+  // queue: the key reaches the widget of a window whose form is gone.
+  void switchWithAKeyQueuedFor(QWidget* widget, Form& from) {
+    QWindow* window = widget->window()->windowHandle();
+    // The keyboard on the widget, as Tab puts it there.
+    for (int tab = 0; tab < 40 && QApplication::focusWidget() != widget; ++tab) typeTogether({Qt::Key_Tab});
+    ASSERT_EQ(QApplication::focusWidget(), widget);
+    MenuItem* launch = nullptr;
+    for (const auto& item : from.menuItems())
+      if (item->name().rfind("otherGames", 0) == 0 && item->reachable() && item->onClick && !launch)
+        launch = item.get();
+    ASSERT_NE(launch, nullptr);
+    queueKey(window, Qt::Key_1);
+    queueKey(window, Qt::Key_Return);
+    windowOf(from).actionFor(*launch)->trigger();
+    settle();
+    EXPECT_FALSE(from.loaded());
+  }
+};
+
+// F2 opens the about box, Tab puts the keyboard on its OK button, and
+// Return with a digit behind it closes the box: the digit still reaches the
+// button's widget, whose control is freed by then.
+TEST_F(DesktopBurst, KeysQueuedBehindTheAboutBoxsOkButtonNeverReachItsFreedControl) {
+  open(shell::WindowId::cube);
+  for (int round = 0; round < 3; ++round) {
+    typeTogether({Qt::Key_F2});
+    ASSERT_TRUE(program.aboutBox().loaded()) << round;
+    typeTogether({Qt::Key_Tab});
+    typeTogether({Qt::Key_Return, Qt::Key_1});
+    EXPECT_FALSE(program.aboutBox().loaded()) << round;
+  }
+}
+
+TEST_F(DesktopBurst, AKeyQueuedForTheLargeSquaresResultsListAfterASwitchReachesNothing) {
+  auto& board = static_cast<large_square::LargeSquareBoard&>(open(shell::WindowId::largeSquare));
+  auto* list = qobject_cast<QListWidget*>(windowOf(board).widgetFor(*board.resultsList));
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->isVisible());
+  switchWithAKeyQueuedFor(list, board);
+}
+
+TEST_F(DesktopBurst, AKeyQueuedForTheTesseractsNewGameButtonAfterASwitchReachesNothing) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(open(shell::WindowId::tesseract));
+  auto* button = qobject_cast<QPushButton*>(windowOf(board).widgetFor(*board.newGameButton));
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isVisible());
+  switchWithAKeyQueuedFor(button, board);
+}
+
+// ---- the monkey ---------------------------------------------------------------------
+
+int fromEnvironment(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::max(0, std::atoi(text)) : fallback;
+}
+
+constexpr int monkeyKeys[] = {
+    Qt::Key_0,    Qt::Key_1,     Qt::Key_2,      Qt::Key_3,     Qt::Key_4,      Qt::Key_5,         Qt::Key_6,
+    Qt::Key_7,    Qt::Key_8,     Qt::Key_9,      Qt::Key_A,     Qt::Key_E,      Qt::Key_N,         Qt::Key_X,
+    Qt::Key_Z,    Qt::Key_Tab,   Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Space,
+    Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_F1,     Qt::Key_F2,        Qt::Key_F5,
+    Qt::Key_F9,   Qt::Key_F11,   Qt::Key_F12};
+
+// One seed's run: random input until `steps` events have been sent. An event
+// that ends the program (Exit, the last window closed, "You lose.") starts a
+// new one, so that every step is spent.
+class DesktopMonkey {
+ public:
+  DesktopMonkey(unsigned seed, int steps) : seed_(seed), steps_(steps), random_(seed) {}
+
+  void run() {
+    while (step_ < steps_ && !failed_) runProgram();
+  }
+  bool failed() const { return failed_; }
+  const std::string& failure() const { return failure_; }
+
+ private:
+  void runProgram() {
+    desktop::QtHost host;
+    std::vector<std::string> opened;
+    recordDocuments(host, opened);
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    host.deliver([&] { program.start(); });
+    // A run in four watches the title and waits for the cube board; the
+    // others start on a board of the table at once, as the seed says.
+    if (pick(4) != 0) {
+      const auto boards = app::boards();
+      const shell::BoardRow& row = boards[(seed_ + static_cast<unsigned>(programs_)) % boards.size()];
+      const std::optional<int> wall = row.walls() ? std::optional<int>(pick(row.walls()) + 1) : std::nullopt;
+      host.deliver([&] { rt.enter([&] { program.switchgame(program.titleWindow(), row.id, wall); }); });
+    }
+    ++programs_;
+    QTimer poke;
+    poke.setSingleShot(true);
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+      if (host.ended()) return;
+      // Armed first: the event sent below may open a box, whose own event
+      // loop runs the next pokes.
+      poke.start(nextWait());
+      // Between moves, what every board shows is what its game holds.
+      if (!rt.inHandler()) {
+        board_checks::checkProgram(rt, program);
+        if (::testing::Test::HasFatalFailure()) {
+          fail("a board's check failed");
+          QCoreApplication::exit(1);
+          return;
+        }
+        if (step_ >= steps_) {
+          QCoreApplication::exit(0);
+          return;
+        }
+      }
+      if (step_ < steps_) {
+        pokeOnce(program);
+        ++step_;
+      } else if (QWidget* modal = QApplication::activeModalWidget()) {
+        // Out of steps inside a move: a box the move waits on is closed.
+        queueKey(modal->windowHandle(), Qt::Key_Return);
+      }
+    });
+    poke.start(0);
+    QApplication::exec();
+    poke.stop();
+    host.closeAll();
+    settle(0);
+  }
+
+  // One event, or a burst of keys, queued as the window system queues them.
+  void pokeOnce(app::Program& program) {
+    const auto shown = shownTopLevels();
+    if (shown.empty()) return;
+    QWidget* target = shown[pick(static_cast<int>(shown.size()))];
+    QWindow* window = target->windowHandle();
+    const QPointF at(pick(target->width() + 1), pick(target->height() + 1));
+    switch (pick(20)) {
+      case 0:
+      case 1:
+      case 2:
+      case 3:
+      case 4: {
+        const int burst = 1 + pick(4);
+        for (int i = 0; i < burst; ++i)
+          queueKey(keyboardWindow(), monkeyKeys[pick(static_cast<int>(std::size(monkeyKeys)))]);
+        break;
+      }
+      case 5:
+      case 6:
+      case 7:
+      case 8:
+      case 9:
+        queueClick(window, at, pick(5) == 0);
+        break;
+      case 10:
+        queueMove(window, at);
+        break;
+      case 11:
+      case 12:
+        chooseMenu(program, pick(2) == 0);
+        break;
+      case 13:
+        if (pick(4) == 0) QWindowSystemInterface::handleCloseEvent<Queued>(window);
+        break;
+      case 14:
+        target->resize(200 + pick(1800), 150 + pick(1200));
+        break;
+      case 15: {
+        // A click and keys queued together, as a flood sends them.
+        queueClick(window, at, false);
+        queueKey(keyboardWindow(), monkeyKeys[pick(static_cast<int>(std::size(monkeyKeys)))]);
+        break;
+      }
+      default:
+        break;  // time for the board's pauses and timers
+    }
+  }
+
+  // A menu item of a shown window, chosen as a click on it chooses it; now
+  // and then one of Other Games. Exit is seldom chosen. While a message box
+  // is up the menus take no clicks.
+  void chooseMenu(app::Program& program, bool otherGames) {
+    if (QApplication::activeModalWidget()) return;
+    std::vector<QAction*> actions;
+    for (Form* form : program.runtime().loadedForms()) {
+      desktop::FormWindow* window = nullptr;
+      for (QWidget* w : shownTopLevels())
+        if (auto* fw = qobject_cast<desktop::FormWindow*>(w); fw && &fw->form() == form) window = fw;
+      if (!window) continue;
+      for (const auto& item : form->menuItems()) {
+        if (!item->children().empty() || item->isSeparator() || !item->reachable()) continue;
+        if (otherGames && item->name().rfind("otherGames", 0) != 0) continue;
+        if (item->name() == "exitItem" && pick(20) != 0) continue;
+        if (QAction* action = window->actionFor(*item)) actions.push_back(action);
+      }
+    }
+    if (actions.empty()) return;
+    QAction* action = actions[pick(static_cast<int>(actions.size()))];
+    action->trigger();
+  }
+
+  int nextWait() {
+    switch (pick(40)) {
+      case 0:
+        return 300 + pick(1200);
+      case 1:
+      case 2:
+        return 50 + pick(200);
+      default:
+        return 0;
+    }
+  }
+
+  void fail(const std::string& what) {
+    failed_ = true;
+    std::ostringstream out;
+    out << what << ": seed " << seed_ << " step " << step_;
+    failure_ = out.str();
+  }
+
+  int pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  unsigned seed_;
+  int steps_;
+  int step_ = 0;
+  int programs_ = 0;
+  bool failed_ = false;
+  std::string failure_;
+  std::mt19937 random_;
+};
+
+void runDesktopMonkey(unsigned seed, int steps) {
+  DesktopMonkey monkey(seed, steps);
+  monkey.run();
+  ASSERT_FALSE(monkey.failed()) << monkey.failure();
+}
+
+class DesktopMonkeyRun : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(DesktopMonkeyRun, RandomRealInputNeverBreaksAWindow) {
+  runDesktopMonkey(GetParam(), fromEnvironment("THWONK_DESKTOP_MONKEY_STEPS", 400));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DesktopMonkeyRun, ::testing::Range(1u, 5u));
+
+// The long run by hand: THWONK_DESKTOP_MONKEY_SEEDS runs of
+// THWONK_DESKTOP_MONKEY_STEPS events, from THWONK_DESKTOP_MONKEY_FIRST_SEED on.
+TEST(DesktopMonkeySoak, RunsAsLongAsTheEnvironmentAsks) {
+  const int seeds = fromEnvironment("THWONK_DESKTOP_MONKEY_SEEDS", 0);
+  if (seeds == 0) GTEST_SKIP() << "set THWONK_DESKTOP_MONKEY_SEEDS (and THWONK_DESKTOP_MONKEY_STEPS) for a long run";
+  const int steps = fromEnvironment("THWONK_DESKTOP_MONKEY_STEPS", 5000);
+  const auto first = 1000u + static_cast<unsigned>(fromEnvironment("THWONK_DESKTOP_MONKEY_FIRST_SEED", 0));
+  for (int i = 0; i < seeds && !HasFatalFailure(); ++i) runDesktopMonkey(first + static_cast<unsigned>(i), steps);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const desktop::OffscreenScreens screens({{1920, 1080, 1}});
+  QApplication application(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
