@@ -591,7 +591,20 @@ void checkOpenBoards(app::Program& program) {
   if (ringBoard.loaded()) checkRingBoard(ringBoard);
 }
 
+std::vector<std::string> screenFaults(app::Program& program) {
+  std::vector<std::string> out;
+  for (const shell::BoardRow& row : app::boards()) {
+    const Form& window = program.window(row.id);
+    if (!window.loaded()) continue;
+    for (const std::string& fault : row.screenFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
+  }
+  return out;
+}
+
 void checkProgram(const Runtime& rt, app::Program& program) {
+  const std::vector<std::string> faults = screenFaults(program);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+  ASSERT_TRUE(faults.empty()) << "the screen tells something the game does not hold";
   checkOpenBoards(program);
   for (Form* form : rt.loadedForms()) {
     checkTurnIsLive(rt, *form);

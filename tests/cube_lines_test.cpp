@@ -187,6 +187,58 @@ TEST_F(CubeLines, TwoFinishedGamesLeaveTheirRowsAndAFinishedGameTakesNoMove) {
   EXPECT_EQ(std::stoi(board.blueSubtotal->caption) + std::stoi(board.redSubtotal->caption), 72);
 }
 
+// Once the last line is drawn no move is left, whoever drew it: through the
+// flash of the figures it completes and at GAME OVER the moves left read 0,
+// no "Your turn" shows and the status names nobody to move.
+TEST_F(CubeLines, AfterTheLastLineNoMoveIsLeftThroughItsFlashAndAtGameOver) {
+  struct Case {
+    const char* name;
+    int game;
+    bool twoPlayers;
+    int last;  // a line kept for last, 0 for none
+  };
+  const Case cases[] = {
+      {"Ostrel against the computer", CubeBoard::Ostrel, false, 0},
+      {"Ostrel between two players", CubeBoard::Ostrel, true, 0},
+      {"Plexor (Lines), an edge of one cube last", CubeBoard::PlexorLines, true, 1},
+  };
+  struct Look {
+    std::string left, status;
+    bool marker;
+  };
+  std::vector<Look> looks;  // every moment the board was full and the game not yet over
+  auto gameOver = [&] { return board.gameOverWords[0].visible; };
+  auto firstFree = [&](int keep) {
+    for (int j = 1; j <= 54; ++j)
+      if (board.lineowner[j] == 0 && j != keep) return j;
+    return keep != 0 && board.lineowner[keep] == 0 ? keep : 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(c.game, c.twoPlayers);
+    looks.clear();
+    const std::int64_t from = host.now();
+    for (std::int64_t t = 100; t <= 300000; t += 100)
+      host.at(from + t, [&] {
+        if (gameOver() || firstFree(0) != 0) return;
+        looks.push_back(
+            {board.lineMovesLeft->caption, status(), board.blueTurnMarker->visible || board.redTurnMarker->visible});
+      });
+    for (int guard = 0; guard < 54 && !gameOver(); ++guard) playLine(firstFree(c.last));
+    ASSERT_TRUE(gameOver());
+    ASSERT_FALSE(looks.empty());  // the last figures flashed
+    for (const Look& look : looks) {
+      EXPECT_EQ(look.left, "0 moves left");
+      EXPECT_FALSE(look.marker);
+      for (const char* naming : {"turn", "again", "Red", "Blue"})
+        EXPECT_EQ(look.status.find(naming), std::string::npos) << look.status;
+    }
+    EXPECT_EQ(board.lineMovesLeft->caption, "0 moves left");
+    EXPECT_FALSE(board.blueTurnMarker->visible || board.redTurnMarker->visible);
+    EXPECT_EQ(status(), "");
+  }
+}
+
 TEST_F(CubeLines, PlexorLinesScoresCubesFlashesThemInTheViewAndNeverFreezes) {
   start(CubeBoard::PlexorLines, false);
   rt.clickControl(board.viewButtons[0]);  // view 2

@@ -258,6 +258,13 @@ class DesktopMonkey {
       // Armed first: the event sent below may open a box, whose own event
       // loop runs the next pokes.
       poke.start(nextWait());
+      // At any moment, pauses inside a move included, the counts and marks
+      // shown are the game's.
+      if (const auto faults = board_checks::screenFaults(program); !faults.empty()) {
+        fail(faults.front());
+        QCoreApplication::exit(1);
+        return;
+      }
       // Between moves, what every board shows is what its game holds.
       if (!rt.inHandler()) {
         board_checks::checkProgram(rt, program);

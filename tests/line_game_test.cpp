@@ -95,6 +95,11 @@ TEST(LineGameTexts, TheStatusLineAfterALine) {
       {5, Player::Red, goesAgain, " Quadruple score!   Killer move!"},
       {5, Player::Red, upToFive, " Quintuple score!   Killer move!"},
       {6, Player::Blue, upToFive, " Quintuple score!   Killer move!"},
+      // The game's last line: nobody draws next, and nobody is named.
+      {0, Player::None, goesAgain, "No score"},
+      {1, Player::None, goesAgain, " Score!"},
+      {1, Player::None, turnNow, " Score!"},
+      {2, Player::None, goesAgain, "  Double score!      Two cool!"},
   };
   for (const Case& c : cases) EXPECT_EQ(shell::scoreCaption(c.completed, c.next, c.play), c.text) << c.completed;
 }

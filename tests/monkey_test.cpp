@@ -162,6 +162,13 @@ void runMonkey(unsigned seed, int steps) {
     Runtime rt{host, app::programTitle};
     app::Program program{rt};
     host.setFramePacing(16);
+    // A player looks at the board during the pauses inside a move too.
+    std::string pauseFault;
+    host.onPause = [&](bool starting) {
+      if (!pauseFault.empty()) return;
+      const std::vector<std::string> faults = board_checks::screenFaults(program);
+      if (!faults.empty()) pauseFault = (starting ? "as a pause starts, " : "as a pause ends, ") + faults.front();
+    };
     program.start();
     host.runFor(6100);  // the cube board opens
     ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(shell::WindowId::cube)});
@@ -190,6 +197,7 @@ void runMonkey(unsigned seed, int steps) {
     for (; step < steps && !rt.ended(); ++step) {
       monkey.poke(rt, host);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
+      ASSERT_EQ(pauseFault, "") << "seed " << seed << " step " << step;
       board_checks::checkProgram(rt, program);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }

@@ -311,6 +311,51 @@ TEST_F(TetrahedronFixture, TheThwonkMoveTakesTheLastCellForNobody) {
   }
 }
 
+// The Thwonk's black sides count for nobody, whichever side of a triangle
+// turns black: every ring then shows whom its triangle counts for, and a
+// ring that counts for nobody goes only while non-scoring moves are hidden.
+TEST_F(TetrahedronFixture, AfterTheThwonkMoveEveryRingSaysWhomItsTriangleCountsFor) {
+  const struct {
+    int mode;
+    bool twoPlayers;
+  } cases[] = {{Board::ThwonkMoveFull, true},
+               {Board::ThwonkMoveFull, false},
+               {Board::SuperThwonkMoveFull, true},
+               {Board::SuperThwonkMoveFull, false}};
+  auto rings = [&](forms::Colour colour) {
+    int n = 0;
+    for (int place = 1; place <= board.boardCells(); ++place)
+      n += board.circles[place].visible && board.circles[place].borderColour == colour;
+    return n;
+  };
+  for (const auto& c : cases)
+    for (bool hide : {true, false}) {
+      SCOPED_TRACE(std::to_string(c.mode) + (c.twoPlayers ? " two players" : " against the computer") +
+                   (hide ? ", hiding non-scoring moves" : ", showing them"));
+      start(c.mode, c.twoPlayers);
+      if (!hide) rt.chooseMenu(*board.hideMovesItem);
+      // Every free triangle in order, the computer answering where it plays.
+      for (int place = 1; !board.gameOver(); ++place)
+        if (board.celltaken[place] == 0) clickCircle(place);
+      EXPECT_EQ(board.statusLine->caption, "Thwonk!");
+      EXPECT_EQ(rings(blue), board.claimCounts.blue);
+      EXPECT_EQ(rings(red), board.claimCounts.red);
+      EXPECT_EQ(board.blueScore->caption, numText(board.claimCounts.blue));
+      EXPECT_EQ(board.redScore->caption, numText(board.claimCounts.red));
+      int nobodys = 0, nobodysShown = 0;
+      for (int place = 1; place <= board.boardCells(); ++place) {
+        const forms::Shape& circle = board.circles[place];
+        if (circle.borderColour != nobodysRing || circle.borderWidth != Board::markedWidth) continue;
+        ++nobodys;
+        nobodysShown += circle.visible;
+      }
+      EXPECT_GT(nobodys, 0);
+      EXPECT_EQ(nobodysShown, hide ? 0 : nobodys);
+      EXPECT_EQ(shownCircles(), board.boardCells() - nobodys + nobodysShown);
+      reopen();
+    }
+}
+
 TEST_F(TetrahedronFixture, AgainstTheComputerTheThwonkFollowsAtOnce) {
   start(Board::ThwonkMoveEasy, false);
   // Blue and the computer take cells in turn until one is left.
@@ -536,6 +581,55 @@ TEST_F(TetrahedronFixture, AWholeGameAgainstTheComputerStaysOnTheBoardAndEndsOnc
   EXPECT_FALSE(board.blueTurnMarker->visible || board.redTurnMarker->visible);
   EXPECT_EQ(board.statusLine->caption, "");
   EXPECT_EQ(numText(forms::val(board.blueScore->caption) + forms::val(board.redScore->caption)), "20");
+}
+
+// Once the last line is drawn no move is left, whoever drew it: through the
+// flash of the triangles it completes and at GAME OVER the moves left read 0,
+// no "Your turn" shows and the status names nobody to move.
+TEST_F(TetrahedronFixture, AfterTheLastLineNoMoveIsLeftThroughItsFlashAndAtGameOver) {
+  struct Look {
+    std::string left, status;
+    bool marker;
+  };
+  std::vector<Look> looks;  // every moment the board was full and the game not yet over
+  auto boardFull = [&] {
+    for (int line = 1; line <= board.boardLines(); ++line)
+      if (board.lineowner[line] == 0) return false;
+    return true;
+  };
+  for (bool twoPlayers : {true, false}) {
+    SCOPED_TRACE(twoPlayers ? "a person's last line" : "the computer's last line");
+    start(Board::OstrelEasy, twoPlayers);
+    looks.clear();
+    const std::int64_t from = host.now();
+    for (std::int64_t t = 100; t <= 200000; t += 100)
+      host.at(from + t, [&] {
+        if (board.gameOver() || !boardFull()) return;
+        looks.push_back({board.movesLeft->caption, board.statusLine->caption,
+                         board.blueTurnMarker->visible || board.redTurnMarker->visible});
+      });
+    for (int guard = 0; guard < 40 && !board.gameOver(); ++guard) {
+      int line = 1;
+      while (board.lineowner[line] != 0) ++line;
+      clickNumber(lineplaceOf(board.view, line));
+    }
+    ASSERT_TRUE(board.gameOver());
+    if (!twoPlayers) {
+      const int last = static_cast<int>(forms::val(board.lastMove->caption.substr(11)));
+      EXPECT_EQ(board.lineowner[last], Board::redOwner);
+    }
+    ASSERT_FALSE(looks.empty());  // the last triangles flashed
+    for (const Look& look : looks) {
+      EXPECT_EQ(look.left, "0");
+      EXPECT_FALSE(look.marker);
+      for (const char* naming : {"turn", "again", "Red", "Blue"})
+        EXPECT_EQ(look.status.find(naming), std::string::npos) << look.status;
+    }
+    EXPECT_EQ(board.movesLeft->caption, "0");
+    EXPECT_FALSE(board.blueTurnMarker->visible || board.redTurnMarker->visible);
+    EXPECT_EQ(board.statusLine->caption, "");
+    reopen();
+  }
 }
 
 TEST_F(TetrahedronFixture, BetweenTwoPlayersRedsOpeningLineGameShowsRedToMove) {

@@ -156,6 +156,31 @@ TEST_F(TetrahedronFixture, LeavingDuringTheOpeningAndComingBackRestartsIt) {
   EXPECT_EQ(board.statusLine->caption, "Please wait...");
 }
 
+// Nobody can move while the circle walks: no "Your turn" shows, on the
+// first opening or on one that follows a game left with Red to move, until
+// the first game starts with Blue to open.
+TEST_F(TetrahedronFixture, NobodyIsToMoveUntilTheOpeningEnds) {
+  for (bool afterAGame : {false, true}) {
+    SCOPED_TRACE(afterAGame ? "reopened after a game" : "first opening");
+    if (afterAGame) {
+      start(Board::ThwonkSetCountEasy, true);
+      clickCircle(1);
+      ASSERT_TRUE(board.redTurnMarker->visible);
+      reopen();
+    }
+    for (int tick = 0; tick < Board::openingTicks; ++tick) {
+      SCOPED_TRACE(tick);
+      EXPECT_FALSE(board.blueTurnMarker->visible);
+      EXPECT_FALSE(board.redTurnMarker->visible);
+      EXPECT_EQ(board.statusLine->caption, "Please wait...");
+      host.runFor(500);
+    }
+    EXPECT_FALSE(board.openingTimer->enabled());
+    EXPECT_TRUE(board.blueTurnMarker->visible);
+    EXPECT_FALSE(board.redTurnMarker->visible);
+  }
+}
+
 TEST_F(TetrahedronFixture, ReopenedAfterAFullBoardGameItIsTheEasyBoardWithBlueToOpen) {
   start(Board::SuperSetCountFull, true);
   clickCircle(30);

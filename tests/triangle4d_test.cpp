@@ -177,6 +177,27 @@ TEST(Triangle4dTables, TheCirclesStandApart) {
 
 // ---- the window ------------------------------------------------------------------
 
+// A program of its own with the board open, for cases that each need a board
+// fresh from its window's first opening.
+struct OwnBoard {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Triangle4dBoard& board = static_cast<Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+
+  OwnBoard() {
+    rt.enter([&] { rt.show(board); });
+  }
+  void line(int number) {
+    const t4::Segment s = t4::clickStroke(number - 1);
+    rt.click(board, (s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2);
+  }
+  void cell(int c) {
+    const Label& area = board.circleClickAreas[c];
+    rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
+  }
+};
+
 class Triangle4dFixture : public ::testing::Test {
  protected:
   HeadlessHost host;
@@ -491,6 +512,54 @@ TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLin
   }
 }
 
+// Whenever the board stands still inside a move, the markers and the status
+// name the player to move: the computer through all of its reply, the person
+// again once it is over, and in a two-player game whoever keeps the turn by
+// scoring.
+TEST(Triangle4dTurn, AtEveryPauseOfAMoveTheMarkersAndStatusNameThePlayerToMove) {
+  using shell::Player;
+  const struct {
+    const char* name;
+    int mode, players;
+    std::vector<int> before;  // played by two players, to set the board up
+    int move;                 // a line, or a cell in a Thwonk game
+    Player duringPauses, after;
+  } cases[] = {
+      // Cells 7 and 30 are one side short and Blue's line scores nothing: the
+      // computer takes both cells and then draws a safe line.
+      {"computer's line turn", Triangle4dBoard::Ostrel, 1, {5, 27, 6, 34}, 12, Player::Red, Player::Blue},
+      {"computer's claim", Triangle4dBoard::ThwonkSetCount, 1, {}, 1, Player::Red, Player::Blue},
+      {"Blue scores", Triangle4dBoard::Ostrel, 2, {5, 27}, 31, Player::Blue, Player::Blue},
+      {"Red scores", Triangle4dBoard::Ostrel, 2, {5, 27, 6}, 31, Player::Red, Player::Red},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OwnBoard b;
+    b.rt.chooseMenu(b.board.gameItems[c.mode]);
+    b.rt.chooseMenu(b.board.playerItems[2]);
+    for (int l : c.before) b.line(l);
+    b.rt.enter([&] { b.board.choosePlayers(c.players); });
+    auto named = [&] {
+      const Label& status = *b.board.statusLine;
+      const bool blue = b.board.blueTurnMarker->visible, red = b.board.redTurnMarker->visible;
+      if (blue && !red && status.caption == "Blue player's turn") return Player::Blue;
+      if (red && !blue && status.caption == "Red player's turn") return Player::Red;
+      return Player::None;
+    };
+    std::vector<Player> seen;
+    for (int t = 50; t < 20000; t += 100) b.host.after(t, [&] { seen.push_back(named()); });
+    b.host.scriptRandom({0.0});
+    if (c.mode == Triangle4dBoard::Ostrel)
+      b.line(c.move);
+    else
+      b.cell(c.move);
+    const std::size_t paused = seen.size();
+    ASSERT_GT(paused, 0u);
+    EXPECT_EQ(seen, std::vector<Player>(paused, c.duringPauses));
+    EXPECT_EQ(named(), c.after);
+  }
+}
+
 TEST_F(Triangle4dFixture, NewGameDuringTheComputersPauseGivesAFreshBoard) {
   host.scriptRandom({0.0});
   host.at(200, [&] { rt.chooseMenu(*board.newGameItem); });
@@ -707,6 +776,39 @@ TEST_F(Triangle4dFixture, ANumberLeftOnAThickRingReadsOnTheRing) {
   EXPECT_EQ(board.circles[36].borderWidth, Triangle4dBoard::takenCircle);
   EXPECT_EQ(board.circles[36].borderColour, 0x0000C0u);
   EXPECT_EQ(board.circleClickAreas[36].foreColour, colours::white);  // on the dark red ring
+}
+
+// A claim cut short by New game leaves no ring behind, so no number may keep
+// the colour it took on one: with the grid on, every cell number of the new
+// game looks as it does on a freshly opened board.
+TEST(Triangle4dNewGame, NewGameDuringTheComputersClaimLeavesEveryNumberAsOnAFreshBoard) {
+  for (int mode :
+       {Triangle4dBoard::ThwonkClassic, Triangle4dBoard::ThwonkSetCount, Triangle4dBoard::ThwonkMoveSetCount}) {
+    SCOPED_TRACE(mode);
+    OwnBoard fresh, played;
+    for (OwnBoard* b : {&fresh, &played}) {
+      b->rt.chooseMenu(b->board.gameItems[mode]);
+      b->rt.chooseMenu(*b->board.showGridItem);
+    }
+    // The first New game is Red's, opened with the computer's claim; the next
+    // one is Blue's and starts with no claim at all.
+    played.rt.chooseMenu(*played.board.newGameItem);
+    int free = 1;
+    while (played.board.circles[free].borderWidth != Triangle4dBoard::freeCircle) ++free;
+    played.host.after(1000, [&] { played.rt.chooseMenu(*played.board.newGameItem); });
+    played.cell(free);
+    ASSERT_EQ(played.board.movesLeft->caption, "36 moves left");
+    for (int c = 1; c <= t4::cells; ++c) {
+      const Label &shown = played.board.circleClickAreas[c], &expected = fresh.board.circleClickAreas[c];
+      EXPECT_EQ(played.board.circles[c].borderWidth, Triangle4dBoard::freeCircle) << c;
+      EXPECT_EQ(shown.caption, expected.caption) << c;
+      EXPECT_EQ(shown.foreColour, expected.foreColour) << c;
+      EXPECT_EQ(shown.backColour, expected.backColour) << c;
+      EXPECT_EQ(shown.backStyle, expected.backStyle) << c;
+      EXPECT_EQ(shown.backFitsText, expected.backFitsText) << c;
+      EXPECT_EQ(shown.backOutlinesText, expected.backOutlinesText) << c;
+    }
+  }
 }
 
 TEST_F(Triangle4dFixture, ThePaintersPassOverACellOutsideThePlayedOnes) {

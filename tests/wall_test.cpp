@@ -448,7 +448,7 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
   EXPECT_EQ(thinking.status, "Red player's turn");
   EXPECT_EQ(thinking.statusColour, red);
   EXPECT_EQ(thinking.counts, "1-0");
-  EXPECT_EQ(flashing.counts, "0-0");
+  EXPECT_EQ(flashing.counts, "1-0");
   EXPECT_EQ(flashing.lastMove, "Last move: 2");  // every free box has one drawn side at most
   EXPECT_EQ(flashing.sideColour, palette::flashcolour);
   EXPECT_EQ(flashing.ring, palette::flashcolour);
@@ -465,6 +465,31 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
   click(7);  // box 6 now has two drawn sides, box 3 one
   EXPECT_EQ(board.lastMove->caption, "Last move: 6");
   EXPECT_TRUE(paintedIn(6, red));
+}
+
+// The computer's box flashes before it is painted and counted: until then
+// the counts are those of the person's claim, never a blank 0 each.
+TEST_F(WallFixture, WhileTheComputersBoxFlashesTheCountsAreTheGames) {
+  for (int mode :
+       {WallBoard::ThwonkClassic, WallBoard::ThwonkSetCount, WallBoard::SuperClassic, WallBoard::SuperSetCount}) {
+    SCOPED_TRACE(mode);
+    game(mode);
+    std::vector<std::string> shown, held;
+    auto look = [&] {
+      shown.push_back(counts());
+      held.push_back(numText(board.claimCounts.blue) + "-" + numText(board.claimCounts.red));
+    };
+    for (int box : {1, 13}) {
+      host.after(2500, look);  // the flash runs from 2 to 4 seconds after the claim
+      host.after(3500, look);
+      click(box);
+    }
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown, held);
+    EXPECT_NE(held.front(), "0-0");  // the person's box counts for Blue
+    newGame();                       // the computer opens this one
+    newGame();                       // the person opens the next case's game
+  }
 }
 
 TEST_F(WallFixture, TheComputersSuperClaimPaintsItsNeighboursRedAfterItsBox) {

@@ -462,6 +462,33 @@ TEST(WheelOstrel, DrawnLinesTheirPartnersAndClicksDuringTheComputersLineAreRefus
   EXPECT_TRUE(s.menusLocked());
 }
 
+// On Orbfield the computer's line blinks yellow on its own; only then is its
+// partner across the seam drawn, in red.
+TEST(WheelOstrel, OnOrbfieldTheComputersPartnerLineIsDrawnAfterItsLineBlinks) {
+  Session s(true, 1);
+  s.clickLines({1, 2, 27, 45});                   // cell 1 lacks only its hub arc 14, whose partner is 79
+  s.rt.enter([&] { s.board.choosePlayers(0); });  // the computer takes over Red
+  struct Look {
+    std::vector<int> yellow;
+    int partnerWidth, partnerOwner;
+  };
+  Look during{};
+  s.host.after(250, [&] { during = {s.yellowLines(), s.board.lineStrokes[79].borderWidth, s.board.lineowner[79]}; });
+  s.host.scriptRandom({0.0});
+  s.clickLine(70);  // Blue; the computer then completes cell 1 with line 14
+
+  EXPECT_EQ(during.yellow, std::vector<int>{14});
+  EXPECT_EQ(during.partnerWidth, 1);
+  EXPECT_EQ(during.partnerOwner, 0);
+  for (int line : {14, 79}) {
+    EXPECT_EQ(s.board.lineStrokes[line].borderWidth, 6) << line;
+    EXPECT_EQ(s.board.lineStrokes[line].borderColour, red) << line;
+    EXPECT_EQ(s.board.lineowner[line], 1) << line;
+  }
+  EXPECT_EQ(s.board.redScore->caption, "1");
+  s.expectStatus("No score    Blue's turn.", blue);
+}
+
 // ---- whole games and the results list --------------------------------------------
 
 TEST(WheelResults, TwoGamesWriteTheirRowsAndRunningSubtotals) {

@@ -67,7 +67,9 @@ Host::PixelReader HeadlessHost::paintedPixels(const Form& form, const Control* w
 
 void HeadlessHost::pause(int ms, PauseMode mode) {
   pauses_.push_back({ms, mode, clock_});
+  if (onPause) onPause(true);
   advance(clock_ + std::max(0, ms), mode == PauseMode::ProcessEvents);
+  if (onPause) onPause(false);
 }
 
 void HeadlessHost::runFor(std::int64_t ms) { advance(clock_ + std::max<std::int64_t>(0, ms), true); }

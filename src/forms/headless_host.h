@@ -66,6 +66,9 @@ class HeadlessHost : public Host {
 
   const std::vector<MessageRecord>& messages() const { return messages_; }
   void clearMessages() { messages_.clear(); }
+  // Runs as a pause starts (true) and as it ends (false): the moments inside
+  // a move at which a player sees the board.
+  std::function<void(bool starting)> onPause;
   // Runs while a message box is up, before it is dismissed.
   std::function<void(const MessageRecord&)> onMessageBox;
 

@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "shell/services.h"
 
 namespace forms {
+class Form;
 class Runtime;
 }
 
@@ -30,6 +32,9 @@ struct BoardRow {
   WindowId id;
   const char* name;  // the window's name: the board's folder in camel case
   std::unique_ptr<forms::Form> (*make)(forms::Runtime&, Services&);
+  // What the board's window shows against what its game holds, one line
+  // per disagreement (shell/screen_check.h); none while the screen is true.
+  std::vector<std::string> (*screenFaults)(const forms::Form&);
   BoardGroup group;
   std::vector<OtherGamesItem> otherGames;
 

@@ -159,12 +159,15 @@ struct LinePlay {
 };
 
 // The status line after a line that completed `completed` figures, with
-// `next` to draw.
+// `next` to draw; after the game's last line nobody draws and none is named.
 inline std::string scoreCaption(int completed, Player next, const LinePlay& play) {
+  if (completed >= 2)
+    return (*play.multipleTexts)[static_cast<std::size_t>(std::min(completed, play.largestMultiple) - 2)];
+  const std::string said = completed == 0 ? "No score" : " Score!";
+  if (next == Player::None) return said;
   const std::string name = next == Player::Red ? "Red" : "Blue";
-  if (completed == 0) return "No score    " + name + "'s turn.";
-  if (completed == 1) return " Score!      " + name + (play.turnNow ? "'s turn now." : " goes again.");
-  return (*play.multipleTexts)[static_cast<std::size_t>(std::min(completed, play.largestMultiple) - 2)];
+  if (completed == 0) return said + "    " + name + "'s turn.";
+  return said + "      " + name + (play.turnNow ? "'s turn now." : " goes again.");
 }
 
 // ---- the game under way ------------------------------------------------------------------
@@ -260,7 +263,8 @@ class LineGame {
  private:
   Board& board() { return static_cast<Board&>(*this); }
 
-  void score(int completed, Player drew, const LinePlay& play);
+  // `movesLeft` false: that was the game's last line, and nobody is to move.
+  void score(int completed, Player drew, const LinePlay& play, bool movesLeft);
 };
 
 template <class Board, int Lines>
@@ -272,14 +276,16 @@ void LineGame<Board, Lines>::referee() {
     std::vector<int> completed;
     b.withFigures([&](const auto& fig) { completed = completedFigures(fig, play.zendle ? ownerValue(drew) : 0); });
     if constexpr (requires { b.beforeScoring(completed, drew); }) b.beforeScoring(completed, drew);
-    score(static_cast<int>(completed.size()), drew, play);
+    // The flashes below are pauses the player watches: by then the status,
+    // the markers and the moves left must already tell whether a move is left.
+    bool anyFree = false;
+    for (int line = 1; line <= Lines && !anyFree; ++line) anyFree = b.lineFree(line);
+    score(static_cast<int>(completed.size()), drew, play, anyFree);
+    b.showMovesLeft();
     for (int figure : completed) {
       b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });
       b.flashFigure(figure);
     }
-    b.showMovesLeft();
-    bool anyFree = false;
-    for (int line = 1; line <= Lines && !anyFree; ++line) anyFree = b.lineFree(line);
     if (!anyFree) {
       b.endLineGame();
       return;
@@ -311,13 +317,19 @@ void LineGame<Board, Lines>::referee() {
 }
 
 template <class Board, int Lines>
-void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& play) {
+void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& play, bool movesLeft) {
   Board& b = board();
   if (completed > 0) {
     addPoints(drew, completed);
     if (!play.zendle) turn = drew;
-    showTurnMarkers();
   }
+  if (!movesLeft) {
+    // No next player to colour the status for: it keeps its colour.
+    markTurn(Player::None);
+    b.statusLine->caption = scoreCaption(completed, Player::None, play);
+    return;
+  }
+  if (completed > 0) showTurnMarkers();
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     b.statusLine->foreColour = turn == Player::Red ? play.redNoScore : palette::bluecolour;

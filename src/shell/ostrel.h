@@ -41,6 +41,9 @@ struct OstrelRules {
   bool showsLastMove = false;     // lastMove names every line drawn
   bool countsMovesLeft = false;   // movesLeft counts the free lines after every line
   bool twinOwnedByMover = false;  // a person's twin on Orbfield is the mover's, not Red's
+  // The computer's line blinks alone on Orbfield and its twin follows it,
+  // rather than both showing from the start of the blink.
+  bool twinAfterComputerBlink = false;
 };
 
 // What a 2D board gives OstrelGame; checked beside each board.
@@ -260,17 +263,20 @@ void OstrelGame<Board, Lines, Cells, Sides>::flashFigure(int cell) {
   if (rules.holdMs > 0) board().runtime().pause(rules.holdMs, forms::PauseMode::HoldEvents);
 }
 
-// The computer's line shows yellow while it thinks, then turns red.
+// The computer's line shows yellow while it thinks, then turns red; its
+// Orbfield twin shows with it or, where the board says so, after it.
 template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::drawComputerLine(int line, bool closing) {
+  constexpr bool twinFirst = !Board::ostrelRules.twinAfterComputerBlink;
   forms::Line& stroke = board().lineStrokes[line];
   stroke.borderWidth = Board::drawnWidth;
-  if (board().orbfield()) drawTwin(line, turnColour());
+  if (twinFirst && board().orbfield()) drawTwin(line, turnColour());
   stroke.borderColour = palette::flashcolour;
   board().runtime().pause(500, forms::PauseMode::ProcessEvents);
   if constexpr (Board::ostrelRules.showsLastMove) board().lastMove->caption = "Last move: " + forms::numText(line);
   stroke.borderColour = palette::redcolour;
   lineowner[line] = red;
+  if (!twinFirst && board().orbfield()) drawTwin(line, turnColour());
   shell::recordSides(figures(), line, red);
   if (closing) showMovesLeft();
 }

@@ -45,6 +45,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   static constexpr int drawnWidth = 5, settledWidth = 8;
 
   CubeBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the drawing ----
   forms::Array<forms::Line> lineStrokes;      // 1..54 line places, 55..90 extra strokes

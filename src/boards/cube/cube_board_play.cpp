@@ -190,6 +190,7 @@ void CubeBoard::newGame() {
   for (int p = 1; p <= lines; ++p) lineStrokes[p].borderWidth = 1;
   forms::clearTables(lineowner, sideowner, cellscored, celltaken, edgeowner, cubeface, linestate, cubescored);
   resetPoints();
+  circleCounts = {};  // both counts read 0 again: no claim of the last game counts
   circleCounts = {};
   turn = shell::Player::Blue;
   claimTurn.mover = shell::Player::Blue;

@@ -424,6 +424,8 @@ void CubeBoard::designMenus() {
 // ---- load ---------------------------------------------------------------------
 
 void CubeBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  circleCounts = {};
   // Over the window as designed, before the window takes its playing size.
   networkPanel.fit(*this);
   width = 15300;

@@ -36,6 +36,8 @@ class HouseBoard : public forms::Form,
   enum Game { Ostrel = 0, Zendle = 1, Thwonk = 2, SuperThwonk = 3, RibbonThwonk = 4 };
 
   HouseBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the drawing (the panel round it: shell::GamePanel) ----
   forms::Array<forms::Line> lineStrokes;      // lines 1..34

@@ -259,6 +259,8 @@ void LargeSquareBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void LargeSquareBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  blueCells = redCells = 0;
   networkPanel.fit(*this);
   width = 14065;
   height = 10775;

@@ -56,6 +56,8 @@ class RingBoard : public forms::Form,
   static constexpr int drawnWidth = 4;
 
   RingBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the drawings ----
   forms::Array<forms::Line> lineStrokes;        // copy k of line L at 10 L + k

@@ -162,6 +162,7 @@ void RingBoard::clearBoard() {
     }
   movesleft = 80;
   resetPoints();
+  claimCounts = {};
   forms::clearTables(lineowner, sideowner, cellscored, celltaken);
   for (int square = 1; square <= squares; ++square) {
     boxMarkers[square].borderWidth = 1;

@@ -401,6 +401,8 @@ void RingBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void RingBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  claimCounts = {};
   networkPanel.fit(*this);
   keypad.show(false);
   keypad.clearButton->visible = false;

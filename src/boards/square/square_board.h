@@ -47,6 +47,8 @@ class SquareBoard : public forms::Form,
   };
 
   SquareBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the drawn board (the panel round it: shell::GamePanel) ----
   forms::Array<forms::Line> lineStrokes;        // lines 1..60

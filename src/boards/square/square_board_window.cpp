@@ -109,6 +109,8 @@ void SquareBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void SquareBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  blueCells = redCells = 0;
   firstmover = 1;
   height = 9675;
   width = 11600;

@@ -42,6 +42,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   static constexpr int thickRing = 8;             // a claimed, counting or settled square
 
   TesseractBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the drawing ----
   // Drawn cube k's line i is cubeLines[12 (k - 1) + i], and its twin in the

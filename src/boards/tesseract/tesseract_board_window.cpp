@@ -504,6 +504,8 @@ void TesseractBoard::designMenus() {
 // Opened again, the board is as it was the first time: a clean board in
 // the home view, the default game, Blue to move.
 void TesseractBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  claimCounts = {};
   networkPanel.fit(*this);
   width = 15430;
   height = 10880;
@@ -618,6 +620,7 @@ void TesseractBoard::newGame() {
     circleMovesLeft->visible = true;
   }
   resetPoints();
+  claimCounts = {};  // both counts read 0 again: no claim of the last game counts
   const bool redOpens = firstmover != 0;
   firstmover = redOpens ? 0 : 1;
   passTurnTo(!redOpens);

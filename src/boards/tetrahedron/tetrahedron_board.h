@@ -61,6 +61,8 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   static constexpr int openingTicks = 24;
 
   TetrahedronBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the drawing ----
   forms::Array<forms::Line> lineStrokes;        // line places 1..39

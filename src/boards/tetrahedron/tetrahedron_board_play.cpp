@@ -154,6 +154,10 @@ void TetrahedronBoard::recount() {
       } else {
         circle.borderColour = colours::systemWindowText;
       }
+    } else if (circle.borderColour == palette::bluecolour || circle.borderColour == palette::darkredcolour) {
+      // A first side the Thwonk turned black counts for nobody: the
+      // triangle's count has gone, and its player's ring goes with it.
+      circle.borderColour = colours::systemWindowText;
     }
     if (!classicGame(gamemode) || circle.borderWidth == markedWidth) continue;
     bool complete = true;

@@ -292,6 +292,8 @@ void TetrahedronBoard::designMenus() {
 // ---- load and the opening animation ---------------------------------------
 
 void TetrahedronBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  claimCounts = {};
   openingtick = 0;
   fullboard = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
@@ -334,6 +336,8 @@ void TetrahedronBoard::onLoad() {
   newGameButton->enabled = false;
   showKeypadItem->enabled = showGridItem->enabled = false;
   gameMenu->enabled = false;
+  // Nobody can move until the opening's New game names the opener.
+  markTurn(shell::Player::None);
 }
 
 void TetrahedronBoard::celltable() {
@@ -469,6 +473,7 @@ void TetrahedronBoard::newGame() {
   subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = otherGames.menu->enabled = true;
   forms::clearTables(lineowner, sideowner, cellscored, celltaken);
   resetPoints();
+  claimCounts = {};  // both counts read 0 again: no claim of the last game counts
   turn = shell::Player::Blue;
   view = 1;
   if (lineGame()) {

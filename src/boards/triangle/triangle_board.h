@@ -55,6 +55,8 @@ class TriangleBoard : public forms::Form,
   enum Game { Ostrel = 0, Zendle = 1, Thwonk = 2, SuperThwonk = 3, SuperThwonkPlus = 4, LineThwonk = 6 };
 
   TriangleBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the drawn board ----
   forms::Array<forms::Line> lineStrokes;        // lines 1..90

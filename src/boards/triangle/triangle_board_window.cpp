@@ -286,6 +286,8 @@ void TriangleBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void TriangleBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  blueCells = redCells = 0;
   height = 10875;
   width = 14700;
   shell::centreBoardWindow(*this, 300);

@@ -46,6 +46,8 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   static constexpr int freeCircle = 1, takenCircle = 8;
 
   Triangle4dBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the drawing ----
   forms::Array<forms::Line> lineStrokes;        // every copy, keyed by edgeStroke() and groupStroke()

@@ -358,6 +358,9 @@ void Triangle4dBoard::newGame() {
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].borderWidth = freeCircle;
     circles[cell].borderColour = colours::systemWindowText;
+    // The numbers were last styled for the rings of the game being cleared,
+    // and a game cut short never reaches a recount that would restyle them.
+    shell::readableOn(circleClickAreas[cell], circles[cell], palette::boardGrey);
   }
   optionsMenu->enabled = true;
   gamesMenu->enabled = true;
@@ -384,6 +387,7 @@ void Triangle4dBoard::newGame() {
   safeMovesLeft->visible = superHintItem->checked;
   hintsList->visible = bestHintItem->checked;
   resetPoints();
+  claimCounts = {};  // both counts read 0 again: no claim of the last game counts
   resetDrawing();
   linestate.fill(0);
   for (int line = 13; line <= 24; ++line) linestate[line] = absent;

@@ -274,6 +274,8 @@ void Triangle4dBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void Triangle4dBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  claimCounts = {};
   networkPanel.fit(*this);
   firstmover = 1;
   for (int cell = 1; cell <= cells; ++cell) {

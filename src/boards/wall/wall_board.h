@@ -39,6 +39,8 @@ class WallBoard : public forms::Form {
   static constexpr std::int32_t dead = 2;
 
   WallBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the wall ----
   forms::Array<forms::Line> wallOutlines;       // 1..156 under the lines, shown for the built wall

@@ -177,10 +177,9 @@ int WallBoard::computerChoice() {
   return shell::claimWithMostSides(boxes, candidate, sides, 1);
 }
 
-// Both counts read 0 while the box shows yellow.
+// The box shows yellow before it is painted red; the counts stay those of
+// the last recount until the recount after it.
 void WallBoard::computerClaim(int box) {
-  blueScore->caption = numText(0);
-  redScore->caption = numText(0);
   for (int line : cellline[box]) {
     lineStrokes[line].borderWidth = drawnWidth;
     lineStrokes[line].visible = true;

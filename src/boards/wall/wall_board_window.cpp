@@ -225,6 +225,8 @@ void WallBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void WallBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  claimCounts = {};
   keypad.show(showKeypadItem->checked);
   chooseGame(SuperClassic);
   firstmover = 0;
@@ -308,8 +310,8 @@ void WallBoard::newGame() {
     stroke.borderColour = colours::black;
   }
   celltaken.fill(0);
-  blueScore->caption = numText(0);
-  redScore->caption = numText(0);
+  claimCounts = {};
+  claimCounts.show(*blueScore, *redScore);
   claimTurn.mover = shell::Player::Blue;
   statusLine->foreColour = claimTurn.colour();
   statusLine->caption = "Click a circle to begin playing";

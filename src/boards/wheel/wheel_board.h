@@ -38,12 +38,15 @@ class WheelBoard : public forms::Form,
                    public shell::CircleGames<WheelBoard, cells> {
  public:
   static constexpr int drawnWidth = 6;  // a drawn line, in pixels
-  static constexpr shell::OstrelRules ostrelRules{.flashMs = 1000, .holdMs = 250, .fillsCircle = true};
+  static constexpr shell::OstrelRules ostrelRules{
+      .flashMs = 1000, .holdMs = 250, .fillsCircle = true, .twinAfterComputerBlink = true};
 
   // Indices of the Games Menu items; 1 and 5 are separators.
   enum Game { Ostrel = 0, Thwonk = 2, SuperThwonk = 3, SuperThwonkPlus = 4, RibbonThwonk = 6 };
 
   WheelBoard(forms::Runtime& runtime, shell::Services& services);
+  // What the window shows against what its game holds (shell/screen_check.h).
+  std::vector<std::string> screenFaults() const;
 
   // ---- the wheel and the status area ----
   forms::Array<forms::Line> lineStrokes;        // lines 1..91

@@ -115,6 +115,8 @@ void WheelBoard::designMenus() {
 // ---- load -----------------------------------------------------------------
 
 void WheelBoard::onLoad() {
+  // The design shows no count: a window opened again holds none from its last visit.
+  blueCells = redCells = 0;
   firstmover = 1;
   display.place(7800);
   height = 9585;
