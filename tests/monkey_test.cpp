@@ -194,6 +194,27 @@ void runMonkey(unsigned seed, int steps) {
         }
       ASSERT_EQ(triangleBoard.gameover, 1);
     }
+    // Random clicks seldom finish a Thwonk-move game on the full
+    // tetrahedron: half its runs first play one to its end, every free
+    // triangle in order (two players, then against the computer), checked
+    // claim by claim and at every pause, and go on from the finished board.
+    if (seed > 406 && seed <= 412 && step == 0) {
+      auto& tetrahedronBoard =
+          static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
+      if (seed % 2 == 0) rt.chooseMenu(tetrahedronBoard.playerItems[1]);
+      rt.chooseMenu(tetrahedronBoard.boardSizeItems[2]);
+      rt.chooseMenu(tetrahedronBoard.gameItems[tetrahedron::TetrahedronBoard::ThwonkMoveFull]);
+      if (seed % 3 == 0) rt.chooseMenu(*tetrahedronBoard.hideMovesItem);
+      for (int place = 1; place <= tetrahedronBoard.boardCells() && !tetrahedronBoard.gameOver(); ++place) {
+        if (tetrahedronBoard.celltaken[place] != 0) continue;
+        const Label& area = tetrahedronBoard.circleClickAreas[place];
+        rt.click(tetrahedronBoard, area.left + area.width / 2, area.top + area.height / 2);
+        ASSERT_EQ(pauseFault, "") << "seed " << seed << " claim " << place;
+        board_checks::checkProgram(rt, program);
+        if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " claim " << place;
+      }
+      ASSERT_TRUE(tetrahedronBoard.gameOver()) << "seed " << seed;
+    }
     for (; step < steps && !rt.ended(); ++step) {
       monkey.poke(rt, host);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
