@@ -681,6 +681,38 @@ TEST(LargeSquareClaims, TheLastFreeCellIsClaimedInBlackAndTheGameEndsOnce) {
   }
 }
 
+// The pauses before the last free cell is played for nobody are moments the
+// players read the board: until "Thwonk!" the moves left count the person's
+// claim already drawn, and once it reads "Thwonk!" no marker gives anybody
+// a turn.
+TEST(LargeSquareClaims, WhileTheLastCellWaitsTheBoardTellsNoStaleMoveOrTurn) {
+  for (int game : {Board::Thwonk, Board::SuperThwonk, Board::SuperThwonkPlus}) {
+    SCOPED_TRACE(game);
+    Session s;
+    s.players(true);
+    s.game(game);
+    s.size(5);
+    std::vector<std::string> seen;
+    s.host.onPause = [&](bool starting) {
+      if (!starting) return;
+      const Board& b = s.board;
+      if (b.statusLine->caption == "Thwonk!") {
+        if (b.blueTurnMarker->visible || b.redTurnMarker->visible) seen.push_back("a turn marker during Thwonk!");
+      } else if (b.movesLeft->caption != numText(b.freeCircles()) + " moves left") {
+        seen.push_back(b.movesLeft->caption + " with " + numText(b.freeCircles()) + " free");
+      }
+    };
+    while (!s.board.gameOverWords[0].visible) {
+      int next = 0;
+      for (int cell = 1; cell <= cells && !next; ++cell)
+        if (s.board.circleClickAreas[cell].visible && s.board.celltaken[cell] == 0) next = cell;
+      ASSERT_NE(next, 0);
+      s.clickCircle(next);
+    }
+    EXPECT_EQ(seen, std::vector<std::string>{});
+  }
+}
+
 TEST(LargeSquareClaims, TheComputerPrefersTheCellWithTheMostDrawnSides) {
   // Cell 2 gets four sides of mixed colours (92 across the join from 74's
   // bottom), then the computer answers Blue's next claim.

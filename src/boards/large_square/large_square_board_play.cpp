@@ -194,6 +194,8 @@ void LargeSquareBoard::autoClaim(int cell) {
   if (cell < 1 || cell > cells || celltaken[cell] == 1) return;
   celltaken[cell] = 1;
   const bool computers = circleMover == shell::Player::Red;
+  // The last circle played for nobody is nobody's turn while it waits to show.
+  if (playingLastCircle()) blueTurnMarker->visible = redTurnMarker->visible = false;
   runtime().pause(claimPauseMs, PauseMode::HoldEvents);
   takeCircle(cell);
   // The label names the computer's claim, also when the last free cell was
@@ -209,6 +211,9 @@ void LargeSquareBoard::takeCircle(int cell) {
     lineStrokes[line].borderWidth = drawnWidth;
     lineStrokes[line].borderColour = claimColour();
   }
+  // The flow may pause before it recounts (the board read before the last
+  // circle): the moves left already count this claim.
+  movesLeft->caption = numText(freeCircles()) + " moves left";
   afterClaim();
 }
 
