@@ -1053,11 +1053,13 @@ TEST_F(DesktopWindowTest, EnterPressesTheOneDefaultButtonWhereverTheFocusIs) {
 
   QTest::keyClick(&widgetOf(*window.entry), Qt::Key_Return);
   QTest::keyClick(surface, Qt::Key_Return);
-  // The mouse on the other button, then on the window beside the buttons.
+  // The mouse on the other button, then on the window beside the buttons:
+  // a click on the ground moves no focus, so the button keeps it and takes
+  // Enter itself.
   QTest::mouseClick(&enter, Qt::LeftButton);
   QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(280, 30));
-  QTest::keyClick(surface, Qt::Key_Enter);
-  EXPECT_EQ(window.log, (std::vector<std::string>{"new game", "new game", "enter", "new game"}));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+  EXPECT_EQ(window.log, (std::vector<std::string>{"new game", "new game", "enter", "enter"}));
 }
 
 // Two close strokes down x = 80 and x = 120 pixels, each under a click area
@@ -2018,6 +2020,62 @@ TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
         EXPECT_FALSE(QRect(w->mapTo(window.surface(), QPoint()), w->size()).intersects(shown)) << c->name();
       }
     }
+    host.closeAll();
+  }
+}
+
+// A click on the board, on a painted control or on the ground, leaves the
+// keyboard with the keypad's entry: the number typed next goes into it and
+// Enter plays it, on every board with a keypad.
+TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
+  const struct {
+    const char* name;
+    shell::WindowId id;
+    std::function<shell::Keypad&(Form&, desktop::FormWindow&)> open;
+  } cases[] = {
+      {"cube", shell::WindowId::cube,
+       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+         auto& b = static_cast<cube::CubeBoard&>(f);
+         openCubeGame(b, cube::CubeBoard::Ostrel);
+         return openedByItsMenuItem<cube::CubeBoard>(f, w);
+       }},
+      {"large square", shell::WindowId::largeSquare, openedByItsMenuItem<large_square::LargeSquareBoard>},
+      {"triangle", shell::WindowId::triangle, openedByItsMenuItem<triangle::TriangleBoard>},
+      {"tesseract", shell::WindowId::tesseract, openedByItsMenuItem<tesseract::TesseractBoard>},
+      {"tetrahedron", shell::WindowId::tetrahedron,
+       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+         auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
+         host.deliver([&] {
+           while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
+         });
+         w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::OstrelEasy])->trigger();
+         return b.keypad;
+       }},
+      {"4D triangle", shell::WindowId::triangle4d, openedByItsMenuItem<triangle4d::Triangle4dBoard>},
+      {"ring", shell::WindowId::ring, openedByItsMenuItem<ring::RingBoard>},
+      {"wall", shell::WindowId::wall, openedByItsMenuItem<wall::WallBoard>},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form& board = program.window(c.id);
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    shell::Keypad& keypad = c.open(board, window);
+    window.refresh();
+    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*keypad.entry));
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isVisible());
+    QTest::mouseClick(entry, Qt::LeftButton);
+    ASSERT_EQ(window.focusWidget(), entry);
+    // The ground and the middle of the board, wherever no widget lies.
+    for (const QPoint at : {QPoint(3, window.surface()->height() - 3),
+                            QPoint(window.surface()->width() / 2, window.surface()->height() / 2)}) {
+      if (window.surface()->childAt(at)) continue;
+      QTest::mouseClick(window.surface(), Qt::LeftButton, {}, at);
+      EXPECT_EQ(window.focusWidget(), entry) << at.x() << "," << at.y();
+    }
+    QTest::keyClicks(window.focusWidget(), "7");
+    EXPECT_EQ(keypad.entry->text, "7");
     host.closeAll();
   }
 }

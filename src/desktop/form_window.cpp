@@ -171,7 +171,9 @@ void setColours(QWidget* w, Colour back, Colour fore, QPalette::ColorRole backRo
 
 Surface::Surface(QtHost& host, Form& form, QWidget* parent) : QWidget(parent), host_(host), form_(form) {
   setMouseTracking(true);
-  setFocusPolicy(Qt::StrongFocus);
+  // A click on a painted control or on the ground moves no focus, as in the
+  // forms: the keypad's entry keeps the keyboard, and Enter plays its number.
+  setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
