@@ -111,6 +111,16 @@ class DesktopTest : public ::testing::Test {
     program.main().apptitle = app::TitleWindow::titleText;
     host.deliver([&] { program.showAbout(); });
   }
+  // The tetrahedron past its opening, in its first Ostrel, where its keypad
+  // shows.
+  shell::Keypad& keypadAtTheFirstOstrel(Form& form, desktop::FormWindow& window) {
+    auto& board = static_cast<tetrahedron::TetrahedronBoard&>(form);
+    host.deliver([&] {
+      while (board.openingtick < tetrahedron::TetrahedronBoard::openingTicks) board.showNextOpeningStep();
+    });
+    window.actionFor(board.gameItems[tetrahedron::TetrahedronBoard::OstrelEasy])->trigger();
+    return board.keypad;
+  }
 };
 
 TEST_F(DesktopTest, TheTitleShowsItsPictureAndStreamsStars) {
@@ -1975,14 +1985,7 @@ TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
              static_cast<tesseract::TesseractBoard&>(f).inverseViewName.pointer()};
        }},
       {"tetrahedron at the first Ostrel", shell::WindowId::tetrahedron,
-       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
-         auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
-         host.deliver([&] {
-           while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
-         });
-         w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::OstrelEasy])->trigger();
-         return b.keypad;
-       }},
+       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& { return keypadAtTheFirstOstrel(f, w); }},
       {"4D triangle", shell::WindowId::triangle4d, openedByItsMenuItem<triangle4d::Triangle4dBoard>},
       {"ring", shell::WindowId::ring, openedByItsMenuItem<ring::RingBoard>},
       {"wall", shell::WindowId::wall, openedByItsMenuItem<wall::WallBoard>},
@@ -2043,14 +2046,7 @@ TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
       {"triangle", shell::WindowId::triangle, openedByItsMenuItem<triangle::TriangleBoard>},
       {"tesseract", shell::WindowId::tesseract, openedByItsMenuItem<tesseract::TesseractBoard>},
       {"tetrahedron", shell::WindowId::tetrahedron,
-       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
-         auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
-         host.deliver([&] {
-           while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
-         });
-         w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::OstrelEasy])->trigger();
-         return b.keypad;
-       }},
+       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& { return keypadAtTheFirstOstrel(f, w); }},
       {"4D triangle", shell::WindowId::triangle4d, openedByItsMenuItem<triangle4d::Triangle4dBoard>},
       {"ring", shell::WindowId::ring, openedByItsMenuItem<ring::RingBoard>},
       {"wall", shell::WindowId::wall, openedByItsMenuItem<wall::WallBoard>},
