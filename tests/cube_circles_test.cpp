@@ -147,6 +147,26 @@ TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedS
   EXPECT_EQ(board.squareFills[29].borderColour, red);
 }
 
+// The square the computer shows yellow is taken from the moment it shows:
+// a click on it is refused, so the moves left leave it out.
+TEST_F(CubeCircles, WhileTheComputersSquareShowsYellowTheMovesLeftLeaveItOut) {
+  for (int mode :
+       {CubeBoard::ThwonkClassic, CubeBoard::ThwonkSetCount, CubeBoard::SuperClassic, CubeBoard::SuperThwonkMove}) {
+    SCOPED_TRACE(mode);
+    start(mode, false);
+    std::vector<std::string> shown, held;
+    host.after(3000, [&] {  // while the computer's square shows yellow
+      int free = 0;
+      for (int square = 1; square <= 36; ++square) free += taken(square) <= 1;
+      shown.push_back(movesLeft());
+      held.push_back(std::to_string(free) + " moves left");
+    });
+    clickCircle(5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown, held);
+  }
+}
+
 TEST_F(CubeCircles, AClaimInATurnedViewTakesTheSquareShownThere) {
   start(CubeBoard::ThwonkSetCount, true);
   rt.clickControl(board.viewButtons[0]);  // view 2: circle 1 shows square 3

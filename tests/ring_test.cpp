@@ -1010,6 +1010,43 @@ TEST(RingLineThwonk, TheBonusGameEndsWithTheThwonkMoveForNobody) {
   EXPECT_EQ(s.board.resultsList->listCount(), 4);
 }
 
+// Through every pause of a whole game, the flashes and the wait before the
+// results included, the moves left are the moves the game has left, and
+// once none is left no "Your turn" marker shows.
+TEST(RingLineThwonk, EveryPauseShowsTheMovesLeftAndNoTurnOnceNoneIsLeft) {
+  for (int mode :
+       {RingBoard::LineThwonk, RingBoard::LineThwonkMove, RingBoard::ThwonkClassic, RingBoard::SuperSetCount}) {
+    SCOPED_TRACE(mode);
+    LineThwonkSession s(mode);
+    s.twoPlayers();
+    auto freeMoves = [&] {
+      int free = 0;
+      if (s.board.lineThwonkGame()) return s.board.freeLineCount();
+      for (int square = 1; square <= ring::squares; ++square) free += s.board.celltaken[square] == 0;
+      return free;
+    };
+    std::vector<std::string> faults;
+    s.host.onPause = [&](bool) {
+      const int free = freeMoves();
+      if (s.board.movesLeft->caption != std::to_string(free) + " moves left")
+        faults.push_back(s.board.movesLeft->caption + " with " + std::to_string(free) + " left");
+      if (free == 0 && (s.board.blueTurnMarker->visible || s.board.redTurnMarker->visible))
+        faults.push_back("a turn marker with no move left");
+    };
+    while (s.board.gameover == 0) {
+      if (s.board.lineThwonkGame()) {
+        s.board.playLine(s.freeLineLeaving([](int) { return true; }));
+        continue;
+      }
+      int square = 1;
+      while (s.board.celltaken[square] != 0) ++square;
+      s.clickCircle(square);
+    }
+    s.host.onPause = nullptr;
+    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
 TEST(RingLineThwonk, AMoveTakingTheLastTwoLinesEndsTheBonusGameWithoutTheThwonkMove) {
   LineThwonkSession s(RingBoard::LineThwonkMove);
   s.twoPlayers();

@@ -181,6 +181,26 @@ TEST_F(TesseractLinesTwoPlayers, BothRoutesAndTheKeypadPlayTheEdgeTheViewShows) 
   EXPECT_EQ(holds, 16);
 }
 
+// A typed edge is drawn and recorded before the pause that shows it: from
+// then on it is no move left, in every line game.
+TEST_F(TesseractLinesTwoPlayers, WhileATypedEdgeShowsTheMovesLeftLeaveItOut) {
+  for (int mode : {TesseractBoard::Ostrel, TesseractBoard::Zendle, TesseractBoard::Plexor}) {
+    SCOPED_TRACE(mode);
+    game(mode);
+    if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+    newGame();
+    std::vector<std::string> shown, held;
+    host.after(3000, [&] {  // after the edge is recorded, while it still shows
+      shown.push_back(board.movesLeft->caption);
+      held.push_back(std::to_string(board.playableEdges()) + " moves left");
+    });
+    type(std::to_string(tt::gridcaption(20, board.clickview)));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown, held);
+    EXPECT_EQ(held.front(), "31 moves left");
+  }
+}
+
 TEST_F(TesseractLinesTwoPlayers, TakenEdgesAreRefusedAfterTurnsAndWithThinLines) {
   clickPosition(5);
   EXPECT_EQ(board.lineowner[5], TesseractBoard::blueOwner);

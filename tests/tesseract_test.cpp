@@ -481,6 +481,20 @@ TEST_F(TesseractTwoPlayers, AClaimDrawsTheSquaresSidesAndPassesTheTurn) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Invalid move!"});
 }
 
+// The Super Hint counts edges; in a claim game its label counts the squares
+// left to claim, and ticking the hint on or off leaves that count showing.
+TEST_F(TesseractTwoPlayers, TheSuperHintLeavesTheClaimGamesMovesLeftAlone) {
+  for (int mode : {TesseractBoard::ThwonkClassic, TesseractBoard::ThwonkSetCount}) {
+    SCOPED_TRACE(mode);
+    game(mode);
+    for (int toggle = 0; toggle < 2; ++toggle) {
+      rt.chooseMenu(*board.superHintItem);
+      EXPECT_TRUE(board.circleMovesLeft->visible) << toggle;
+      EXPECT_EQ(board.circleMovesLeft->caption, "24 moves left") << toggle;
+    }
+  }
+}
+
 TEST_F(TesseractTwoPlayers, AClaimInATurnedViewTakesTheSquareTheCircleShows) {
   game(TesseractBoard::ThwonkSetCount);
   turn(0);
@@ -556,6 +570,36 @@ TEST_F(TesseractFixture, TheComputerAnswersWithTheLowestSquareWithMostSides) {
   EXPECT_EQ(board.celltaken[7], 2);
   const int answered = std::stoi(board.lastMove->caption.substr(11));
   EXPECT_EQ(board.circles[tt::squareplace(answered, 1)].borderColour, red);
+}
+
+// The computer's square shows red for a moment before the person's turn:
+// from the moment it shows, its ring and the rings it took over are the
+// counts', and it is no move left.
+TEST_F(TesseractFixture, WhileTheComputersSquareShowsTheRingsAndMovesLeftAreTheGames) {
+  for (int mode : {TesseractBoard::ThwonkClassic, TesseractBoard::ThwonkSetCount}) {
+    SCOPED_TRACE(mode);
+    game(mode);
+    std::string rings, held, movesLeft, free;
+    host.after(3000, [&] {  // after the computer's thinking, while its square shows
+      int blueRings = 0, redRings = 0, open = 0;
+      for (int place = 1; place <= tt::squares; ++place) {
+        const Shape& ring = board.circles[place];
+        blueRings += ring.visible && ring.borderColour == blue;
+        redRings += ring.visible && ring.borderColour == red;
+        open += board.celltaken[place] <= 1;
+      }
+      rings = std::to_string(blueRings) + "-" + std::to_string(redRings);
+      held = counts();
+      movesLeft = board.circleMovesLeft->caption;
+      free = std::to_string(open) + " moves left";
+    });
+    click(5);
+    EXPECT_EQ(rings, held);
+    EXPECT_EQ(held, "0-1");  // Red's square 1 takes a side of Blue's 5
+    EXPECT_EQ(movesLeft, free);
+    newGame();  // the computer opens this one
+    newGame();  // the person opens the next case's game
+  }
 }
 
 TEST_F(TesseractTwoPlayers, AFinishedGameStaysFinishedThroughTurnsAndWritesItsRowsOnce) {

@@ -193,6 +193,26 @@ TEST_F(TetrahedronFixture, TheComputerThinksShowsItsCellYellowThenRed) {
   EXPECT_TRUE(board.blueTurnMarker->visible);
 }
 
+// The cell the computer shows yellow is taken from the moment it shows:
+// nobody can claim it any more, so the moves left leave it out.
+TEST_F(TetrahedronFixture, WhileTheComputersCellShowsYellowTheMovesLeftLeaveItOut) {
+  for (int mode : {Board::ThwonkClassicEasy, Board::SuperSetCountEasy, Board::ThwonkMoveFull}) {
+    SCOPED_TRACE(mode);
+    start(mode, false);
+    std::vector<std::string> shown, held;
+    host.after(3000, [&] {  // while the computer's cell shows yellow
+      int free = 0;
+      for (int cell = 1; cell <= board.boardCells(); ++cell) free += board.celltaken[cell] == 0;
+      shown.push_back(board.movesLeft->caption);
+      held.push_back(numText(free));
+    });
+    clickCircle(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown, held);
+    reopen();
+  }
+}
+
 TEST_F(TetrahedronFixture, TheComputerTakesTheMostDrawnSidesLowestFirst) {
   start(Board::ThwonkSetCountEasy, false);
   clickCircle(1);  // every neighbour has one drawn side: the lowest, 3

@@ -560,6 +560,61 @@ TEST(Triangle4dTurn, AtEveryPauseOfAMoveTheMarkersAndStatusNameThePlayerToMove) 
   }
 }
 
+// Through every pause of a whole game (the computer's turns, the flashes of
+// the last line's triangles, the computer's yellow claim) the moves left are
+// the game's, and once no move is left nobody is named to move.
+TEST(Triangle4dTurn, EveryPauseOfAWholeGameShowsTheMovesLeftAndNoTurnOnceNoneIsLeft) {
+  const struct {
+    int mode;
+    bool twoPlayers;
+  } cases[] = {{Triangle4dBoard::Ostrel, false},
+               {Triangle4dBoard::Ostrel, true},
+               {Triangle4dBoard::ThwonkSetCount, false},
+               {Triangle4dBoard::ThwonkClassic, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + (c.twoPlayers ? " two players" : " one player"));
+    OwnBoard b;
+    Triangle4dBoard& board = b.board;
+    b.rt.chooseMenu(board.gameItems[c.mode]);
+    if (c.twoPlayers) b.rt.chooseMenu(board.playerItems[2]);
+    const bool lines = c.mode == Triangle4dBoard::Ostrel;
+    auto freeMoves = [&] {
+      int free = 0;
+      for (int n = 1; n <= t4::lines; ++n) free += lines && board.linestate[n] == 0;
+      for (int n = 1; n <= t4::cells; ++n)
+        free += !lines && board.circles[n].borderWidth == Triangle4dBoard::freeCircle;
+      return free;
+    };
+    std::vector<std::string> faults;
+    b.host.onPause = [&](bool) {
+      const int free = freeMoves();
+      const std::string left = std::to_string(free) + (free == 1 ? " move left" : " moves left");
+      if (board.movesLeft->caption != left) faults.push_back(board.movesLeft->caption + " with " + left);
+      // The computer's own last claim, while it shows yellow, is still its move.
+      bool computerClaims = false;
+      for (int n = 1; n <= t4::cells; ++n)
+        computerClaims = computerClaims || board.circles[n].borderColour == palette::flashcolour;
+      if (free == 0 && !computerClaims &&
+          (board.blueTurnMarker->visible || board.redTurnMarker->visible ||
+           board.statusLine->caption.find("turn") != std::string::npos))
+        faults.push_back("\"" + board.statusLine->caption + "\" or a marker with no move left");
+    };
+    for (int moves = 0; moves < t4::lines && !board.gameOverWords[0].visible; ++moves) {
+      int move = 1;
+      if (lines) {
+        while (board.linestate[move] != 0) ++move;
+        b.line(move);
+      } else {
+        while (board.circles[move].borderWidth != Triangle4dBoard::freeCircle) ++move;
+        b.cell(move);
+      }
+    }
+    b.host.onPause = nullptr;
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
 TEST_F(Triangle4dFixture, NewGameDuringTheComputersPauseGivesAFreshBoard) {
   host.scriptRandom({0.0});
   host.at(200, [&] { rt.chooseMenu(*board.newGameItem); });

@@ -492,6 +492,31 @@ TEST_F(WallFixture, WhileTheComputersBoxFlashesTheCountsAreTheGames) {
   }
 }
 
+// The box the computer shows yellow is taken from the moment it shows:
+// nobody can claim it any more, so the moves left leave it out.
+TEST_F(WallFixture, WhileTheComputersBoxFlashesTheMovesLeftLeaveItOut) {
+  for (int mode :
+       {WallBoard::ThwonkClassic, WallBoard::ThwonkSetCount, WallBoard::SuperClassic, WallBoard::SuperSetCount}) {
+    SCOPED_TRACE(mode);
+    game(mode);
+    std::vector<std::string> shown, held;
+    auto look = [&] {
+      int free = 0;
+      for (int box = 1; box <= wall::boxes; ++box) free += board.inWall(box) && board.celltaken[box] == 0;
+      shown.push_back(board.movesLeft->caption);
+      held.push_back(numText(free) + " moves left");
+    };
+    for (int box : {1, 13}) {
+      host.after(2500, look);  // the flash runs from 2 to 4 seconds after the claim
+      click(box);
+    }
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown, held);
+    newGame();  // the computer opens this one
+    newGame();  // the person opens the next case's game
+  }
+}
+
 TEST_F(WallFixture, TheComputersSuperClaimPaintsItsNeighboursRedAfterItsBox) {
   game(WallBoard::SuperSetCount);
   bool neighbourDrawnDuringFlash = true;

@@ -6,14 +6,36 @@
 #pragma once
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "forms/controls.h"
 #include "forms/numbers.h"
+#include "shell/grid_numbers.h"
+#include "shell/palette.h"
 #include "shell/player.h"
 #include "shell/results.h"
 
 namespace shell {
+
+// What the places first..last show in each player's colour, and how many
+// show the flash colour of the computer's claim (colourOf gives 0 for a
+// place that shows nothing).
+struct ColoursShown {
+  Counts players;
+  int flashing = 0;
+};
+template <class ColourOf>
+ColoursShown coloursShown(int first, int last, ColourOf colourOf, forms::Colour blue, forms::Colour red) {
+  ColoursShown shown;
+  for (int place = first; place <= last; ++place) {
+    const forms::Colour c = colourOf(place);
+    shown.players.blue += c == blue;
+    shown.players.red += c == red;
+    shown.flashing += c == palette::flashcolour;
+  }
+  return shown;
+}
 
 class ScreenFaults {
  public:
@@ -33,12 +55,79 @@ class ScreenFaults {
   // The turn markers name `mover`, or nobody; a marker never names a
   // player who is not to move.
   void markers(const forms::Label& blueMarker, const forms::Label& redMarker, Player mover) {
-    expect(!blueMarker.visible || mover == Player::Blue, "Blue's turn marker shows while Blue is not to move");
-    expect(!redMarker.visible || mover == Player::Red, "Red's turn marker shows while Red is not to move");
+    expect(!blueMarker.visible || mover == Player::Blue,
+           std::string("Blue's turn marker shows while ") + nameOf(mover) + " is to move");
+    expect(!redMarker.visible || mover == Player::Red,
+           std::string("Red's turn marker shows while ") + nameOf(mover) + " is to move");
+  }
+  // The status line names nobody but `mover` as the one to play next.
+  void statusNames(const forms::Label& status, Player mover) {
+    const std::string& text = status.caption;
+    if (text.find("turn") == std::string::npos && text.find("again") == std::string::npos) return;
+    const bool blue = text.find("Blue") != std::string::npos, red = text.find("Red") != std::string::npos;
+    expect((!blue || mover == Player::Blue) && (!red || mover == Player::Red),
+           "the status line reads \"" + text + "\" while " + nameOf(mover) + " is to move");
+  }
+  // Markers and status together: they name the player to move, or nobody.
+  void toMove(const forms::Label& blueMarker, const forms::Label& redMarker, const forms::Label& status, Player mover) {
+    markers(blueMarker, redMarker, mover);
+    statusNames(status, mover);
+  }
+  // At GAME OVER no marker shows and the status line announces no next move.
+  void gameOver(const forms::Label& blueMarker, const forms::Label& redMarker, const forms::Label& status) {
+    markers(blueMarker, redMarker, Player::None);
+    for (const char* announcing : {"turn", "again", "score!", "Score!"})
+      expect(status.caption.find(announcing) == std::string::npos,
+             "the status line reads \"" + status.caption + "\" at GAME OVER");
+  }
+  // A caption reads the text the board writes for what the game holds.
+  void reads(const char* what, const forms::Label& shown, const std::string& held) {
+    expect(shown.caption == held,
+           std::string(what) + " reads \"" + shown.caption + "\" while the game holds \"" + held + "\"");
+  }
+  // The figures ringed or marked in each player's colour are as many as
+  // that player's count; a figure the computer is showing as its claim (in
+  // the flash colour) still counts for whoever held it until the recount
+  // that follows the claim.
+  void marks(const char* what, ColoursShown shown, Counts held) {
+    const auto agree = [&](const char* player, int marked, int counted) {
+      expect(marked <= counted && counted <= marked + shown.flashing,
+             std::string(what) + " in " + player + "'s colour: " + forms::numText(marked) + ", while " + player +
+                 "'s count holds " + forms::numText(counted));
+    };
+    agree("Blue", shown.players.blue, held.blue);
+    agree("Red", shown.players.red, held.red);
+    expect(held.blue + held.red <= shown.players.blue + shown.players.red + shown.flashing,
+           std::string(what) + ": more figures count than show a player's colour or the computer's claim");
+  }
+  // A number over a circle wears the colours readableOn() gives it for the
+  // circle as it is now, so that it reads on its ground.
+  void readable(const char* what, const forms::Label& number, const forms::Shape& circle, forms::Colour windowBack) {
+    struct Look {
+      forms::Colour fore, back;
+      forms::BackStyle backStyle;
+      bool fitsText, outlinesText;
+      bool operator==(const Look&) const = default;
+    };
+    const auto lookOf = [](const forms::Label& l) {
+      return Look{l.foreColour, l.backColour, l.backStyle, l.backFitsText, l.backOutlinesText};
+    };
+    // The styling is worked out on the number itself and put back at once:
+    // the board stays as the player sees it.
+    auto& styled = const_cast<forms::Label&>(number);
+    const Look shown = lookOf(number);
+    readableOn(styled, circle, windowBack);
+    Look reads = lookOf(number);
+    std::tie(styled.foreColour, styled.backColour, styled.backStyle, styled.backFitsText, styled.backOutlinesText) =
+        std::tie(shown.fore, shown.back, shown.backStyle, shown.fitsText, shown.outlinesText);
+    // A transparent back is not seen, whatever colour it keeps.
+    if (reads.backStyle == forms::BackStyle::Transparent && shown.backStyle == reads.backStyle) reads.back = shown.back;
+    expect(shown == reads, std::string(what) + " \"" + number.caption + "\" does not read on its circle");
   }
   std::vector<std::string> take() { return std::move(lines_); }
 
  private:
+  static const char* nameOf(Player p) { return p == Player::Blue ? "Blue" : p == Player::Red ? "Red" : "nobody"; }
   std::vector<std::string> lines_;
 };
 

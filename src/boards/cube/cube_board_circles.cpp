@@ -259,6 +259,8 @@ void CubeBoard::computerCircleClaim(int square) {
   squareFills[place].borderWidth = settledWidth;
   squareFills[place].visible = true;
   celltaken[square] = owner(claimTurn.colour());
+  // The yellow square is the computer's already: the moves left no longer count it.
+  showClaimsLeft();
   runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
   for (int k = 1; k <= 4; ++k) {
     const int line = sides[k];

@@ -1,16 +1,53 @@
 #include "boards/cube/cube_board.h"
+#include "forms/numbers.h"
+#include "shell/palette.h"
 #include "shell/screen_check.h"
 
 namespace cube {
 
-// The counts shown are the counts the game holds, at every moment a player
-// can look, pauses inside a move included.
+namespace palette = shell::palette;
+
+// What the window tells the player, at every moment a player can look,
+// pauses inside a move included.
 std::vector<std::string> CubeBoard::screenFaults() const {
   shell::ScreenFaults faults;
-  if (gamemode == Ostrel || gamemode == PlexorLines)
+  const auto movesLeftText = [](int left) { return forms::numText(left) + " moves left"; };
+  if (gamemode == Ostrel || gamemode == PlexorLines) {
     faults.counts(*blueScore, *redScore, points);
-  else if (circleMode())
+    int free = 0;
+    for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
+    // The computer's last line of its turn counts as drawn from the moment it is chosen.
+    if (!(busy == 1 && lineMovesLeft->caption == movesLeftText(free - 1)))
+      faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
+    // While the computer draws, only its own marker may show; with no line free, none.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                  free == 0   ? shell::Player::None
+                  : busy == 1 ? shell::Player::Red
+                              : turn);
+  } else if (circleMode()) {
     faults.counts(*blueScore, *redScore, circleCounts);
+    int free = 0;
+    for (int square = 1; square <= squares; ++square) free += celltaken[square] <= 1;
+    faults.reads("The moves left", *circleMovesLeft, movesLeftText(free));
+    const auto ring = [&](int place) {
+      const forms::Shape& r = squareFills[place];
+      return r.visible && r.borderWidth == settledWidth ? r.borderColour : 0;
+    };
+    const auto rings = shell::coloursShown(1, squares, ring, palette::bluecolour, palette::redcolour);
+    // A square's ring is in a player's colour exactly while its four sides are, so it counts for them; Plexor
+    // (Squares) counts cubes, and rings no square for anybody.
+    if (gamemode != PlexorSquares)
+      faults.marks("Rings", rings, circleCounts);
+    else
+      faults.marks("Rings", rings, {});
+    // The claim under way is claimTurn's, and the computer's square showing yellow is still its move; with no square
+    // free nobody is to move.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                  rings.flashing > 0 && gamemode != PlexorSquares ? shell::Player::Red
+                  : free == 0                                     ? shell::Player::None
+                                                                  : claimTurn.mover);
+  }
+  if (gameOverWords[0].visible) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();
 }
 

@@ -62,6 +62,11 @@ void RingBoard::takeGroup(int line) {
     drawLine(*taken, mover);
   }
   for (int taken : group) drawLine(taken, palette::flashcolour);
+  // The flashing group is taken already: the moves left no longer count it,
+  // and after the last one nobody is to move.
+  const int left = freeLineCount();
+  movesLeft->caption = numText(left) + " moves left";
+  if (left == 0) shell::endTurnDisplay(shell::scoreboardOf(*this));
   runtime().pause(groupFlashMs, PauseMode::HoldEvents);
   for (int taken : group) drawLine(taken, mover);
   passTurn();
@@ -96,6 +101,8 @@ bool RingBoard::lineThwonkGoesOn() {
     return false;
   }
   if (movesleft > 0) return true;
+  // No move is left: nobody is to move while the board waits.
+  shell::endTurnDisplay(shell::scoreboardOf(*this));
   runtime().pause(replyPauseMs, PauseMode::HoldEvents);
   endOfGame(claimCounts);
   return false;
@@ -113,12 +120,15 @@ void RingBoard::thwonkMove() {
   statusLine->foreColour = palette::thwonkcolour;
   statusPlayer.reset();
   statusLine->caption = "Thwonk!";
+  // The program's own last move: nobody is to move from here on.
+  shell::endTurnDisplay(shell::scoreboardOf(*this));
   const std::vector<int> group = movegroup(line);
   for (int taken : group) {
     lineowner[taken] = 0;
     setSideOwners(taken, 0);
     drawLine(taken, palette::flashcolour);
   }
+  movesLeft->caption = numText(freeLineCount()) + " moves left";
   runtime().pause(groupFlashMs, PauseMode::HoldEvents);
   for (int taken : group) drawLine(taken, palette::thwonkcolour);
   recountLineThwonk();

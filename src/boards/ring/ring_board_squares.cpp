@@ -109,6 +109,8 @@ void RingBoard::hideLostBoxes() {
 }
 
 void RingBoard::endSquareGame(int pauseMs) {
+  // No move is left: nobody is to move while the board waits.
+  shell::endTurnDisplay(shell::scoreboardOf(*this));
   runtime().pause(pauseMs, PauseMode::HoldEvents);
   endOfGame(claimCounts);
 }

@@ -1,14 +1,47 @@
 #include "boards/ring/ring_board.h"
+#include "forms/numbers.h"
+#include "shell/palette.h"
 #include "shell/screen_check.h"
 
 namespace ring {
 
-// The counts shown are the counts the game holds, at every moment a player
-// can look, pauses inside a move included.
+namespace palette = shell::palette;
+
+// What the window tells the player, at every moment a player can look,
+// pauses inside a move included.
 std::vector<std::string> RingBoard::screenFaults() const {
   shell::ScreenFaults faults;
-  faults.counts(*blueScore, *redScore,
-                gamemode == Ostrel ? static_cast<shell::Counts>(points) : static_cast<shell::Counts>(claimCounts));
+  const auto movesLeftText = [](int left) { return forms::numText(left) + " moves left"; };
+  int free = 0;
+  if (gamemode == Ostrel) {
+    faults.counts(*blueScore, *redScore, points);
+    for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
+    // The computer records its line as it chooses it, and counts it off once it is drawn in its colour.
+    if (!(busy == 1 && movesLeft->caption == movesLeftText(free + 1)))
+      faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    // While the computer draws, only its own marker may show, also while it thinks over the last line it has
+    // chosen; with no line free, none.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                  busy == 1   ? shell::Player::Red
+                  : free == 0 ? shell::Player::None
+                              : turn);
+  } else {
+    faults.counts(*blueScore, *redScore, claimCounts);
+    // A square's marker is in a player's colour exactly while its four sides are, so it counts for them.
+    const auto mark = [&](int square) { return boxMarkers[square].visible ? boxMarkers[square].borderColour : 0; };
+    faults.marks("Square markers", shell::coloursShown(1, squares, mark, palette::bluecolour, palette::redcolour),
+                 claimCounts);
+    if (lineThwonkGame()) {
+      free = freeLineCount();
+    } else {
+      for (int square = 1; square <= squares; ++square) free += celltaken[square] == 0;
+    }
+    faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    // The status line's colour holds the mover; the Thwonk move is nobody's, and with no move left nobody is to move.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                  free == 0 ? shell::Player::None : statusPlayer.value_or(shell::Player::None));
+  }
+  if (gameover == 1) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();
 }
 

@@ -141,8 +141,10 @@ void TesseractBoard::computerClaim() {
   ring.borderWidth = thickRing;
   ring.visible = true;
   celltaken[square] = 2;
-  runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
+  // The red square and the squares it takes over count from the moment they show, and the square is no move left.
   recountClaims();
+  shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
+  runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
   if (claimGameGoesOn()) suddenDeath.restart(onePlayer());
 }
 

@@ -100,6 +100,8 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   linestate[edge] = static_cast<std::int32_t>(colour);
   lastMoveOf(edge);
   recordEdge(edge, owner);
+  // The edge is drawn from here on, through the pause that shows it too.
+  if (gamemode != LineThwonk) showMovesLeft();
   markPosition(position, colour);
   if (gamemode != LineThwonk) {
     for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).borderWidth = takenWidth;

@@ -664,6 +664,8 @@ void TesseractBoard::toggleHint() { hintItem->checked = !hintItem->checked; }
 
 void TesseractBoard::toggleSuperHint() {
   superHintItem->checked = !superHintItem->checked;
+  // The claim games count their squares left on the same label: the hint keeps off it.
+  if (claimGame()) return;
   circleMovesLeft->visible = superHintItem->checked;
   circleMovesLeft->caption = "32 non-scoring moves left";
 }

@@ -212,6 +212,8 @@ void TetrahedronBoard::computerReply(bool& replied) {
   statusLine->foreColour = palette::darkredcolour;
   replied = true;
   celltaken[cell] = 1;
+  // The yellow cell is the computer's already: the moves left no longer count it.
+  countMovesLeft();
   for (int side = 1; side <= 3; ++side) {
     Line& stroke = lineStrokes[cellline[place][side]];
     stroke.borderWidth = drawnWidth;

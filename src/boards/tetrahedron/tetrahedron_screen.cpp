@@ -1,14 +1,45 @@
 #include "boards/tetrahedron/tetrahedron_board.h"
+#include "forms/numbers.h"
+#include "shell/palette.h"
 #include "shell/screen_check.h"
 
 namespace tetrahedron {
 
-// The counts shown are the counts the game holds, at every moment a player
-// can look, pauses inside a move included.
+namespace palette = shell::palette;
+
+// What the window tells the player, at every moment a player can look,
+// pauses inside a move included.
 std::vector<std::string> TetrahedronBoard::screenFaults() const {
   shell::ScreenFaults faults;
-  faults.counts(*blueScore, *redScore,
-                lineGame() ? static_cast<shell::Counts>(points) : static_cast<shell::Counts>(claimCounts));
+  if (lineGame()) {
+    faults.counts(*blueScore, *redScore, points);
+    const int free = freeLines();
+    // The computer's last line of its turn counts as drawn from the moment it is chosen.
+    if (!(busy == 1 && movesLeft->caption == forms::numText(free - 1)))
+      faults.reads("The moves left", *movesLeft, forms::numText(free));
+    // While the computer draws, only its own marker may show; with no line free, none.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                  free == 0   ? shell::Player::None
+                  : busy == 1 ? shell::Player::Red
+                              : turn);
+  } else {
+    faults.counts(*blueScore, *redScore, claimCounts);
+    // A triangle's ring is in a player's colour exactly while its three sides are, so it counts for them;
+    // yellow (the computer's claim showing) and black count for nobody.
+    const auto ring = [&](int place) { return circles[place].visible ? circles[place].borderColour : 0; };
+    const auto rings = shell::coloursShown(1, boardCells(), ring, palette::bluecolour, palette::darkredcolour);
+    faults.marks("Rings", rings, claimCounts);
+    int free = 0;
+    for (int cell = 1; cell <= boardCells(); ++cell) free += celltaken[cell] == 0;
+    faults.reads("The moves left", *movesLeft, forms::numText(free));
+    // The claim games take their turn from the markers; the computer's claim showing yellow is still its move,
+    // and with no triangle free nobody is to move.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                  rings.flashing > 0 ? shell::Player::Red
+                  : free == 0        ? shell::Player::None
+                                     : markedPlayer);
+  }
+  if (gameOver()) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();
 }
 

@@ -55,6 +55,11 @@ void Triangle4dBoard::drawLine(int line) {
   scored = 0;
   --movesleft;
   showMovesLeft();
+  // The last line leaves nobody to move, already while its triangles flash.
+  if (movesleft == 0) {
+    markTurn(shell::Player::None);
+    statusLine->caption.clear();
+  }
   const int move = moveOfLine(line);
   lineNumbers[move].visible = false;
   lastMove->caption = "Last move: " + numText(move);
@@ -65,11 +70,14 @@ void Triangle4dBoard::drawLine(int line) {
   }
   linestate[line] = shell::ownerValue(turn);
   scoreLine(line);
+  if (movesleft == 0) {
+    endGame(points);
+    return;
+  }
   if (scored == 0)
     passLineTurn();
   else if (turn == shell::Player::Blue)
     suddenDeath.restart(onePlayer());
-  if (movesleft == 0) endGame(points);
 }
 
 void Triangle4dBoard::passLineTurn() {
@@ -204,13 +212,13 @@ void Triangle4dBoard::claimCircle(int cell) {
     return;
   }
   circle.borderWidth = takenCircle;
+  --movesleft;
   lastMove->caption = "Last move: " + numText(cell);
   playClaim(cell);
 }
 
 // The claim from the count of moves on, for a person's cell and the computer's.
 void Triangle4dBoard::playClaim(int cell) {
-  --movesleft;
   showMovesLeft();
   // After the end of a round neither marker shows, and Blue is named.
   const bool blueMoves = markedPlayer == shell::Player::Blue;
@@ -318,6 +326,9 @@ void Triangle4dBoard::computerClaim() {
   Shape& circle = circles[cell];
   circle.borderColour = palette::flashcolour;
   circle.borderWidth = takenCircle;
+  // The yellow cell is the computer's already: the moves left no longer count it.
+  --movesleft;
+  showMovesLeft();
   paintClaimedCell(cell, palette::flashcolour);
   runtime().pause(2000, PauseMode::HoldEvents);
   playClaim(cell);

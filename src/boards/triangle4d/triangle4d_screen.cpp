@@ -1,14 +1,54 @@
 #include "boards/triangle4d/triangle4d_board.h"
+#include "forms/numbers.h"
+#include "shell/palette.h"
 #include "shell/screen_check.h"
 
 namespace triangle4d {
 
-// The counts shown are the counts the game holds, at every moment a player
-// can look, pauses inside a move included.
+namespace palette = shell::palette;
+
+namespace {
+// The board writes "1 move left", and "N moves left" for any other count.
+std::string movesLeftText(int left) { return forms::numText(left) + (left == 1 ? " move left" : " moves left"); }
+}  // namespace
+
+// What the window tells the player, at every moment a player can look,
+// pauses inside a move included.
 std::vector<std::string> Triangle4dBoard::screenFaults() const {
   shell::ScreenFaults faults;
-  faults.counts(*blueScore, *redScore,
-                gamemode == Ostrel ? static_cast<shell::Counts>(points) : static_cast<shell::Counts>(claimCounts));
+  const bool over = gameOverWords[0].visible;
+  if (gamemode == Ostrel) {
+    faults.counts(*blueScore, *redScore, points);
+    int free = 0;
+    for (int line = 1; line <= lines; ++line) free += linestate[line] == 0;
+    faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    // The computer's whole turn is Red's; with no line free nobody is to move.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                  free == 0   ? shell::Player::None
+                  : busy == 1 ? shell::Player::Red
+                              : turn);
+  } else {
+    faults.counts(*blueScore, *redScore, claimCounts);
+    // A cell's ring is in a player's colour exactly while its three sides are, so it counts for them; yellow (the
+    // computer's claim showing), magenta and black count for nobody.
+    const auto ring = [&](int cell) { return circles[cell].visible ? circles[cell].borderColour : 0; };
+    const auto rings = shell::coloursShown(1, cells, ring, palette::bluecolour, palette::darkredcolour);
+    faults.marks("Rings", rings, claimCounts);
+    int free = 0;
+    for (int cell = 1; cell <= cells; ++cell) free += circles[cell].borderWidth == freeCircle;
+    faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    // The claim games take their turn from the markers; the computer's claim showing yellow is still its move,
+    // and with no cell free nobody is to move.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                  rings.flashing > 0 ? shell::Player::Red
+                  : free == 0        ? shell::Player::None
+                                     : markedPlayer);
+  }
+  // The cell numbers stand on the rings, whose colours every claim and every New game may change.
+  for (int cell = 1; cell <= cells; ++cell)
+    if (circles[cell].visible && circleClickAreas[cell].visible && !circleClickAreas[cell].caption.empty())
+      faults.readable("Cell number", circleClickAreas[cell], circles[cell], palette::boardGrey);
+  if (over) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();
 }
 

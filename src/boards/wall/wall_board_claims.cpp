@@ -186,6 +186,8 @@ void WallBoard::computerClaim(int box) {
   }
   lastMove->caption = lastMoveText(box);
   celltaken[box] = owner(claimTurn.colour());
+  // The flashing box is the computer's already: the moves left no longer count it.
+  shell::showClaimsLeft(celltaken, boxcount, *movesLeft);
   Shape& ring = circles[box];
   ring.borderWidth = drawnWidth;
   circleClickAreas[box].caption.clear();

@@ -1,13 +1,34 @@
 #include "boards/wall/wall_board.h"
+#include "forms/numbers.h"
+#include "shell/palette.h"
 #include "shell/screen_check.h"
 
 namespace wall {
 
-// The counts shown are the counts the game holds, at every moment a player
-// can look, pauses inside a move included.
+namespace palette = shell::palette;
+
+// What the window tells the player, at every moment a player can look,
+// pauses inside a move included.
 std::vector<std::string> WallBoard::screenFaults() const {
   shell::ScreenFaults faults;
   faults.counts(*blueScore, *redScore, claimCounts);
+  // A box's oval is in a player's colour exactly while its four sides are, so it counts for them; yellow (the
+  // computer's claim showing), magenta and black count for nobody.
+  const auto ring = [&](int box) { return circles[box].visible ? circles[box].borderColour : 0; };
+  const auto rings = shell::coloursShown(1, boxes, ring, palette::bluecolour, palette::redcolour);
+  faults.marks("Rings", rings, claimCounts);
+  int free = 0;
+  for (int box = 1; box <= boxes; ++box) free += inWall(box) && celltaken[box] == 0;
+  // New game writes the bare number, a claim the number and " moves left".
+  const std::string left = forms::numText(free);
+  faults.reads("The moves left", *movesLeft, movesLeft->caption == left ? left : left + " moves left");
+  // The claim under way is claimTurn's, the computer's included, and its box showing yellow is still its move;
+  // with no box free nobody is to move.
+  faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
+                rings.flashing > 0 ? shell::Player::Red
+                : free == 0        ? shell::Player::None
+                                   : claimTurn.mover);
+  if (gameOver()) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();
 }
 
