@@ -662,4 +662,19 @@ TEST(TriangleClaimClock, RunsOnlyWhileThePersonThinksAgainstTheComputer) {
   EXPECT_FALSE(v.board.suddenDeath.running());
 }
 
+// A game chosen between games shows who opens it: after a claim game that
+// Red opened, the line game chosen next names the line game's opener, not
+// Red's claim.
+TEST(TriangleChosenGame, TheMarkersNameWhoOpensTheGameChosen) {
+  Session s;
+  s.players(2);
+  s.choose(s.board.gameItems[Board::Thwonk]);
+  s.newGame();  // Red opens this one
+  ASSERT_TRUE(s.board.redTurnMarker->visible);
+  s.choose(s.board.gameItems[Board::Ostrel]);
+  EXPECT_EQ(s.board.turn, shell::Player::Blue);
+  s.expectTurnMarker(false);
+  EXPECT_TRUE(s.board.screenFaults().empty());
+}
+
 }  // namespace

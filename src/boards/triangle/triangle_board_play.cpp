@@ -54,6 +54,14 @@ void TriangleBoard::chooseGame(int index) {
       break;
   }
   if (claimGame()) statusLine->caption = "Click a circle to begin playing";
+  // The markers name who is to move in the game now chosen, not in the
+  // last one: the line game's drawer, or the circle flow's claimer.
+  if (ostrelOrZendle()) {
+    showTurnMarkers();
+  } else if (claimGame()) {
+    blueTurnMarker->visible = circleMover == shell::Player::Blue;
+    redTurnMarker->visible = circleMover == shell::Player::Red;
+  }
   chooseSize(checkedSize());
   shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
