@@ -124,6 +124,35 @@ class ScreenFaults {
     if (reads.backStyle == forms::BackStyle::Transparent && shown.backStyle == reads.backStyle) reads.back = shown.back;
     expect(shown == reads, std::string(what) + " \"" + number.caption + "\" does not read on its circle");
   }
+  // The circles filled in each player's colour are the cells the game
+  // counts for that player; the flash colour is nobody's. Where a board
+  // hides the circles outside its size, only the shown ones count.
+  void fills(const forms::Array<forms::Shape>& circles, Counts held, bool shownOnly) {
+    Counts filled;
+    circles.forEach([&](int, const forms::Shape& circle) {
+      if (shownOnly && !circle.visible) return;
+      filled.blue += circle.fillColour == palette::bluecolour;
+      filled.red += circle.fillColour == palette::redcolour;
+    });
+    expect(filled.blue == held.blue && filled.red == held.red,
+           "the circles filled Blue and Red are " + forms::numText(filled.blue) + " and " + forms::numText(filled.red) +
+               " while the game counts " + forms::numText(held.blue) + " and " + forms::numText(held.red));
+  }
+  // A number shown over a circle takes the colour the shared rule gives the
+  // ground its figures stand on: its own back where it has one, else the
+  // circle's fill, else the window's.
+  void numbersOnFills(const forms::Array<forms::Label>& numbers, const forms::Array<forms::Shape>& circles,
+                      forms::Colour windowBack) {
+    numbers.forEach([&](int cell, const forms::Label& number) {
+      if (number.caption.empty() || !number.visible) return;
+      const forms::Shape& circle = circles[cell];
+      const forms::Colour ground = number.backStyle == forms::BackStyle::Opaque  ? number.backColour
+                                   : circle.fillStyle == forms::FillStyle::Solid ? circle.fillColour
+                                                                                 : windowBack;
+      expect(number.foreColour == numberColourOn(ground),
+             "the number " + number.caption + " does not read on its circle");
+    });
+  }
   std::vector<std::string> take() { return std::move(lines_); }
 
  private:
