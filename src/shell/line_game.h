@@ -227,6 +227,12 @@ class LineGame {
     showTurnMarkers();
     return drew;
   }
+  // Whom the screen must name as the one to move with `freeLines` left:
+  // nobody once none is, Red through the computer's own lines, else the
+  // drawer of the next line.
+  Player lineMover(int freeLines) const {
+    return freeLines == 0 ? Player::None : busy == 1 ? Player::Red : turn;
+  }
   void showTurnMarkers() { markTurn(turn); }
   // The markers name `p` (neither for nobody); a board's claim games take
   // their turn from markedPlayer.

@@ -20,10 +20,7 @@ std::vector<std::string> CubeBoard::screenFaults() const {
     if (!(busy == 1 && lineMovesLeft->caption == movesLeftText(free - 1)))
       faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
     // While the computer draws, only its own marker may show; with no line free, none.
-    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
-                  free == 0   ? shell::Player::None
-                  : busy == 1 ? shell::Player::Red
-                              : turn);
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (circleMode()) {
     faults.counts(*blueScore, *redScore, circleCounts);
     int free = 0;

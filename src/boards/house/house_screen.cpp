@@ -11,7 +11,7 @@ std::vector<std::string> HouseBoard::screenFaults() const {
   shell::ScreenFaults faults;
   // The computer's lines are its own move, whatever `turn` says meanwhile;
   // with no line free nobody is to move.
-  const shell::Player mover = freeLineCount() == 0 ? shell::Player::None : busy == 1 ? shell::Player::Red : turn;
+  const shell::Player mover = lineMover(freeLineCount());
 
   faults.counts(*blueScore, *redScore, points);
   // The markers and the status name the player to move, or nobody.

@@ -18,10 +18,7 @@ std::vector<std::string> TesseractBoard::screenFaults() const {
     const bool closing = busy == 1 && movesLeft->caption == forms::numText(free - 1) + " moves left";
     if (!closing) faults.reads("The moves left", *movesLeft, forms::numText(free) + " moves left");
     // While the computer draws, only its own marker may show; with no edge free, none.
-    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
-                  free == 0   ? shell::Player::None
-                  : busy == 1 ? shell::Player::Red
-                              : turn);
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (claimGame()) {
     faults.counts(*blueScore, *redScore, claimCounts);
     // A square's ring is in a player's colour exactly while its four sides are, so it counts for them.

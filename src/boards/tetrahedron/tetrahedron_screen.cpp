@@ -18,10 +18,7 @@ std::vector<std::string> TetrahedronBoard::screenFaults() const {
     if (!(busy == 1 && movesLeft->caption == forms::numText(free - 1)))
       faults.reads("The moves left", *movesLeft, forms::numText(free));
     // While the computer draws, only its own marker may show; with no line free, none.
-    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
-                  free == 0   ? shell::Player::None
-                  : busy == 1 ? shell::Player::Red
-                              : turn);
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else {
     faults.counts(*blueScore, *redScore, claimCounts);
     // A triangle's ring is in a player's colour exactly while its three sides are, so it counts for them;

@@ -23,10 +23,7 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     for (int line = 1; line <= lines; ++line) free += linestate[line] == 0;
     faults.reads("The moves left", *movesLeft, movesLeftText(free));
     // The computer's whole turn is Red's; with no line free nobody is to move.
-    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
-                  free == 0   ? shell::Player::None
-                  : busy == 1 ? shell::Player::Red
-                              : turn);
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else {
     faults.counts(*blueScore, *redScore, claimCounts);
     // A cell's ring is in a player's colour exactly while its three sides are, so it counts for them; yellow (the
