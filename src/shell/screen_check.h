@@ -160,4 +160,25 @@ class ScreenFaults {
   std::vector<std::string> lines_;
 };
 
+// The 2D boards that play the line game and the circle games: the counts of
+// the game in play, the circles filled for them, and the player to move
+// named by the markers and the status. `circleTurn`: the circle flow holds
+// the turn and the moves left are circles; `cellCounts`: the counts are the
+// cells the players hold. Gives the player to move and the moves left.
+struct OnTheBoard {
+  Player mover;
+  int left;
+};
+template <class Board>
+OnTheBoard cellsAndLinesShown(ScreenFaults& faults, const Board& b, bool circleTurn, bool cellCounts, bool shownOnly) {
+  const Counts held = cellCounts ? Counts{b.blueCells, b.redCells} : Counts(b.points);
+  const int left = circleTurn ? b.freeCircles() : b.freeLineCount();
+  const Player mover = left == 0 ? Player::None : cellCounts ? b.circleMover : b.lineMover(left);
+  faults.counts(*b.blueScore, *b.redScore, held);
+  faults.fills(b.circles, held, shownOnly);
+  faults.markers(*b.blueTurnMarker, *b.redTurnMarker, mover);
+  faults.statusNames(*b.statusLine, mover);
+  return {mover, left};
+}
+
 }  // namespace shell

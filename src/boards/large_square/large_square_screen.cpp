@@ -17,20 +17,8 @@ std::string movesText(int left) { return forms::numText(left) + " moves left"; }
 // pauses inside a move included.
 std::vector<std::string> LargeSquareBoard::screenFaults() const {
   shell::ScreenFaults faults;
-  const shell::Counts held = claimGame() ? shell::Counts{blueCells, redCells} : shell::Counts(points);
-  const int left = claimGame() ? freeCircles() : freeLineCount();
-  // The circle flow holds the turn in the claim games; in Ostrel the
-  // computer's lines are its own move, whatever `turn` says meanwhile.
-  const shell::Player mover = left == 0     ? shell::Player::None
-                              : claimGame() ? circleMover
-                              : busy == 1   ? shell::Player::Red
-                                            : turn;
-
-  faults.counts(*blueScore, *redScore, held);
-  faults.fills(circles, held, /*shownOnly=*/true);
-  // The markers and the status name the player to move, or nobody.
-  faults.markers(*blueTurnMarker, *redTurnMarker, mover);
-  faults.statusNames(*statusLine, mover);
+  // Circles outside the size are not seen.
+  const int left = shell::cellsAndLinesShown(faults, *this, claimGame(), claimGame(), true).left;
   // Free lines in Ostrel, free circles in the claim games. The program's
   // own move shows after a pause (the computer's claim, the last circle
   // played for nobody, the computer's line blinking with its Orbfield twin
