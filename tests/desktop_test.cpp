@@ -2070,6 +2070,14 @@ TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
       QTest::mouseClick(window.surface(), Qt::LeftButton, {}, at);
       EXPECT_EQ(window.focusWidget(), entry) << at.x() << "," << at.y();
     }
+    // The buttons that turn the board, and the arrow keys in the entry.
+    for (const auto& control : board.controls()) {
+      if (control->name() != "viewButtons" || !control->shownOnScreen()) continue;
+      QTest::mouseClick(window.widgetFor(*control), Qt::LeftButton);
+      EXPECT_EQ(window.focusWidget(), entry) << "after a click on view button " << control->index();
+    }
+    QTest::keyClick(entry, Qt::Key_Right);
+    EXPECT_EQ(window.focusWidget(), entry) << "after the right arrow";
     QTest::keyClicks(window.focusWidget(), "7");
     EXPECT_EQ(keypad.entry->text, "7");
     host.closeAll();

@@ -143,6 +143,10 @@ void Keypad::readyPanelForNewGame(forms::Form& window) {
   window.setFocus(*entry);
 }
 
+void Keypad::keepKeyboard(forms::Form& window) {
+  if (entry.loaded() && entry->shownOnScreen() && entry->enabled) window.setFocus(*entry);
+}
+
 void Keypad::closePanel() {
   panel->visible = false;
   openButton->visible = true;

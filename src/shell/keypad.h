@@ -95,6 +95,9 @@ class Keypad {
 
   void show(bool shown);
   void enable(bool enabled);
+  // A click on the board (a view button included) leaves the keyboard with
+  // the entry whenever the keypad is open, so the next number goes into it.
+  void keepKeyboard(forms::Form& window);
   // Takes the entry out of the box: what it names, and the box is empty.
   std::optional<int> take();
   std::optional<int> take(int first, int last);

@@ -273,7 +273,10 @@ void CubeBoard::designStatus() {
     turnButton.caption = i == 0 ? "<<" : ">>";
     turnButton.setBounds(7920 + 600 * i, 120, 495, 345);
     turnButton.visible = false;
-    turnButton.onClick = [this](int index) { turnView(index); };
+    turnButton.onClick = [this](int index) {
+      turnView(index);
+      keypad.keepKeyboard(*this);
+    };
   }
   CommandButton& newButton = make(newGameButton, "newGameButton");
   newButton.caption = "New Game";
