@@ -52,6 +52,8 @@ int CubeBoard::lineAtHotspot(int hotspot) const {
 // ---- game modes and players ---------------------------------------------------
 
 void CubeBoard::chooseGame(int index) {
+  // The first game laid out is Blue's to open, as the board was loaded.
+  if (layoutset == 0) blueTurnMarker->visible = true;
   layoutset = 1;
   hintsList->visible = false;
   for (int s = 1; s <= squares; ++s) squareMarks[10 * s].visible = false;

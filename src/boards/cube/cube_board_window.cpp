@@ -223,8 +223,12 @@ void CubeBoard::designDrawing() {
 void CubeBoard::designStatus() {
   dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
       .setBounds(120, 120, 855, 225);
-  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true)
-      .setBounds(120, 360, 855, 255);
+  // Nobody moves before a game is laid out: the opening animation and the
+  // choice that follows show no marker.
+  Label& blueTurn =
+      dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+  blueTurn.setBounds(120, 360, 855, 255);
+  blueTurn.visible = false;
   Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
   blue.setBounds(1080, 120, 735, 495);
   blue.alignment = Alignment::Right;

@@ -12,7 +12,10 @@ namespace palette = shell::palette;
 std::vector<std::string> CubeBoard::screenFaults() const {
   shell::ScreenFaults faults;
   const auto movesLeftText = [](int left) { return forms::numText(left) + " moves left"; };
-  if (gamemode == Ostrel || gamemode == PlexorLines) {
+  if (layoutset == 0) {
+    // Before any game is laid out nobody can move.
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, shell::Player::None);
+  } else if (gamemode == Ostrel || gamemode == PlexorLines) {
     faults.counts(*blueScore, *redScore, points);
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
