@@ -2,16 +2,17 @@
 // Super Thwonk and Super Thwonk Plus.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
+#include "boards/square/claims.h"
+#include "boards/square/square_board.h"
 #include "clock_expectations.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
-#include "boards/square/claims.h"
-#include "boards/square/square_board.h"
 
 namespace {
 
@@ -288,6 +289,42 @@ TEST_F(CircleGames, TheSuperGameEndsWhenTheRecountTakesTheLastCircles) {
   EXPECT_EQ(board.celltaken[12], 1);
   EXPECT_EQ(board.lineStrokes[42].borderColour, palette::thwonkcolour);
   EXPECT_EQ(board.resultsList->listCount(), 7);
+}
+
+// The texts the player reads keep their colours; a text whose colour does
+// not read on what lies behind it is ringed, in black or white, whichever
+// parts it the more from its colour. Large type asks less: Red's count (24
+// point bold) reads on its light grey where Red's status (9.75 point) does
+// not on the panel's grey.
+TEST_F(CircleGames, TheTextsThePlayerReadsKeepTheirColoursAndAreRingedOnlyWhereTheyDoNotRead) {
+  twoPlayers();
+  const Label &status = *board.statusLine, &marker = *board.blueTurnMarker;
+  EXPECT_EQ(status.foreColour, palette::bluecolour);
+  EXPECT_EQ(status.textRing, std::nullopt);
+  EXPECT_EQ(marker.foreColour, 0xC000C0u);
+  EXPECT_EQ(marker.textRing, colours::white);
+  EXPECT_EQ(board.blueScore->textRing, std::nullopt);
+  EXPECT_EQ(board.redScore->textRing, std::nullopt);
+  EXPECT_EQ(board.movesLeft->foreColour, colours::yellow);
+  EXPECT_EQ(board.movesLeft->textRing, colours::black);
+
+  clickCircle(8);
+  EXPECT_EQ(status.foreColour, palette::redcolour);
+  EXPECT_EQ(status.textRing, colours::black);
+  clickCircle(1);
+  EXPECT_EQ(status.foreColour, palette::bluecolour);
+  EXPECT_EQ(status.textRing, std::nullopt);
+
+  // GAME OVER in yellow lies over the green rings of claimed circles; its
+  // dark grey shadows are no text.
+  for (int cell = 1; cell <= 25 && !board.gameOverWords[0].visible; ++cell)
+    if (board.celltaken[cell] == 0) clickCircle(cell);
+  ASSERT_TRUE(board.gameOverWords[0].visible);
+  for (int word : {0, 1}) {
+    EXPECT_EQ(board.gameOverWords[word].foreColour, palette::flashcolour);
+    EXPECT_EQ(board.gameOverWords[word].textRing, colours::black);
+    EXPECT_EQ(board.gameOverWords[word + 2].textRing, std::nullopt);
+  }
 }
 
 TEST_F(CircleGames, TheComputersSuperMoveIgnoresCirclesOffTheBoard) {

@@ -14,18 +14,24 @@
 #include <QPainter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/aboutbox.h"
+#include "app/boards.h"
 #include "app/program.h"
 #include "app/title.h"
 #include "boards/cube/cube_board.h"
@@ -61,6 +67,15 @@ QRect viewportPixels(const QListWidget& list, double scale) {
 
 using namespace forms;
 
+// A program that ended asked Qt to leave its event loop while none ran; Qt
+// then ends every event loop started later at once, the next test's message
+// boxes included. One round of the application's loop clears that, as the
+// next program's start would.
+void forgetAnEndedProgram() {
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
 constexpr desktop::ScreenSize largeScreen{2560, 1600, 1}, smallScreen{800, 500, 1};
 
 class DesktopTest : public ::testing::Test {
@@ -69,7 +84,10 @@ class DesktopTest : public ::testing::Test {
   Runtime rt{host, app::programTitle};
   app::Program program{rt};
 
-  void TearDown() override { host.closeAll(); }
+  void TearDown() override {
+    host.closeAll();
+    forgetAnEndedProgram();
+  }
 
   QLineEdit* typingOnTheWall(wall::WallBoard& board, bool twoPlayers);
 
@@ -1715,10 +1733,12 @@ struct Painted {
 // pictures; the count of numbers shown.
 int expectEachReads(const Runtime& rt, const Painted& painted, const std::vector<Label*>& numbers) {
   int seen = 0;
+  const double ratio = painted.with.devicePixelRatio();
   for (const Label* n : numbers) {
     int x, y, w, h;
     rt.bounds(*n, x, y, w, h);
-    const QRect area(x / 15, y / 15, w / 15, h / 15);
+    const QRect area(static_cast<int>(x * ratio / 15), static_cast<int>(y * ratio / 15),
+                     static_cast<int>(w * ratio / 15), static_cast<int>(h * ratio / 15));
     // A number parked outside the window is none of the board's.
     if (!n->shownOnScreen() || n->caption.empty() || !painted.with.rect().intersects(area)) continue;
     ++seen;
@@ -1757,6 +1777,326 @@ std::vector<Label*> allOf(const Labels& labels) {
   for (int i : labels.indices()) numbers.push_back(&labels[i]);
   return numbers;
 }
+
+}  // namespace
+
+namespace {
+
+// The texts a player reads to play: the status line, the counts, the "Your
+// turn" markers, the moves left and the last move, and the GAME OVER words
+// (their dark grey shadows are only ground).
+template <class Board>
+std::vector<Label*> playTextsOf(Form& form) {
+  auto& b = static_cast<Board&>(form);
+  std::vector<Label*> texts{b.statusLine.pointer(), b.blueScore.pointer(), b.redScore.pointer(),
+                            b.blueTurnMarker.pointer(), b.redTurnMarker.pointer()};
+  if constexpr (requires { b.movesLeft; }) texts.push_back(b.movesLeft.pointer());
+  if constexpr (requires { b.movesLeftHeading; }) texts.push_back(b.movesLeftHeading.pointer());
+  if constexpr (requires { b.lineMovesLeft; }) texts.push_back(b.lineMovesLeft.pointer());
+  if constexpr (requires { b.circleMovesLeft; }) texts.push_back(b.circleMovesLeft.pointer());
+  if constexpr (requires { b.lastMove; }) texts.push_back(b.lastMove.pointer());
+  for (int i : b.gameOverWords.indices())
+    if (b.gameOverWords[i].foreColour != colours::darkGrey) texts.push_back(&b.gameOverWords[i]);
+  return texts;
+}
+
+// Large type reads from 3 to 1: 18 point and up, or 14 point bold and up;
+// smaller figures from 4.5.
+double contrastNeededBy(const Label& text) {
+  return text.font.size >= 18 || (text.font.bold && text.font.size >= 14) ? 3 : readableContrast;
+}
+
+// A board's texts painted three times: as shown; with their captions blank,
+// which shows what lies behind the figures, a text's own back included; and
+// with their figures in another colour, which tells the figures' pixels
+// apart from a stroke of their own colour that they cross.
+struct PaintedTexts {
+  QImage shown, blank, recoloured;
+};
+
+PaintedTexts paintedTexts(const std::function<QImage()>& picture, const std::vector<Label*>& texts,
+                          const QString& shot) {
+  // The first paint of large type after it changed may set its figures a
+  // fraction of a pixel off where every later paint sets them, as the font
+  // engine fills its caches: the pictures compared are all later ones.
+  picture();
+  PaintedTexts painted;
+  painted.shown = picture();
+
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS")) painted.shown.save(qEnvironmentVariable("THWONK_SHOTS") + "/" + shot);
+  std::vector<std::string> captions;
+  for (Label* t : texts) captions.push_back(std::exchange(t->caption, ""));
+  painted.blank = picture();
+  std::vector<Colour> colours;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    texts[i]->caption = captions[i];
+    colours.push_back(std::exchange(texts[i]->foreColour, resolveColour(texts[i]->foreColour) ^ 0x808080));
+  }
+  painted.recoloured = picture();
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->foreColour = colours[i];
+  return painted;
+}
+
+// Every text shown reads: at every edge of its figures, going out, the first
+// pixel that stands out from them as text of its size must comes before any
+// of the ground it stands on that does not. The text's own pixels may lie
+// between, the blend of a figure's rim with its ground or its ring. So a
+// figure that touches a line or a shadow too close to its colour fails
+// there, unless a ring parts them. The count of texts shown.
+int expectEachTextReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts) {
+  int seen = 0;
+  for (const Label* t : texts) {
+    int x, y, w, h;
+    rt.bounds(*t, x, y, w, h);
+    const QRect area = QRect(x / 15, y / 15, w / 15, h / 15).intersected(painted.shown.rect());
+    if (!t->shownOnScreen() || t->caption.empty() || area.isEmpty()) continue;
+    ++seen;
+    const QRgb ink = desktop::toQColor(resolveColour(t->foreColour)).rgb();
+    // A pixel the figures cover at least half: recoloured, it moves half as
+    // far as the colour did.
+    auto isInk = [&](QPoint p) {
+      const QRgb a = painted.shown.pixel(p), b = painted.recoloured.pixel(p);
+      const int moved =
+          std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+      return area.contains(p) && moved >= 0x40 && contrastOf(a, ink) < 1.1;
+    };
+    auto paintedByText = [&](QPoint p) {
+      return painted.shown.pixel(p) != painted.blank.pixel(p) || painted.recoloured.pixel(p) != painted.blank.pixel(p);
+    };
+    int edges = 0, weak = 0;
+    QPoint weakAt;
+    for (int py = area.top(); py <= area.bottom(); ++py)
+      for (int px = area.left(); px <= area.right(); ++px) {
+        const QPoint at(px, py);
+        if (!isInk(at)) continue;
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          if (isInk(at + step)) continue;
+          bool touchesWeakGround = false;
+          for (int k = 1; k <= 2; ++k) {
+            // Whether a text fits its box is another question.
+            const QPoint past = at + k * step;
+            if (!area.contains(past)) break;
+            if (contrastOf(painted.shown.pixel(past), ink) >= contrastNeededBy(*t)) break;
+            if (!paintedByText(past)) {
+              touchesWeakGround = true;
+              break;
+            }
+          }
+          ++edges;
+          if (touchesWeakGround && weak++ == 0) weakAt = at;
+        }
+      }
+    EXPECT_GT(edges, 0) << t->name() << " (" << t->caption << ") paints no figures";
+    EXPECT_EQ(weak, 0) << t->name() << " " << t->index() << " (" << t->caption << ") ink " << std::hex << ink
+                       << std::dec << ": " << weak << " of " << edges << " edges too weak, the first at " << weakAt.x()
+                       << ", " << weakAt.y();
+  }
+  return seen;
+}
+
+// Whether a finished game's GAME OVER shows among the texts.
+bool gameOverShown(const std::vector<Label*>& texts) {
+  return std::any_of(texts.begin(), texts.end(), [](const Label* t) { return t->caption == "GAME" && t->visible; });
+}
+
+// Two players, `game` chosen and a new game begun.
+template <class Board>
+std::function<void(Form&, desktop::FormWindow&)> twoPlayersNewGame(int game) {
+  return [game](Form& f, desktop::FormWindow& w) {
+    auto& b = static_cast<Board&>(f);
+    w.actionFor(b.playerItems[1])->trigger();
+    w.actionFor(b.gameItems[game])->trigger();
+    w.actionFor(*b.newGameItem)->trigger();
+  };
+}
+
+// A claim game's move on one of a board's click targets, when it is free.
+template <class Board>
+std::function<bool(Form&, int)> claimWhereFree(std::function<bool(const Board&, int)> free) {
+  return [free](Form& form, int target) {
+    auto& b = static_cast<Board&>(form);
+    Label* area = nullptr;
+    if constexpr (requires { b.circleClickAreas; })
+      area = &b.circleClickAreas[target];
+    else
+      area = &b.circles[target];
+    if (!area->shownOnScreen() || !area->enabled || !free(b, target)) return false;
+    area->onClick(target);
+    return true;
+  };
+}
+
+// Every text the player reads to play reads on what lies behind it, on
+// every board: the panel's grey, the board's grey and any line, shape or
+// shadow drawn under it, by its own colour or by its ring. Seen as the
+// player sees it in a game in play with each player to move, and in a
+// finished game with GAME OVER showing.
+TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
+  struct Case {
+    const char* name;
+    shell::WindowId id;
+    // Two players, a new game begun.
+    std::function<void(Form&, desktop::FormWindow&)> open;
+    std::function<std::vector<Label*>(Form&)> texts;
+    int targets;
+    // One move on a target; false when it is taken or out of play.
+    std::function<bool(Form&, int)> move;
+    // The game played to its end from the second move on, when the moves
+    // one by one would take too long.
+    std::function<void(Form&)> finish = nullptr;
+  };
+  const Case cases[] = {
+      {"square", shell::WindowId::square, twoPlayersNewGame<square::SquareBoard>(square::SquareBoard::Thwonk),
+       playTextsOf<square::SquareBoard>, square::cells,
+       claimWhereFree<square::SquareBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })},
+      {"house", shell::WindowId::house,
+       [](Form& f, desktop::FormWindow& w) {
+         auto& b = static_cast<house::HouseBoard&>(f);
+         w.actionFor(b.playerItems[1])->trigger();
+         w.actionFor(*b.newGameItem)->trigger();
+       },
+       playTextsOf<house::HouseBoard>, house::lines,
+       [](Form& f, int line) {
+         auto& b = static_cast<house::HouseBoard&>(f);
+         if (b.lineowner[line] != 0) return false;
+         b.lineClickAreas[line].onClick(line);
+         return true;
+       },
+       // Every line but the last drawn in turn, as if played, and every
+       // region they close scored for Blue; then the last line for real.
+       [](Form& f) {
+         auto& b = static_cast<house::HouseBoard&>(f);
+         int last = 0;
+         for (int line = 1; line <= house::lines; ++line)
+           if (b.lineowner[line] == 0) last = line;
+         int drawn = 0;
+         for (int line = 1; line < last; ++line) {
+           if (b.lineowner[line] != 0) continue;
+           const bool blue = ++drawn % 2 == 1;
+           b.lineStrokes[line].borderWidth = house::HouseBoard::drawnWidth;
+           b.lineStrokes[line].borderColour = blue ? shell::palette::bluecolour : shell::palette::redcolour;
+           b.lineowner[line] = blue ? house::HouseBoard::blue : house::HouseBoard::red;
+           b.recordSides(line, b.lineowner[line]);
+         }
+         for (int region = 1; region <= house::regions; ++region) {
+           bool closed = true;
+           for (int k = 1; k <= 4; ++k) closed &= b.sideowner[region][k] != 0;
+           if (!closed || b.cellscored[region]) continue;
+           b.cellscored[region] = 1;
+           ++b.points.blue;
+         }
+         b.blueScore->caption = numText(b.points.blue);
+         b.lineClickAreas[last].onClick(last);
+       }},
+      {"wheel", shell::WindowId::wheel, twoPlayersNewGame<wheel::WheelBoard>(wheel::WheelBoard::Thwonk),
+       playTextsOf<wheel::WheelBoard>, wheel::cells,
+       claimWhereFree<wheel::WheelBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })},
+      {"triangle", shell::WindowId::triangle,
+       [](Form& f, desktop::FormWindow& w) {
+         auto& b = static_cast<triangle::TriangleBoard&>(f);
+         w.actionFor(b.playerItems[1])->trigger();
+         w.actionFor(b.sizeItems[triangle::Mini])->trigger();
+         w.actionFor(*b.newGameItem)->trigger();
+       },
+       playTextsOf<triangle::TriangleBoard>, triangle::cells,
+       claimWhereFree<triangle::TriangleBoard>(
+           [](const auto& b, int c) { return b.circleInPlay(c) && b.celltaken[c] == 0; })},
+      {"large square", shell::WindowId::largeSquare,
+       [](Form& f, desktop::FormWindow& w) {
+         auto& b = static_cast<large_square::LargeSquareBoard&>(f);
+         w.actionFor(b.playerItems[1])->trigger();
+         w.actionFor(b.gameItems[large_square::LargeSquareBoard::Thwonk])->trigger();
+         w.actionFor(b.sizeItems[5])->trigger();
+         w.actionFor(*b.newGameItem)->trigger();
+       },
+       playTextsOf<large_square::LargeSquareBoard>, large_square::cells,
+       claimWhereFree<large_square::LargeSquareBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })},
+      {"cube", shell::WindowId::cube,
+       [this](Form& f, desktop::FormWindow&) {
+         openCubeGame(static_cast<cube::CubeBoard&>(f), cube::CubeBoard::ThwonkClassic);
+       },
+       playTextsOf<cube::CubeBoard>, cube::squares, claimWhereFree<cube::CubeBoard>([](const auto& b, int place) {
+         return b.celltaken[cube::circlecell(b.view, place)] == 0;
+       })},
+      {"ring", shell::WindowId::ring, twoPlayersNewGame<ring::RingBoard>(ring::RingBoard::ThwonkClassic),
+       playTextsOf<ring::RingBoard>, ring::squares,
+       claimWhereFree<ring::RingBoard>([](const auto& b, int s) { return b.celltaken[s] == 0; })},
+      {"tesseract", shell::WindowId::tesseract,
+       twoPlayersNewGame<tesseract::TesseractBoard>(tesseract::TesseractBoard::ThwonkClassic),
+       playTextsOf<tesseract::TesseractBoard>, 24,
+       claimWhereFree<tesseract::TesseractBoard>([](const auto& b, int place) {
+         return b.circles[place].borderWidth != tesseract::TesseractBoard::thickRing;
+       })},
+      {"tetrahedron", shell::WindowId::tetrahedron,
+       [this](Form& f, desktop::FormWindow& w) {
+         auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
+         host.deliver([&] {
+           while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
+         });
+         w.actionFor(b.playerItems[1])->trigger();
+         w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::ThwonkClassicEasy])->trigger();
+         w.actionFor(*b.newGameItem)->trigger();
+       },
+       playTextsOf<tetrahedron::TetrahedronBoard>, tetrahedron::cells,
+       claimWhereFree<tetrahedron::TetrahedronBoard>([](const auto& b, int place) {
+         return place <= b.boardCells() && b.celltaken[tetrahedron::viewcellOf(b.view, place)] == 0;
+       })},
+      {"4D triangle", shell::WindowId::triangle4d,
+       [](Form& f, desktop::FormWindow& w) {
+         auto& b = static_cast<triangle4d::Triangle4dBoard&>(f);
+         w.actionFor(b.playerItems[2])->trigger();
+         w.actionFor(b.gameItems[triangle4d::Triangle4dBoard::ThwonkClassic])->trigger();
+         w.actionFor(*b.newGameItem)->trigger();
+       },
+       playTextsOf<triangle4d::Triangle4dBoard>, triangle4d::cells,
+       claimWhereFree<triangle4d::Triangle4dBoard>(
+           [](const auto& b, int c) { return b.circles[c].borderWidth != triangle4d::Triangle4dBoard::takenCircle; })},
+      {"wall", shell::WindowId::wall, twoPlayersNewGame<wall::WallBoard>(wall::WallBoard::ThwonkClassic),
+       playTextsOf<wall::WallBoard>, wall::boxes,
+       claimWhereFree<wall::WallBoard>([](const auto& b, int box) { return b.celltaken[box] == 0; })},
+  };
+  for (const Case& c : cases) {
+    Form& board = program.window(c.id);
+    if (board.loaded()) host.deliver([&] { rt.unload(board); });
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    c.open(board, window);
+    const std::vector<Label*> texts = c.texts(board);
+    auto check = [&](const char* state) {
+      SCOPED_TRACE(std::string(c.name) + ", " + state);
+      const PaintedTexts painted =
+          paintedTexts([&] { return picture(board); }, texts, QString("%1-texts-%2.png").arg(c.name, state));
+      EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
+    };
+    // The next free target's move, played as its click plays it, under the
+    // runtime's rules of moves.
+    int next = 1;
+    auto moveOnce = [&] {
+      for (; next <= c.targets; ++next)
+        if (c.move(board, next)) return true;
+      return false;
+    };
+    check("first to move");
+    host.deliver([&] { rt.enter([&] { moveOnce(); }); });
+    check("second to move");
+    if (c.finish) {
+      host.deliver([&] { rt.enter([&] { c.finish(board); }); });
+    } else {
+      // Moves may settle targets of their own: go round until none is free.
+      for (int round = 0; round < 3 && !gameOverShown(texts); ++round) {
+        next = 1;
+        while (!gameOverShown(texts) && next <= c.targets) host.deliver([&] { rt.enter([&] { moveOnce(); }); });
+      }
+    }
+    EXPECT_TRUE(gameOverShown(texts)) << c.name;
+    if (gameOverShown(texts)) check("game over");
+    host.closeAll();
+  }
+}
+
+}  // namespace
+
+namespace {
 
 // Every grid number over a circle reads on what it stands on: the circle's
 // fill, and the window too where its figures are wider than the circle.
@@ -1836,9 +2176,9 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
   check(wallBoard, allOf(wallBoard.circleClickAreas), "wall-grid.png");
 }
 
-// A board in a line game with its grid on.
+// A board in a game with its grid on.
 template <class Board>
-void lineGameWithGrid(Form& form, desktop::FormWindow& window, int game) {
+void gameWithGrid(Form& form, desktop::FormWindow& window, int game) {
   auto& board = static_cast<Board&>(form);
   window.actionFor(board.gameItems[game])->trigger();
   if (!board.showGridItem->checked) window.actionFor(*board.showGridItem)->trigger();
@@ -1847,82 +2187,223 @@ void lineGameWithGrid(Form& form, desktop::FormWindow& window, int game) {
 // A board that shows its lines in one layout only.
 void noTurn(Form&, desktop::FormWindow&) {}
 
-// Every board's line numbers keep their own colours, stand on the grey
-// beside their lines and read there, in every layout the board turns to;
-// a figure too weak on the grey is ringed. No number covers a stroke.
+// The numbers a board may show: beside its lines, and over its circles, where
+// they stand on their circles whatever lies under them.
+struct BoardNumbers {
+  std::vector<Label*> besideLines, overCircles;
+};
+
+template <class Board>
+BoardNumbers numbersOf(Form& form) {
+  auto& board = static_cast<Board&>(form);
+  BoardNumbers numbers;
+  if constexpr (requires { board.lineNumbers; }) numbers.besideLines = allOf(board.lineNumbers);
+  if constexpr (requires { board.circleClickAreas; })
+    numbers.overCircles = allOf(board.circleClickAreas);
+  else
+    numbers.overCircles = allOf(board.circles);
+  return numbers;
+}
+
+// The pixels one number paints, its figures and any ring round them.
+struct NumberInk {
+  const Label* number;
+  std::vector<QPoint> pixels;
+  QRect box;
+};
+
+std::string numberName(const Label& n) { return n.name() + " " + std::to_string(n.index()) + " (" + n.caption + ")"; }
+
+// Each shown number's ink: the pixels of its area that differ from the board
+// painted without numbers. Numbers whose areas meet are painted in pictures
+// of their own, so that each ink is one number's alone.
+std::vector<NumberInk> inksOf(const Runtime& rt, const std::function<QImage()>& picture,
+                              const std::vector<Label*>& numbers, const QImage& without) {
+  const double ratio = without.devicePixelRatio();
+  auto areaOf = [&](const Label& n) {
+    int x, y, w, h;
+    rt.bounds(n, x, y, w, h);
+    // A pixel more all round for the rounding of twips to pixels.
+    return QRect(static_cast<int>(x * ratio / 15) - 1, static_cast<int>(y * ratio / 15) - 1,
+                 static_cast<int>(w * ratio / 15) + 3, static_cast<int>(h * ratio / 15) + 3)
+        .intersected(without.rect());
+  };
+  std::vector<Label*> shown;
+  for (Label* n : numbers)
+    if (n->shownOnScreen() && !n->caption.empty() && !areaOf(*n).isEmpty()) shown.push_back(n);
+  std::vector<std::vector<Label*>> apart;
+  for (Label* n : shown) {
+    auto clear = [&](const std::vector<Label*>& group) {
+      return std::none_of(group.begin(), group.end(), [&](Label* o) { return areaOf(*o).intersects(areaOf(*n)); });
+    };
+    const auto group = std::find_if(apart.begin(), apart.end(), clear);
+    if (group == apart.end())
+      apart.push_back({n});
+    else
+      group->push_back(n);
+  }
+  std::vector<NumberInk> inks;
+  for (const auto& group : apart) {
+    for (Label* n : shown) n->visible = false;
+    for (Label* n : group) n->visible = true;
+    const QImage with = picture();
+    for (const Label* n : group) {
+      NumberInk ink{n, {}, {}};
+      const QRect area = areaOf(*n);
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+          if (with.pixel(x, y) != without.pixel(x, y)) {
+            ink.pixels.emplace_back(x, y);
+            ink.box |= QRect(x, y, 1, 1);
+          }
+      inks.push_back(std::move(ink));
+    }
+  }
+  for (Label* n : shown) n->visible = true;
+  return inks;
+}
+
+// Two numbers side by side read as two when a space of their font lies
+// between their figures: closer, "24" beside "15" reads "2415". One above
+// the other needs half a space, as lines of text do; set off aslant, the
+// gap the ellipse through those two gives.
+void expectApart(const std::vector<NumberInk>& inks, double ratio) {
+  for (std::size_t i = 0; i < inks.size(); ++i)
+    for (std::size_t j = i + 1; j < inks.size(); ++j) {
+      const NumberInk &a = inks[i], &b = inks[j];
+      const double space = ratio * std::min(QFontMetricsF(desktop::toQFont(a.number->font)).horizontalAdvance(' '),
+                                            QFontMetricsF(desktop::toQFont(b.number->font)).horizontalAdvance(' '));
+      // Pixel steps, from one pixel of ink to the next, that leave the gap.
+      const double across = space + 1, above = space / 2 + 1;
+      const int reach = static_cast<int>(across);
+      if (!a.box.adjusted(-reach, -reach, reach, reach).intersects(b.box)) continue;
+      double closest = std::numeric_limits<double>::max();
+      for (const QPoint p : a.pixels)
+        for (const QPoint q : b.pixels) {
+          const double dx = (p.x() - q.x()) / across, dy = (p.y() - q.y()) / above;
+          closest = std::min(closest, dx * dx + dy * dy);
+        }
+      EXPECT_GE(closest, 1) << numberName(*a.number) << " and " << numberName(*b.number) << " lie too close";
+    }
+}
+
+// No number beside a line lies on the middle stretch of a shown stroke,
+// where the player looks for the line to play.
+void expectStrokeMiddlesBare(const Form& board, const std::vector<NumberInk>& inks, double ratio) {
+  for (const auto& control : board.controls()) {
+    if (control->kind() != ControlKind::Line || !control->shownOnScreen()) continue;
+    const auto& stroke = static_cast<const Line&>(*control);
+    const double dx = stroke.x2 - stroke.x1, dy = stroke.y2 - stroke.y1, length = std::hypot(dx, dy);
+    const double mx = stroke.absLeft() + (stroke.x1 + stroke.x2) / 2.0,
+                 my = stroke.absTop() + (stroke.y1 + stroke.y2) / 2.0;
+    // Two pixels either way along the stroke from its middle.
+    std::vector<QPoint> middle;
+    for (int step = -2; step <= 2; ++step) {
+      const double along = length == 0 ? 0 : step * 15 / length;
+      middle.emplace_back(static_cast<int>((mx + along * dx) / 15 * ratio),
+                          static_cast<int>((my + along * dy) / 15 * ratio));
+    }
+    for (const NumberInk& ink : inks)
+      if (std::any_of(middle.begin(), middle.end(), [&](QPoint p) {
+            return ink.box.contains(p) && std::find(ink.pixels.begin(), ink.pixels.end(), p) != ink.pixels.end();
+          }))
+        ADD_FAILURE() << numberName(*ink.number) << " covers the middle of " << stroke.name() << " " << stroke.index();
+  }
+}
+
+// Every board's numbers, beside its lines and over its circles, keep their
+// own colours and read where they stand, in every layout the board turns to
+// and in every kind of game; a figure too weak on the grey is ringed. No
+// number lies on another or on the middle of a stroke.
 TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
   struct Case {
     const char* name;
     shell::WindowId id;
     std::function<void(Form&, desktop::FormWindow&)> open;
-    std::function<std::vector<Label*>(Form&)> numbers;
+    std::function<BoardNumbers(Form&)> numbers;
     int layouts = 1;
     std::function<void(Form&, desktop::FormWindow&)> turn = noTurn;
-    // Boards whose numbers stand clear of every stroke's middle; the others
-    // draw them where the crowded drawing leaves room.
-    bool clearOfStrokeMiddles = false;
   };
+  auto tetrahedronGame = [this](int game) {
+    return [this, game](Form& f, desktop::FormWindow& w) {
+      auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
+      host.deliver([&] {
+        while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
+      });
+      w.actionFor(b.playerItems[1])->trigger();
+      w.actionFor(b.boardSizeItems[2])->trigger();
+      gameWithGrid<tetrahedron::TetrahedronBoard>(f, w, game);
+      if (!b.showKeypadItem->checked) w.actionFor(*b.showKeypadItem)->trigger();
+    };
+  };
+  auto turnTetrahedron = [](Form& f, desktop::FormWindow& w) {
+    QTest::mouseClick(w.widgetFor(static_cast<tetrahedron::TetrahedronBoard&>(f).viewButtons[1]), Qt::LeftButton);
+  };
+  auto cubeGame = [this](int game) {
+    return [this, game](Form& f, desktop::FormWindow& w) {
+      auto& b = static_cast<cube::CubeBoard&>(f);
+      host.deliver([&] { b.endOpeningAnimation(); });
+      w.actionFor(b.playerItems[1])->trigger();
+      w.actionFor(b.gameItems[game])->trigger();
+      w.actionFor(*b.newGameItem)->trigger();
+      if (!b.showGridItem->checked) w.actionFor(*b.showGridItem)->trigger();
+    };
+  };
+  auto turnCube = [](Form& f, desktop::FormWindow& w) {
+    QTest::mouseClick(w.widgetFor(static_cast<cube::CubeBoard&>(f).viewButtons[0]), Qt::LeftButton);
+  };
+  auto turnTesseract = [](Form& f, desktop::FormWindow& w) {
+    QTest::mouseClick(w.widgetFor(static_cast<tesseract::TesseractBoard&>(f).viewButtons[0]), Qt::LeftButton);
+  };
+  using Cube = cube::CubeBoard;
+  using Ring = ring::RingBoard;
+  using Tesseract = tesseract::TesseractBoard;
+  using Tetrahedron = tetrahedron::TetrahedronBoard;
+  using Triangle4d = triangle4d::Triangle4dBoard;
+  using LargeSquare = large_square::LargeSquareBoard;
+  using Triangle = triangle::TriangleBoard;
   const Case cases[] = {
-      {"tetrahedron", shell::WindowId::tetrahedron,
-       [this](Form& f, desktop::FormWindow& w) {
-         auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
-         host.deliver([&] {
-           while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
-         });
-         w.actionFor(b.playerItems[1])->trigger();
-         w.actionFor(b.boardSizeItems[2])->trigger();
-         w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::OstrelFull])->trigger();
-         if (!b.showKeypadItem->checked) w.actionFor(*b.showKeypadItem)->trigger();
-       },
-       [](Form& f) { return allOf(static_cast<tetrahedron::TetrahedronBoard&>(f).lineNumbers); }, 3,
-       [](Form& f, desktop::FormWindow& w) {
-         QTest::mouseClick(w.widgetFor(static_cast<tetrahedron::TetrahedronBoard&>(f).viewButtons[1]), Qt::LeftButton);
-       },
-       true},
-      {"cube", shell::WindowId::cube,
-       [this](Form& f, desktop::FormWindow& w) {
-         auto& b = static_cast<cube::CubeBoard&>(f);
-         host.deliver([&] { b.endOpeningAnimation(); });
-         w.actionFor(b.playerItems[1])->trigger();
-         lineGameWithGrid<cube::CubeBoard>(f, w, cube::CubeBoard::Ostrel);
-         w.actionFor(*b.newGameItem)->trigger();
-       },
-       [](Form& f) { return allOf(static_cast<cube::CubeBoard&>(f).lineNumbers); }, 4,
-       [](Form& f, desktop::FormWindow& w) {
-         QTest::mouseClick(w.widgetFor(static_cast<cube::CubeBoard&>(f).viewButtons[0]), Qt::LeftButton);
-       }},
+      {"tetrahedron", shell::WindowId::tetrahedron, tetrahedronGame(Tetrahedron::OstrelFull), numbersOf<Tetrahedron>, 3,
+       turnTetrahedron},
+      {"tetrahedron claims", shell::WindowId::tetrahedron, tetrahedronGame(Tetrahedron::ThwonkClassicFull),
+       numbersOf<Tetrahedron>, 3, turnTetrahedron},
+      {"cube", shell::WindowId::cube, cubeGame(Cube::Ostrel), numbersOf<Cube>, 4, turnCube},
+      {"cube claims", shell::WindowId::cube, cubeGame(Cube::ThwonkClassic), numbersOf<Cube>, 4, turnCube},
       {"cube before any New game", shell::WindowId::cube,
        [this](Form& f, desktop::FormWindow& w) {
-         host.deliver([&] { static_cast<cube::CubeBoard&>(f).endOpeningAnimation(); });
-         lineGameWithGrid<cube::CubeBoard>(f, w, cube::CubeBoard::Ostrel);
+         host.deliver([&] { static_cast<Cube&>(f).endOpeningAnimation(); });
+         gameWithGrid<Cube>(f, w, Cube::Ostrel);
        },
-       [](Form& f) { return allOf(static_cast<cube::CubeBoard&>(f).lineNumbers); }},
-      {"ring", shell::WindowId::ring,
-       [](Form& f, desktop::FormWindow& w) { lineGameWithGrid<ring::RingBoard>(f, w, ring::RingBoard::Ostrel); },
-       [](Form& f) { return allOf(static_cast<ring::RingBoard&>(f).lineNumbers); }},
+       numbersOf<Cube>},
+      {"ring", shell::WindowId::ring, [](Form& f, desktop::FormWindow& w) { gameWithGrid<Ring>(f, w, Ring::Ostrel); },
+       numbersOf<Ring>},
+      {"ring claims", shell::WindowId::ring,
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Ring>(f, w, Ring::SuperClassic); }, numbersOf<Ring>},
       {"tesseract", shell::WindowId::tesseract,
-       [](Form& f, desktop::FormWindow& w) {
-         lineGameWithGrid<tesseract::TesseractBoard>(f, w, tesseract::TesseractBoard::Ostrel);
-       },
-       [](Form& f) { return allOf(static_cast<tesseract::TesseractBoard&>(f).lineNumbers); }, tesseract::views,
-       [](Form& f, desktop::FormWindow& w) {
-         QTest::mouseClick(w.widgetFor(static_cast<tesseract::TesseractBoard&>(f).viewButtons[0]), Qt::LeftButton);
-       }},
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Tesseract>(f, w, Tesseract::Ostrel); }, numbersOf<Tesseract>,
+       tesseract::views, turnTesseract},
+      {"tesseract claims", shell::WindowId::tesseract,
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Tesseract>(f, w, Tesseract::ThwonkClassic); },
+       numbersOf<Tesseract>, tesseract::views, turnTesseract},
       {"4D triangle", shell::WindowId::triangle4d,
-       [](Form& f, desktop::FormWindow& w) {
-         lineGameWithGrid<triangle4d::Triangle4dBoard>(f, w, triangle4d::Triangle4dBoard::Ostrel);
-       },
-       [](Form& f) { return allOf(static_cast<triangle4d::Triangle4dBoard&>(f).lineNumbers); }},
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle4d>(f, w, Triangle4d::Ostrel); },
+       numbersOf<Triangle4d>},
+      {"4D triangle claims", shell::WindowId::triangle4d,
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle4d>(f, w, Triangle4d::ThwonkClassic); },
+       numbersOf<Triangle4d>},
       {"large square", shell::WindowId::largeSquare,
-       [](Form& f, desktop::FormWindow& w) {
-         lineGameWithGrid<large_square::LargeSquareBoard>(f, w, large_square::LargeSquareBoard::Ostrel);
-       },
-       [](Form& f) { return allOf(static_cast<large_square::LargeSquareBoard&>(f).lineNumbers); }, 1, noTurn, true},
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<LargeSquare>(f, w, LargeSquare::Ostrel); },
+       numbersOf<LargeSquare>},
+      {"large square claims", shell::WindowId::largeSquare,
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<LargeSquare>(f, w, LargeSquare::Thwonk); },
+       numbersOf<LargeSquare>},
       {"triangle", shell::WindowId::triangle,
-       [](Form& f, desktop::FormWindow& w) {
-         lineGameWithGrid<triangle::TriangleBoard>(f, w, triangle::TriangleBoard::Ostrel);
-       },
-       [](Form& f) { return allOf(static_cast<triangle::TriangleBoard&>(f).lineNumbers); }, 1, noTurn, true},
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle>(f, w, Triangle::Ostrel); }, numbersOf<Triangle>},
+      {"triangle claims", shell::WindowId::triangle,
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle>(f, w, Triangle::Thwonk); }, numbersOf<Triangle>},
+      {"wall", shell::WindowId::wall,
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<wall::WallBoard>(f, w, wall::WallBoard::ThwonkClassic); },
+       numbersOf<wall::WallBoard>},
   };
   for (const Case& c : cases) {
     Form& board = program.window(c.id);
@@ -1930,22 +2411,32 @@ TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
     host.deliver([&] { rt.show(board); });
     auto& window = windowOf(board);
     c.open(board, window);
-    const std::vector<Label*> numbers = c.numbers(board);
+    const BoardNumbers shown = c.numbers(board);
+    std::vector<Label*> numbers = shown.besideLines;
+    numbers.insert(numbers.end(), shown.overCircles.begin(), shown.overCircles.end());
     for (int layout = 1; layout <= c.layouts; ++layout) {
       SCOPED_TRACE(std::string(c.name) + " layout " + std::to_string(layout));
       const Painted painted = paintedWithAndWithout([&] { return picture(board); }, numbers,
                                                     QString("%1-line-numbers-%2.png").arg(c.name).arg(layout));
       EXPECT_GT(expectEachReads(rt, painted, numbers), 0);
-      if (c.clearOfStrokeMiddles)
-        for (const auto& control : board.controls()) {
-          if (control->kind() != ControlKind::Line || !control->shownOnScreen()) continue;
-          const auto& stroke = static_cast<const Line&>(*control);
-          const QPoint middle((stroke.absLeft() + (stroke.x1 + stroke.x2) / 2) / 15,
-                              (stroke.absTop() + (stroke.y1 + stroke.y2) / 2) / 15);
-          EXPECT_EQ(painted.with.pixel(middle), painted.without.pixel(middle))
-              << "a number covers the middle of " << stroke.name() << " " << stroke.index();
-        }
+      const double ratio = painted.without.devicePixelRatio();
+      const std::vector<NumberInk> inks = inksOf(
+          rt, [&] { return picture(board); }, numbers, painted.without);
+      expectApart(inks, ratio);
+      std::vector<NumberInk> beside;
+      for (const NumberInk& ink : inks)
+        if (std::find(shown.besideLines.begin(), shown.besideLines.end(), ink.number) != shown.besideLines.end())
+          beside.push_back(ink);
+      expectStrokeMiddlesBare(board, beside, ratio);
+      std::vector<std::string> before;
+      for (const Label* n : numbers) before.push_back(n->caption);
       c.turn(board, window);
+      // A turn numbers the places anew.
+      std::vector<std::string> after;
+      for (const Label* n : numbers) after.push_back(n->caption);
+      if (layout < c.layouts) {
+        EXPECT_NE(after, before);
+      }
     }
     host.closeAll();
   }
@@ -2081,6 +2572,387 @@ TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
     QTest::keyClicks(window.focusWidget(), "7");
     EXPECT_EQ(keypad.entry->text, "7");
     host.closeAll();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every caption lies whole inside its control and its window, measured in the
+// font it is drawn with at the window's scale: painted labels and frames'
+// captions in the design's font under the painter's scale, native widgets in
+// the font the window gives them, inside the part of the widget where their
+// style draws the text.
+
+bool holds(const QRectF& outer, const QRectF& inner) {
+  constexpr double slack = 0.01;
+  return inner.left() >= outer.left() - slack && inner.top() >= outer.top() - slack &&
+         inner.right() <= outer.right() + slack && inner.bottom() <= outer.bottom() + slack;
+}
+
+std::string describe(const Control& c, const QString& text) {
+  return c.name() + "(" + std::to_string(c.index()) + ") \"" + text.toStdString() + "\"";
+}
+
+std::string sizes(const QRectF& needs, const QRectF& has) {
+  return QString(" needs %1,%2 %3x%4 px, has %5,%6 %7x%8")
+      .arg(needs.left(), 0, 'f', 1)
+      .arg(needs.top(), 0, 'f', 1)
+      .arg(needs.width(), 0, 'f', 1)
+      .arg(needs.height(), 0, 'f', 1)
+      .arg(has.left(), 0, 'f', 1)
+      .arg(has.top(), 0, 'f', 1)
+      .arg(has.width(), 0, 'f', 1)
+      .arg(has.height(), 0, 'f', 1)
+      .toStdString();
+}
+
+// Where a native widget's style draws its text, and the text's size there.
+std::optional<std::pair<QRectF, QSizeF>> widgetText(QWidget& w, QString& text) {
+  const QStyle& style = *w.style();
+  if (auto* button = qobject_cast<QPushButton*>(&w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    opt.text = text = button->text();
+    if (button->isDefault()) opt.features |= QStyleOptionButton::DefaultButton;
+    const QRect contents = style.subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+    return std::pair{QRectF(contents), QFontMetricsF(button->font()).size(Qt::TextShowMnemonic, text)};
+  }
+  if (auto* box = qobject_cast<QAbstractButton*>(&w)) {
+    QStyleOptionButton opt;
+    opt.initFrom(box);
+    opt.text = text = box->text();
+    const bool radio = qobject_cast<QRadioButton*>(box) != nullptr;
+    const QRect contents =
+        style.subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, box);
+    return std::pair{QRectF(contents), QFontMetricsF(box->font()).size(Qt::TextShowMnemonic, text)};
+  }
+  if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
+    QStyleOptionFrame opt;
+    opt.initFrom(edit);
+    opt.rect = edit->contentsRect();
+    opt.lineWidth = edit->hasFrame() ? style.pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+    opt.state |= QStyle::State_Sunken;
+    // A line edit keeps two pixels either side of its text.
+    const QRect contents = style.subElementRect(QStyle::SE_LineEditContents, &opt, edit).adjusted(2, 0, -2, 0);
+    text = edit->text();
+    const QFontMetricsF metrics(edit->font());
+    return std::pair{QRectF(contents), QSizeF(metrics.horizontalAdvance(text), metrics.height())};
+  }
+  return std::nullopt;
+}
+
+// One line for every shown caption that its control, a container or the
+// window cuts. Sizes are in the design's pixels: a painted caption is laid
+// out in them and scaled whole by the painter, a widget's is measured in its
+// own pixels and divided by the scale.
+std::vector<std::string> cutCaptions(const Runtime& rt, const Form& form, desktop::FormWindow& window) {
+  std::vector<std::string> cut;
+  const QRectF client(0, 0, form.clientWidth() / 15.0, form.clientHeight() / 15.0);
+  auto designBox = [](const Control& c) {
+    return QRectF(c.absLeft() / 15.0, c.absTop() / 15.0, c.width / 15.0, c.height / 15.0);
+  };
+  for (const auto& owned : form.controls()) {
+    const Control& c = *owned;
+    if (!c.shownOnScreen()) continue;
+    QString text;
+    QRectF box = designBox(c), has, needs;
+    switch (c.kind()) {
+      case ControlKind::Label: {
+        const auto& label = static_cast<const Label&>(c);
+        if (label.caption.empty()) continue;
+        text = QString::fromStdString(label.caption);
+        int x, y, w, h;
+        rt.bounds(label, x, y, w, h);
+        box = QRectF(x / 15.0, y / 15.0, w / 15.0, h / 15.0);
+        has = label.fixedBorder ? box.adjusted(2, 2, -2, -2) : box;
+        int flags = Qt::AlignTop | (label.alignment == Alignment::Right    ? Qt::AlignRight
+                                    : label.alignment == Alignment::Center ? Qt::AlignHCenter
+                                                                           : Qt::AlignLeft);
+        if (label.wordWrap && !label.autoSize) flags |= Qt::TextWordWrap;
+        const QFontMetricsF metrics(desktop::toQFont(label.font));
+        needs = metrics.boundingRect(has, flags, text);
+        // From the highest ink of its first row down to the lowest of its
+        // last: figures need no room for descenders they do not have.
+        const QRectF ink = metrics.tightBoundingRect(text);
+        needs.setTop(needs.top() + std::max(0.0, metrics.ascent() + ink.top()));
+        needs.setBottom(needs.bottom() - metrics.descent() + std::max(0.0, ink.bottom()));
+        break;
+      }
+      case ControlKind::Frame: {
+        const auto& frame = static_cast<const Frame&>(c);
+        if (frame.caption.empty()) continue;
+        text = QString::fromStdString(frame.caption);
+        const QFontMetricsF metrics(desktop::toQFont(frame.font));
+        has = box;
+        needs = QRectF(box.left() + 6, box.top(), metrics.horizontalAdvance(text) + 4, metrics.height());
+        break;
+      }
+      case ControlKind::CommandButton:
+      case ControlKind::CheckBox:
+      case ControlKind::OptionButton:
+      case ControlKind::TextBox: {
+        QWidget* widget = window.widgetFor(c);
+        if (!widget || !widget->isVisible()) continue;
+        const auto drawn = widgetText(*widget, text);
+        if (!drawn || (text.isEmpty() && c.kind() != ControlKind::TextBox)) continue;
+        const auto& [area, size] = *drawn;
+        // Centred in a button; from the left, half way down, elsewhere.
+        const QPointF at = c.kind() == ControlKind::CommandButton
+                               ? area.center() - QPointF(size.width() / 2, size.height() / 2)
+                               : QPointF(area.left(), area.center().y() - size.height() / 2);
+        const double scale = window.scale();
+        auto inDesign = [&](const QRectF& r) {
+          const QRectF on = r.translated(widget->pos());
+          return QRectF(on.topLeft() / scale, on.size() / scale);
+        };
+        has = inDesign(area);
+        needs = inDesign(QRectF(at, size));
+        break;
+      }
+      default:
+        continue;
+    }
+    // A control parked wholly off the window shows nothing.
+    if (!box.intersects(client)) continue;
+    if (!holds(has, needs)) cut.push_back(describe(c, text) + sizes(needs, has));
+    if (!holds(client, box)) cut.push_back(describe(c, text) + " lies outside the window" + sizes(box, client));
+    // A container shows the caption whole or none of it, as it shows only
+    // a sliver of a button that stands past its edge.
+    for (const Control* a = c.container(); a; a = a->container())
+      if (needs.intersects(designBox(*a)) && !holds(designBox(*a), needs))
+        cut.push_back(describe(c, text) + " is cut by " + a->name() + sizes(needs, designBox(*a)));
+    // So does a windowed control above it: any beside a painted caption in
+    // its container, one designed later over a windowed one.
+    bool later = false;
+    for (const auto& other : form.controls()) {
+      later |= other.get() == &c;
+      if (other.get() == &c || !other->windowed() || !other->shownOnScreen() || other->container() != c.container() ||
+          (c.windowed() && !later))
+        continue;
+      const QRectF over = designBox(*other);
+      if (needs.intersects(over) && !holds(over, needs))
+        cut.push_back(describe(c, text) + " lies under " + other->name() + "(" + std::to_string(other->index()) + ")" +
+                      sizes(needs, over));
+    }
+  }
+  return cut;
+}
+
+// Clicks the first line or circle the player can play, where the window
+// shows it.
+void playFirstPlace(Form& form, desktop::FormWindow& window) {
+  for (const char* kind : {"lineClickAreas", "circleClickAreas", "circles"})
+    for (const auto& owned : form.controls()) {
+      const Control& c = *owned;
+      if (c.name() != kind || !c.shownOnScreen() || !c.enabled || !c.receivesMouse() || !(c.onClick || c.onMouseDown))
+        continue;
+      int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
+      if (c.hitLine) {
+        x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
+        y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
+      }
+      const double scale = window.scale() / 15;
+      QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                        QPoint(static_cast<int>(x * scale), static_cast<int>(y * scale)));
+      return;
+    }
+}
+
+// The items called `name` that the menus show, reachable now or once a game
+// under way has ended.
+std::vector<MenuItem*> offeredItems(const Form& form, const std::string& name) {
+  std::vector<MenuItem*> out;
+  for (const auto& item : form.menuItems()) {
+    bool shown = item->name() == name && !item->isSeparator() && item->enabled;
+    for (const MenuItem* m = item.get(); m; m = m->parent()) shown &= m->visible;
+    if (shown) out.push_back(item.get());
+  }
+  std::sort(out.begin(), out.end(), [](const MenuItem* a, const MenuItem* b) { return a->index() < b->index(); });
+  return out;
+}
+
+std::vector<MenuItem*> reachableItems(const Form& form, const std::string& name) {
+  std::vector<MenuItem*> out;
+  for (MenuItem* item : offeredItems(form, name))
+    if (item->reachable()) out.push_back(item);
+  return out;
+}
+
+void choose(desktop::FormWindow& window, MenuItem* item) {
+  if (item && item->reachable()) window.actionFor(*item)->trigger();
+}
+
+// The keypad and the results panel open, as their items and buttons open them.
+void openPanels(Form& form, desktop::FormWindow& window) {
+  for (MenuItem* item : reachableItems(form, "showKeypadItem"))
+    if (!item->checked) choose(window, item);
+  for (const char* opener : {"keypadOpen", "openScorePanelButton"})
+    for (const auto& owned : form.controls())
+      if (owned->name() == opener && owned->shownOnScreen() && owned->enabled)
+        if (QWidget* button = window.widgetFor(*owned); button && button->isVisible())
+          QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Every board, in every game of its Games menu and every size of board, with
+// its keypad and panels open, before and after a first move: at the design
+// size, at twice it, at the smallest a player can shrink it to and at the
+// scale that fits the small screen. Run once more at QT_SCALE_FACTOR=2
+// (below), where the text is drawn at twice the pixels.
+TEST_F(DesktopTest, EveryCaptionLiesWholeInsideItsControlAndItsWindowAtEveryScale) {
+  const bool doubled = qEnvironmentVariableIsSet("THWONK_CAPTIONS_CHILD");
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  program.main().apptitle = app::TitleWindow::titleText;
+  for (QScreen* screen : screens) {
+    host.setScreen(screen);
+    const bool large = screen == screens[0];
+    for (const shell::BoardRow& row : app::boards()) {
+      Form& form = program.window(row.id);
+      host.deliver([&] { rt.show(form); });
+      auto& window = windowOf(form);
+      // Past the boards' opening animations.
+      if (row.id == shell::WindowId::cube)
+        host.deliver([&] { static_cast<cube::CubeBoard&>(form).endOpeningAnimation(); });
+      if (row.id == shell::WindowId::tetrahedron) {
+        auto& board = static_cast<tetrahedron::TetrahedronBoard&>(form);
+        host.deliver([&] {
+          while (board.openingtick < tetrahedron::TetrahedronBoard::openingTicks) board.showNextOpeningStep();
+        });
+      }
+      // A game under way locks the Games menu, and a New game that the
+      // other side opens is under way at once: each game is chosen after as
+      // many New games as it takes, and begun with one.
+      auto newGame = [&] {
+        for (MenuItem* item : reachableItems(form, "newGameItem")) choose(window, item);
+      };
+      auto reach = [&](MenuItem* item) {
+        for (int tries = 0; tries < 3 && !item->reachable(); ++tries) newGame();
+        return item->reachable();
+      };
+      // Two players: no computer's reply to wait for after the first move.
+      if (const std::vector<MenuItem*> players = offeredItems(form, "playerItems"); players.size() > 1) {
+        ASSERT_TRUE(reach(players[1]));
+        choose(window, players[1]);
+      }
+      std::vector<MenuItem*> sizes;
+      for (const char* name : {"sizeItems", "boardSizeItems", "wallItems"})
+        for (MenuItem* item : offeredItems(form, name)) sizes.push_back(item);
+      if (sizes.empty()) sizes.push_back(nullptr);
+      const QSize design(form.clientWidth() / 15, form.clientHeight() / 15);
+      const int menuHeight = window.height() - window.surface()->height();
+      for (MenuItem* size : sizes) {
+        ASSERT_TRUE(!size || reach(size)) << size->caption;
+        choose(window, size);
+        newGame();
+        // A board whose one game has no item plays it as it opens.
+        std::vector<MenuItem*> games = offeredItems(form, "gameItems");
+        if (games.empty()) games.push_back(nullptr);
+        for (MenuItem* game : games) {
+          ASSERT_TRUE(!game || reach(game)) << game->caption;
+          choose(window, game);
+          newGame();
+          openPanels(form, window);
+          auto expectWhole = [&](const char* when) {
+            window.refresh();
+            SCOPED_TRACE(QString("%1, %2%3, %4, scale %5 %6")
+                             .arg(QString::fromStdString(form.name()))
+                             .arg(size ? QString::fromStdString(size->caption) + ", " : QString())
+                             .arg(game ? QString::fromStdString(game->caption) : QString("its game"))
+                             .arg(when)
+                             .arg(window.scale())
+                             .arg(doubled ? "at QT_SCALE_FACTOR=2" : "")
+                             .toStdString());
+            for (const std::string& fault : cutCaptions(rt, form, window)) ADD_FAILURE() << fault;
+          };
+          expectWhole("opened");
+          if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+            picture(form).save(QString("%1/captions-%2-%3-%4%5.png")
+                                   .arg(qEnvironmentVariable("THWONK_SHOTS"))
+                                   .arg(QString::fromStdString(form.name()))
+                                   .arg(size ? size->index() : 0)
+                                   .arg(game ? game->index() : 0)
+                                   .arg(large ? "" : "-small"));
+          playFirstPlace(form, window);
+          expectWhole("after a first move");
+          // Enlarged to twice the design, and shrunk as far as the player
+          // can shrink it.
+          for (const double scale : large && !doubled ? std::vector<double>{2, 0.5} : std::vector<double>{}) {
+            window.resize(design * scale + QSize(0, menuHeight));
+            QApplication::processEvents();
+            EXPECT_NEAR(window.scale(), scale, 0.01);
+            expectWhole("after a first move, resized");
+            window.resize(design + QSize(0, menuHeight));
+            QApplication::processEvents();
+          }
+        }
+      }
+      host.deliver([&] { rt.unload(form); });
+    }
+  }
+}
+
+// Qt reads QT_SCALE_FACTOR once, at start: a child of this suite runs the
+// test above at twice the scale, on a 2560 x 1600 and a 1600 x 1000 screen
+// (1280 x 800 and 800 x 500 of the windows' pixels).
+TEST(DesktopCaptionsAtDoubleScale, EveryCaptionLiesWholeInsideItsControlAndItsWindow) {
+  if (qEnvironmentVariableIsSet("THWONK_CAPTIONS_CHILD")) GTEST_SKIP() << "the parent of the child";
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QFile screens(folder.filePath("screens.json"));
+  ASSERT_TRUE(screens.open(QIODevice::WriteOnly));
+  screens.write(R"({ "screens": [
+    { "name": "large", "x": 0, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96, "logicalBaseDpi": 96 },
+    { "name": "small", "x": 2560, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96, "logicalBaseDpi": 96 } ] })");
+  screens.close();
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName());
+  environment.insert("QT_SCALE_FACTOR", "2");
+  environment.insert("THWONK_CAPTIONS_CHILD", "1");
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=DesktopTest.EveryCaptionLiesWholeInsideItsControlAndItsWindowAtEveryScale"});
+  ASSERT_TRUE(child.waitForFinished(600000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString()
+                                 << child.readAllStandardError().toStdString();
+}
+
+// Qt sizes a message box to its text; the window manager fits the title in
+// the bar above it, beside the bar's icon and three buttons, and elides what
+// does not fit. Every box is at least as wide as its title needs there, in a
+// bold face of the title bar's font, with its text and its one OK as given.
+TEST_F(DesktopTest, AMessageBoxIsAsWideAsItsTitleNeedsInTheTitleBar) {
+  QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  titleFont.setBold(true);
+  const int buttonRoom = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  for (const std::string& text :
+       {std::string("Invalid move!"), std::string("You lose."), std::string("   Zendle is a two player game only.")}) {
+    SCOPED_TRACE(text);
+    struct Seen {
+      QString title, text;
+      int width = 0;
+      qsizetype buttons = 0;
+      bool ok = false;
+    } seen;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      seen = {box->windowTitle(), box->text(), box->frameGeometry().width(), box->buttons().size(),
+              box->standardButton(box->buttons().value(0)) == QMessageBox::Ok};
+      box->done(0);
+    });
+    reader.start(20);
+    host.messageBox(text, app::programTitle);
+    reader.stop();
+    EXPECT_EQ(seen.title.toStdString(), app::programTitle);
+    EXPECT_EQ(seen.text.toStdString(), text);
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_TRUE(seen.ok);
+    EXPECT_GE(seen.width, QFontMetrics(titleFont).horizontalAdvance(seen.title) + buttonRoom);
   }
 }
 

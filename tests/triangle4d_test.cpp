@@ -861,7 +861,7 @@ TEST(Triangle4dNewGame, NewGameDuringTheComputersClaimLeavesEveryNumberAsOnAFres
       EXPECT_EQ(shown.backColour, expected.backColour) << c;
       EXPECT_EQ(shown.backStyle, expected.backStyle) << c;
       EXPECT_EQ(shown.backFitsText, expected.backFitsText) << c;
-      EXPECT_EQ(shown.backOutlinesText, expected.backOutlinesText) << c;
+      EXPECT_EQ(shown.textRing, expected.textRing) << c;
     }
   }
 }

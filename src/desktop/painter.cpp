@@ -3,7 +3,9 @@
 #include <QFontDatabase>
 #include <QPainterPath>
 #include <QTextOption>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <string>
 
 namespace desktop {
@@ -118,7 +120,7 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   rt.bounds(label, x, y, w, h);
   const QRectF r = pixelRect(x, y, w, h);
   const bool backed = label.backStyle == BackStyle::Opaque;
-  if (backed && !label.backFitsText && !label.backOutlinesText) p.fillRect(r, toQColor(label.backColour));
+  if (backed && !label.backFitsText) p.fillRect(r, toQColor(label.backColour));
   if (label.fixedBorder) sunkenEdge(p, r);
   if (label.caption.empty()) return;
   p.save();
@@ -135,12 +137,28 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   p.setClipRect(r);
   if (backed && label.backFitsText)
     p.fillRect(p.boundingRect(textArea, flags, text(label.caption)).adjusted(-1, 0, 1, 0), toQColor(label.backColour));
-  if (backed && label.backOutlinesText) {
-    // A ring a pixel and a half wide round each figure's outline.
+  if (label.textRing) {
+    // A ring a pixel and a half wide round each figure's outline, and a
+    // pixel wide round each figure as it is drawn: fitted to the pixels, a
+    // figure may stand up to half a pixel off its outline.
+    p.save();
+    const QColor ring = toQColor(*label.textRing);
     const QRectF at = p.boundingRect(textArea, flags, text(label.caption));
     QPainterPath figures;
-    figures.addText(at.left(), at.top() + p.fontMetrics().ascent(), p.font(), text(label.caption));
-    p.strokePath(figures, QPen(toQColor(label.backColour), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    figures.addText(at.left(), at.top() + QFontMetricsF(p.font()).ascent(), p.font(), text(label.caption));
+    // Figures only a few pixels high would drown in a ring: they stand on a
+    // plate of the ring's colour instead.
+    const bool smallFigures = QFontMetricsF(p.font()).ascent() * p.deviceTransform().m11() < 9;
+    if (smallFigures)
+      p.fillRect(at.adjusted(-1, 0, 1, 0), ring);
+    else
+      p.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(ring);
+    for (int step = 0; step < 8 && !smallFigures; ++step) {
+      const double angle = step * std::numbers::pi / 4;
+      p.drawText(textArea.translated(std::cos(angle), std::sin(angle)), flags, text(label.caption));
+    }
+    p.restore();
   }
   p.drawText(textArea, flags, text(label.caption));
   p.restore();
@@ -340,8 +358,9 @@ std::size_t fingerprint(const Form& form) {
         mixText(l.caption);
         mix(l.foreColour);
         mix(l.backColour);
+        mix(l.textRing ? 1 + static_cast<std::size_t>(*l.textRing) : 0);
         mix(static_cast<std::size_t>(l.backStyle) | static_cast<std::size_t>(l.alignment) << 2 | l.autoSize << 4 |
-            l.wordWrap << 5 | l.fixedBorder << 6 | l.backFitsText << 7 | l.backOutlinesText << 8);
+            l.wordWrap << 5 | l.fixedBorder << 6 | l.backFitsText << 7);
         mixFont(l.font);
         break;
       }

@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -14,7 +15,9 @@
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
@@ -82,6 +85,16 @@ class UnreadBoxGuard : public QObject {
   bool painted_ = false;
 };
 
+// Qt sizes a box to its text, and the window manager elides a title wider
+// than that ("Thw...014"). A box is at least as wide as its title needs in a
+// title bar: the title in a bold face of the title bar's font, beside room
+// for the bar's icon and its three buttons, each about a bar high.
+int titleBarWidth(const QWidget& box, const QString& title) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
 }  // namespace
 
 void QtHost::messageBox(const std::string& text, const std::string& title) {
@@ -98,6 +111,10 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
     box.winId();
     box.windowHandle()->setTransientParent(parent->windowHandle());
   }
+  // A spacer in the buttons' row holds the box that wide, however Qt sizes it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount() - 1, 0, 1, grid->columnCount());
   UnreadBoxGuard guard(&box);
   box.installEventFilter(&guard);
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&guard);

@@ -172,9 +172,10 @@ class Label : public Control {
   bool fixedBorder = false;
   // An opaque back behind the text alone, not the whole label.
   bool backFitsText = false;
-  // An opaque back that only rings the figures, so whatever lies under the
-  // label still shows between and around them.
-  bool backOutlinesText = false;
+  // A ring of this colour round each figure, over the label's back or, where
+  // it has none, over whatever lies under it, which still shows between and
+  // around the figures.
+  std::optional<Colour> textRing;
   Font font;
 };
 

@@ -147,8 +147,7 @@ std::optional<Colour> controlPixel(const Runtime& runtime, const Control& c, int
   switch (c.kind()) {
     case ControlKind::Label: {
       const auto& label = static_cast<const Label&>(c);
-      if (label.backStyle == BackStyle::Opaque && !label.backFitsText && !label.backOutlinesText)
-        return resolveColour(label.backColour);
+      if (label.backStyle == BackStyle::Opaque && !label.backFitsText) return resolveColour(label.backColour);
       return std::nullopt;
     }
     case ControlKind::Image: {

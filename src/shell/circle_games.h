@@ -38,6 +38,7 @@
 #include "forms/runtime.h"
 #include "forms/table.h"
 #include "shell/claim_games.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 #include "shell/player.h"
 #include "shell/results.h"
@@ -227,7 +228,7 @@ void CircleGames<Board, Cells>::startCircleRound() {
   b.blueScore->caption = "0";
   b.redScore->caption = "0";
   circleMover = Player::Blue;
-  b.statusLine->foreColour = palette::bluecolour;
+  showInColour(*b.statusLine, palette::bluecolour);
 }
 
 template <typename Board, int Cells>
@@ -235,7 +236,7 @@ void CircleGames<Board, Cells>::showCircleTurn(Player mover, bool moveMarkers) {
   Board& b = board();
   circleMover = mover;
   const bool blue = mover == Player::Blue;
-  b.statusLine->foreColour = blue ? palette::bluecolour : palette::redcolour;
+  showInColour(*b.statusLine, blue ? palette::bluecolour : palette::redcolour);
   b.statusLine->caption = blue ? "Blue player's turn" : "Red player's turn";
   if (moveMarkers) {
     b.blueTurnMarker->visible = blue;
@@ -260,7 +261,7 @@ void CircleGames<Board, Cells>::playLastCircle(int cell, const CircleRules& rule
   if (rules.lastPauseMs > 0) board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents);
   circleMover = Player::None;
   board().statusLine->caption = "Thwonk!";
-  board().statusLine->foreColour = palette::thwonkcolour;
+  showInColour(*board().statusLine, palette::thwonkcolour);
   board().autoClaim(cell);
 }
 

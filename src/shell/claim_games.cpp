@@ -1,6 +1,7 @@
 #include "shell/claim_games.h"
 
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace shell {
@@ -34,7 +35,7 @@ forms::Colour ClaimTurn::colour() const { return claimColourOf(mover); }
 void ClaimTurn::show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
   mover = next;
   const bool toBlue = next == Player::Blue;
-  statusLine.foreColour = colour();
+  showInColour(statusLine, colour());
   statusLine.caption = toBlue ? "Blue player's turn" : "Red player's turn";
   blueTurnMarker.visible = toBlue;
   redTurnMarker.visible = !toBlue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/form.h"
 #include "forms/runtime.h"
@@ -31,8 +33,12 @@ double contrast(Colour a, Colour b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Figures the size of the grid numbers read from 4.5 to 1 up.
-bool readsOn(Colour figures, Colour ground) { return contrast(figures, ground) >= 4.5; }
+// A text's figures read on a ground from 4.5 to 1 up; large type, 18 point
+// and up or 14 point bold and up, from 3 to 1.
+bool readsOn(const Label& text, Colour figures, Colour ground) {
+  const bool large = text.font.size >= 18 || (text.font.bold && text.font.size >= 14);
+  return contrast(figures, ground) >= (large ? 3 : 4.5);
+}
 
 // Figures at least two wide: a circle's number changes with the view and the
 // game, and the choice has to hold for whichever it shows.
@@ -41,18 +47,120 @@ bool figuresWiderThan(const Label& number, const Shape& circle) {
   return number.form().runtime().textSize(number.font, widest).width > circle.width;
 }
 
-// A ring round each figure in black or white, whichever contrasts the more
-// with the figures, so that they read on any ground.
 // A ring a quarter of the circle's width or thicker leaves too little of the
 // inside to show: the figures stand on the ring's colour.
 bool ringFillsCircle(const Shape& circle) {
   return circle.borderWidth * 15 * 4 >= std::min(circle.width, circle.height);
 }
 
-void ringFigures(Label& number) {
-  number.backStyle = BackStyle::Opaque;
-  number.backOutlinesText = true;
-  number.backColour = numberColourOn(number.foreColour);
+// A ring round each figure in black or white, whichever contrasts the more
+// with the figures, so that they read on any ground.
+void ringFigures(Label& number) { number.textRing = numberColourOn(number.foreColour); }
+
+struct Area {
+  int left, top, right, bottom;
+  bool meets(const Area& o) const { return left < o.right && o.left < right && top < o.bottom && o.top < bottom; }
+};
+
+Area areaOf(const Control& c) {
+  int x, y, w, h;
+  c.form().runtime().bounds(c, x, y, w, h);
+  return {x, y, x + w, y + h};
+}
+
+// Whether a stroke, as wide as it is drawn, passes through the area.
+bool crosses(const Line& line, const Area& area) {
+  const double half = std::max(1, line.borderWidth) * 15 / 2.0;
+  const double x1 = line.absLeft() + line.x1, y1 = line.absTop() + line.y1;
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+  const int steps = static_cast<int>(std::max(std::abs(dx), std::abs(dy)) / 15) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const double x = x1 + dx * i / steps, y = y1 + dy * i / steps;
+    if (x + half > area.left && x - half < area.right && y + half > area.top && y - half < area.bottom) return true;
+  }
+  return false;
+}
+
+// The colours of a picture where it lies under the area.
+void pictureColours(const Image& image, const Area& area, std::vector<Colour>& colours) {
+  const Canvas& picture = image.picture;
+  if (picture.empty()) return;
+  const Area at = areaOf(image);
+  const int width = at.right - at.left, height = at.bottom - at.top;
+  if (width <= 0 || height <= 0) return;
+  for (int y = std::max(area.top, at.top); y < std::min(area.bottom, at.bottom); y += 15)
+    for (int x = std::max(area.left, at.left); x < std::min(area.right, at.right); x += 15) {
+      const int px = image.stretch ? (x - at.left) * picture.width() / width : (x - at.left) / 15;
+      const int py = image.stretch ? (y - at.top) * picture.height() / height : (y - at.top) / 15;
+      if (!picture.contains(px, py)) continue;
+      const Colour c = picture.pixel(px, py);
+      if (std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
+    }
+}
+
+// The faces the numbers are painted in give every figure 0.556 em, 0.716 em
+// high, on a baseline 0.905 em below the top of the text, and a space
+// 0.278 em. A ring round the figures reaches a pixel and a half out, its
+// smoothed edge two; the colour a view gives a number may ring it, so room
+// is kept for the ring.
+constexpr double figureWidth = 0.556, figureHeight = 0.716, baseline = 0.905, spaceWidth = 0.278;
+constexpr double ringWidth = 30;
+constexpr double twipsPerPoint = 20, pixel = 15;
+
+double emOf(const Label& number) { return number.font.size * twipsPerPoint; }
+
+// Where a label paints `figures` figures: from its left edge when it is
+// sized to its text or aligned left, else aligned in its width.
+NumbersBeside::Box figuresOf(const Label& number, int figures) {
+  const double em = emOf(number);
+  const double width = figures * figureWidth * em + 2 * ringWidth;
+  double left = number.left - ringWidth;
+  if (!number.autoSize && number.alignment == Alignment::Center) left = number.left + (number.width - width) / 2;
+  if (!number.autoSize && number.alignment == Alignment::Right) left = number.left + number.width + ringWidth - width;
+  return {left, number.top + (baseline - figureHeight) * em - ringWidth, left + width,
+          number.top + baseline * em + ringWidth};
+}
+
+double distanceTo(const Stroke& s, double x, double y) {
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len2 = dx * dx + dy * dy;
+  const double t = len2 == 0 ? 0 : std::clamp(((x - s.x1) * dx + (y - s.y1) * dy) / len2, 0.0, 1.0);
+  return std::hypot(s.x1 + t * dx - x, s.y1 + t * dy - y);
+}
+
+// Whether the stretch from (x1, y1) to (x2, y2) meets the box.
+bool meets(double x1, double y1, double x2, double y2, const NumbersBeside::Box& b) {
+  double from = 0, to = 1;
+  auto clip = [&](double p, double q) {
+    if (p == 0) return q >= 0;
+    const double r = q / p;
+    if (p < 0) {
+      if (r > to) return false;
+      from = std::max(from, r);
+    } else {
+      if (r < from) return false;
+      to = std::min(to, r);
+    }
+    return true;
+  };
+  const double dx = x2 - x1, dy = y2 - y1;
+  return clip(-dx, x1 - b.left) && clip(dx, b.right - x1) && clip(-dy, y1 - b.top) && clip(dy, b.bottom - y1);
+}
+
+// The moves a number may make, nearest first: up to forty pixels in steps of
+// two, given along and across its line.
+const std::vector<std::pair<int, int>>& movesNearestFirst() {
+  static const std::vector<std::pair<int, int>> moves = [] {
+    constexpr int step = 30, reach = 600;
+    std::vector<std::pair<int, int>> all;
+    for (int along = -reach; along <= reach; along += step)
+      for (int across = -reach; across <= reach; across += step)
+        if (along * along + across * across <= reach * reach) all.emplace_back(along, across);
+    std::stable_sort(all.begin(), all.end(), [](const auto& a, const auto& b) {
+      return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    return all;
+  }();
+  return moves;
 }
 
 }  // namespace
@@ -63,7 +171,7 @@ Colour numberColourOn(Colour ground) { return luminance(ground) >= 0.18 ? colour
 
 void readableOn(Label& number, const Shape& circle, Colour windowBack) {
   number.backFitsText = false;
-  number.backOutlinesText = false;
+  number.textRing.reset();
   if (circle.fillStyle != FillStyle::Solid && circle.fillStyle != FillStyle::Transparent) {
     number.backStyle = BackStyle::Opaque;
     number.backFitsText = true;
@@ -76,9 +184,9 @@ void readableOn(Label& number, const Shape& circle, Colour windowBack) {
                       : ringFillsCircle(circle)            ? circle.borderColour
                                                            : windowBack;
   number.foreColour = numberColourOn(fill);
-  if (fill == windowBack || !figuresWiderThan(number, circle) || readsOn(number.foreColour, windowBack)) return;
+  if (fill == windowBack || !figuresWiderThan(number, circle) || readsOn(number, number.foreColour, windowBack)) return;
   const Colour other = number.foreColour == colours::black ? colours::white : colours::black;
-  if (readsOn(other, fill) && readsOn(other, windowBack))
+  if (readsOn(number, other, fill) && readsOn(number, other, windowBack))
     number.foreColour = other;
   else
     ringFigures(number);
@@ -86,10 +194,150 @@ void readableOn(Label& number, const Shape& circle, Colour windowBack) {
 
 void readableBeside(Label& number, Colour ground) {
   number.backFitsText = false;
-  number.backOutlinesText = false;
+  number.textRing.reset();
   number.backStyle = BackStyle::Transparent;
   number.backColour = ground;
-  if (!readsOn(number.foreColour, ground)) ringFigures(number);
+  if (!readsOn(number, number.foreColour, ground)) ringFigures(number);
+}
+
+std::vector<Colour> groundsBehind(const Label& text) {
+  if (text.backStyle == BackStyle::Opaque) return {text.backColour};
+  const Form& form = text.form();
+  const Control* container = text.container();
+  std::vector<Colour> grounds;
+  if (!container)
+    grounds.push_back(form.backColour);
+  else if (container->kind() == ControlKind::PictureBox)
+    grounds.push_back(static_cast<const PictureBox*>(container)->backColour);
+  else if (container->kind() == ControlKind::Frame)
+    grounds.push_back(static_cast<const Frame*>(container)->backColour);
+  const Area area = areaOf(text);
+  // Painted controls lie in the order they were made, so the ones before the
+  // text lie under it; windowed ones lie above every painted one.
+  for (const auto& owned : form.controls()) {
+    const Control& c = *owned;
+    if (&c == &text) break;
+    if (c.container() != container || !c.visible || c.windowed()) continue;
+    switch (c.kind()) {
+      case ControlKind::Line: {
+        const auto& line = static_cast<const Line&>(c);
+        if (line.borderStyle != LineStyle::Transparent && crosses(line, area)) grounds.push_back(line.borderColour);
+        break;
+      }
+      case ControlKind::Shape: {
+        const auto& shape = static_cast<const Shape&>(c);
+        if (!areaOf(shape).meets(area)) break;
+        if (shape.backStyle == BackStyle::Opaque) grounds.push_back(shape.backColour);
+        if (shape.fillStyle != FillStyle::Transparent) grounds.push_back(shape.fillColour);
+        if (shape.borderStyle != LineStyle::Transparent) grounds.push_back(shape.borderColour);
+        break;
+      }
+      case ControlKind::Label: {
+        const auto& label = static_cast<const Label&>(c);
+        if (!areaOf(label).meets(area)) break;
+        if (label.backStyle == BackStyle::Opaque) grounds.push_back(label.backColour);
+        if (!label.caption.empty()) grounds.push_back(label.foreColour);
+        if (label.textRing && !label.caption.empty()) grounds.push_back(*label.textRing);
+        break;
+      }
+      case ControlKind::Image:
+        pictureColours(static_cast<const Image&>(c), area, grounds);
+        break;
+      default:
+        break;
+    }
+  }
+  return grounds;
+}
+
+void readableOnItsGround(Label& text) {
+  text.textRing.reset();
+  const std::vector<Colour> grounds = groundsBehind(text);
+  if (std::any_of(grounds.begin(), grounds.end(),
+                  [&](Colour ground) { return !readsOn(text, text.foreColour, ground); }))
+    ringFigures(text);
+}
+
+void showInColour(Label& text, Colour colour) {
+  text.foreColour = colour;
+  readableOnItsGround(text);
+}
+
+NumbersBeside::NumbersBeside(std::vector<Stroke> strokes, int left, int top, int right, int bottom)
+    : strokes_(std::move(strokes)),
+      area_{static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
+            static_cast<double>(bottom)} {}
+
+void NumbersBeside::place(Label& number, const Stroke& line, int spread, int figures) {
+  const double space = spaceWidth * emOf(number);
+  auto fits = [&](const Box& b) {
+    return b.left >= area_.left && b.top >= area_.top && b.right <= area_.right && b.bottom <= area_.bottom &&
+           clearOfStrokeMiddles(b) && apartFromPlaced(b, space);
+  };
+  Box at = figuresOf(number, figures);
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length = std::hypot(dx, dy);
+  if (!fits(at) && length > 0) {
+    const double ux = dx / length, uy = dy / length;
+    for (const auto& [along, across] : movesNearestFirst()) {
+      const int mx = static_cast<int>(std::lround(along * ux - across * uy)),
+                my = static_cast<int>(std::lround(along * uy + across * ux));
+      const Box moved{at.left + mx, at.top + my, at.right + mx, at.bottom + my};
+      const double cx = (moved.left + moved.right) / 2, cy = (moved.top + moved.bottom) / 2;
+      // Beside the line, not beyond either end of it.
+      const double t = ((cx - line.x1) * dx + (cy - line.y1) * dy) / (length * length);
+      if (t < 0.1 || t > 0.9 || !fits(moved) || !nearestToOwnLine(cx, cy, line, spread)) continue;
+      number.left += mx;
+      number.top += my;
+      at = moved;
+      break;
+    }
+  }
+  placed_.push_back(at);
+  spaces_.push_back(space);
+}
+
+// Round the middle of every stroke, three pixels along it either way, and a
+// pixel and a half beside it.
+bool NumbersBeside::clearOfStrokeMiddles(const Box& figures) const {
+  constexpr double margin = 1.5 * pixel;
+  const Box near{figures.left - margin, figures.top - margin, figures.right + margin, figures.bottom + margin};
+  for (const Stroke& s : strokes_) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length = std::hypot(dx, dy);
+    const double mx = (s.x1 + s.x2) / 2.0, my = (s.y1 + s.y2) / 2.0;
+    const double half = std::min(3 * pixel, length / 2), ux = length == 0 ? 0 : dx / length,
+                 uy = length == 0 ? 0 : dy / length;
+    if (meets(mx - half * ux, my - half * uy, mx + half * ux, my + half * uy, near)) return false;
+  }
+  return true;
+}
+
+// Side by side, a space and a pixel between two numbers' figures; one above
+// the other, half a space and a pixel; between, the ellipse through both.
+bool NumbersBeside::apartFromPlaced(const Box& figures, double space) const {
+  for (std::size_t i = 0; i < placed_.size(); ++i) {
+    const Box& other = placed_[i];
+    const double least = std::min(space, spaces_[i]);
+    const double across = least + 1.5 * pixel, above = least / 2 + 1.5 * pixel;
+    const double h = std::max({0.0, other.left - figures.right, figures.left - other.right}) / across,
+                 v = std::max({0.0, other.top - figures.bottom, figures.top - other.bottom}) / above;
+    if (h * h + v * v < 1) return false;
+  }
+  return true;
+}
+
+// A number names the line nearest it. The strokes that draw the line itself,
+// side by side within `spread` of it, are its own.
+bool NumbersBeside::nearestToOwnLine(double x, double y, const Stroke& line, int spread) const {
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length = std::hypot(dx, dy);
+  auto offLine = [&](double px, double py) { return std::abs((px - line.x1) * dy - (py - line.y1) * dx) / length; };
+  const double own = distanceTo(line, x, y) - spread;
+  for (const Stroke& s : strokes_) {
+    const double t = ((s.x1 + s.x2) / 2.0 - line.x1) * dx + ((s.y1 + s.y2) / 2.0 - line.y1) * dy;
+    const bool drawsLine = offLine(s.x1, s.y1) <= spread + pixel && offLine(s.x2, s.y2) <= spread + pixel && t >= 0 &&
+                           t <= length * length;
+    if (!drawsLine && distanceTo(s, x, y) <= own) return false;
+  }
+  return true;
 }
 
 }  // namespace shell

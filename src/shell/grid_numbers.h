@@ -1,5 +1,8 @@
-// How a grid number reads on whatever it stands on.
+// How a grid number, and any text the player reads to play, reads on
+// whatever it stands on.
 #pragma once
+
+#include <vector>
 
 #include "forms/controls.h"
 
@@ -22,5 +25,76 @@ void readableOn(forms::Label& number, const forms::Shape& circle, forms::Colour 
 // black or white, whichever contrasts the more with them, so that the
 // lines around the number still show.
 void readableBeside(forms::Label& number, forms::Colour ground);
+
+// What a label's figures stand on: its own back where it has one, else its
+// window's or container's back and every line, shape, label and picture
+// drawn under it.
+std::vector<forms::Colour> groundsBehind(const forms::Label& text);
+
+// A text the player reads to play (the status line, the counts, the turn
+// markers, the moves left, GAME OVER) keeps its colour, which names a player
+// or says what kind of text it is; where that colour does not contrast
+// enough with something it stands on (4.5 to 1, large type 3 to 1), its
+// figures are ringed in black or white, as a grid number's are. Run again
+// whenever its colour, or what lies under it, changes.
+void readableOnItsGround(forms::Label& text);
+
+// The text takes a colour that means something, the player to move for a
+// status line, and stays readable in it.
+void showInColour(forms::Label& text, forms::Colour colour);
+
+// The texts of a board's panel that the player reads to play, under the
+// names every board gives them, each made readable where it lies; a board
+// runs this once its design is complete. A colour that changes later goes
+// through showInColour, and GAME OVER is made readable as it shows.
+template <class Board>
+void readablePlayTexts(Board& b) {
+  auto text = [](auto& handle) {
+    if (handle.loaded()) readableOnItsGround(*handle);
+  };
+  for (auto* handle : {&b.statusLine, &b.blueScore, &b.redScore, &b.blueTurnMarker, &b.redTurnMarker}) text(*handle);
+  if constexpr (requires { b.movesLeft; }) text(b.movesLeft);
+  if constexpr (requires { b.movesLeftHeading; }) text(b.movesLeftHeading);
+  if constexpr (requires { b.lineMovesLeft; }) text(b.lineMovesLeft);
+  if constexpr (requires { b.circleMovesLeft; }) text(b.circleMovesLeft);
+  if constexpr (requires { b.lastMove; }) text(b.lastMove);
+}
+
+// A stroke of a board's drawing, in twips.
+struct Stroke {
+  int x1, y1, x2, y2;
+};
+inline Stroke strokeOf(const forms::Line& line) { return {line.x1, line.y1, line.x2, line.y2}; }
+
+// Lays out a board's numbers beside their lines, one after the other. A
+// number stays where its board puts it unless its figures would lie on the
+// middle of a stroke, where the player looks for a line, or so near a number
+// laid out before it that the two read as one. Then it moves the least it
+// can, staying beside its own line and nearer that line than any other
+// stroke, so that it still names that line.
+class NumbersBeside {
+ public:
+  // The strokes the board may show, and the part of the window its numbers
+  // stay in.
+  NumbersBeside(std::vector<Stroke> strokes, int left, int top, int right, int bottom);
+  // `number` with its font and its board's place set. `line` is the line it
+  // names, drawn `spread` twips either side of it where the board draws a
+  // line as several side by side; `figures` the most figures it shows.
+  void place(forms::Label& number, const Stroke& line, int spread, int figures);
+
+  struct Box {
+    double left, top, right, bottom;
+  };
+
+ private:
+  bool clearOfStrokeMiddles(const Box& figures) const;
+  bool apartFromPlaced(const Box& figures, double space) const;
+  bool nearestToOwnLine(double x, double y, const Stroke& line, int spread) const;
+
+  std::vector<Stroke> strokes_;
+  Box area_;
+  std::vector<Box> placed_;
+  std::vector<double> spaces_;
+};
 
 }  // namespace shell

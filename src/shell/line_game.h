@@ -51,6 +51,7 @@
 
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 #include "shell/player.h"
 #include "shell/results.h"
@@ -313,7 +314,7 @@ void LineGame<Board, Lines>::referee() {
     }
     b.drawComputerLine(line, true);
     showTurnMarkers();
-    b.statusLine->foreColour = palette::bluecolour;
+    showInColour(*b.statusLine, palette::bluecolour);
     statusPlayer = Player::Blue;
     b.statusLine->caption = scoreCaption(0, Player::Blue, play);
     busy = 0;
@@ -338,10 +339,10 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
   if (completed > 0) showTurnMarkers();
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
-    b.statusLine->foreColour = turn == Player::Red ? play.redNoScore : palette::bluecolour;
+    showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);
     statusPlayer = turn;
   } else if (play.colourAfterScore) {
-    b.statusLine->foreColour = turn == Player::Red ? play.redAfterScore : palette::bluecolour;
+    showInColour(*b.statusLine, turn == Player::Red ? play.redAfterScore : palette::bluecolour);
     statusPlayer = turn;
   }
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "forms/numbers.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace shell {
@@ -61,6 +62,10 @@ void recordgame(const Scoreboard& b, Counts finished) {
                  b.redSubtotal.caption);
   b.list.addItem(" ");
   for (int i : b.gameOver.indices()) b.gameOver[i].visible = true;
+  // The words read on whatever the game left under them, their dark grey
+  // shadows included.
+  for (int i : b.gameOver.indices())
+    if (b.gameOver[i].foreColour != forms::colours::darkGrey) readableOnItsGround(b.gameOver[i]);
   endTurnDisplay(b);
   if (b.newGame) b.newGame->isDefault = true;
 }

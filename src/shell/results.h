@@ -38,7 +38,7 @@ struct Scoreboard {
 
 // One of the GAME OVER words or their shadows: its index in the array
 // (0 "GAME", 1 "OVER", 2 and 3 their shadows on most boards), its place,
-// width and colour.
+// width and colour; a shadow is dark grey.
 struct GameOverWord {
   int index;
   const char* word;
@@ -56,8 +56,9 @@ void buildGameOverWords(forms::Form& window, forms::Array<forms::Label>& words,
 std::string winnerWord(double blue, double red);
 
 // Writes the rows of the game that ended with `finished`, adds it to the
-// running totals and shows GAME OVER; the status line and the turn markers
-// then name no player to move.
+// running totals and shows GAME OVER, its words readable on whatever the
+// game left under them; the status line and the turn markers then name no
+// player to move.
 void recordgame(const Scoreboard& board, Counts finished);
 
 // The status line and the turn markers name no player to move ("Thwonk!",

@@ -5,6 +5,7 @@
 // line that says what the screen shows and what the game holds.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -60,8 +61,10 @@ class ScreenFaults {
     expect(!redMarker.visible || mover == Player::Red,
            std::string("Red's turn marker shows while ") + nameOf(mover) + " is to move");
   }
-  // The status line names nobody but `mover` as the one to play next.
+  // The status line names nobody but `mover` as the one to play next, and
+  // reads in whatever colour names them.
   void statusNames(const forms::Label& status, Player mover) {
+    readsOnItsGround("the status line", status);
     const std::string& text = status.caption;
     if (text.find("turn") == std::string::npos && text.find("again") == std::string::npos) return;
     const bool blue = text.find("Blue") != std::string::npos, red = text.find("Red") != std::string::npos;
@@ -100,17 +103,30 @@ class ScreenFaults {
     expect(held.blue + held.red <= shown.players.blue + shown.players.red + shown.flashing,
            std::string(what) + ": more figures count than show a player's colour or the computer's claim");
   }
+  // A text the player reads to play wears the ring readableOnItsGround()
+  // gives it for its colour and for what lies under it now.
+  void readsOnItsGround(const char* what, const forms::Label& text) {
+    // Worked out on the text itself and put back at once: the board stays as
+    // the player sees it.
+    auto& styled = const_cast<forms::Label&>(text);
+    const std::optional<forms::Colour> shown = text.textRing;
+    readableOnItsGround(styled);
+    const bool reads = styled.textRing == shown;
+    styled.textRing = shown;
+    expect(reads, std::string(what) + " \"" + text.caption + "\" does not read on its ground");
+  }
   // A number over a circle wears the colours readableOn() gives it for the
   // circle as it is now, so that it reads on its ground.
   void readable(const char* what, const forms::Label& number, const forms::Shape& circle, forms::Colour windowBack) {
     struct Look {
       forms::Colour fore, back;
       forms::BackStyle backStyle;
-      bool fitsText, outlinesText;
+      bool fitsText;
+      std::optional<forms::Colour> ring;
       bool operator==(const Look&) const = default;
     };
     const auto lookOf = [](const forms::Label& l) {
-      return Look{l.foreColour, l.backColour, l.backStyle, l.backFitsText, l.backOutlinesText};
+      return Look{l.foreColour, l.backColour, l.backStyle, l.backFitsText, l.textRing};
     };
     // The styling is worked out on the number itself and put back at once:
     // the board stays as the player sees it.
@@ -118,8 +134,8 @@ class ScreenFaults {
     const Look shown = lookOf(number);
     readableOn(styled, circle, windowBack);
     Look reads = lookOf(number);
-    std::tie(styled.foreColour, styled.backColour, styled.backStyle, styled.backFitsText, styled.backOutlinesText) =
-        std::tie(shown.fore, shown.back, shown.backStyle, shown.fitsText, shown.outlinesText);
+    std::tie(styled.foreColour, styled.backColour, styled.backStyle, styled.backFitsText, styled.textRing) =
+        std::tie(shown.fore, shown.back, shown.backStyle, shown.fitsText, shown.ring);
     // A transparent back is not seen, whatever colour it keeps.
     if (reads.backStyle == forms::BackStyle::Transparent && shown.backStyle == reads.backStyle) reads.back = shown.back;
     expect(shown == reads, std::string(what) + " \"" + number.caption + "\" does not read on its circle");

@@ -22,6 +22,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/claim_games.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace cube {
@@ -284,7 +285,7 @@ void CubeBoard::thwonkLastSquare() {
   showColouredRings();
   const int place = placeOfSquare(view, last);
   claimTurn.mover = shell::Player::None;
-  statusLine->foreColour = claimTurn.colour();
+  shell::showInColour(*statusLine, claimTurn.colour());
   statusLine->caption = "Thwonk!";
   if (gamemode == SuperThwonkMove)
     for (int beside : blockNeighbours(place)) claimPlace(beside, palette::thwonkcolour);
@@ -321,7 +322,7 @@ void CubeBoard::playPlexorSquare(int place) {
     if (scoreCubes()) {
       // The scorer moves again.
       claimTurn.mover = shell::opponentOf(claimTurn.mover);
-      statusLine->foreColour = claimTurn.colour();
+      shell::showInColour(*statusLine, claimTurn.colour());
       statusLine->caption = claimTurn.mover == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again";
     }
     if (showClaimsLeft() == 0) {
@@ -353,7 +354,7 @@ void CubeBoard::claimSquare(int square) {
       if (cubecell[c][f] == square) cubeface[c][f] = 1;
   celltaken[square] = owner(colour);
   claimTurn.mover = claimTurn.mover == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue;
-  statusLine->foreColour = claimTurn.colour();
+  shell::showInColour(*statusLine, claimTurn.colour());
   statusLine->caption = claimTurn.mover == shell::Player::Red ? "Red player's turn" : "Blue player's turn";
 }
 

@@ -19,6 +19,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/game_panel.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace cube {
@@ -173,7 +174,7 @@ void ThwonkClick::lastLine() {
   b.superHintItem->enabled = b.bestHintItem->enabled = false;
   const std::vector<int> free = freePositions(b);
   if (free.empty()) return;
-  b.statusLine->foreColour = palette::thwonkcolour;
+  shell::showInColour(*b.statusLine, palette::thwonkcolour);
   b.statusLine->caption = "Thwonk!";
   walkGroup(free.front(), palette::thwonkcolour);
   finish(false);
@@ -251,7 +252,7 @@ void ThwonkClick::flashGroup() {
 // Every move hands the turn over; there is no extra move in Line Thwonk.
 void ThwonkClick::passTheTurn() {
   const bool blueMoved = b.passTurn() == shell::Player::Blue;
-  b.statusLine->foreColour = turnColour(b.turn);
+  shell::showInColour(*b.statusLine, turnColour(b.turn));
   b.statusLine->caption = blueMoved ? "Red's turn - Click a line" : "Blue's turn - Click a line";
 }
 
@@ -312,7 +313,7 @@ void CubeBoard::lineThwonkOpening() {
   ThwonkClick opening(*this);
   for (int line : openingLines) opening.drawLine(positionOfLine(line), palette::redcolour);
   lineMovesLeft->caption = movesLeft(freePositions(*this).size());
-  statusLine->foreColour = palette::bluecolour;
+  shell::showInColour(*statusLine, palette::bluecolour);
   statusLine->caption = "Blue's turn - Click a line";
   turn = shell::Player::Blue;
   showTurnMarkers();

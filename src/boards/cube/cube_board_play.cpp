@@ -5,6 +5,7 @@
 #include "boards/cube/tables.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/options.h"
 #include "shell/palette.h"
 
@@ -196,7 +197,7 @@ void CubeBoard::newGame() {
   circleCounts = {};
   turn = shell::Player::Blue;
   claimTurn.mover = shell::Player::Blue;
-  statusLine->foreColour = claimTurn.colour();
+  shell::showInColour(*statusLine, claimTurn.colour());
   if (lineMode()) {
     for (int i = 0; i <= squares; ++i) {
       squareFills[i].visible = false;

@@ -1,6 +1,8 @@
 // The cube board's window: its drawing, status area, panels and menus as
 // designed, the load routine and the opening animation.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
@@ -51,6 +53,21 @@ void normalOf(const Point& a, const Point& b, double& nx, double& ny) {
   ny = len == 0 ? 0 : dx / len;
 }
 
+// At the size the load routine gives them, no grid number lies on the
+// middle of a stroke or by another. A line drawn twice lies 45 twips either
+// side of its place, and each view shows another line's number at a place.
+void keepNumbersClear(CubeBoard& board) {
+  std::vector<shell::Stroke> strokes;
+  for (const Array<Line>* set : {&board.lineStrokes, &board.viewMarks})
+    for (int i : set->indices()) strokes.push_back(shell::strokeOf((*set)[i]));
+  shell::NumbersBeside beside(std::move(strokes), 0, 0, board.clientWidth(), board.clientHeight());
+  for (int k = 1; k <= lines; ++k) {
+    const auto [a, b] = lineEnds(lineOfGridNumber(k));
+    const Point pa = placeOf(a), pb = placeOf(b);
+    beside.place(board.lineNumbers[k], {pa.x, pa.y, pb.x, pb.y}, 45, 2);
+  }
+}
+
 Point centreOfSquare(int square) {
   double x = 0, y = 0;
   for (int side = 1; side <= 4; ++side) {
@@ -78,6 +95,7 @@ void CubeBoard::design() {
   networkPanel.build(*this);
   timer(thickenMarksTimer, "thickenMarksTimer", 3000, true).onTimer = [this](int) { thickenSquareMarks(); };
   timer(endAnimationTimer, "endAnimationTimer", 5000, true).onTimer = [this](int) { endOpeningAnimation(); };
+  shell::readablePlayTexts(*this);
 }
 
 void CubeBoard::designDrawing() {
@@ -252,7 +270,9 @@ void CubeBoard::designStatus() {
   typed.setBounds(1920, 1140, 600, 255);
 
   Label& name = dress(make(gameName, "gameName"), "Game = Thwonk", palette::bluecolour, palette::panelGrey, 8.25, true);
-  name.setBounds(3960, 120, 3690, 255);
+  // Up to New Game, for the longest game's name on one row; the View
+  // buttons keep to the row below.
+  name.setBounds(3960, 120, 4965, 255);
   name.alignment = Alignment::Center;
   Label& linesLeft =
       dress(make(lineMovesLeft, "lineMovesLeft"), "54 moves left", colours::yellow, palette::boardGrey, 8.25, true);
@@ -270,12 +290,12 @@ void CubeBoard::designStatus() {
   Label& viewCaption = dress(make(viewName, "viewName"), "View 1", colours::white, palette::boardGrey, 9.75, true);
   viewCaption.backStyle = BackStyle::Transparent;
   viewCaption.alignment = Alignment::Center;
-  viewCaption.setBounds(7920, 480, 1095, 255);
+  viewCaption.setBounds(7920, 840, 1095, 255);
   viewCaption.visible = false;
   for (int i = 0; i <= 1; ++i) {
     CommandButton& turnButton = make(viewButtons, "viewButtons", i);
     turnButton.caption = i == 0 ? "<<" : ">>";
-    turnButton.setBounds(7920 + 600 * i, 120, 495, 345);
+    turnButton.setBounds(7920 + 600 * i, 480, 495, 345);
     turnButton.visible = false;
     turnButton.onClick = [this](int index) {
       turnView(index);
@@ -472,6 +492,7 @@ void CubeBoard::onLoad() {
     lineNumbers[i].visible = false;
     lineNumbers[i].font.size = 12;
   }
+  keepNumbersClear(*this);
   for (int i = 0; i <= squares; ++i) {
     circles[i].visible = false;
     // Circle 0 shows no number of its own: it stands in for circle 30.

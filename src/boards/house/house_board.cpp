@@ -7,6 +7,7 @@
 
 #include "forms/runtime.h"
 #include "shell/game_panel.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
 
@@ -28,6 +29,7 @@ void HouseBoard::design() {
   shell::designBoardWindow(*this, "Grendale Plexor 2014 in 2D  -  Our House", 11300, 9300, [this] { designMenus(); });
   designDrawing();
   designStatus();
+  shell::readablePlayTexts(*this);
 }
 
 void HouseBoard::designDrawing() {
@@ -139,7 +141,7 @@ void HouseBoard::newGame() {
   clearOstrel();
   resetPoints();
   display.clear();
-  statusLine->foreColour = palette::bluecolour;
+  shell::showInColour(*statusLine, palette::bluecolour);
   statusLine->caption = "Click a line to begin playing";
   for (int line = 1; line <= lines; ++line) {
     lineStrokes[line].borderWidth = 1;

@@ -77,6 +77,7 @@ void LargeSquareBoard::design() {
   designKeypad();
   movesPanel.build(*this);
   designNetworkPanel();
+  shell::readablePlayTexts(*this);
 }
 
 void LargeSquareBoard::designBoard() {

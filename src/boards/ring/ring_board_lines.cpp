@@ -7,6 +7,7 @@
 #include "boards/ring/ring_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 #include "shell/results.h"
 
@@ -159,7 +160,7 @@ void RingBoard::rebuildHints() {
   hintsList->clear();
   // After the game's last line nobody is to move.
   if (gameover == 0) {
-    statusLine->foreColour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
+    shell::showInColour(*statusLine, turn == shell::Player::Red ? palette::redcolour : palette::bluecolour);
     statusPlayer = turn;
     statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }

@@ -8,6 +8,7 @@
 #include "boards/ring/ring_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace ring {
@@ -117,7 +118,7 @@ void RingBoard::thwonkMove() {
   int line = 1;
   while (!freeLine(line)) ++line;
   lastMove->caption = "Last move: " + numText(moveNumber(line));
-  statusLine->foreColour = palette::thwonkcolour;
+  shell::showInColour(*statusLine, palette::thwonkcolour);
   statusPlayer.reset();
   statusLine->caption = "Thwonk!";
   // The program's own last move: nobody is to move from here on.

@@ -3,6 +3,7 @@
 #include "boards/ring/ring_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/options.h"
 #include "shell/palette.h"
 
@@ -28,7 +29,7 @@ void RingBoard::chooseGame(int index) {
   switch (index) {
     case Ostrel:
       gameName->caption = "Game = Ostrel";
-      statusLine->foreColour = palette::bluecolour;
+      shell::showInColour(*statusLine, palette::bluecolour);
       statusPlayer = shell::Player::Blue;
       blueTurnMarker->visible = true;
       redTurnMarker->visible = false;
@@ -112,7 +113,7 @@ Colour RingBoard::statusColour() const {
 
 void RingBoard::showStatus(shell::Player player, const std::string& text) {
   statusPlayer = player;
-  statusLine->foreColour = statusColour();
+  shell::showInColour(*statusLine, statusColour());
   statusLine->caption = text;
   blueTurnMarker->visible = player == shell::Player::Blue;
   redTurnMarker->visible = player != shell::Player::Blue;
@@ -197,7 +198,7 @@ void RingBoard::openGame() {
     nonScoringMovesLeft->caption = "80 non-scoring moves left";
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
-    statusLine->foreColour = palette::bluecolour;
+    shell::showInColour(*statusLine, palette::bluecolour);
     statusPlayer = shell::Player::Blue;
     blueTurnMarker->visible = true;
     redTurnMarker->visible = false;

@@ -2,6 +2,8 @@
 // network panel and menus as designed, and the load routine.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "boards/ring/ring_board.h"
 #include "boards/ring/ring_drawing.h"
@@ -85,6 +87,7 @@ void RingBoard::design() {
   designStatus();
   networkPanel.build(*this);
   for (int i = 0; i <= 1; ++i) make(spareButtons, "spareButtons", i).setBounds(-1300, 7800 + 600 * i, 975, 375);
+  shell::readablePlayTexts(*this);
 }
 
 // Two grey patches come with the face picture. The first lies on the top
@@ -175,13 +178,18 @@ void RingBoard::designSquares() {
     // The last link of each pair takes clicks a little further along too.
     if (isLink(line) && cornerOfLink(line) == 7) area(10 * line, 240, 360);
   }
+  std::vector<shell::Stroke> strokes;
+  for (int i : lineStrokes.indices()) strokes.push_back(shell::strokeOf(lineStrokes[i]));
+  shell::NumbersBeside beside(std::move(strokes), 0, 0, clientWidth(), clientHeight());
   for (int line = 1; line <= lines; ++line) {
-    const Point p = numberPlace(copyOf(line, clickedCopy(line)), 170);
+    const Segment s = copyOf(line, clickedCopy(line));
+    const Point p = numberPlace(s, 170);
     Label& number =
         dress(make(lineNumbers, "lineNumbers", line), numText(moveNumber(line)), numberColour(line), 0, 9.75, true);
     shell::readableBeside(number, backColour);
     number.alignment = Alignment::Center;
     number.setBounds(p.x - 165, p.y - 120, 330, 240);
+    beside.place(number, {s.a.x, s.a.y, s.b.x, s.b.y}, 0, static_cast<int>(number.caption.size()));
     number.onClick = [this](int index) { playLine(index); };
   }
 }
@@ -320,7 +328,8 @@ void RingBoard::designStatus() {
 
   CommandButton& button = make(newGameButton, "newGameButton");
   button.caption = "New game";
-  button.setBounds(180, 180, 1215, 495);
+  // Clear of the top of "Key:" below it.
+  button.setBounds(180, 120, 1215, 420);
   shell::wireNewGame(button, [this] { newGame(); });
 
   keypad.build(*this, 1560, 9240, {[this] { playTypedMove(); }, [](int) {}, [this] { return gameover == 0; }});

@@ -1,10 +1,11 @@
 // The beginner square board's window: its design, load routine, menus and
 // New game.
+#include "boards/square/square_board.h"
 #include "forms/runtime.h"
 #include "shell/game_panel.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
-#include "boards/square/square_board.h"
 
 namespace square {
 
@@ -26,6 +27,7 @@ void SquareBoard::design() {
                            [this] { designMenus(); });
   designBoard();
   designStatus();
+  shell::readablePlayTexts(*this);
 }
 
 void SquareBoard::designBoard() {

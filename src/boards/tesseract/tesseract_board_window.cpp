@@ -3,6 +3,8 @@
 // and the options.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/numbers.h"
@@ -96,6 +98,7 @@ void TesseractBoard::design() {
   designStatus();
   designPanels();
   networkPanel.build(*this);
+  shell::readablePlayTexts(*this);
 }
 
 void TesseractBoard::designDrawing() {
@@ -160,6 +163,9 @@ void TesseractBoard::designDrawing() {
   }
   // Move numbers beside the middle of their position's lines, above the
   // targets.
+  std::vector<shell::Stroke> strokes;
+  for (int i : cubeLines.indices()) strokes.push_back(shell::strokeOf(cubeLines[i]));
+  shell::NumbersBeside numbers(std::move(strokes), 0, 0, clientWidth(), clientHeight());
   for (int position = 1; position <= edges; ++position) {
     const Segment s = largeSegment(position);
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
@@ -186,6 +192,8 @@ void TesseractBoard::designDrawing() {
     shell::readableBeside(number, backColour);
     number.alignment = Alignment::Center;
     number.setBounds(mx - 210, my - 150, 420, 300);
+    // Each view shows another edge's number here.
+    numbers.place(number, {s.x1, s.y1, s.x2, s.y2}, largeSpacing, 2);
     number.visible = false;
     number.onClick = [this](int index) { playPosition(index); };
   }
@@ -327,7 +335,9 @@ void TesseractBoard::designStatus() {
   dashes.caption = "Show as dashes";
   dashes.backColour = palette::boardGrey;
   dashes.foreColour = colours::black;
-  dashes.setBounds(2280, 9720, 1935, 255);  // wide enough for the caption in the platform font
+  // Wide enough for the caption in the platform font beside a box that the
+  // style does not shrink with the window.
+  dashes.setBounds(2280, 9720, 2160, 255);
   dashes.onClick = [this](int) { toggleDashes(); };
 
   designColourPairs();

@@ -13,6 +13,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/claim_games.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
 namespace tetrahedron {
@@ -100,7 +101,7 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
   const bool blueMoved = markedPlayer == shell::Player::Blue;
   markTurn(blueMoved ? shell::Player::Red : shell::Player::Blue);
   statusLine->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
-  statusLine->foreColour = blueMoved ? palette::darkredcolour : palette::bluecolour;
+  shell::showInColour(*statusLine, blueMoved ? palette::darkredcolour : palette::bluecolour);
   readSidesBack();
   recount();
   if (hideMovesItem->checked) hideNonScoringMoves();
@@ -209,7 +210,7 @@ void TetrahedronBoard::computerReply(bool& replied) {
   const int place = cellplaceOf(view, cell);
   markTurn(shell::Player::Red);
   statusLine->caption = "Red player's turn";
-  statusLine->foreColour = palette::darkredcolour;
+  shell::showInColour(*statusLine, palette::darkredcolour);
   replied = true;
   celltaken[cell] = 1;
   // The yellow cell is the computer's already: the moves left no longer count it.
@@ -248,7 +249,7 @@ int TetrahedronBoard::computerCell() {
 // loses its single colour, and the round ends.
 void TetrahedronBoard::thwonkLastCell() {
   statusLine->caption = "Thwonk!";
-  statusLine->foreColour = palette::thwonkcolour;
+  shell::showInColour(*statusLine, palette::thwonkcolour);
   int cell = 1;
   while (cell < boardCells() && celltaken[cell] != 0) ++cell;
   movesleft = 0;

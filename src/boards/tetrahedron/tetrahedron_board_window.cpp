@@ -3,6 +3,8 @@
 // options and the side panel.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "forms/numbers.h"
@@ -93,6 +95,7 @@ void TetrahedronBoard::design() {
   designStatus();
   designPanels();
   timer(openingTimer, "openingTimer", 500, true).onTimer = [this](int) { showNextOpeningStep(); };
+  shell::readablePlayTexts(*this);
 }
 
 void TetrahedronBoard::designBoard() {
@@ -126,6 +129,9 @@ void TetrahedronBoard::designBoard() {
     area.font.bold = true;
     area.onClick = [this](int index) { claimCircle(index); };
   }
+  std::vector<shell::Stroke> strokes;
+  for (int place : lineStrokes.indices()) strokes.push_back(shell::strokeOf(lineStrokes[place]));
+  shell::NumbersBeside beside(std::move(strokes), 0, 0, clientWidth(), clientHeight());
   for (int place = 1; place <= lines; ++place) {
     const Spot at = numberPlaceOf(place);
     Label& number = make(lineNumbers, "lineNumbers", place);
@@ -135,6 +141,9 @@ void TetrahedronBoard::designBoard() {
     shell::readableBeside(number, backColour);
     number.font.size = 12;
     number.font.bold = true;
+    // Each view shows another line's number at a place.
+    const Stroke& own = strokeOf(place);
+    beside.place(number, {own.x1, own.y1, own.x2, own.y2}, 0, 2);
     number.visible = false;
     number.onClick = [this](int index) { playLineNumber(index); };
   }
@@ -469,7 +478,7 @@ void TetrahedronBoard::newGame() {
   }
   markTurn(shell::Player::Blue);
   lastMove->caption = "Last Move:";
-  statusLine->foreColour = palette::bluecolour;
+  shell::showInColour(*statusLine, palette::bluecolour);
   drawncolour.fill(0);
   shell::checkPlayers(playerItems, playerItems[1].checked ? 1 : 0);
   gameItems[gamemode].checked = true;
@@ -522,7 +531,7 @@ void TetrahedronBoard::newGame() {
   } else {
     markTurn(shell::Player::Red);
     statusLine->caption = "Red player's turn";
-    statusLine->foreColour = palette::darkredcolour;
+    shell::showInColour(*statusLine, palette::darkredcolour);
     const int place = randomPick(runtime().rnd(), easyCells);
     if (onePlayer()) {
       noreply = 1;

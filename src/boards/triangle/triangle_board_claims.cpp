@@ -10,6 +10,7 @@
 #include "boards/triangle/triangle_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 #include "shell/results.h"
 
@@ -142,7 +143,7 @@ void TriangleBoard::openClaimGame() {
   putSizesAway();
   // Red is to move; the status keeps its invitation to click.
   circleMover = shell::Player::Red;
-  statusLine->foreColour = palette::redcolour;
+  shell::showInColour(*statusLine, palette::redcolour);
   blueTurnMarker->visible = false;
   redTurnMarker->visible = true;
   if (!onePlayer()) {

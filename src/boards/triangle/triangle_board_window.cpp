@@ -64,6 +64,7 @@ void TriangleBoard::design() {
   designStatus();
   designKeypad();
   networkPanel.build(*this);
+  shell::readablePlayTexts(*this);
 }
 
 void TriangleBoard::designBoard() {

@@ -83,7 +83,7 @@ void Triangle4dBoard::drawLine(int line) {
 void Triangle4dBoard::passLineTurn() {
   const bool blueDrew = passTurn() == shell::Player::Blue;
   statusLine->caption = blueDrew ? "Red player's turn" : "Blue player's turn";
-  statusLine->foreColour = blueDrew ? palette::darkredcolour : palette::bluecolour;
+  shell::showInColour(*statusLine, blueDrew ? palette::darkredcolour : palette::bluecolour);
   pencolour = blueDrew ? palette::darkredcolour : palette::bluecolour;
   if (!blueDrew)
     suddenDeath.restart(onePlayer());
@@ -234,11 +234,11 @@ void Triangle4dBoard::playClaim(int cell) {
     return;
   }
   if (blueMoves) {
-    statusLine->foreColour = palette::darkredcolour;
+    shell::showInColour(*statusLine, palette::darkredcolour);
     if (onePlayer()) computerClaim();
     return;
   }
-  statusLine->foreColour = palette::bluecolour;
+  shell::showInColour(*statusLine, palette::bluecolour);
   suddenDeath.restart(onePlayer());
 }
 
@@ -344,7 +344,7 @@ void Triangle4dBoard::playLastCell() {
   circles[cell].borderWidth = takenCircle;
   lastMove->caption = "Last move: " + numText(cell);
   statusLine->caption = "Thwonk!";
-  statusLine->foreColour = palette::thwonkcolour;
+  shell::showInColour(*statusLine, palette::thwonkcolour);
   settleClaim(cell, 0);
   endGame(claimCounts);
 }
@@ -417,7 +417,7 @@ void Triangle4dBoard::openGame() {
   const bool redOpens = firstmover == 0;
   markTurn(redOpens ? shell::Player::Red : shell::Player::Blue);
   statusLine->caption = redOpens ? "Red player's turn" : "Blue player's turn";
-  statusLine->foreColour = redOpens ? palette::darkredcolour : palette::bluecolour;
+  shell::showInColour(*statusLine, redOpens ? palette::darkredcolour : palette::bluecolour);
   if (!thwonkGame()) {
     pencolour = redOpens ? palette::darkredcolour : palette::bluecolour;
     turn = redOpens ? shell::Player::Red : shell::Player::Blue;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/numbers.h"
@@ -49,6 +51,7 @@ void Triangle4dBoard::design() {
   designDrawing();
   designStatus();
   designControls();
+  shell::readablePlayTexts(*this);
 }
 
 void Triangle4dBoard::designDrawing() {
@@ -82,6 +85,10 @@ void Triangle4dBoard::designDrawing() {
   };
   for (int index = 0; index < lines; ++index) addArea(index);
   for (int index : secondClickAreas) addArea(index);
+  std::vector<shell::Stroke> strokes;
+  for (int key : lineStrokes.indices())
+    if (!hiddenCopy(key)) strokes.push_back(shell::strokeOf(lineStrokes[key]));
+  shell::NumbersBeside beside(std::move(strokes), 0, 0, clientWidth(), clientHeight());
   for (int move = 1; move <= moves; ++move) {
     const Point p = numberPlace(move);
     Label& number = make(lineNumbers, "lineNumbers", move);
@@ -89,6 +96,12 @@ void Triangle4dBoard::designDrawing() {
     number.setBounds(p.x, p.y, move <= 9 ? 135 : 255, 240);
     shell::readableBeside(number, backColour);
     number.font.size = 9.75;
+    // The number names the stroke its line's click areas lie over, the
+    // long lines' two areas together.
+    const int first = lineOfMove(move) - 1, second = 10 * first;
+    const bool split = std::find(secondClickAreas.begin(), secondClickAreas.end(), second) != secondClickAreas.end();
+    const Segment own{clickStroke(first).a, clickStroke(split ? second : first).b};
+    beside.place(number, {own.a.x, own.a.y, own.b.x, own.b.y}, 0, static_cast<int>(number.caption.size()));
     number.onClick = [this](int m) { playGridNumber(m); };
   }
   for (int cell = 1; cell <= cells; ++cell) {
@@ -111,7 +124,8 @@ void Triangle4dBoard::designStatus() {
   status.fixedBorder = true;
   status.alignment = Alignment::Center;
   Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, palette::panelGrey, 9.75, true);
-  name.setBounds(7560, 8040, 4215, 300);
+  // Under the middle cube, wide enough for the longest game's name on one row.
+  name.setBounds(7410, 8040, 4500, 300);
   name.fixedBorder = true;
   name.alignment = Alignment::Center;
 

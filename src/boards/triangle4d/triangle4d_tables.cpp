@@ -310,7 +310,10 @@ Point circleCentre(int cell) {
   // of the front ones stand nearer their edges, those of the back ones
   // nearer the middle.
   const int backCorners = edgeCorners[line - 1][0].back + edgeCorners[line - 1][1].back;
-  const double towardsEdge = backCorners == 0 ? 0.8 : backCorners == 1 ? 0.7 : 0.4;
+  double towardsEdge = backCorners == 0 ? 0.8 : backCorners == 1 ? 0.7 : 0.4;
+  // In the narrower middle cube the back bottom edge's circle would stand
+  // against the right front edge's, and their numbers read as one.
+  if (&d == &middleBig && line == 7) towardsEdge = 0.25;
   return {static_cast<int>(std::lround(d.centre.x + (midX - d.centre.x) * towardsEdge)),
           static_cast<int>(std::lround(d.centre.y + (midY - d.centre.y) * towardsEdge))};
 }

@@ -8,6 +8,7 @@
 #include "forms/runtime.h"
 #include "shell/claim_games.h"
 #include "shell/game_panel.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
@@ -43,6 +44,7 @@ void WallBoard::design() {
   keypad.clearButton->caption = "Clear";
   designScorePanel();
   networkPanel.build(*this);
+  shell::readablePlayTexts(*this);
 }
 
 void WallBoard::designWall() {
@@ -313,7 +315,7 @@ void WallBoard::newGame() {
   claimCounts = {};
   claimCounts.show(*blueScore, *redScore);
   claimTurn.mover = shell::Player::Blue;
-  statusLine->foreColour = claimTurn.colour();
+  shell::showInColour(*statusLine, claimTurn.colour());
   statusLine->caption = "Click a circle to begin playing";
   showTurn(true);
   movesLeft->caption = numText(boxcount);

@@ -4,11 +4,12 @@
 #include <tuple>
 #include <vector>
 
+#include "boards/wheel/wheel_board.h"
 #include "forms/runtime.h"
 #include "shell/game_panel.h"
+#include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
-#include "boards/wheel/wheel_board.h"
 
 namespace wheel {
 
@@ -30,6 +31,7 @@ void WheelBoard::design() {
                            [this] { designMenus(); });
   designWheel();
   designStatus();
+  shell::readablePlayTexts(*this);
 }
 
 void WheelBoard::designWheel() {
