@@ -684,14 +684,14 @@ TEST(RingSquares, TheResultsStandClearOfTheDrawingsAndTheirNumbers) {
 
 TEST(RingSquares, PassingTheTurnFollowsTheStatusColourButNotTheThwonkMove) {
   RingSession s(RingBoard::ThwonkClassic);
-  s.board.passTurn();
+  s.board.passStatusTurn();
   s.expectStatus("Red player's turn", red);
   EXPECT_TRUE(s.board.redTurnMarker->visible);
-  s.board.passTurn();
+  s.board.passStatusTurn();
   s.expectStatus("Blue player's turn", blue);
   s.board.statusLine->caption = "Thwonk!";  // as the Thwonk move leaves it: nobody named
   s.board.statusPlayer.reset();
-  s.board.passTurn();
+  s.board.passStatusTurn();
   EXPECT_EQ(s.board.statusLine->caption, "Thwonk!");
 }
 

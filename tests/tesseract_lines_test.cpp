@@ -159,7 +159,7 @@ TEST_F(TesseractLinesTwoPlayers, BothRoutesAndTheKeypadPlayTheEdgeTheViewShows) 
     board.firstmover = 0;
     newGame();
     for (int i = 0; i < v; ++i) turn(0);
-    ASSERT_EQ(board.clickview, v);
+    ASSERT_EQ(board.view, v);
     clickPosition(8);
     const int byTarget = tt::viewedge(8, v);
     EXPECT_EQ(board.lineowner[byTarget], TesseractBoard::blueOwner) << v;
@@ -194,7 +194,7 @@ TEST_F(TesseractLinesTwoPlayers, WhileATypedEdgeShowsTheMovesLeftLeaveItOut) {
       shown.push_back(board.movesLeft->caption);
       held.push_back(std::to_string(board.playableEdges()) + " moves left");
     });
-    type(std::to_string(tt::gridcaption(20, board.clickview)));
+    type(std::to_string(tt::gridcaption(20, board.view)));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown, held);
     EXPECT_EQ(held.front(), "31 moves left");
@@ -450,7 +450,7 @@ TEST_F(TesseractLines, TheComputersLineThwonkReplyPlaysTheFreeEdgeWhereItIsDrawn
   newGame();
   rt.clickControl(board.viewButtons[0]);  // no turn in Line Thwonk: the frame is hidden
   rt.enter([&] { board.turnView(0); });   // the arrow keys still turn
-  ASSERT_EQ(board.clickview, 1);
+  ASSERT_EQ(board.view, 1);
   host.scriptRandom({0.0});
   clickPosition(9);
   // Blue took edge 16 and its neighbours; the computer plays the first free

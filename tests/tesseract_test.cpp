@@ -278,7 +278,6 @@ TEST_F(TesseractFixture, EveryViewStepTurnsTheColoursTheNumbersAndWhereEdgesAre)
     turn(0);
     const int v = step % 4;
     EXPECT_EQ(board.view, v);
-    EXPECT_EQ(board.clickview, v);
     EXPECT_EQ(board.viewName->caption, "View " + std::to_string(v + 1));
     EXPECT_EQ(cycleColours(), expected[v]) << v;
     for (int e = 1; e <= tt::edges; ++e)

@@ -128,8 +128,9 @@ class OstrelGame : public LineGame<Board, Lines> {
  private:
   Board& board() { return static_cast<Board&>(*this); }
   const Board& board() const { return static_cast<const Board&>(*this); }
-  // The colour of the line being recorded: `turn` has passed already.
-  forms::Colour turnColour() const { return turn == Player::Red ? palette::bluecolour : palette::redcolour; }
+  // The colour of the player who drew the line being recorded: the one who is
+  // not `turn`, as the turn has passed already.
+  forms::Colour drawerColour() const { return turn == Player::Red ? palette::bluecolour : palette::redcolour; }
   Figures<decltype(cellline), decltype(sideowner), decltype(cellscored)> figures() {
     return {cellline, sideowner, cellscored};
   }
@@ -154,7 +155,7 @@ void OstrelGame<Board, Lines, Cells, Sides>::playOstrelLine(int line, bool zendl
   mover = ownerValue(drew);
   stroke.borderColour = drew == Player::Red ? palette::redcolour : palette::bluecolour;
   lineowner[line] = mover;
-  if (b.orbfield()) drawTwin(line, turnColour(), Board::ostrelRules.twinOwnedByMover ? mover : red);
+  if (b.orbfield()) drawTwin(line, drawerColour(), Board::ostrelRules.twinOwnedByMover ? mover : red);
   recordSides(line, mover);
   b.suddenDeath.timeleft = b.suddenDeath.timelimit;
   afterOstrelMove(zendle);
@@ -270,13 +271,13 @@ void OstrelGame<Board, Lines, Cells, Sides>::drawComputerLine(int line, bool clo
   constexpr bool twinFirst = !Board::ostrelRules.twinAfterComputerBlink;
   forms::Line& stroke = board().lineStrokes[line];
   stroke.borderWidth = Board::drawnWidth;
-  if (twinFirst && board().orbfield()) drawTwin(line, turnColour());
+  if (twinFirst && board().orbfield()) drawTwin(line, drawerColour());
   stroke.borderColour = palette::flashcolour;
   board().runtime().pause(500, forms::PauseMode::ProcessEvents);
   if constexpr (Board::ostrelRules.showsLastMove) board().lastMove->caption = "Last move: " + forms::numText(line);
   stroke.borderColour = palette::redcolour;
   lineowner[line] = red;
-  if (!twinFirst && board().orbfield()) drawTwin(line, turnColour());
+  if (!twinFirst && board().orbfield()) drawTwin(line, drawerColour());
   shell::recordSides(figures(), line, red);
   if (closing) showMovesLeft();
 }

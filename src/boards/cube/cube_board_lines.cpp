@@ -160,7 +160,7 @@ void CubeBoard::drawComputerLine(int line, bool closing) {
   showLastMove(line);
   lineowner[line] = redOwner;
   linestate[line] = drawnLine;
-  shell::recordSides(shell::Figures{cellline, sideowner, cellscored}, line, redOwner);
+  withFigures([&](const auto& figures) { shell::recordSides(figures, line, redOwner); });
   if (closing) refreshHints();
 }
 

@@ -118,7 +118,7 @@ class RingBoard : public forms::Form,
   void toggleBestHint();
   // Hands the turn to the other colour by the status line, unless the last
   // line was the Thwonk move's.
-  void passTurn();
+  void passStatusTurn();
 
   // ---- line moves ----
   // A click on a line's area (or its number, or a typed number): the line

@@ -90,8 +90,7 @@ void RingBoard::playOstrelLine(int line) {
   }
   --movesleft;
   movesLeft->caption = numText(movesleft) + " moves left";
-  // The board's own passTurn() is the square games'.
-  const shell::Player drew = LineGame::passTurn();
+  const shell::Player drew = passTurn();
   const int owner = shell::ownerValue(drew);
   lineowner[line] = owner;
   setSideOwners(line, owner);

@@ -70,7 +70,7 @@ void RingBoard::takeGroup(int line) {
   if (left == 0) shell::endTurnDisplay(shell::scoreboardOf(*this));
   runtime().pause(groupFlashMs, PauseMode::HoldEvents);
   for (int taken : group) drawLine(taken, mover);
-  passTurn();
+  passStatusTurn();
   recountLineThwonk();
 }
 

@@ -123,7 +123,7 @@ void RingBoard::showStatus(shell::Player player, const std::string& text) {
 // line game, which names the mover by its colour alone: whoever the colour
 // does not name as Blue moves next as Blue. After the Thwonk move nobody is
 // named, and no turn passes.
-void RingBoard::passTurn() {
+void RingBoard::passStatusTurn() {
   if (!statusPlayer) return;
   const bool blueMoved = statusPlayer == shell::Player::Blue;
   showStatus(blueMoved ? shell::Player::Red : shell::Player::Blue,

@@ -35,7 +35,7 @@ void RingBoard::claimCircle(int square) {
   claimSquare(square, mover);
   if (superGame())
     for (int neighbour : plusneighbours[square]) claimSquare(neighbour, mover);
-  if (!onePlayer()) passTurn();
+  if (!onePlayer()) passStatusTurn();
   squareTurn();
 }
 

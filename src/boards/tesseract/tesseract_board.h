@@ -63,7 +63,10 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
   forms::Ctl<forms::Label> gameName;
   forms::Ctl<forms::Label> movesLeft;        // the line games' count
-  forms::Ctl<forms::Label> circleMovesLeft;  // the claim games' count; the Super Hint count
+  // The claim games' "N moves left". In Ostrel the same label shows the Super
+  // Hint's "N non-scoring moves left"; it keeps the claim count's name, which the
+  // cube's label of the same two uses shares and the shared code looks for.
+  forms::Ctl<forms::Label> circleMovesLeft;
   forms::Ctl<forms::Label> lastMove;
   forms::Ctl<forms::Label> bluePlayerName, redPlayerName;
   forms::Ctl<forms::Label> blueScore, redScore;
@@ -101,10 +104,13 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
 
   // ---- members ----
   int gamemode = Ostrel;
-  int view = 0;       // the View step, 0 home
-  int clickview = 0;  // the View step the clicks are read in
+  int view = 0;  // the View step, 0 home; the grid numbers and the clicks are read in it
   int turnlr = 0, turnud = 0, turnslant = 0;
-  shell::ClaimTurn claimTurn;  // the claim games' mover, whom the status line shows
+  // Whose claim is next in the claim games (Thwonk Classic and Set Count), whom
+  // the status line shows. The line games (Ostrel, Zendle, Plexor) keep their
+  // mover in the line game's `turn`; the two are not one, as the referee moves
+  // `turn` alone, and passTurnTo() sets both when either game hands the turn on.
+  shell::ClaimTurn claimTurn;
   shell::ClaimCounts claimCounts;  // the squares each player holds, as the last recount found them
   int firstmover = 1;
   int roundlogged = 0;

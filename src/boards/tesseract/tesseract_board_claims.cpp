@@ -26,7 +26,7 @@ void TesseractBoard::claimCircle(int place) {
   }
   suddenDeath.stop();
   circles[place].borderWidth = thickRing;
-  const int square = placesquare(place, clickview);
+  const int square = placesquare(place, view);
   lastMove->caption = "Last move: " + numText(square);
   celltaken[square] = 2;
   const Colour colour = claimTurn.colour();
@@ -65,7 +65,7 @@ void TesseractBoard::claimSquareFor(int square, Colour colour, int powWidth) {
 void TesseractBoard::recountClaims() {
   int blue = 0, red = 0;
   for (int place = 1; place <= squares; ++place) {
-    const int square = placesquare(place, clickview);
+    const int square = placesquare(place, view);
     Shape& ring = circles[place];
     ring.borderColour = colours::black;
     std::array<Colour, 4> sides{};
@@ -136,7 +136,7 @@ void TesseractBoard::computerClaim() {
   passTurnTo(true);
   lastMove->caption = "Last move: " + numText(square);
   claimSquareFor(square, palette::redcolour, computerOverlayWidth);
-  Shape& ring = circles[squareplace(square, clickview)];
+  Shape& ring = circles[squareplace(square, view)];
   ring.borderColour = palette::redcolour;
   ring.borderWidth = thickRing;
   ring.visible = true;

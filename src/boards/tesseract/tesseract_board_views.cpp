@@ -45,7 +45,7 @@ std::vector<int> TesseractBoard::positionsShowing(int edge) const {
 
 int TesseractBoard::locate(int edge) const {
   const auto found = positionsShowing(edge);
-  return found.size() == 1 ? found.front() : edgeposition(edge, clickview);
+  return found.size() == 1 ? found.front() : edgeposition(edge, view);
 }
 
 int TesseractBoard::edgeShownAt(int position) const {
@@ -87,7 +87,6 @@ void TesseractBoard::turnView(int button) {
     }
     viewName->caption = "View " + numText(view + 1);
   }
-  clickview = view;
   if (showGridItem->checked) writeGridCaptions();
   const bool home = view == 0;
   for (int k = 1; k <= 8; ++k) cubeSwitches[k].enabled = home;
@@ -216,7 +215,7 @@ void TesseractBoard::redrawClaims() {
     }
   layOverlays();
   for (int square = 1; square <= squares; ++square)
-    if (celltaken[square] > 0) circles[squareplace(square, clickview)].borderWidth = thickRing;
+    if (celltaken[square] > 0) circles[squareplace(square, view)].borderWidth = thickRing;
   recountClaims();
 }
 

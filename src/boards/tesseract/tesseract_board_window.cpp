@@ -531,7 +531,7 @@ void TesseractBoard::onLoad() {
   for (int c = 1; c <= cubes; ++c)
     for (int slot = 1; slot <= 12; ++slot) cubeline[c][slot] = cubelineOf(c, slot);
   gamemode = Ostrel;
-  view = clickview = 0;
+  view = 0;
   turnlr = turnud = turnslant = 0;
   turn = shell::Player::Blue;
   points = {};  // the design's zero counts; a line played at once counts from them
@@ -789,10 +789,9 @@ void TesseractBoard::toggleGrid() {
 
 void TesseractBoard::writeGridCaptions() {
   for (int position = 1; position <= edges; ++position)
-    lineNumbers[position].caption = numText(gridcaption(position, clickview));
+    lineNumbers[position].caption = numText(gridcaption(position, view));
   if (!showGridItem->checked || !claimGame()) return;
-  for (int place = 1; place <= squares; ++place)
-    circleClickAreas[place].caption = numText(placesquare(place, clickview));
+  for (int place = 1; place <= squares; ++place) circleClickAreas[place].caption = numText(placesquare(place, view));
 }
 
 // The keypad brings the grid with it and locks it on.
@@ -820,13 +819,13 @@ void TesseractBoard::playTypedMove() {
   if (!typed) return;
   if (claimGame()) {
     for (int place = 1; place <= squares; ++place)
-      if (placesquare(place, clickview) == *typed) {
+      if (placesquare(place, view) == *typed) {
         claimCircle(place);
         break;
       }
   } else {
     for (int position = 1; position <= edges; ++position)
-      if (gridcaption(position, clickview) == *typed) {
+      if (gridcaption(position, view) == *typed) {
         playPosition(position);
         break;
       }
