@@ -78,8 +78,18 @@ void forgetAnEndedProgram() {
 
 constexpr desktop::ScreenSize largeScreen{2560, 1600, 1}, smallScreen{800, 500, 1};
 
+// A board with a move keypad, and how a player opens it there.
+struct KeypadBoard {
+  const char* name;
+  shell::WindowId id;
+  std::function<shell::Keypad&(Form&, desktop::FormWindow&)> open;
+};
+
 class DesktopTest : public ::testing::Test {
  protected:
+  // Every board with a keypad, opened as a player opens it.
+  std::vector<KeypadBoard> keypadBoards();
+
   desktop::QtHost host;
   Runtime rt{host, app::programTitle};
   app::Program program{rt};
@@ -2457,31 +2467,32 @@ shell::Keypad& openedByItsMenuItem(Form& form, desktop::FormWindow& window) {
   return board.keypad;
 }
 
-TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
-  struct Case {
-    const char* name;
-    shell::WindowId id;
-    std::function<shell::Keypad&(Form&, desktop::FormWindow&)> open;
-    std::function<std::vector<const Control*>(Form&)> readable = [](Form&) { return std::vector<const Control*>{}; };
-  };
-  const Case cases[] = {
-      {"tesseract", shell::WindowId::tesseract,
-       [](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
-         auto& b = static_cast<tesseract::TesseractBoard&>(f);
-         w.actionFor(*b.showKeypadItem)->trigger();
-         return b.keypad;
-       },
-       [](Form& f) {
-         return std::vector<const Control*>{
-             static_cast<tesseract::TesseractBoard&>(f).inverseViewName.pointer()};
+std::vector<KeypadBoard> DesktopTest::keypadBoards() {
+  return {
+      {"cube", shell::WindowId::cube,
+       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+         auto& b = static_cast<cube::CubeBoard&>(f);
+         openCubeGame(b, cube::CubeBoard::Ostrel);
+         return openedByItsMenuItem<cube::CubeBoard>(f, w);
        }},
-      {"tetrahedron at the first Ostrel", shell::WindowId::tetrahedron,
+      {"large square", shell::WindowId::largeSquare, openedByItsMenuItem<large_square::LargeSquareBoard>},
+      {"triangle", shell::WindowId::triangle, openedByItsMenuItem<triangle::TriangleBoard>},
+      {"tesseract", shell::WindowId::tesseract, openedByItsMenuItem<tesseract::TesseractBoard>},
+      {"tetrahedron", shell::WindowId::tetrahedron,
        [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& { return keypadAtTheFirstOstrel(f, w); }},
       {"4D triangle", shell::WindowId::triangle4d, openedByItsMenuItem<triangle4d::Triangle4dBoard>},
       {"ring", shell::WindowId::ring, openedByItsMenuItem<ring::RingBoard>},
       {"wall", shell::WindowId::wall, openedByItsMenuItem<wall::WallBoard>},
   };
-  for (const Case& c : cases) {
+}
+
+TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
+  // Texts the player reads beside the keypad, which it must leave in view.
+  const auto readable = [](const KeypadBoard& c, Form& f) {
+    if (c.id != shell::WindowId::tesseract) return std::vector<const Control*>{};
+    return std::vector<const Control*>{static_cast<tesseract::TesseractBoard&>(f).inverseViewName.pointer()};
+  };
+  for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
     Form& board = program.window(c.id);
     host.deliver([&] { rt.show(board); });
@@ -2503,7 +2514,7 @@ TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
     // "enter" lies beside the digits, not a hand's breadth away.
     const QRect enter = window.widgetFor(*keypad.enterButton)->geometry();
     EXPECT_LT(std::max(0, enter.top() - digits.bottom()), digits.height() / 8);
-    for (const Control* text : c.readable(board)) {
+    for (const Control* text : readable(c, board)) {
       const QRect shown(text->absLeft() / 15, text->absTop() / 15, text->width / 15, text->height / 15);
       std::vector<const Control*> over = keys;
       over.push_back(keypad.clearButton.pointer());
@@ -2522,27 +2533,7 @@ TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
 // keyboard with the keypad's entry: the number typed next goes into it and
 // Enter plays it, on every board with a keypad.
 TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
-  const struct {
-    const char* name;
-    shell::WindowId id;
-    std::function<shell::Keypad&(Form&, desktop::FormWindow&)> open;
-  } cases[] = {
-      {"cube", shell::WindowId::cube,
-       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
-         auto& b = static_cast<cube::CubeBoard&>(f);
-         openCubeGame(b, cube::CubeBoard::Ostrel);
-         return openedByItsMenuItem<cube::CubeBoard>(f, w);
-       }},
-      {"large square", shell::WindowId::largeSquare, openedByItsMenuItem<large_square::LargeSquareBoard>},
-      {"triangle", shell::WindowId::triangle, openedByItsMenuItem<triangle::TriangleBoard>},
-      {"tesseract", shell::WindowId::tesseract, openedByItsMenuItem<tesseract::TesseractBoard>},
-      {"tetrahedron", shell::WindowId::tetrahedron,
-       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& { return keypadAtTheFirstOstrel(f, w); }},
-      {"4D triangle", shell::WindowId::triangle4d, openedByItsMenuItem<triangle4d::Triangle4dBoard>},
-      {"ring", shell::WindowId::ring, openedByItsMenuItem<ring::RingBoard>},
-      {"wall", shell::WindowId::wall, openedByItsMenuItem<wall::WallBoard>},
-  };
-  for (const auto& c : cases) {
+  for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
     Form& board = program.window(c.id);
     host.deliver([&] { rt.show(board); });

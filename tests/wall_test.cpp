@@ -468,33 +468,10 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
 }
 
 // The computer's box flashes before it is painted and counted: until then
-// the counts are those of the person's claim, never a blank 0 each.
-TEST_F(WallFixture, WhileTheComputersBoxFlashesTheCountsAreTheGames) {
-  for (int mode :
-       {WallBoard::ThwonkClassic, WallBoard::ThwonkSetCount, WallBoard::SuperClassic, WallBoard::SuperSetCount}) {
-    SCOPED_TRACE(mode);
-    game(mode);
-    std::vector<std::string> shown, held;
-    auto look = [&] {
-      shown.push_back(counts());
-      held.push_back(numText(board.claimCounts.blue) + "-" + numText(board.claimCounts.red));
-    };
-    for (int box : {1, 13}) {
-      host.after(2500, look);  // the flash runs from 2 to 4 seconds after the claim
-      host.after(3500, look);
-      click(box);
-    }
-    EXPECT_EQ(shown.size(), 4u);
-    EXPECT_EQ(shown, held);
-    EXPECT_NE(held.front(), "0-0");  // the person's box counts for Blue
-    newGame();                       // the computer opens this one
-    newGame();                       // the person opens the next case's game
-  }
-}
-
-// The box the computer shows yellow is taken from the moment it shows:
-// nobody can claim it any more, so the moves left leave it out.
-TEST_F(WallFixture, WhileTheComputersBoxFlashesTheMovesLeftLeaveItOut) {
+// the counts are those of the person's claim, never a blank 0 each. The box
+// it shows yellow is taken from the moment it shows: nobody can claim it any
+// more, so the moves left leave it out.
+TEST_F(WallFixture, WhileTheComputersBoxFlashesTheCountsAndMovesLeftAreTheGames) {
   for (int mode :
        {WallBoard::ThwonkClassic, WallBoard::ThwonkSetCount, WallBoard::SuperClassic, WallBoard::SuperSetCount}) {
     SCOPED_TRACE(mode);
@@ -503,17 +480,20 @@ TEST_F(WallFixture, WhileTheComputersBoxFlashesTheMovesLeftLeaveItOut) {
     auto look = [&] {
       int free = 0;
       for (int box = 1; box <= wall::boxes; ++box) free += board.inWall(box) && board.celltaken[box] == 0;
-      shown.push_back(board.movesLeft->caption);
-      held.push_back(numText(free) + " moves left");
+      shown.push_back(counts() + ", " + board.movesLeft->caption);
+      held.push_back(numText(board.claimCounts.blue) + "-" + numText(board.claimCounts.red) + ", " + numText(free) +
+                     " moves left");
     };
     for (int box : {1, 13}) {
       host.after(2500, look);  // the flash runs from 2 to 4 seconds after the claim
+      host.after(3500, look);
       click(box);
     }
-    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown, held);
-    newGame();  // the computer opens this one
-    newGame();  // the person opens the next case's game
+    EXPECT_NE(held.front().substr(0, 3), "0-0");  // the person's box counts for Blue
+    newGame();                                    // the computer opens this one
+    newGame();                                    // the person opens the next case's game
   }
 }
 
