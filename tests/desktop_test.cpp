@@ -251,6 +251,19 @@ TEST_F(DesktopTest, AViewerThatFailsAfterItsLauncherStartedNamesThePage) {
   EXPECT_TRUE(seen.endsWith("thwonk plexor help.htm")) << seen.toStdString();
 }
 
+// A test that looks only between moves runs the program's clock faster: a
+// pause lasts its full length on that clock and a twentieth of it in real
+// time.
+TEST_F(DesktopTest, AFasterPacePassesAPauseOnTheProgramsClockSooner) {
+  host.setPace(20);
+  QElapsedTimer real;
+  real.start();
+  const std::int64_t started = host.now();
+  host.deliver([&] { rt.pause(4000, forms::PauseMode::HoldEvents); });
+  EXPECT_GE(host.now() - started, 4000);
+  EXPECT_LT(real.elapsed(), 2000);
+}
+
 TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
   const std::int64_t started = host.now();
   host.deliver([&] { program.start(); });
@@ -2065,6 +2078,8 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
        playTextsOf<wall::WallBoard>, wall::boxes,
        claimWhereFree<wall::WallBoard>([](const auto& b, int box) { return b.celltaken[box] == 0; })},
   };
+  // The texts are read between moves; the pauses inside them pass sooner.
+  host.setPace(20);
   for (const Case& c : cases) {
     Form& board = program.window(c.id);
     if (board.loaded()) host.deliver([&] { rt.unload(board); });
@@ -2796,6 +2811,9 @@ TEST_F(DesktopTest, EveryCaptionLiesWholeInsideItsControlAndItsWindowAtEveryScal
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
   program.main().apptitle = app::TitleWindow::titleText;
+  // The captions are read once a move is over; the pauses inside it pass
+  // sooner.
+  host.setPace(20);
   for (QScreen* screen : screens) {
     host.setScreen(screen);
     const bool large = screen == screens[0];

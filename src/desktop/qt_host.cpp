@@ -55,6 +55,17 @@ QtHost::QtHost() : windowScale_(scaleTaken) {
 
 QtHost::~QtHost() { closeAll(); }
 
+void QtHost::setPace(int pace) {
+  pacedFrom_ = now();
+  realFrom_ = clock_.elapsed();
+  pace_ = std::max(1, pace);
+}
+
+// Real milliseconds until `ms` of the program's clock have passed.
+int QtHost::realMs(std::int64_t ms) const {
+  return static_cast<int>(std::min<std::int64_t>((std::max<std::int64_t>(ms, 0) + pace_ - 1) / pace_, 1 << 30));
+}
+
 namespace {
 
 // Keys the player typed before the box could be seen (a number and Enter
@@ -161,8 +172,7 @@ void QtHost::pause(int ms, forms::PauseMode mode) {
     if (mode == forms::PauseMode::ProcessEvents) runtime_->tickTimers();
     refreshAll();
     QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(std::min<std::int64_t>(remaining, frameMs)), Qt::PreciseTimer, &loop,
-                       &QEventLoop::quit);
+    QTimer::singleShot(std::min(realMs(remaining), frameMs), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
   }
   refreshAll();
@@ -305,7 +315,7 @@ void QtHost::schedule() {
   }
   const std::int64_t t = now();
   const std::int64_t wait = std::max({*due - t, lastTick_ + frameMs - t, std::int64_t{0}});
-  scheduler_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+  scheduler_.start(realMs(wait));
 }
 
 void QtHost::tick() {

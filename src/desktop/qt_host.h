@@ -36,7 +36,7 @@ class QtHost : public QObject, public forms::Host {
   void attach(forms::Runtime& runtime) override { runtime_ = &runtime; }
   void messageBox(const std::string& text, const std::string& title) override;
   bool openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) override;
-  std::int64_t now() override { return clock_.elapsed(); }
+  std::int64_t now() override { return pacedFrom_ + (clock_.elapsed() - realFrom_) * pace_; }
   void pause(int ms, forms::PauseMode mode) override;
   double random() override { return random_.next(); }
   void endProgram() override;
@@ -73,14 +73,21 @@ class QtHost : public QObject, public forms::Host {
   // The screen windows open on and fit: the primary one unless set.
   QScreen* screen() const;
   void setScreen(QScreen* screen) { screen_ = screen; }
+  // The program's clock runs `pace` times as fast as the real one from now
+  // on: its pauses and timers pass sooner, the frames of a pause stay real.
+  // Tests that play many moves without looking at their pauses use it.
+  void setPace(int pace);
 
  private:
   void refreshAll();
   void schedule();
   void tick();
+  int realMs(std::int64_t ms) const;
 
   forms::Runtime* runtime_ = nullptr;
   QElapsedTimer clock_;
+  int pace_ = 1;
+  std::int64_t pacedFrom_ = 0, realFrom_ = 0;  // the program's and the real clock when the pace was set
   forms::ClassicRandom random_;
   QTimer scheduler_;
   std::int64_t lastTick_ = -1000;
