@@ -7,11 +7,12 @@
 // free, and in a one-player game lets the computer (Red) take its circle.
 // The computer's move claims and calls the flow again, so flows nest.
 //
-// The flow holds whose claim is next (circleMover) and both counts as
-// numbers, and writes the status line, the "Your turn" markers and the
-// counts from them; it never reads them back. A board draws a claim in
-// claimColour(), starts each round with startCircleRound() and, where Red
-// opens, hands Red the move with showCircleTurn().
+// The flow holds whose claim is next in a ClaimTurn (claimTurn,
+// shell/claim_turn.h), which writes the status line and the "Your turn"
+// markers, and both counts as numbers, which it writes; it never reads them
+// back. A board draws a claim in claimColour(), starts each round with
+// startCircleRound() and, where Red opens, hands Red the move with
+// showCircleTurn() or shows the turn through claimTurn.
 //
 // A board plays them by deriving from CircleGames<Board, Cells>; what it must
 // give is the concept CircleBoard, checked beside the board. The flow reads
@@ -68,6 +69,7 @@ struct CircleRules {
   bool lastAfterRecount = false;  // a single circle left free by the recount is played automatically
   int lastPauseMs = 0;            // before the status says "Thwonk!" for the last circle
   bool hidesHeldAreas = false;    // a cell that counts for a player takes no more clicks
+  bool lastHidesMarkers = false;  // neither marker shows while the last circle is played for nobody
 };
 
 // What a board gives the circle games' flow.
@@ -96,7 +98,7 @@ class CircleGames {
   forms::Table<int, Cells> celltaken;
   // Whose claim is next; nobody's while the last free circle is played for
   // nobody ("Thwonk!").
-  Player circleMover = Player::Blue;
+  ClaimTurn claimTurn;
   int blueCells = 0, redCells = 0;  // the cells each player's colour holds
 
   // New game: every circle free, no cell counted, Blue to move.
@@ -106,7 +108,7 @@ class CircleGames {
   void showCircleTurn(Player mover, bool moveMarkers = true);
   // The mover's colour, black for the last circle played for nobody.
   forms::Colour claimColour() const;
-  bool playingLastCircle() const { return circleMover == Player::None; }
+  bool playingLastCircle() const { return claimTurn.mover == Player::None; }
 
   // What follows a circle move, and a New game that Red opens.
   void circleFlow(const CircleRules& rules);
@@ -227,41 +229,31 @@ void CircleGames<Board, Cells>::startCircleRound() {
   blueCells = redCells = 0;
   b.blueScore->caption = "0";
   b.redScore->caption = "0";
-  circleMover = Player::Blue;
-  showInColour(*b.statusLine, palette::bluecolour);
+  claimTurn.mover = Player::Blue;
+  claimTurn.showColour(b);
 }
 
 template <typename Board, int Cells>
 void CircleGames<Board, Cells>::showCircleTurn(Player mover, bool moveMarkers) {
-  Board& b = board();
-  circleMover = mover;
-  const bool blue = mover == Player::Blue;
-  showInColour(*b.statusLine, blue ? palette::bluecolour : palette::redcolour);
-  b.statusLine->caption = blue ? "Blue player's turn" : "Red player's turn";
-  if (moveMarkers) {
-    b.blueTurnMarker->visible = blue;
-    b.redTurnMarker->visible = !blue;
-  }
+  claimTurn.show(board(), mover, TurnLook{.moveMarkers = moveMarkers});
 }
 
 template <typename Board, int Cells>
 forms::Colour CircleGames<Board, Cells>::claimColour() const {
-  return claimColourOf(circleMover);
+  return claimTurn.colour();
 }
 
 // "Thwonk!" stays while the last circle is played for nobody.
 template <typename Board, int Cells>
 void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
   if (playingLastCircle()) return;
-  showCircleTurn(opponentOf(circleMover), rules.moveMarkers);
+  claimTurn.pass(board(), TurnLook{.moveMarkers = rules.moveMarkers});
 }
 
 template <typename Board, int Cells>
 void CircleGames<Board, Cells>::playLastCircle(int cell, const CircleRules& rules) {
   if (rules.lastPauseMs > 0) board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents);
-  circleMover = Player::None;
-  board().statusLine->caption = "Thwonk!";
-  showInColour(*board().statusLine, palette::thwonkcolour);
+  claimTurn.thwonk(board(), rules.lastHidesMarkers);
   board().autoClaim(cell);
 }
 
@@ -296,7 +288,7 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
     return;
   }
   if (rules.pauseMs > 0) board().runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents);
-  if (!b.onePlayer() || circleMover != Player::Red) return;
+  if (!b.onePlayer() || claimTurn.mover != Player::Red) return;
 
   const int choice = computerCircle(rules);
   if (rules.computerPauseMs > 0) board().runtime().pause(rules.computerPauseMs, forms::PauseMode::HoldEvents);

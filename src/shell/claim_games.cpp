@@ -1,5 +1,7 @@
 #include "shell/claim_games.h"
 
+#include <string>
+
 #include "forms/runtime.h"
 #include "shell/grid_numbers.h"
 #include "shell/palette.h"
@@ -12,12 +14,14 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides) {
   return 0;
 }
 
-forms::Colour claimColourOf(Player mover) {
-  switch (mover) {
+std::string turnCaption(Player next) { return next == Player::Blue ? "Blue player's turn" : "Red player's turn"; }
+
+forms::Colour claimTurnColour(Player player, const TurnLook& look) {
+  switch (player) {
     case Player::Blue:
       return palette::bluecolour;
     case Player::Red:
-      return palette::redcolour;
+      return look.red;
     case Player::None:
       break;
   }
@@ -30,24 +34,9 @@ void showSettled(forms::Shape& ring, int width, forms::Colour holder) {
   ring.visible = true;
 }
 
-forms::Colour ClaimTurn::colour() const { return claimColourOf(mover); }
-
-void ClaimTurn::show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
-  mover = next;
-  const bool toBlue = next == Player::Blue;
-  showInColour(statusLine, colour());
-  statusLine.caption = toBlue ? "Blue player's turn" : "Red player's turn";
-  blueTurnMarker.visible = toBlue;
-  redTurnMarker.visible = !toBlue;
-}
-
 void ClaimCounts::show(forms::Label& blueScore, forms::Label& redScore) const {
   blueScore.caption = forms::numText(blue);
   redScore.caption = forms::numText(red);
-}
-
-void ClaimTurn::pass(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker) {
-  show(mover == Player::Blue ? Player::Red : Player::Blue, statusLine, blueTurnMarker, redTurnMarker);
 }
 
 void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPanel, const Scoreboard& scores,

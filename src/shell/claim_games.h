@@ -8,7 +8,9 @@
 //
 // The boards differ in what they read (the owners of a cell's sides, or the
 // colours of its lines), in where they mark a cell and in the order they
-// paint, so they keep those steps and call these.
+// paint, so they keep those steps and call these. Whose claim is next, and
+// the status line and markers that show it, are the ClaimTurn's
+// (shell/claim_turn.h).
 #pragma once
 
 #include <array>
@@ -19,6 +21,7 @@
 #include "forms/form.h"
 #include "forms/numbers.h"
 #include "forms/table.h"
+#include "shell/claim_turn.h"
 #include "shell/player.h"
 #include "shell/results.h"
 
@@ -38,22 +41,7 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
 
 // The colour a claim of `mover` paints: black for the last circle, played
 // for nobody.
-forms::Colour claimColourOf(Player mover);
-
-// Whose claim is next, held as a number: the status line and the "Your
-// turn" markers are written from it, never read back. Nobody's while the
-// program claims the last square for nobody ("Thwonk!").
-struct ClaimTurn {
-  Player mover = Player::Blue;
-
-  // The colour the mover's claim paints, black for nobody's.
-  forms::Colour colour() const;
-  // The next claim is `next`'s (Blue or Red): the status line and the
-  // markers name them.
-  void show(Player next, forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
-  // A two-player claim hands the turn to the other player.
-  void pass(forms::Label& statusLine, forms::Label& blueTurnMarker, forms::Label& redTurnMarker);
-};
+inline forms::Colour claimColourOf(Player mover) { return claimTurnColour(mover); }
 
 // Both players' counts, held as numbers; the count labels show them.
 // Classic Thwonk settles a figure whose sides are all drawn: its ring shows,
@@ -68,11 +56,8 @@ struct ClaimCounts : Counts {
 // What a board gives the claim games' steps: the turn it holds and the
 // controls they write, named the common way.
 template <typename Board>
-concept ClaimBoard = requires(Board& b) {
+concept ClaimBoard = TurnControls<Board> && requires(Board& b) {
   { b.claimTurn } -> std::convertible_to<ClaimTurn&>;
-  { *b.statusLine } -> std::same_as<forms::Label&>;
-  { *b.blueTurnMarker } -> std::same_as<forms::Label&>;
-  { *b.redTurnMarker } -> std::same_as<forms::Label&>;
   { *b.blueScore } -> std::same_as<forms::Label&>;
   { *b.redScore } -> std::same_as<forms::Label&>;
 };

@@ -218,7 +218,6 @@ class LineGame {
   // so that a board's other games take their turn from here; nobody after
   // the Thwonk move.
   std::optional<Player> statusPlayer = Player::Blue;
-  Player markedPlayer = Player::Blue;  // whose "Your turn" marker shows; None: neither
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -235,10 +234,8 @@ class LineGame {
     return freeLines == 0 ? Player::None : busy == 1 ? Player::Red : turn;
   }
   void showTurnMarkers() { markTurn(turn); }
-  // The markers name `p` (neither for nobody); a board's claim games take
-  // their turn from markedPlayer.
+  // The markers name `p` (neither for nobody).
   void markTurn(Player p) {
-    markedPlayer = p;
     board().blueTurnMarker->visible = p == Player::Blue;
     board().redTurnMarker->visible = p == Player::Red;
   }

@@ -189,7 +189,7 @@ template <class Board>
 OnTheBoard cellsAndLinesShown(ScreenFaults& faults, const Board& b, bool circleTurn, bool cellCounts, bool shownOnly) {
   const Counts held = cellCounts ? Counts{b.blueCells, b.redCells} : Counts(b.points);
   const int left = circleTurn ? b.freeCircles() : b.freeLineCount();
-  const Player mover = left == 0 ? Player::None : cellCounts ? b.circleMover : b.lineMover(left);
+  const Player mover = left == 0 ? Player::None : cellCounts ? b.claimTurn.mover : b.lineMover(left);
   faults.counts(*b.blueScore, *b.redScore, held);
   faults.fills(b.circles, held, shownOnly);
   faults.markers(*b.blueTurnMarker, *b.redTurnMarker, mover);

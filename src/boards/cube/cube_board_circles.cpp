@@ -35,6 +35,8 @@ namespace {
 constexpr std::int32_t settled = 2;
 constexpr int squareFlashMs = 1000;
 constexpr int cubeFlashMs = 2000;
+// Plexor (Squares) names the mover on the status line alone.
+constexpr shell::TurnLook plexorSquaresLook{.moveMarkers = false};
 
 std::int32_t owner(Colour colour) { return static_cast<std::int32_t>(colour); }
 
@@ -138,7 +140,7 @@ void CubeBoard::ownSides(int line, std::int32_t value) {
       if (cellline[s][k] == line) sideowner[s][k] = value;
 }
 
-void CubeBoard::passCircleTurn() { claimTurn.pass(*statusLine, *blueTurnMarker, *redTurnMarker); }
+void CubeBoard::passCircleTurn() { claimTurn.pass(*this); }
 
 // ---- settling -------------------------------------------------------------------------
 
@@ -213,7 +215,7 @@ bool CubeBoard::circleGameGoesOn() {
 // ---- the computer's reply -----------------------------------------------------------------
 
 void CubeBoard::computerCircleReply() {
-  claimTurn.show(shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
+  claimTurn.show(*this, shell::Player::Red);
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
   const int square = computerCircleSquare();
   computerCircleClaim(square);
@@ -268,7 +270,7 @@ void CubeBoard::computerCircleClaim(int square) {
     lineStrokes[viewline(view, line)].borderColour = palette::redcolour;
     lineowner[line] = owner(palette::redcolour);
   }
-  claimTurn.show(shell::Player::Blue, *statusLine, *blueTurnMarker, *redTurnMarker);
+  claimTurn.show(*this, shell::Player::Blue);
 }
 
 // ---- the Thwonk move ------------------------------------------------------------------------
@@ -284,9 +286,7 @@ void CubeBoard::thwonkLastSquare() {
   openCircleMove();
   showColouredRings();
   const int place = placeOfSquare(view, last);
-  claimTurn.mover = shell::Player::None;
-  shell::showInColour(*statusLine, claimTurn.colour());
-  statusLine->caption = "Thwonk!";
+  claimTurn.thwonk(*this);
   if (gamemode == SuperThwonkMove)
     for (int beside : blockNeighbours(place)) claimPlace(beside, palette::thwonkcolour);
   claimPlace(place, palette::thwonkcolour);
@@ -321,9 +321,9 @@ void CubeBoard::playPlexorSquare(int place) {
     claimSquare(square);
     if (scoreCubes()) {
       // The scorer moves again.
-      claimTurn.mover = shell::opponentOf(claimTurn.mover);
-      shell::showInColour(*statusLine, claimTurn.colour());
-      statusLine->caption = claimTurn.mover == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again";
+      const shell::Player scorer = shell::opponentOf(claimTurn.mover);
+      claimTurn.show(*this, scorer, scorer == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again",
+                     plexorSquaresLook);
     }
     if (showClaimsLeft() == 0) {
       endOfCircleGame();
@@ -353,9 +353,7 @@ void CubeBoard::claimSquare(int square) {
     for (int f = 1; f <= 6; ++f)
       if (cubecell[c][f] == square) cubeface[c][f] = 1;
   celltaken[square] = owner(colour);
-  claimTurn.mover = claimTurn.mover == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue;
-  shell::showInColour(*statusLine, claimTurn.colour());
-  statusLine->caption = claimTurn.mover == shell::Player::Red ? "Red player's turn" : "Blue player's turn";
+  claimTurn.pass(*this, plexorSquaresLook);
 }
 
 // Every cube whose six faces are now claimed scores for the player who just

@@ -197,7 +197,7 @@ void CubeBoard::newGame() {
   circleCounts = {};
   turn = shell::Player::Blue;
   claimTurn.mover = shell::Player::Blue;
-  shell::showInColour(*statusLine, claimTurn.colour());
+  claimTurn.showColour(*this);
   if (lineMode()) {
     for (int i = 0; i <= squares; ++i) {
       squareFills[i].visible = false;
@@ -234,8 +234,7 @@ void CubeBoard::opening() {
   // The markers show who opens. A game that ended, or a reply that New game
   // cut short, may have left them on the other side; an opening move by the
   // computer hands them on as any move does.
-  redTurnMarker->visible = redOpens;
-  blueTurnMarker->visible = !redOpens;
+  shell::markTurnOf(*this, redOpens ? shell::Player::Red : shell::Player::Blue);
   if (!redOpens) {
     firstmover = lineThwonk ? 1 : 0;
     turn = shell::Player::Blue;
@@ -246,7 +245,7 @@ void CubeBoard::opening() {
   } else if (lineThwonk) {
     firstmover = 0;
     turn = shell::Player::Red;
-    claimTurn.show(shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
+    claimTurn.show(*this, shell::Player::Red);
     if (onePlayer()) {
       lineThwonkOpening();
       // Its opening hands the status line to Blue; a circle game chosen
@@ -255,7 +254,7 @@ void CubeBoard::opening() {
     }
   } else {
     turn = shell::Player::Red;
-    claimTurn.show(shell::Player::Red, *statusLine, *blueTurnMarker, *redTurnMarker);
+    claimTurn.show(*this, shell::Player::Red);
     firstmover = 1;
     const int r = randomPick(runtime().rnd(), squares);
     if (onePlayer()) {

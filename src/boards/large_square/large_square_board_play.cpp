@@ -20,9 +20,13 @@ constexpr Colour chosenSizeColour = 0xFFFF80;
 // Every claim game: a cell whose four sides come to carry one colour is
 // settled for that player and takes no more clicks; the computer prefers
 // the free cell with the most drawn sides; the last free cell is played for
-// nobody after a moment to read the board.
-constexpr shell::CircleRules claimRules{
-    .showMovesLeft = true, .preferredSides = 2, .lastAfterRecount = true, .lastPauseMs = 500, .hidesHeldAreas = true};
+// nobody after a moment to read the board, while neither marker shows.
+constexpr shell::CircleRules claimRules{.showMovesLeft = true,
+                                        .preferredSides = 2,
+                                        .lastAfterRecount = true,
+                                        .lastPauseMs = 500,
+                                        .hidesHeldAreas = true,
+                                        .lastHidesMarkers = true};
 constexpr int claimPauseMs = 500;  // before the program's claim shows
 
 // The games by their index in the Games Menu.
@@ -193,9 +197,7 @@ void LargeSquareBoard::claimCircle(int cell) {
 void LargeSquareBoard::autoClaim(int cell) {
   if (cell < 1 || cell > cells || celltaken[cell] == 1) return;
   celltaken[cell] = 1;
-  const bool computers = circleMover == shell::Player::Red;
-  // The last circle played for nobody is nobody's turn while it waits to show.
-  if (playingLastCircle()) blueTurnMarker->visible = redTurnMarker->visible = false;
+  const bool computers = claimTurn.mover == shell::Player::Red;
   runtime().pause(claimPauseMs, PauseMode::HoldEvents);
   takeCircle(cell);
   // The label names the computer's claim, also when the last free cell was

@@ -24,7 +24,7 @@ std::vector<std::string> LargeSquareBoard::screenFaults() const {
   // played for nobody, the computer's line blinking with its Orbfield twin
   // drawn): until it shows, the moves left still count it.
   const bool programMoving =
-      claimGame() ? circleMover == shell::Player::None || (onePlayer() && circleMover == shell::Player::Red)
+      claimGame() ? claimTurn.mover == shell::Player::None || (onePlayer() && claimTurn.mover == shell::Player::Red)
                   : busy == 1;
   const std::string& shown = movesLeft->caption;
   faults.expect(shown == movesText(left) || (programMoving && shown == movesText(left + 1)),

@@ -200,7 +200,9 @@ class RingBoard : public forms::Form,
   void openWithRed();
   void setSideOwners(int line, int owner);
   void endOfGame(shell::Counts finished);
-  // Names the player to move by the status line's colour and the turn markers.
+  // Names the player to move by the status line's colour and the turn
+  // markers, with the claim turn's words for them or the words given.
+  void showStatus(shell::Player player);
   void showStatus(shell::Player player, const std::string& text);
   // The colour the status line shows for statusPlayer.
   forms::Colour statusColour() const;

@@ -111,12 +111,11 @@ Colour RingBoard::statusColour() const {
   return *statusPlayer == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
 }
 
+void RingBoard::showStatus(shell::Player player) { showStatus(player, shell::turnCaption(player)); }
+
 void RingBoard::showStatus(shell::Player player, const std::string& text) {
   statusPlayer = player;
-  shell::showInColour(*statusLine, statusColour());
-  statusLine->caption = text;
-  blueTurnMarker->visible = player == shell::Player::Blue;
-  redTurnMarker->visible = player != shell::Player::Blue;
+  shell::showTurn(*this, player, text);
 }
 
 // Line Thwonk and the square games share the status line with the ring's
@@ -125,9 +124,7 @@ void RingBoard::showStatus(shell::Player player, const std::string& text) {
 // named, and no turn passes.
 void RingBoard::passStatusTurn() {
   if (!statusPlayer) return;
-  const bool blueMoved = statusPlayer == shell::Player::Blue;
-  showStatus(blueMoved ? shell::Player::Red : shell::Player::Blue,
-             blueMoved ? "Red player's turn" : "Blue player's turn");
+  showStatus(statusPlayer == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
 }
 
 // ---- New game ------------------------------------------------------------------
@@ -217,7 +214,7 @@ void RingBoard::openGame() {
 // The computer opens at random, played as a move of a second player so that
 // nobody answers it.
 void RingBoard::openWithRed() {
-  showStatus(shell::Player::Red, "Red player's turn");
+  showStatus(shell::Player::Red);
   redOpening_ = true;
   const int count = lineGame() ? lines : squares;
   const int pick = std::clamp(randomPick(runtime().rnd(), count), 1, count);

@@ -132,7 +132,7 @@ void RingBoard::computerSquare() {
   const int square = computerSquareChoice();
   if (square == 0) return;
   runtime().pause(computerPauseMs, PauseMode::HoldEvents);
-  showStatus(shell::Player::Red, "Red player's turn");
+  showStatus(shell::Player::Red);
   flashsaved.fill(palette::flashcolour);
   widenSquare(square);
   restoreSquare(square);
@@ -151,7 +151,7 @@ void RingBoard::computerSquare() {
   flashsaved.fill(palette::redcolour);
   restoreSquare(square);
   for (int line : cellline[square]) setSideOwners(line, static_cast<int>(palette::redcolour));
-  showStatus(shell::Player::Blue, "Blue player's turn");
+  showStatus(shell::Player::Blue);
   if (squares - recountSquares() == 0) {
     if (gameover == 0) endSquareGame(4000);
     return;

@@ -7,7 +7,7 @@
 // Thwonk Plus (the last two hidden). Blue is 0xFF0000, Red 0x0000FF (colours
 // are 0x00BBGGRR); owner values are 1 Red, 2 Blue and 255 the Line Thwonk
 // computer. Line Thwonk and the circle games hold the turn in the circle
-// flow (circleMover), and the status line's colour shows it.
+// flow (claimTurn), and the status line's colour shows it.
 #pragma once
 
 #include <vector>

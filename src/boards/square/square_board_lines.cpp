@@ -56,7 +56,7 @@ void SquareBoard::playLineThwonkLine(int line) {
 // The turn passes to Blue unless Blue was to move; as in the circle games,
 // the flow's mover holds it and the status line and markers show it.
 void SquareBoard::lineThwonkHandover() {
-  showCircleTurn(circleMover != shell::Player::Blue ? shell::Player::Blue : shell::Player::Red);
+  showCircleTurn(claimTurn.mover != shell::Player::Blue ? shell::Player::Blue : shell::Player::Red);
 }
 
 void SquareBoard::afterLineThwonkMove() {

@@ -590,7 +590,7 @@ void TesseractBoard::lockMenus() { gamesMenu->enabled = optionsMenu->enabled = f
 
 void TesseractBoard::passTurnTo(bool blue) {
   turn = blue ? shell::Player::Blue : shell::Player::Red;
-  claimTurn.show(turn, *statusLine, *blueTurnMarker, *redTurnMarker);
+  claimTurn.show(*this, turn);
 }
 
 // New game clears the board and every record, keeps the results, turns the

@@ -58,6 +58,8 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   // The drawncolour of the Thwonk move's black lines: drawn, by nobody. Its
   // top byte is not painted, so it shows black.
   static constexpr forms::Colour nobodysLine = 0x01000000;
+  // The claim games name Red in the darker red it draws in.
+  static constexpr shell::TurnLook turnLook{.red = shell::palette::darkredcolour};
   static constexpr int openingTicks = 24;
 
   TetrahedronBoard(forms::Runtime& runtime, shell::Services& services);
@@ -120,6 +122,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   int noreply = 0;
   int movesleft = 0;
   int thwonkcell = 0;  // the cell the Thwonk move took, 0 before it
+  shell::ClaimTurn claimTurn;      // whose claim is next; nobody's once a round has ended
   shell::ClaimCounts claimCounts;  // the claim games' triangles, as the last recount found them
   shell::Counts resultTotals;      // the running totals as numbers, from zero at every load
   forms::Table<forms::Table<int, 3>, cells> cellline{};

@@ -98,10 +98,7 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
   circles[place].borderWidth = markedWidth;
   circleClickAreas[place].caption.clear();
   // After the end of a round neither marker shows, and Blue is named.
-  const bool blueMoved = markedPlayer == shell::Player::Blue;
-  markTurn(blueMoved ? shell::Player::Red : shell::Player::Blue);
-  statusLine->caption = blueMoved ? "Red player's turn" : "Blue player's turn";
-  shell::showInColour(*statusLine, blueMoved ? palette::darkredcolour : palette::bluecolour);
+  claimTurn.pass(*this);
   readSidesBack();
   recount();
   if (hideMovesItem->checked) hideNonScoringMoves();
@@ -125,7 +122,7 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
 }
 
 Colour TetrahedronBoard::claimColour() const {
-  return markedPlayer == shell::Player::Red ? palette::darkredcolour : palette::bluecolour;
+  return claimTurn.mover == shell::Player::Red ? palette::darkredcolour : palette::bluecolour;
 }
 
 void TetrahedronBoard::readSidesBack() {
@@ -208,9 +205,7 @@ void TetrahedronBoard::computerReply(bool& replied) {
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
   lastMove->caption = "Last move: " + numText(cell);
   const int place = cellplaceOf(view, cell);
-  markTurn(shell::Player::Red);
-  statusLine->caption = "Red player's turn";
-  shell::showInColour(*statusLine, palette::darkredcolour);
+  claimTurn.show(*this, shell::Player::Red);
   replied = true;
   celltaken[cell] = 1;
   // The yellow cell is the computer's already: the moves left no longer count it.
@@ -248,8 +243,7 @@ int TetrahedronBoard::computerCell() {
 // The last free cell goes to nobody, in black; every triangle beside it
 // loses its single colour, and the round ends.
 void TetrahedronBoard::thwonkLastCell() {
-  statusLine->caption = "Thwonk!";
-  shell::showInColour(*statusLine, palette::thwonkcolour);
+  claimTurn.thwonk(*this);
   int cell = 1;
   while (cell < boardCells() && celltaken[cell] != 0) ++cell;
   movesleft = 0;
@@ -273,7 +267,7 @@ void TetrahedronBoard::thwonkLastCell() {
 
 void TetrahedronBoard::endOfRound(shell::Counts finished) {
   shell::recordgame(scoreboard(), finished);
-  markedPlayer = shell::Player::None;  // the results hide both markers
+  claimTurn.mover = shell::Player::None;  // the results hide both markers
   openScorePanel();
   hideLabelsOfHiddenCircles();
   setFocus(*newGameButton);

@@ -173,7 +173,6 @@ void TetrahedronBoard::designStatus() {
       dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
   redTurn.setBounds(6960, 1200, 855, 255);
   redTurn.visible = false;
-  markedPlayer = shell::Player::Blue;
 
   Label& status =
       dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, palette::panelGrey, 8.25, true);
@@ -349,7 +348,7 @@ void TetrahedronBoard::onLoad() {
   showKeypadItem->enabled = showGridItem->enabled = false;
   gameMenu->enabled = false;
   // Nobody can move until the opening's New game names the opener.
-  markTurn(shell::Player::None);
+  claimTurn.mark(*this, shell::Player::None);
 }
 
 void TetrahedronBoard::celltable() {
@@ -476,7 +475,7 @@ void TetrahedronBoard::newGame() {
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
   }
-  markTurn(shell::Player::Blue);
+  claimTurn.mark(*this, shell::Player::Blue);
   lastMove->caption = "Last Move:";
   shell::showInColour(*statusLine, palette::bluecolour);
   drawncolour.fill(0);
@@ -526,12 +525,10 @@ void TetrahedronBoard::newGame() {
   firstmover = 1;
   subLevelsMenu->enabled = false;
   if (lineGame()) {
-    markTurn(shell::Player::Red);
+    claimTurn.mark(*this, shell::Player::Red);
     if (onePlayer()) linescore();
   } else {
-    markTurn(shell::Player::Red);
-    statusLine->caption = "Red player's turn";
-    shell::showInColour(*statusLine, palette::darkredcolour);
+    claimTurn.show(*this, shell::Player::Red);
     const int place = randomPick(runtime().rnd(), easyCells);
     if (onePlayer()) {
       noreply = 1;

@@ -142,10 +142,8 @@ void TriangleBoard::openClaimGame() {
   }
   putSizesAway();
   // Red is to move; the status keeps its invitation to click.
-  circleMover = shell::Player::Red;
-  shell::showInColour(*statusLine, palette::redcolour);
-  blueTurnMarker->visible = false;
-  redTurnMarker->visible = true;
+  claimTurn.mark(*this, shell::Player::Red);
+  claimTurn.showColour(*this);
   if (!onePlayer()) {
     waitclick = 1;
     return;

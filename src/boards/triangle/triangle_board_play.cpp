@@ -59,8 +59,7 @@ void TriangleBoard::chooseGame(int index) {
   if (ostrelOrZendle()) {
     showTurnMarkers();
   } else if (claimGame()) {
-    blueTurnMarker->visible = circleMover == shell::Player::Blue;
-    redTurnMarker->visible = circleMover == shell::Player::Red;
+    claimTurn.showMarkers(*this);
   }
   chooseSize(checkedSize());
   shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });

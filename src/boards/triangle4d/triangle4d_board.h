@@ -44,6 +44,8 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
                        absent = 5;
   static constexpr int drawnWidth = 4;
   static constexpr int freeCircle = 1, takenCircle = 8;
+  // The status line names Red in the dark red it draws in.
+  static constexpr shell::TurnLook turnLook{.red = shell::palette::darkredcolour};
 
   Triangle4dBoard(forms::Runtime& runtime, shell::Services& services);
   // What the window shows against what its game holds (shell/screen_check.h).
@@ -96,6 +98,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   int firstmover = 1;  // flipped by New game: 0 lets Red open
   int movesleft = moves;
   int scored = 0;      // the line move completed a cell
+  shell::ClaimTurn claimTurn;      // whose claim is next; nobody's once a game has ended
   shell::ClaimCounts claimCounts;  // the cells each player holds in a claim game, as last recounted
   int roundlogged = 0;
   forms::Colour pencolour = 0xFF0000;  // the next line's colour

@@ -82,8 +82,7 @@ void Triangle4dBoard::drawLine(int line) {
 
 void Triangle4dBoard::passLineTurn() {
   const bool blueDrew = passTurn() == shell::Player::Blue;
-  statusLine->caption = blueDrew ? "Red player's turn" : "Blue player's turn";
-  shell::showInColour(*statusLine, blueDrew ? palette::darkredcolour : palette::bluecolour);
+  shell::showTurn(*this, turn);
   pencolour = blueDrew ? palette::darkredcolour : palette::bluecolour;
   if (!blueDrew)
     suddenDeath.restart(onePlayer());
@@ -196,7 +195,7 @@ void Triangle4dBoard::endGame(shell::Counts finished) {
   blueSubtotal->visible = true;
   redSubtotal->visible = true;
   shell::recordgame(scoreboard(), finished);
-  markedPlayer = shell::Player::None;  // the results hide both markers
+  claimTurn.mover = shell::Player::None;  // the results hide both markers
   setFocus(*newGameButton);
   roundlogged = 1;
 }
@@ -221,9 +220,8 @@ void Triangle4dBoard::claimCircle(int cell) {
 void Triangle4dBoard::playClaim(int cell) {
   showMovesLeft();
   // After the end of a round neither marker shows, and Blue is named.
-  const bool blueMoves = markedPlayer == shell::Player::Blue;
-  markTurn(blueMoves ? shell::Player::Red : shell::Player::Blue);
-  statusLine->caption = blueMoves ? "Red player's turn" : "Blue player's turn";
+  const bool blueMoves = claimTurn.mover == shell::Player::Blue;
+  claimTurn.name(*this, claimTurn.next());
   settleClaim(cell, blueMoves ? blue : red);
   if (movesleft == 1 && thwonkMoveGame()) {
     playLastCell();
@@ -233,12 +231,12 @@ void Triangle4dBoard::playClaim(int cell) {
     endGame(claimCounts);
     return;
   }
+  // The round goes on: the status line takes the next claimer's colour.
+  claimTurn.showColour(*this);
   if (blueMoves) {
-    shell::showInColour(*statusLine, palette::darkredcolour);
     if (onePlayer()) computerClaim();
     return;
   }
-  shell::showInColour(*statusLine, palette::bluecolour);
   suddenDeath.restart(onePlayer());
 }
 
@@ -343,8 +341,7 @@ void Triangle4dBoard::playLastCell() {
   circles[cell].borderColour = palette::thwonkcolour;
   circles[cell].borderWidth = takenCircle;
   lastMove->caption = "Last move: " + numText(cell);
-  statusLine->caption = "Thwonk!";
-  shell::showInColour(*statusLine, palette::thwonkcolour);
+  claimTurn.thwonk(*this);
   settleClaim(cell, 0);
   endGame(claimCounts);
 }
@@ -415,9 +412,7 @@ void Triangle4dBoard::newGame() {
 // a one-player game.
 void Triangle4dBoard::openGame() {
   const bool redOpens = firstmover == 0;
-  markTurn(redOpens ? shell::Player::Red : shell::Player::Blue);
-  statusLine->caption = redOpens ? "Red player's turn" : "Blue player's turn";
-  shell::showInColour(*statusLine, redOpens ? palette::darkredcolour : palette::bluecolour);
+  claimTurn.show(*this, redOpens ? shell::Player::Red : shell::Player::Blue);
   if (!thwonkGame()) {
     pencolour = redOpens ? palette::darkredcolour : palette::bluecolour;
     turn = redOpens ? shell::Player::Red : shell::Player::Blue;

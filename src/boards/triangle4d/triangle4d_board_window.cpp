@@ -155,7 +155,7 @@ void Triangle4dBoard::designStatus() {
     count.alignment = Alignment::Right;
   }
   redTurnMarker->visible = false;
-  markedPlayer = shell::Player::Blue;
+  claimTurn.mover = shell::Player::Blue;
 
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(14160, 7200, 3255, 1830);

@@ -34,12 +34,12 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     int free = 0;
     for (int cell = 1; cell <= cells; ++cell) free += circles[cell].borderWidth == freeCircle;
     faults.reads("The moves left", *movesLeft, movesLeftText(free));
-    // The claim games take their turn from the markers; the computer's claim showing yellow is still its move,
+    // The claim turn names the mover; the computer's claim showing yellow is still its move,
     // and with no cell free nobody is to move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
                   rings.flashing > 0 ? shell::Player::Red
                   : free == 0        ? shell::Player::None
-                                     : markedPlayer);
+                                     : claimTurn.mover);
   }
   // The cell numbers stand on the rings, whose colours every claim and every New game may change.
   for (int cell = 1; cell <= cells; ++cell)

@@ -134,10 +134,6 @@ class WallBoard : public forms::Form {
   int computerChoice();
   void computerClaim(int box);
   void claimboxForComputer(int box);
-  void showTurn(bool blue);
-  // The next claim is `mover`'s: the markers and the status line's text and
-  // colour say so.
-  void showStatusTurn(shell::Player mover);
   int drawnSides(int box) const;
   shell::Scoreboard scoreboard();
 

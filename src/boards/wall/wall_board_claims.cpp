@@ -52,7 +52,7 @@ void WallBoard::claim(int box, bool againstComputer) {
   if (superGame(gamemode))
     for (int beside : boxneighbours(box)) claimbox(beside);
   claimbox(box);
-  if (!againstComputer) claimTurn.pass(*statusLine, *blueTurnMarker, *redTurnMarker);
+  if (!againstComputer) claimTurn.pass(*this);
   if (!settle()) return;
   if (againstComputer) computerReply();
 }
@@ -156,7 +156,7 @@ shell::Scoreboard WallBoard::scoreboard() { return shell::scoreboardOf(*this, "\
 // The markers and the status line show Red while the computer thinks and
 // claims, then give the turn back to the person, who always plays Blue.
 void WallBoard::computerReply() {
-  showStatusTurn(shell::Player::Red);
+  claimTurn.show(*this, shell::Player::Red);
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
   const int box = computerChoice();
   // Every wall's boxes are joined through shared lines, so while a box is
@@ -165,7 +165,7 @@ void WallBoard::computerReply() {
   computerClaim(box);
   if (superGame(gamemode))
     for (int beside : boxneighbours(box)) claimboxForComputer(beside);
-  showStatusTurn(shell::Player::Blue);
+  claimTurn.show(*this, shell::Player::Blue);
   settle();
 }
 

@@ -314,10 +314,7 @@ void WallBoard::newGame() {
   celltaken.fill(0);
   claimCounts = {};
   claimCounts.show(*blueScore, *redScore);
-  claimTurn.mover = shell::Player::Blue;
-  shell::showInColour(*statusLine, claimTurn.colour());
-  statusLine->caption = "Click a circle to begin playing";
-  showTurn(true);
+  claimTurn.show(*this, shell::Player::Blue, "Click a circle to begin playing");
   movesLeft->caption = numText(boxcount);
 
   if (firstmover != 0) {
@@ -325,7 +322,7 @@ void WallBoard::newGame() {
     return;
   }
   firstmover = 1;
-  showStatusTurn(shell::Player::Red);
+  claimTurn.show(*this, shell::Player::Red);
   // A random box of the built wall; the other players draw it themselves.
   int box = 0;
   do box = randomPick(runtime().rnd(), boxes);
@@ -335,22 +332,13 @@ void WallBoard::newGame() {
   if (onePlayer()) claim(box, false);
 }
 
-void WallBoard::showTurn(bool blue) {
-  blueTurnMarker->visible = blue;
-  redTurnMarker->visible = !blue;
-}
-
-void WallBoard::showStatusTurn(shell::Player mover) {
-  claimTurn.show(mover, *statusLine, *blueTurnMarker, *redTurnMarker);
-}
-
 // ---- options ---------------------------------------------------------------
 
 // The players may change mid-game; the person alone always plays Blue.
 void WallBoard::choosePlayers(int index) {
   shell::checkPlayers(playerItems, index);
   if (index != 0 || claimTurn.mover != shell::Player::Red) return;
-  showStatusTurn(shell::Player::Blue);
+  claimTurn.show(*this, shell::Player::Blue);
 }
 
 void WallBoard::toggleMovesLeft() {

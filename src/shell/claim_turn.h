@@ -1,0 +1,150 @@
+// Whose claim is next, on every board that plays claim games: the cube, the
+// wall, the tesseract, the tetrahedron, the 4D triangle board, the ring and
+// the circle games of the 2D boards. A claim hands the turn to the other
+// player; the last free cell may be played for nobody ("Thwonk!"). The turn
+// is held as a number (`ClaimTurn::mover`, a Player) and the status line
+// ("Blue player's turn" in blue, "Red player's turn" in red), the claim's
+// colour and the "Your turn" markers are written from it here, never read
+// back.
+//
+// What differs per board is data, `TurnLook`: the red that names Red (the
+// tetrahedron and the 4D triangle board draw Red darker) and whether the
+// markers follow the turn (the cube's Plexor squares leave them where they
+// were). A board gives its look as a static `turnLook` where it is not the
+// plain one, and a call may pass its own (a game of the board whose markers
+// stay, a circle game's rules). What the turn writes is named by the concept
+// `TurnControls`.
+//
+// A board whose claim games keep the turn apart from its line game holds a
+// ClaimTurn (the circle games' flow holds one for the 2D boards). The
+// ring's games all take their turn from the colour of its status line, its
+// line game's `statusPlayer`, and name it through `showTurn` here.
+#pragma once
+
+#include <concepts>
+#include <string>
+
+#include "forms/form.h"
+#include "shell/grid_numbers.h"
+#include "shell/palette.h"
+#include "shell/player.h"
+
+namespace shell {
+
+// How a board shows whose claim is next.
+struct TurnLook {
+  // The colour of Red's claims and of the status line naming Red.
+  forms::Colour red = palette::redcolour;
+  bool moveMarkers = true;  // the "Your turn" markers follow the turn
+};
+
+// What the claim turn writes: the status line and both markers, named the
+// common way. A board may give a static `turnLook`.
+template <typename Board>
+concept TurnControls = requires(Board& b) {
+  { *b.statusLine } -> std::same_as<forms::Label&>;
+  { *b.blueTurnMarker } -> std::same_as<forms::Label&>;
+  { *b.redTurnMarker } -> std::same_as<forms::Label&>;
+};
+
+template <typename Board>
+constexpr TurnLook turnLookOf() {
+  if constexpr (requires { Board::turnLook; })
+    return Board::turnLook;
+  else
+    return {};
+}
+
+// "Blue player's turn" or "Red player's turn".
+std::string turnCaption(Player next);
+
+// The colour that names `player` and paints their claims: black for
+// nobody, the last cell played for nobody.
+forms::Colour claimTurnColour(Player player, const TurnLook& look = {});
+
+// The markers name `player`; neither for nobody.
+template <TurnControls Board>
+void markTurnOf(Board& b, Player player) {
+  b.blueTurnMarker->visible = player == Player::Blue;
+  b.redTurnMarker->visible = player == Player::Red;
+}
+
+// The status line names `next` in their colour with `caption`, and the
+// markers show them where they follow the turn.
+template <TurnControls Board>
+void showTurn(Board& b, Player next, const std::string& caption, const TurnLook& look = turnLookOf<Board>()) {
+  showInColour(*b.statusLine, claimTurnColour(next, look));
+  b.statusLine->caption = caption;
+  if (look.moveMarkers) markTurnOf(b, next);
+}
+template <TurnControls Board>
+void showTurn(Board& b, Player next, const TurnLook& look = turnLookOf<Board>()) {
+  showTurn(b, next, turnCaption(next), look);
+}
+
+// Whose claim is next, held as a number: the status line and the "Your
+// turn" markers are written from it, never read back. Nobody's while the
+// program claims the last cell for nobody ("Thwonk!"), and after a round
+// of the tetrahedron or the 4D triangle board ends.
+struct ClaimTurn {
+  Player mover = Player::Blue;
+
+  // The colour the mover's claim paints, black for nobody's.
+  forms::Colour colour(const TurnLook& look = {}) const { return claimTurnColour(mover, look); }
+  // Whose claim follows the mover's: after nobody's, Blue's.
+  Player next() const { return mover == Player::Blue ? Player::Red : Player::Blue; }
+
+  // The next claim is `next`'s: the status line and the markers name them.
+  template <TurnControls Board>
+  void show(Board& b, Player next, const TurnLook& look = turnLookOf<Board>()) {
+    mover = next;
+    showTurn(b, next, look);
+  }
+  // The same, with a caption of the board's own (an invitation to click, a
+  // score that keeps the turn).
+  template <TurnControls Board>
+  void show(Board& b, Player next, const std::string& caption, const TurnLook& look = turnLookOf<Board>()) {
+    mover = next;
+    showTurn(b, next, caption, look);
+  }
+  // A claim hands the turn to the other player.
+  template <TurnControls Board>
+  void pass(Board& b, const TurnLook& look = turnLookOf<Board>()) {
+    show(b, next(), look);
+  }
+  // The markers name `player` and the next claim is theirs; the status line
+  // keeps its words and colour.
+  template <TurnControls Board>
+  void mark(Board& b, Player player) {
+    mover = player;
+    markTurnOf(b, player);
+  }
+  // The status line and the markers name the next claimer, and the colour
+  // is left to `showColour` (the 4D triangle board writes it once the round
+  // goes on).
+  template <TurnControls Board>
+  void name(Board& b, Player next) {
+    mover = next;
+    b.statusLine->caption = turnCaption(next);
+    markTurnOf(b, next);
+  }
+  // The status line takes the mover's colour, its words kept.
+  template <TurnControls Board>
+  void showColour(Board& b, const TurnLook& look = turnLookOf<Board>()) const {
+    showInColour(*b.statusLine, colour(look));
+  }
+  // The markers show the mover again (neither for nobody).
+  template <TurnControls Board>
+  void showMarkers(Board& b) const {
+    markTurnOf(b, mover);
+  }
+  // The program claims the last cell for nobody: "Thwonk!" in black. The
+  // markers stay, or with `hideMarkers` neither shows.
+  template <TurnControls Board>
+  void thwonk(Board& b, bool hideMarkers = false) {
+    mover = Player::None;
+    showTurn(b, Player::None, "Thwonk!", {.moveMarkers = hideMarkers});
+  }
+};
+
+}  // namespace shell
