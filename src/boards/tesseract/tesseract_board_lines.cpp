@@ -101,6 +101,7 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   showMovesLeft();
   markPosition(position, colour);
   for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).borderWidth = takenWidth;
+  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
   passTurnTo(turn == shell::Player::Red);
   thinCubeLinesIfAsked();
   checkwins();
