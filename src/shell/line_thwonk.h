@@ -64,7 +64,7 @@ struct LineThwonkPlay {
 // What a board gives the Line Thwonk flow. Checked beside each board that
 // plays it.
 template <class B>
-concept LineThwonkBoard = requires(B& b, const B& cb, int line, ThwonkMover mover, Counts held) {
+concept LineThwonkBoard = requires(B& b, const B& cb, int line, int left, ThwonkMover mover, Counts held) {
   { B::lineCount } -> std::convertible_to<int>;
   { b.runtime() } -> std::same_as<forms::Runtime&>;
   { cb.onePlayer() } -> std::same_as<bool>;
@@ -74,7 +74,7 @@ concept LineThwonkBoard = requires(B& b, const B& cb, int line, ThwonkMover move
   b.takeThwonkGroup(line, mover);                     // drawn, recorded and flashed
   b.passThwonkTurn(mover);                            // not after the Thwonk move
   { b.recountLineThwonk() } -> std::same_as<Counts>;  // every figure counted and marked
-  b.showThwonkMovesLeft(line);
+  b.showThwonkMovesLeft(left);
   b.endLineThwonk(held);  // no line is free: the results of the counts `held`
 };
 
