@@ -23,6 +23,7 @@
 #include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
+#include "shell/line_thwonk.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -203,8 +204,18 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void playLineThwonk(int hotspot);
   // New game's fixed opening for Red.
   void lineThwonkOpening();
-  // The bonus game's automatic last line.
-  void thwonkLastLine();
+  // The Line Thwonk flow's hooks (shell/line_thwonk.h), by line place.
+  shell::LineThwonkPlay lineThwonkPlay() const;
+  bool thwonkLineFree(int position) const;
+  void refuseThwonkLine() { refuseLine(); }
+  void takeThwonkGroup(int position, shell::ThwonkMover mover);
+  void drawThwonkLine(int position, forms::Colour colour);
+  void passThwonkTurn(shell::ThwonkMover mover);
+  shell::Counts recountLineThwonk();
+  void showThwonkMovesLeft(int left);
+  void beginThwonkMove(int position);
+  void endLineThwonk(shell::Counts held);
+  void personToMoveInThwonk();
   // The line places one Line Thwonk move on a place draws, in order: the
   // place itself first, then those meeting it at a right angle.
   static std::span<const int> linegroup(int position);
@@ -283,5 +294,6 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
 // The line game reads these members; a missing one is named here.
 static_assert(shell::LineBoard<CubeBoard>);
 static_assert(shell::ClaimBoard<CubeBoard>);
+static_assert(shell::LineThwonkBoard<CubeBoard>);
 
 }  // namespace cube

@@ -2,16 +2,15 @@
 // line that meets it at a right angle, in the mover's colour; a square counts
 // for the player whose colour all four of its sides carry. In the bonus game
 // nobody draws the last free line: the program draws it and its neighbours in
-// black, and the game ends.
+// black, and the game ends. The flow is the shell's (shell/line_thwonk.h);
+// the board gives its groups and the hooks below, by line place.
 //
 // The owners in `lineowner` are the one record of the board: which lines are
 // drawn, by whom, what is free, what the computer may choose, what a square
 // counts for and what a redraw puts back all come from it.
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
@@ -100,10 +99,10 @@ constexpr auto groupRows = tableOf<Row, lines>({
 // The fixed opening the computer draws for Red, as game lines of view 1.
 constexpr std::array<int, 9> openingLines = {40, 23, 15, 49, 21, 20, 24, 50, 41};
 
-std::string movesLeft(std::size_t n) {
+std::string movesLeft(int n) {
   if (n == 0) return "No moves left";
   if (n == 1) return "1 move left";
-  return numText(static_cast<long long>(n)) + " moves left";
+  return numText(n) + " moves left";
 }
 
 Colour turnColour(shell::Player p) { return p == shell::Player::Red ? palette::redcolour : palette::bluecolour; }
@@ -115,189 +114,13 @@ std::int32_t ownerOf(Colour colour) {
   return CubeBoard::nobodysLine;
 }
 
-// One Line Thwonk click: the player's group, the end of the move and, in a
-// one-player game, the computer's group inside the same click.
-class ThwonkClick {
- public:
-  explicit ThwonkClick(CubeBoard& board) : b(board) {}
-
-  void click(int hotspot);
-  void lastLine();
-  // Draws one line of a group at its place, recorded under the game line
-  // the current view shows there.
-  void drawLine(int position, Colour colour);
-
- private:
-  bool refused(int position);
-  void walkGroup(int position, Colour colour);
-  void centreWindow();
-  void finish(bool passTurn);
-  void flashGroup();
-  void passTheTurn();
-  shell::Counts recount();  // the squares each player holds now
-  void computerReply();
-
-  CubeBoard& b;
-  std::vector<int> handled_;  // the places of the group being played
-  Colour colour_ = 0;         // and their colour
-  bool replied_ = false;      // the computer has answered in this click
-};
+Colour colourOf(std::int32_t owner) {
+  if (owner == red) return palette::redcolour;
+  if (owner == blue) return palette::bluecolour;
+  return 0;
+}
 
 std::int32_t& ownerAt(CubeBoard& b, int position) { return b.lineowner[b.lineAtPosition(position)]; }
-
-// The free places in ascending order.
-std::vector<int> freePositions(CubeBoard& b) {
-  std::vector<int> free;
-  for (int p = 1; p <= lines; ++p)
-    if (ownerAt(b, p) == 0) free.push_back(p);
-  return free;
-}
-
-void ThwonkClick::click(int hotspot) {
-  // A finished game has no free line left and takes no move until New game.
-  if (freePositions(b).empty()) return;
-  b.showLastMoveAt(hotspot);
-  const int position = hotspotline(hotspot);
-  if (refused(position)) return;
-  b.suddenDeath.stop();
-  walkGroup(position, turnColour(b.turn));
-  finish(true);
-}
-
-// The bonus game's last free line, drawn by nobody in black.
-void ThwonkClick::lastLine() {
-  b.lastMove->caption = "Last move: ";
-  b.suddenDeath.stop();
-  b.closeScorePanel();
-  b.optionsMenu->enabled = b.gamesMenu->enabled = false;
-  b.titlePanel->visible = false;
-  b.superHintItem->enabled = b.bestHintItem->enabled = false;
-  const std::vector<int> free = freePositions(b);
-  if (free.empty()) return;
-  shell::showInColour(*b.statusLine, palette::thwonkcolour);
-  b.statusLine->caption = "Thwonk!";
-  walkGroup(free.front(), palette::thwonkcolour);
-  finish(false);
-}
-
-// Only the chosen line must be free; its neighbours are drawn again whoever
-// drew them.
-bool ThwonkClick::refused(int position) {
-  if (ownerAt(b, position) == 0) return false;
-  b.refuseLine();
-  return true;
-}
-
-// The group is drawn in the mover's colour, black for nobody's last line.
-void ThwonkClick::walkGroup(int position, Colour colour) {
-  centreWindow();
-  colour_ = colour;
-  handled_.clear();
-  for (int p : CubeBoard::linegroup(position)) {
-    handled_.push_back(p);
-    drawLine(p, colour);
-  }
-}
-
-void ThwonkClick::drawLine(int position, Colour colour) {
-  const int line = b.lineAtPosition(position);
-  b.linestate[line] = CubeBoard::drawnLine;
-  b.lineStrokes[position].borderWidth = drawnWidth;
-  b.lineStrokes[position].borderColour = colour;
-  b.lineowner[line] = ownerOf(colour);
-  b.typedNumber->caption.clear();
-  for (int s = 1; s <= squares; ++s)
-    for (int k = 1; k <= 4; ++k)
-      if (b.cellline[s][k] == line) b.sideowner[s][k] = static_cast<std::int32_t>(colour);
-}
-
-void ThwonkClick::centreWindow() {
-  shell::centreBoardWindow(b, 0);
-  b.cumulativeScoreItem->checked = false;
-}
-
-// What follows the last line of a group.
-void ThwonkClick::finish(bool passTurn) {
-  flashGroup();
-  if (passTurn) passTheTurn();
-  const std::vector<int> free = freePositions(b);
-  b.lineMovesLeft->caption = movesLeft(free.size());
-  // The bonus game leaves nobody the last line; that move ends the game.
-  if (free.size() == 1 && b.gamemode == CubeBoard::LineThwonkMove) {
-    b.thwonkLastLine();
-    return;
-  }
-  const shell::Counts held = recount();
-  if (free.empty()) {
-    b.suddenDeath.stop();
-    b.endLineGame(held);
-    return;
-  }
-  if (!b.onePlayer()) return;
-  if (replied_) {
-    // The computer has answered: the person is to move, with the full time.
-    b.suddenDeath.restart(true);
-    return;
-  }
-  computerReply();
-}
-
-void ThwonkClick::flashGroup() {
-  for (int p : handled_) b.lineStrokes[p].borderColour = palette::flashcolour;
-  b.runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-  for (int p : handled_) b.lineStrokes[p].borderColour = colour_;
-  handled_.clear();
-}
-
-// Every move hands the turn over; there is no extra move in Line Thwonk.
-void ThwonkClick::passTheTurn() {
-  const bool blueMoved = b.passTurn() == shell::Player::Blue;
-  shell::showInColour(*b.statusLine, turnColour(b.turn));
-  b.statusLine->caption = blueMoved ? "Red's turn - Click a line" : "Blue's turn - Click a line";
-}
-
-// Squares are judged afresh after every move: one that counted can be lost.
-shell::Counts ThwonkClick::recount() {
-  int reds = 0, blues = 0;
-  for (int place = 1; place <= squares; ++place) {
-    Shape& mark = b.squareFills[place];
-    mark.borderColour = colours::black;
-    mark.visible = false;
-    mark.borderWidth = markWidth;
-    int redSides = 0, blueSides = 0;
-    for (int k = 1; k <= 4; ++k) {
-      const std::int32_t owner = ownerAt(b, b.cellline[place][k]);
-      redSides += owner == red;
-      blueSides += owner == blue;
-    }
-    if (redSides == 4) {
-      ++reds;
-      mark.borderColour = palette::redcolour;
-      mark.visible = true;
-    } else if (blueSides == 4) {
-      ++blues;
-      mark.borderColour = palette::bluecolour;
-      mark.visible = true;
-    }
-  }
-  b.blueScore->caption = numText(blues);
-  b.redScore->caption = numText(reds);
-  return {blues, reds};
-}
-
-// The computer takes any free line at random, whatever it gives away.
-void ThwonkClick::computerReply() {
-  replied_ = true;
-  const std::vector<int> free = freePositions(b);
-  const int n = static_cast<int>(free.size());
-  const int k = std::clamp(randomPick(b.runtime().rnd(), n), 1, n);
-  const int position = *std::next(free.begin(), k - 1);
-  b.redTurnMarker->visible = false;
-  b.blueTurnMarker->visible = true;
-  b.showLastMoveAt(linehotspot(position));
-  walkGroup(position, turnColour(b.turn));
-  finish(true);
-}
 
 }  // namespace
 
@@ -310,9 +133,8 @@ std::span<const int> CubeBoard::linegroup(int position) {
 // The computer's fixed opening for Red, recorded like any Red move so that
 // its lines are refused, counted and redrawn as Red's.
 void CubeBoard::lineThwonkOpening() {
-  ThwonkClick opening(*this);
-  for (int line : openingLines) opening.drawLine(positionOfLine(line), palette::redcolour);
-  lineMovesLeft->caption = movesLeft(freePositions(*this).size());
+  for (int line : openingLines) drawThwonkLine(positionOfLine(line), palette::redcolour);
+  lineMovesLeft->caption = movesLeft(shell::thwonkLinesLeft(*this));
   shell::showInColour(*statusLine, palette::bluecolour);
   statusLine->caption = "Blue's turn - Click a line";
   turn = shell::Player::Blue;
@@ -321,8 +143,115 @@ void CubeBoard::lineThwonkOpening() {
   suddenDeath.restart(onePlayer());
 }
 
-void CubeBoard::playLineThwonk(int hotspot) { ThwonkClick(*this).click(hotspot); }
+void CubeBoard::playLineThwonk(int hotspot) {
+  // A finished game has no free line left and takes no move until New game.
+  if (shell::thwonkLinesLeft(*this) == 0) return;
+  showLastMoveAt(hotspot);
+  shell::playLineThwonk(*this, hotspotline(hotspot));
+}
 
-void CubeBoard::thwonkLastLine() { ThwonkClick(*this).lastLine(); }
+// ---- Line Thwonk's hooks (shell/line_thwonk.h) --------------------------------------
+
+shell::LineThwonkPlay CubeBoard::lineThwonkPlay() const {
+  return {.thwonkMove = gamemode == LineThwonkMove, .countsBeforeThwonkMove = false};
+}
+
+// Only the chosen line must be free; its neighbours are drawn again whoever
+// drew them.
+bool CubeBoard::thwonkLineFree(int position) const { return lineowner[lineAtPosition(position)] == 0; }
+
+// The group is drawn in the mover's colour, black for nobody's last line,
+// and flashes as one.
+void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover mover) {
+  switch (mover) {
+    case shell::ThwonkMover::Player:
+      suddenDeath.stop();
+      break;
+    case shell::ThwonkMover::Computer:
+      redTurnMarker->visible = false;
+      blueTurnMarker->visible = true;
+      showLastMoveAt(linehotspot(position));
+      break;
+    case shell::ThwonkMover::Nobody:
+      break;
+  }
+  const Colour colour = mover == shell::ThwonkMover::Nobody ? palette::thwonkcolour : turnColour(turn);
+  shell::centreBoardWindow(*this, 0);
+  cumulativeScoreItem->checked = false;
+  const std::span<const int> group = linegroup(position);
+  for (int p : group) drawThwonkLine(p, colour);
+  for (int p : group) lineStrokes[p].borderColour = palette::flashcolour;
+  runtime().pause(groupFlashMs, PauseMode::HoldEvents);
+  for (int p : group) lineStrokes[p].borderColour = colour;
+}
+
+// Draws one line of a group at its place, recorded under the game line the
+// current view shows there.
+void CubeBoard::drawThwonkLine(int position, Colour colour) {
+  const int line = lineAtPosition(position);
+  linestate[line] = drawnLine;
+  lineStrokes[position].borderWidth = drawnWidth;
+  lineStrokes[position].borderColour = colour;
+  lineowner[line] = ownerOf(colour);
+  typedNumber->caption.clear();
+  for (int s = 1; s <= squares; ++s)
+    for (int k = 1; k <= 4; ++k)
+      if (cellline[s][k] == line) sideowner[s][k] = static_cast<std::int32_t>(colour);
+}
+
+// Every move hands the turn over; there is no extra move in Line Thwonk.
+void CubeBoard::passThwonkTurn(shell::ThwonkMover) {
+  const bool blueMoved = passTurn() == shell::Player::Blue;
+  shell::showInColour(*statusLine, turnColour(turn));
+  statusLine->caption = blueMoved ? "Red's turn - Click a line" : "Blue's turn - Click a line";
+}
+
+// A square counts while its four sides carry one player's colour; a square
+// that counted can be lost.
+shell::Counts CubeBoard::recountLineThwonk() {
+  const shell::Counts held = shell::countHeldFigures(
+      squares,
+      [this](int place) {
+        std::array<Colour, 4> sides{};
+        for (int k = 1; k <= 4; ++k)
+          sides[static_cast<std::size_t>(k - 1)] = colourOf(ownerAt(*this, cellline[place][k]));
+        return sides;
+      },
+      [this](int place, Colour holder) {
+        Shape& mark = squareFills[place];
+        if (holder != 0) {
+          shell::showSettled(mark, markWidth, holder);
+          return;
+        }
+        mark.borderColour = colours::black;
+        mark.visible = false;
+        mark.borderWidth = markWidth;
+      });
+  blueScore->caption = numText(held.blue);
+  redScore->caption = numText(held.red);
+  return held;
+}
+
+void CubeBoard::showThwonkMovesLeft(int left) { lineMovesLeft->caption = movesLeft(left); }
+
+// The bonus game's last free line, drawn by nobody in black.
+void CubeBoard::beginThwonkMove(int) {
+  lastMove->caption = "Last move: ";
+  suddenDeath.stop();
+  closeScorePanel();
+  optionsMenu->enabled = gamesMenu->enabled = false;
+  titlePanel->visible = false;
+  superHintItem->enabled = bestHintItem->enabled = false;
+  shell::showInColour(*statusLine, palette::thwonkcolour);
+  statusLine->caption = "Thwonk!";
+}
+
+void CubeBoard::endLineThwonk(shell::Counts held) {
+  suddenDeath.stop();
+  endLineGame(held);
+}
+
+// The computer has answered: the person is to move, with the full time.
+void CubeBoard::personToMoveInThwonk() { suddenDeath.restart(true); }
 
 }  // namespace cube

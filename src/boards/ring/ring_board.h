@@ -31,6 +31,7 @@
 #include "shell/game_panel.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
+#include "shell/line_thwonk.h"
 #include "shell/network_panel.h"
 #include "shell/services.h"
 
@@ -100,7 +101,6 @@ class RingBoard : public forms::Form,
   forms::Table<forms::Table<int, 4>, squares> sideowner{};
   forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
   forms::Table<int, squares> cellscored{};
-  forms::Table<int, lines> candidates{};        // Line Thwonk's free lines for the computer
   forms::Table<forms::Colour, 4> flashsaved{};  // the colours a square's sides return to after a flash
 
   // ---- procedures ----
@@ -146,11 +146,16 @@ class RingBoard : public forms::Form,
 
   // ---- Line Thwonk and its bonus game ----
   void playLineThwonk(int line);
-  void takeGroup(int line);
-  void recountLineThwonk();
-  bool lineThwonkGoesOn();
-  // The bonus game's last line, played for nobody.
-  void thwonkMove();
+  // The Line Thwonk flow's hooks (shell/line_thwonk.h).
+  shell::LineThwonkPlay lineThwonkPlay() const;
+  bool thwonkLineFree(int line) const;
+  void refuseThwonkLine();
+  void takeThwonkGroup(int line, shell::ThwonkMover mover);
+  void passThwonkTurn(shell::ThwonkMover mover);
+  shell::Counts recountLineThwonk();
+  void showThwonkMovesLeft(int left);
+  void beginThwonkMove(int line);  // the bonus game's last line, played for nobody
+  void endLineThwonk(shell::Counts held);
   // Neither owned nor blackened by the Thwonk move.
   bool freeLine(int line) const;
   int freeLineCount() const;
@@ -216,5 +221,6 @@ class RingBoard : public forms::Form,
 // The shared game panel and line game read these members; a missing one is named here.
 static_assert(shell::PanelBoard<RingBoard>);
 static_assert(shell::LineBoard<RingBoard>);
+static_assert(shell::LineThwonkBoard<RingBoard>);
 
 }  // namespace ring

@@ -1,10 +1,15 @@
-// Line Thwonk on the ring, and its bonus game with the Thwonk move. A move
+// Line Thwonk on the ring, and its bonus game with the Thwonk move, played
+// by the shell's flow (shell/line_thwonk.h) through the hooks below. A move
 // takes its line and every line that meets it at a corner of a square it
 // bounds (lineadj) for the mover, whose colour is the status line's,
 // whoever drew them before; a square counts for the player whose colour all
 // four of its sides carry, counted afresh after every move. In the bonus
 // game the program plays the last free line itself, for nobody: it and its
 // row turn black and belong to no one, and the game ends.
+#include <array>
+#include <cstddef>
+#include <vector>
+
 #include "boards/ring/ring_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
@@ -37,30 +42,40 @@ void RingBoard::playLineThwonk(int line) {
     Shape& marker = boxMarkers[square];
     if (marker.borderWidth == wonWidth && marker.borderColour == colours::black) marker.visible = false;
   }
-  if (!freeLine(line) || gameover == 1) {
-    runtime().msgBox("Invalid move!");
-    return;
-  }
-  takeGroup(line);
-  if (lineThwonkGoesOn() && onePlayer()) {
-    runtime().pause(replyPauseMs, PauseMode::HoldEvents);
-    int count = 0;
-    for (int free = 1; free <= lines; ++free)
-      if (freeLine(free)) candidates[++count] = free;
-    takeGroup(candidates[std::clamp(randomPick(runtime().rnd(), count), 1, count)]);
-    lineThwonkGoesOn();
-  }
+  shell::playLineThwonk(*this, line);
 }
 
-// One move: the group in the mover's colour, its flash, the turn and the
-// recount.
-void RingBoard::takeGroup(int line) {
-  lastMove->caption = "Last move: " + numText(moveNumber(line));
-  const Colour mover = statusColour();
+// ---- Line Thwonk's hooks (shell/line_thwonk.h) --------------------------------------
+
+shell::LineThwonkPlay RingBoard::lineThwonkPlay() const {
+  return {.thwonkMove = gamemode == LineThwonkMove, .replyPauseMs = replyPauseMs};
+}
+
+// A finished game takes no line until New game.
+bool RingBoard::thwonkLineFree(int line) const { return freeLine(line) && gameover == 0; }
+
+void RingBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
+
+// A player's group in the mover's colour, flashing; the Thwonk move's for
+// nobody, flashing, then black.
+void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
   const std::vector<int> group = movegroup(line);
+  if (mover == shell::ThwonkMover::Nobody) {
+    for (int taken : group) {
+      lineowner[taken] = 0;
+      setSideOwners(taken, 0);
+      drawLine(taken, palette::flashcolour);
+    }
+    movesLeft->caption = numText(freeLineCount()) + " moves left";
+    runtime().pause(groupFlashMs, PauseMode::HoldEvents);
+    for (int taken : group) drawLine(taken, palette::thwonkcolour);
+    return;
+  }
+  lastMove->caption = "Last move: " + numText(moveNumber(line));
+  const Colour colour = statusColour();
   for (auto taken = group.rbegin(); taken != group.rend(); ++taken) {
-    lineowner[*taken] = static_cast<int>(mover);
-    drawLine(*taken, mover);
+    lineowner[*taken] = static_cast<int>(colour);
+    drawLine(*taken, colour);
   }
   for (int taken : group) drawLine(taken, palette::flashcolour);
   // The flashing group is taken already: the moves left no longer count it,
@@ -69,72 +84,53 @@ void RingBoard::takeGroup(int line) {
   movesLeft->caption = numText(left) + " moves left";
   if (left == 0) shell::endTurnDisplay(shell::scoreboardOf(*this));
   runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-  for (int taken : group) drawLine(taken, mover);
-  passStatusTurn();
-  recountLineThwonk();
+  for (int taken : group) drawLine(taken, colour);
 }
 
-void RingBoard::recountLineThwonk() {
-  int blueSquares = 0, redSquares = 0;
-  for (int square = 1; square <= squares; ++square) {
-    Shape& marker = boxMarkers[square];
-    marker.borderColour = colours::black;
-    const int first = lineowner[cellline[square][1]];
-    bool oneColour = first == static_cast<int>(palette::bluecolour) || first == static_cast<int>(palette::redcolour);
-    for (int line : cellline[square]) oneColour = oneColour && lineowner[line] == first;
-    if (!oneColour) continue;
-    (first == static_cast<int>(palette::bluecolour) ? blueSquares : redSquares) += 1;
-    marker.borderColour = static_cast<Colour>(first);
-    marker.visible = true;
-    marker.borderWidth = wonWidth;
-  }
-  claimCounts = {{blueSquares, redSquares}};
+void RingBoard::passThwonkTurn(shell::ThwonkMover) { passStatusTurn(); }
+
+shell::Counts RingBoard::recountLineThwonk() {
+  claimCounts = {shell::countHeldFigures(
+      squares,
+      [this](int square) {
+        std::array<Colour, 4> sides{};
+        for (int k = 1; k <= 4; ++k)
+          sides[static_cast<std::size_t>(k - 1)] = static_cast<Colour>(lineowner[cellline[square][k]]);
+        return sides;
+      },
+      [this](int square, Colour holder) {
+        Shape& marker = boxMarkers[square];
+        marker.borderColour = colours::black;
+        if (holder != 0) shell::showSettled(marker, wonWidth, holder);
+      })};
   claimCounts.show(*blueScore, *redScore);
-  movesleft = freeLineCount();
+  return claimCounts;
+}
+
+void RingBoard::showThwonkMovesLeft(int left) {
+  movesleft = left;
   movesLeft->caption = numText(movesleft) + " moves left";
 }
 
-// After a move: the Thwonk move when one line is left in the bonus game,
-// the end when none is; true while the game goes on.
-bool RingBoard::lineThwonkGoesOn() {
-  if (movesleft == 1 && gamemode == LineThwonkMove) {
-    thwonkMove();
-    return false;
-  }
-  if (movesleft > 0) return true;
-  // No move is left: nobody is to move while the board waits.
-  shell::endTurnDisplay(shell::scoreboardOf(*this));
-  runtime().pause(replyPauseMs, PauseMode::HoldEvents);
-  endOfGame(claimCounts);
-  return false;
-}
-
-void RingBoard::thwonkMove() {
+void RingBoard::beginThwonkMove(int line) {
   lockMenus(true);
   bestHintItem->enabled = false;
   superHintItem->enabled = false;
   gridTip->visible = false;
   hideLostBoxes();
-  int line = 1;
-  while (!freeLine(line)) ++line;
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   shell::showInColour(*statusLine, palette::thwonkcolour);
   statusPlayer.reset();
   statusLine->caption = "Thwonk!";
   // The program's own last move: nobody is to move from here on.
   shell::endTurnDisplay(shell::scoreboardOf(*this));
-  const std::vector<int> group = movegroup(line);
-  for (int taken : group) {
-    lineowner[taken] = 0;
-    setSideOwners(taken, 0);
-    drawLine(taken, palette::flashcolour);
-  }
-  movesLeft->caption = numText(freeLineCount()) + " moves left";
-  runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-  for (int taken : group) drawLine(taken, palette::thwonkcolour);
-  recountLineThwonk();
+}
+
+// No move is left: nobody is to move while the board waits.
+void RingBoard::endLineThwonk(shell::Counts held) {
+  shell::endTurnDisplay(shell::scoreboardOf(*this));
   runtime().pause(replyPauseMs, PauseMode::HoldEvents);
-  endOfGame(claimCounts);
+  endOfGame(held);
 }
 
 }  // namespace ring

@@ -17,6 +17,7 @@
 #include "shell/circle_games.h"
 #include "shell/ostrel.h"
 #include "shell/game_panel.h"
+#include "shell/line_thwonk.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
 #include "shell/services.h"
@@ -80,11 +81,21 @@ class SquareBoard : public forms::Form,
   void autoClaim(int cell);             // the one of the two the game plays
   // What follows a move, and a New game that Red opens: the referee, the
   // turn handed on and the computer's reply.
-  void afterLineThwonkMove();
   void afterThwonkMove();
   void afterRibbonThwonkMove();
   void afterSuperThwonkMove();  // Super Thwonk and Super Thwonk Plus
-  void recordgame();
+
+  // ---- Line Thwonk's hooks (shell/line_thwonk.h) ----
+  shell::LineThwonkPlay lineThwonkPlay() const { return {}; }
+  bool thwonkLineFree(int line) const { return lineFree(line); }
+  void refuseThwonkLine();
+  void takeThwonkGroup(int line, shell::ThwonkMover who);
+  void passThwonkTurn(shell::ThwonkMover who);
+  shell::Counts recountLineThwonk();
+  void showThwonkMovesLeft(int) {}  // the board shows no moves left in Line Thwonk
+  void endLineThwonk(shell::Counts held);
+  int computerThwonkLine();
+  void personToMoveInThwonk();
 
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
@@ -103,8 +114,6 @@ class SquareBoard : public forms::Form,
   void designBoard();
   void designStatus();
   void designMenus();
-  void playLineThwonkLine(int line);
-  void lineThwonkHandover();
   void afterCircleMove();
   void takeCircle(int cell, bool ring);
   void drawClaim(int cell);
@@ -116,5 +125,6 @@ class SquareBoard : public forms::Form,
 static_assert(shell::OstrelBoard<SquareBoard>);
 static_assert(shell::PanelBoard<SquareBoard>);
 static_assert(shell::CircleBoard<SquareBoard>);
+static_assert(shell::LineThwonkBoard<SquareBoard>);
 
 }  // namespace square

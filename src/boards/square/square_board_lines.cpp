@@ -1,6 +1,6 @@
 // The beginner square board's line games: the player's line, Ostrel and
-// Zendle on the shared line game (shell/ostrel.h), and the Line Thwonk turn
-// flow.
+// Zendle on the shared line game (shell/ostrel.h), and Line Thwonk's hooks
+// for the shared flow (shell/line_thwonk.h).
 #include <algorithm>
 #include <iterator>
 
@@ -19,26 +19,22 @@ constexpr int thwonkComputer = 255;
 }  // namespace
 
 void SquareBoard::playLine(int line) {
-  if (playsLineThwonkLines())
-    playLineThwonkLine(line);
-  else
+  if (!playsLineThwonkLines())
     playOstrelLine(line, zendle());
+  else if (busy != 1)
+    shell::playLineThwonk(*this, line);
 }
 
-// Line Thwonk's end: the cells its lines hold, as the last recount found them.
-void SquareBoard::recordgame() { shell::recordgame(shell::scoreboardOf(*this), {blueCells, redCells}); }
+// ---- Line Thwonk's hooks (shell/line_thwonk.h) --------------------------------------
 
-// ---- Line Thwonk ------------------------------------------------------------------
+void SquareBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 
-// Either player's line takes over the lines that meet it at right angles.
-void SquareBoard::playLineThwonkLine(int line) {
-  if (busy == 1) return;
-  if (lineowner[line] != 0) {
-    runtime().msgBox("Invalid move!");
-    return;
-  }
-  const Colour colour = claimColour();
-  mover = red;
+// Either player's line takes over the lines that meet it at right angles:
+// the person's in the colour of the player to move, the computer's in red.
+void SquareBoard::takeThwonkGroup(int line, shell::ThwonkMover who) {
+  const bool person = who != shell::ThwonkMover::Computer;
+  const Colour colour = person ? claimColour() : palette::redcolour;
+  mover = person ? red : thwonkComputer;
   lineStrokes[line].borderWidth = drawnWidth;
   lineStrokes[line].borderColour = colour;
   lineowner[line] = mover;
@@ -49,28 +45,32 @@ void SquareBoard::playLineThwonkLine(int line) {
     lineStrokes[n].borderWidth = drawnWidth;
     lineowner[n] = mover;
   }
-  suddenDeath.timeleft = suddenDeath.timelimit;
-  afterLineThwonkMove();
+  if (person) suddenDeath.timeleft = suddenDeath.timelimit;
 }
 
 // The turn passes to Blue unless Blue was to move; as in the circle games,
 // the flow's mover holds it and the status line and markers show it.
-void SquareBoard::lineThwonkHandover() {
-  showCircleTurn(claimTurn.mover != shell::Player::Blue ? shell::Player::Blue : shell::Player::Red);
-}
-
-void SquareBoard::afterLineThwonkMove() {
-  if (!playingLastCircle()) lineThwonkHandover();
+void SquareBoard::passThwonkTurn(shell::ThwonkMover who) {
+  const bool person = who != shell::ThwonkMover::Computer;
+  if (!person || !playingLastCircle())
+    showCircleTurn(claimTurn.mover != shell::Player::Blue ? shell::Player::Blue : shell::Player::Red);
+  if (!person) return;
   lockMenus(true);
   suddenDeath.stop();
-  recountCircles(shell::CircleRules::Takeover::PurpleIfFree);
-  if (freeLineCount() == 0) {
-    recordgame();
-    return;
-  }
-  if (!onePlayer()) return;
+}
 
-  // The computer's reply (Red).
+// Cells count by the colours their lines show, as in the circle games.
+shell::Counts SquareBoard::recountLineThwonk() {
+  recountCircles(shell::CircleRules::Takeover::PurpleIfFree);
+  return {blueCells, redCells};
+}
+
+// Line Thwonk's end: the cells its lines hold, as the last recount found them.
+void SquareBoard::endLineThwonk(shell::Counts held) { shell::recordgame(shell::scoreboardOf(*this), held); }
+
+// The computer (Red) takes a random free line; with the inner lines asked
+// for, a free inner line first.
+int SquareBoard::computerThwonkLine() {
   std::vector<int> freeLines, freeInner;
   for (int line = 1; line <= lines; ++line)
     if (lineStrokes[line].borderWidth == 1) freeLines.push_back(line);
@@ -82,33 +82,12 @@ void SquareBoard::afterLineThwonkMove() {
         std::clamp(randomPick(runtime().rnd(), static_cast<int>(list.size())), 1, static_cast<int>(list.size()));
     return *std::next(list.begin(), k - 1);
   };
-  int line = 0;
   const bool wantsInner = services_.main().orbflag.value_or(0) != 0;
-  if (wantsInner && freeInner.size() == 1)
-    line = freeInner.front();
-  else if (wantsInner && freeInner.size() > 1)
-    line = pickFrom(freeInner);
-  else
-    line = pickFrom(freeLines);
-
-  mover = thwonkComputer;
-  lineStrokes[line].borderColour = palette::redcolour;
-  lineStrokes[line].borderWidth = drawnWidth;
-  lineowner[line] = thwonkComputer;
-  if (orbfield()) drawTwin(line, palette::redcolour);
-  recordSides(line, thwonkComputer);
-  for (int n : grid.neighbourLines(line, orbfield())) {
-    lineStrokes[n].borderColour = palette::redcolour;
-    lineStrokes[n].borderWidth = drawnWidth;
-    lineowner[n] = thwonkComputer;
-  }
-  lineThwonkHandover();
-  recountCircles(shell::CircleRules::Takeover::PurpleIfFree);
-  if (freeLineCount() == 0) {
-    recordgame();
-    return;
-  }
-  suddenDeath.restart(onePlayer());
+  if (wantsInner && freeInner.size() == 1) return freeInner.front();
+  if (wantsInner && freeInner.size() > 1) return pickFrom(freeInner);
+  return pickFrom(freeLines);
 }
+
+void SquareBoard::personToMoveInThwonk() { suddenDeath.restart(onePlayer()); }
 
 }  // namespace square

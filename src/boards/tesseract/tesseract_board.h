@@ -23,6 +23,7 @@
 #include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
+#include "shell/line_thwonk.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -218,6 +219,18 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void drawComputerLine(int edge, bool closing);
   void personToMove(bool afterComputer);
 
+  // ---- Line Thwonk's hooks (shell/line_thwonk.h), by edge ----
+  shell::LineThwonkPlay lineThwonkPlay() const { return {}; }
+  bool thwonkLineFree(int edge) const;
+  void refuseThwonkLine();
+  void takeThwonkGroup(int edge, shell::ThwonkMover mover);
+  void passThwonkTurn(shell::ThwonkMover mover);
+  shell::Counts recountLineThwonk();
+  void showThwonkMovesLeft(int left);
+  void endLineThwonk(shell::Counts held);
+  // Red answers only its own turn: after Red's opening Blue is to move.
+  bool computerRepliesInThwonk() const { return turn == shell::Player::Red; }
+
  protected:
   void design() override;
 
@@ -242,18 +255,19 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   shell::Scoreboard scoreboard();
   void openScorePanel();
   void recordEdge(int edge, int owner);
-  void settleLineThwonk(const std::vector<int>& neighbours, bool byNumber);
-  void endLineThwonk(bool byNumber);
+  void showEveryCube();
   void flashPositions(const std::vector<int>& positions, int square);
   void showComputerEdge(int edge);
   std::vector<int> safeEdges() const;
   void lastMoveOf(int edge);
 
   shell::Services& services_;
+  bool thwonkByNumber_ = false;  // the Line Thwonk move came by move number
 };
 
 // The line game reads these members; a missing one is named here.
 static_assert(shell::LineBoard<TesseractBoard>);
 static_assert(shell::ClaimBoard<TesseractBoard>);
+static_assert(shell::LineThwonkBoard<TesseractBoard>);
 
 }  // namespace tesseract

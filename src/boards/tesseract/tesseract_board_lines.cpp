@@ -3,7 +3,8 @@
 // drew alone), and the scorer moves again; the computer plays Red and finds
 // its edge by the drawn cubes' colours, so it lands right in any view. Line
 // Thwonk also takes the six edges that meet the played one, counts squares
-// by colour and strictly alternates.
+// by colour and strictly alternates; it is the shell's flow
+// (shell/line_thwonk.h), played through the hooks below.
 //
 // Taken edges are read from the records, never from line widths, which
 // "Minimize fatness of lines" thins.
@@ -72,20 +73,16 @@ void TesseractBoard::recordEdge(int edge, int owner) {
 void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   lockMenus();
   if (busy == 1 || claimGame()) return;
-  // A move shows every drawn cube again.
-  for (int k = 1; k <= 10; ++k) {
-    cubeSwitches[k].setValue(1);
-    cubeSwitches[k].visible = false;
-  }
+  showEveryCube();
   if (!inPlay(position)) return;
   const int edge = edgeShownAt(position);
   if (edge == 0) return;
   if (gamemode == LineThwonk) {
-    if (linestate[edge] != 0 || lineThwonkOver()) {
-      runtime().msgBox("Invalid move!");
-      return;
-    }
-  } else if (lineowner[edge] != 0) {
+    thwonkByNumber_ = byNumber;
+    shell::playLineThwonk(*this, edge);
+    return;
+  }
+  if (lineowner[edge] != 0) {
     runtime().msgBox(
         "Invalid move. You have clicked on a move already taken or clicked too close to a line which was already "
         "filled in. Please try again.");
@@ -93,7 +90,7 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   }
   const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   const int owner = shell::ownerValue(turn);
-  if (gamemode != LineThwonk) markPosition(position, colour);
+  markPosition(position, colour);
   guideLines[position].borderStyle = LineStyle::Solid;
   guideLines[position].borderWidth = 2;
   if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
@@ -101,64 +98,88 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   lastMoveOf(edge);
   recordEdge(edge, owner);
   // The edge is drawn from here on, through the pause that shows it too.
-  if (gamemode != LineThwonk) showMovesLeft();
+  showMovesLeft();
   markPosition(position, colour);
-  if (gamemode != LineThwonk) {
-    for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).borderWidth = takenWidth;
-  } else {
-    // Line Thwonk takes the overlays only; its cube lines stay thin.
-    for (const CubeLine& l : positionlines(position))
-      cubeLine(l.cube, l.index).borderWidth = inverseLine(l.cube, l.index).borderWidth = 1;
+  for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).borderWidth = takenWidth;
+  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  passTurnTo(turn == shell::Player::Red);
+  thinCubeLinesIfAsked();
+  checkwins();
+}
+
+// A move shows every drawn cube again.
+void TesseractBoard::showEveryCube() {
+  for (int k = 1; k <= 10; ++k) {
+    cubeSwitches[k].setValue(1);
+    cubeSwitches[k].visible = false;
   }
+}
+
+// ---- Line Thwonk's hooks (shell/line_thwonk.h) --------------------------------------
+
+// Taken edges are those drawn in a colour; a finished game takes none.
+bool TesseractBoard::thwonkLineFree(int edge) const {
+  return linestate[edge] == 0 && inPlay(locate(edge)) && !lineThwonkOver();
+}
+
+void TesseractBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
+
+// The edge and the six that meet it in the mover's colour, on the overlays
+// only; the move-number route, which the computer takes, shows the group
+// yellow for a moment.
+void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
+  if (mover == shell::ThwonkMover::Computer) {
+    lockMenus();
+    showEveryCube();
+    thwonkByNumber_ = true;
+  }
+  const bool byNumber = thwonkByNumber_;
+  const int position = locate(edge);
+  const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
+  const int owner = shell::ownerValue(turn);
+  guideLines[position].borderStyle = LineStyle::Solid;
+  guideLines[position].borderWidth = 2;
+  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  linestate[edge] = static_cast<std::int32_t>(colour);
+  lastMoveOf(edge);
+  recordEdge(edge, owner);
+  markPosition(position, colour);
+  // Line Thwonk takes the overlays only; its cube lines stay thin.
+  for (const CubeLine& l : positionlines(position))
+    cubeLine(l.cube, l.index).borderWidth = inverseLine(l.cube, l.index).borderWidth = 1;
   std::vector<int> neighbours;
-  if (gamemode == LineThwonk)
-    for (int other : lineadj(edge)) {
-      const int place = locate(other);
-      neighbours.push_back(place);
-      linestate[other] = static_cast<std::int32_t>(colour);
-      recordEdge(other, owner);
-      for (Line* overlay : {&overlays[place], &inverseOverlays[place]}) {
-        overlay->visible = true;
-        overlay->borderColour = byNumber ? palette::flashcolour : colour;
-      }
-      overlays[place].borderWidth = overlayWidth;
-      inverseOverlays[place].borderWidth = inverseOverlayWidth;
+  for (int other : lineadj(edge)) {
+    const int place = locate(other);
+    neighbours.push_back(place);
+    linestate[other] = static_cast<std::int32_t>(colour);
+    recordEdge(other, owner);
+    for (Line* overlay : {&overlays[place], &inverseOverlays[place]}) {
+      overlay->visible = true;
+      overlay->borderColour = byNumber ? palette::flashcolour : colour;
     }
+    overlays[place].borderWidth = overlayWidth;
+    inverseOverlays[place].borderWidth = inverseOverlayWidth;
+  }
   if (byNumber) {
     runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
     for (int place : neighbours) overlays[place].borderColour = inverseOverlays[place].borderColour = colour;
   }
-  passTurnTo(turn == shell::Player::Red);
-  if (gamemode != LineThwonk) {
-    thinCubeLinesIfAsked();
-    checkwins();
-    return;
-  }
-  settleLineThwonk(neighbours, byNumber);
 }
 
-// ---- Line Thwonk's end of a move -------------------------------------------------
+void TesseractBoard::passThwonkTurn(shell::ThwonkMover) { passTurnTo(turn == shell::Player::Red); }
 
-void TesseractBoard::settleLineThwonk(const std::vector<int>&, bool byNumber) {
+shell::Counts TesseractBoard::recountLineThwonk() {
   recountClaims();
-  const int left = playableEdges();
-  movesLeft->caption = numText(left) + " moves left";
-  if (left < 1) {
-    endLineThwonk(byNumber);
-    return;
-  }
-  if (turn != shell::Player::Red || !onePlayer()) return;
-  // The computer's reply: a random free edge, played where it is drawn.
-  std::vector<int> candidates;
-  for (int edge = 1; edge <= edges; ++edge)
-    if (linestate[edge] == 0 && inPlay(locate(edge))) candidates.push_back(edge);
-  const int pick = randomPick(runtime().rnd(), static_cast<int>(candidates.size()));
-  playEdgeMove(locate(candidates[static_cast<std::size_t>(pick - 1)]), true);
+  return claimCounts;
 }
 
-void TesseractBoard::endLineThwonk(bool byNumber) {
-  runtime().pause(lineThwonkEndMs[byNumber ? 1 : 0], PauseMode::HoldEvents);
-  endLineGame(claimCounts);
+void TesseractBoard::showThwonkMovesLeft(int left) { movesLeft->caption = numText(left) + " moves left"; }
+
+// The finished board stays in view a moment, shorter after the move-number
+// route's own pauses.
+void TesseractBoard::endLineThwonk(shell::Counts held) {
+  runtime().pause(lineThwonkEndMs[thwonkByNumber_ ? 1 : 0], PauseMode::HoldEvents);
+  endLineGame(held);
 }
 
 void TesseractBoard::endLineGame() { endLineGame(points); }
