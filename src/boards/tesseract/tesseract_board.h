@@ -193,7 +193,9 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   bool halfLevel() const { return subLevelItems[8].checked; }
   // Free edges the players can still take.
   int playableEdges() const;
-  int superHintCount() const;
+  // The line game's safe edges: free, in play, and giving no square its
+  // third side (Plexor: no cube its eleventh edge).
+  int superHintCount();
   bool lineThwonkOver() const { return gamemode == LineThwonk && gameOverWords[0].visible; }
 
   void endLineGame();  // the line game's, with its points
@@ -246,7 +248,6 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void endLineThwonk(bool byNumber);
   void flashPositions(const std::vector<int>& positions, int square);
   void showComputerEdge(int edge);
-  std::vector<int> safeEdges() const;
   void lastMoveOf(int edge);
 
   shell::Services& services_;

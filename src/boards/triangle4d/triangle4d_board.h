@@ -130,9 +130,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // line, else any.
   void computerTurn();
   void highlightLine(int line);
-  // The safe lines as line numbers, ascending: free, and no side of a cell
-  // with exactly one side drawn.
-  std::vector<int> safeLines() const;
+  // The hints: the line game's safeLines() by move number.
   void refreshHints();
   void endGame(shell::Counts finished);
 
