@@ -7,10 +7,11 @@
 // square. Where an edge is drawn is found from the colours alone.
 //
 // Edges are the moves of the line games, squares those of the claim games.
-// Move records name who drew: Red 1, Blue 2, indexed by edge in every view.
-// The claim games keep the claimer's colour per edge (linestate) and per
-// square side (sideowner): Blue 0xFF0000, Red 0x0000FF. Blue is the person
-// in a one-player game, Red the computer.
+// Move records name who drew: Red 1, Blue 2, indexed by edge in every view
+// (lineowner, and sideowner and cubeedgeowner by square side and cube edge).
+// Every game also keeps the drawer's colour per edge (linestate), and the
+// claim games the claimer's per square side (sidecolour): Blue 0xFF0000,
+// Red 0x0000FF. Blue is the person in a one-player game, Red the computer.
 #pragma once
 
 #include <array>
@@ -119,6 +120,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   forms::Table<int, edges> lineowner{};
   forms::Table<std::int32_t, edges> linestate{};
   forms::Table<forms::Table<std::int32_t, 4>, squares> sideowner{};
+  forms::Table<forms::Table<std::int32_t, 4>, squares> sidecolour{};  // the claim games' colours
   forms::Table<forms::Table<int, 12>, cubes> cubeedgeowner{};
   forms::Table<std::int32_t, squares> celltaken{};
   forms::Table<int, squares> cellscored{};
