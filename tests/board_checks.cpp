@@ -489,9 +489,9 @@ void checkTesseractBoard(const tesseract::TesseractBoard& board) {
   for (int square = 1; square <= tt::squares; ++square) {
     bool allBlue = true, allRed = true;
     for (int k = 1; k <= 4; ++k) {
-      allBlue = allBlue && board.sideowner[square][k] == 0xFF0000;
-      allRed = allRed && board.sideowner[square][k] == 0x0000FF;
-      ASSERT_EQ(board.sideowner[square][k], board.linestate[board.cellline[square][k]]) << square;
+      allBlue = allBlue && board.sidecolour[square][k] == 0xFF0000;
+      allRed = allRed && board.sidecolour[square][k] == 0x0000FF;
+      ASSERT_EQ(board.sidecolour[square][k], board.linestate[board.cellline[square][k]]) << square;
     }
     blue += allBlue;
     red += allRed;

@@ -2,6 +2,7 @@
 // referee, the computer's lines, the end of a game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,6 +286,39 @@ TEST_F(CubeLines, TheComputersOpeningLineLeavesTheHintsForThePersonsFirstMove) {
   ASSERT_EQ(drawn, 1);
   EXPECT_EQ(board.hintsList->listCount(), 53);
   EXPECT_EQ(board.circleMovesLeft->caption, "53 non-scoring moves left");
+}
+
+// The hints name, by shown number and in line order, the free lines that
+// bring no square within one side of completion: the two free sides of a
+// square with two drawn are left out.
+TEST_F(CubeLines, TheHintsLeaveOutTheFreeSidesOfASquareWithTwoDrawn) {
+  start(CubeBoard::Ostrel, false);
+  const auto& square1 = board.cellline[1];
+  predraw({square1[1], square1[2]});
+  // Blue's line shares no square with the drawn ones, so the computer
+  // completes nothing and draws one safe line.
+  auto touches = [&](int line, int other) {
+    for (int s = 1; s <= 36; ++s) {
+      const auto& sides = board.cellline[s];
+      if (std::count(sides.begin(), sides.end(), line) && std::count(sides.begin(), sides.end(), other)) return true;
+    }
+    return false;
+  };
+  int blues = 1;
+  while (blues == square1[1] || blues == square1[2] || touches(blues, square1[1]) || touches(blues, square1[2]))
+    ++blues;
+  host.scriptRandom({0.0});
+  playLine(blues);
+  host.runFor(3000);
+  const std::vector<int> safe = board.safeLines();
+  ASSERT_TRUE(std::is_sorted(safe.begin(), safe.end()));
+  EXPECT_LE(safe.size(), 54u - 4u - 2u);  // two drawn before, Blue's, the computer's; square 1's two free sides
+  for (int side : {square1[3], square1[4]}) EXPECT_EQ(std::count(safe.begin(), safe.end(), side), 0) << side;
+  for (int line : safe) EXPECT_EQ(board.lineowner[line], 0) << line;
+  ASSERT_EQ(board.hintsList->listCount(), static_cast<int>(safe.size()));
+  for (std::size_t i = 0; i < safe.size(); ++i)
+    EXPECT_EQ(board.hintsList->list(static_cast<int>(i)), std::to_string(cube::shownline(safe[i]))) << i;
+  EXPECT_EQ(board.circleMovesLeft->caption, std::to_string(safe.size()) + " non-scoring moves left");
 }
 
 }  // namespace

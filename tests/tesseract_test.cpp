@@ -462,7 +462,7 @@ TEST_F(TesseractTwoPlayers, AClaimDrawsTheSquaresSidesAndPassesTheTurn) {
     EXPECT_EQ(board.inverseOverlays[p].borderWidth, 6);
     EXPECT_EQ(board.lineowner[p], TesseractBoard::blueOwner);
   }
-  EXPECT_EQ(board.sideowner[16][2], static_cast<std::int32_t>(blue));  // square 16 shares edge 1
+  EXPECT_EQ(board.sidecolour[16][2], static_cast<std::int32_t>(blue));  // square 16 shares edge 1
   expectStatus("Red player's turn", red);
   EXPECT_TRUE(board.redTurnMarker->visible);
   EXPECT_EQ(counts(), "1-0");
@@ -535,7 +535,7 @@ TEST_F(TesseractTwoPlayers, ClassicSettlesEnclosedSquaresSetCountKeepsThemOpen) 
     EXPECT_EQ(board.celltaken[1], classic ? 2 : 0) << mode;
     // Blue's square 4 holds four blue sides in Set count too, yet stays claimable.
   }
-  for (int k = 1; k <= 4; ++k) board.sideowner[3][k] = static_cast<std::int32_t>(red);
+  for (int k = 1; k <= 4; ++k) board.sidecolour[3][k] = static_cast<std::int32_t>(red);
   for (int k = 1; k <= 4; ++k) board.linestate[tt::celllineOf(3, k)] = static_cast<std::int32_t>(red);
   turn(0);
   EXPECT_EQ(board.circles[tt::squareplace(3, 1)].borderColour, red);

@@ -99,7 +99,7 @@ TEST_F(TetrahedronFixture, InClassicARingSaysWhomItsTriangleCountsFor) {
       if (board.celltaken[tetrahedron::viewcellOf(board.view, place)] != 0) continue;
       clickCircle(place);
       for (int other = 1; other <= board.boardCells(); ++other) {
-        const auto& sides = board.sideowner[other];
+        const auto& sides = board.sidecolour[other];
         const bool oneColour = sides[1] != 0 && sides[2] == sides[1] && sides[3] == sides[1];
         if (oneColour && board.circles[other].borderWidth == Board::markedWidth)
           closedInOneColour += board.circles[other].borderColour == static_cast<forms::Colour>(sides[1]);

@@ -18,7 +18,12 @@
 //   side's points as numbers (the count captions and the "Your turn"
 //   markers are written from them, never read back), and the referee:
 //   scoring, keeping or passing the turn, the end of the game and the
-//   computer's order of preference.
+//   computer's order of preference;
+// - the safe lines (safeLines()): the free lines that bring no figure within
+//   one side of completion, in ascending order, worked out here alone from
+//   the board's figures and free lines. The computer draws one when it can
+//   complete nothing, and the boards' hints (the lists, the "non-scoring
+//   moves left" counts) show them.
 //
 // What stays with the board are hooks, named in the concept `LineBoard`:
 // which figures the game under way counts (withFigures), which lines are
@@ -36,7 +41,8 @@
 // (passTurn() does that), or at New game when Red opens, with turn Red.
 // The 4D triangle board scores each triangle as it flashes and names no
 // multiple score: it keeps its own short referee and takes the figures, the
-// turn, the points and chooseComputerLine() (concept LineChoiceBoard).
+// turn, the points, safeLines() and chooseComputerLine() (concept
+// LineChoiceBoard).
 #pragma once
 
 #include <algorithm>
@@ -261,7 +267,8 @@ class LineGame {
   int chooseComputerLine(const LinePlay& play, bool& completes);
 
   // The free lines that bring no figure within one side of completion, in
-  // ascending order: the computer's first choice, and a board's hints.
+  // ascending order: the computer's choice when it completes nothing, and
+  // the boards' hints.
   std::vector<int> safeLines();
 
  private:

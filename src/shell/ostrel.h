@@ -76,6 +76,11 @@ class OstrelGame : public LineGame<Board, Lines> {
   forms::Table<int, Lines> twin;  // drawn with the line on Orbfield; 0 for none
 
   // ---- the game under way ----
+  // Who drew each line and each cell side: the owner values. The square
+  // board's Line Thwonk marks them only as drawn (its strokes' colours say
+  // whose): red for a person's line, whoever drew it, and 255 for the
+  // computer's, in lineowner for the line and the lines it takes over and in
+  // sideowner for the line's own sides.
   forms::Table<int, Lines> lineowner;
   forms::Table<forms::Table<int, Sides>, Cells> sideowner;
   forms::Table<int, Cells> cellscored;

@@ -123,9 +123,17 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   forms::Table<forms::Table<int, 4>, squares> cellline{};
   forms::Table<forms::Table<int, 12>, cubes> cubeline{};
   forms::Table<forms::Table<int, 6>, cubes> cubecell{};
+  // Who drew each line. The line games and Line Thwonk: redOwner or
+  // blueOwner, nobodysLine for the bonus game's black lines. The circle games
+  // (Plexor (Squares) too): the colour the last claim painted it,
+  // nobodysLine for the Thwonk move's black. Any value but 0 is drawn.
   forms::Table<std::int32_t, lines> lineowner{};
   forms::Table<int, lines> linestate{};  // drawnLine once a line is drawn
   static constexpr int drawnLine = static_cast<int>(shell::palette::panelGrey);
+  // Each square side's holder. Ostrel: redOwner or blueOwner. The circle
+  // games and Line Thwonk: the colour its line is painted, which the
+  // recounts compare; 0 for black, which holds no square. Plexor (Lines)
+  // keeps its sides in edgeowner.
   forms::Table<forms::Table<std::int32_t, 4>, squares> sideowner{};
   forms::Table<forms::Table<int, 12>, cubes> edgeowner{};
   forms::Table<int, squares> cellscored{};  // by square, or by cube in Plexor (Lines)

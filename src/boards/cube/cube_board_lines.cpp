@@ -4,7 +4,6 @@
 // (Red) completes any square with three sides, else draws a line that gives
 // no square its third side.
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "boards/cube/cube_board.h"
@@ -164,18 +163,14 @@ void CubeBoard::drawComputerLine(int line, bool closing) {
   if (closing) refreshHints();
 }
 
-// The lines that give nothing away, read off the board as the person now
-// finds it.
+// The lines that give nothing away (the line game's safe lines; only
+// Ostrel's computer draws, so they guard the squares), as the person now
+// finds the board.
 void CubeBoard::refreshHints() {
-  std::array<bool, lines + 1> guarded{};
-  shell::unsafeLines(shell::Figures{cellline, sideowner, cellscored}, guarded);
+  const std::vector<int> safe = safeLines();
   hintsList->clear();
-  int count = 0;
-  for (int j = 1; j <= lines; ++j)
-    if (lineowner[j] == 0 && !guarded[static_cast<std::size_t>(j)]) {
-      ++count;
-      hintsList->addItem(numText(shownline(j)));
-    }
+  for (int line : safe) hintsList->addItem(numText(shownline(line)));
+  const auto count = static_cast<long long>(safe.size());
   if (count == 0) {
     if (circleMovesLeft->visible) lineMovesLeft->caption = "No non-scoring moves left";
     circleMovesLeft->visible = false;

@@ -97,7 +97,11 @@ class RingBoard : public forms::Form,
   int firstmover = 1;  // 1: Red opens the game New game starts, outside Ostrel
   int gameover = 0;    // the game's rows are written; no move until New game
   shell::ClaimCounts claimCounts;  // the square and Line Thwonk games' squares, as the last recount found them
+  // Who drew each line: Ostrel's owner values (red, blue); in Line Thwonk
+  // the colour of the mover whose group took it.
   forms::Table<int, lines> lineowner{};
+  // Each square side: Ostrel's owner values; in the square games the colour
+  // of the claim that last painted its line. Line Thwonk leaves them 0.
   forms::Table<forms::Table<int, 4>, squares> sideowner{};
   forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
   forms::Table<int, squares> cellscored{};

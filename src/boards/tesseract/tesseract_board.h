@@ -7,10 +7,11 @@
 // square. Where an edge is drawn is found from the colours alone.
 //
 // Edges are the moves of the line games, squares those of the claim games.
-// Move records name who drew: Red 1, Blue 2, indexed by edge in every view.
-// The claim games keep the claimer's colour per edge (linestate) and per
-// square side (sideowner): Blue 0xFF0000, Red 0x0000FF. Blue is the person
-// in a one-player game, Red the computer.
+// Move records name who drew: Red 1, Blue 2, indexed by edge in every view
+// (lineowner, and sideowner and cubeedgeowner by square side and cube edge).
+// Every game also keeps the drawer's colour per edge (linestate), and the
+// claim games the claimer's per square side (sidecolour): Blue 0xFF0000,
+// Red 0x0000FF. Blue is the person in a one-player game, Red the computer.
 #pragma once
 
 #include <array>
@@ -120,6 +121,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   forms::Table<int, edges> lineowner{};
   forms::Table<std::int32_t, edges> linestate{};
   forms::Table<forms::Table<std::int32_t, 4>, squares> sideowner{};
+  forms::Table<forms::Table<std::int32_t, 4>, squares> sidecolour{};  // the claim games' colours
   forms::Table<forms::Table<int, 12>, cubes> cubeedgeowner{};
   forms::Table<std::int32_t, squares> celltaken{};
   forms::Table<int, squares> cellscored{};
@@ -194,7 +196,9 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   bool halfLevel() const { return subLevelItems[8].checked; }
   // Free edges the players can still take.
   int playableEdges() const;
-  int superHintCount() const;
+  // The line game's safe edges: free, in play, and giving no square its
+  // third side (Plexor: no cube its eleventh edge).
+  int superHintCount();
   bool lineThwonkOver() const { return gamemode == LineThwonk && gameOverWords[0].visible; }
 
   void endLineGame();  // the line game's, with its points
@@ -258,7 +262,6 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void showEveryCube();
   void flashPositions(const std::vector<int>& positions, int square);
   void showComputerEdge(int edge);
-  std::vector<int> safeEdges() const;
   void lastMoveOf(int edge);
 
   shell::Services& services_;

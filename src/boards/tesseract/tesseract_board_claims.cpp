@@ -54,7 +54,7 @@ void TesseractBoard::claimSquareFor(int square, Colour colour, int powWidth) {
     }
     for (int t = 1; t <= squares; ++t)
       for (int k = 1; k <= 4; ++k)
-        if (cellline[t][k] == edge) sideowner[t][k] = static_cast<std::int32_t>(colour);
+        if (cellline[t][k] == edge) sidecolour[t][k] = static_cast<std::int32_t>(colour);
   }
 }
 
@@ -124,7 +124,7 @@ int TesseractBoard::computerSquare() const {
   auto open = [this](int square) { return celltaken[square] == 0; };
   auto drawn = [this](int square) {
     int sides = 0;
-    for (int k = 1; k <= 4; ++k) sides += sideowner[square][k] != 0;
+    for (int k = 1; k <= 4; ++k) sides += sidecolour[square][k] != 0;
     return sides;
   };
   return shell::claimWithMostSides(squares, open, drawn, 1);

@@ -9,7 +9,6 @@
 // Taken edges are read from the records, never from line widths, which
 // "Minimize fatness of lines" thins.
 #include <algorithm>
-#include <array>
 
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/numbers.h"
@@ -272,21 +271,7 @@ void TesseractBoard::personToMove(bool) {
   if (turn == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
-// The free playable edges that give no square its third side (Plexor: no
-// cube its eleventh edge).
-std::vector<int> TesseractBoard::safeEdges() const {
-  std::array<bool, edges + 1> danger{};
-  if (gamemode == Plexor)
-    shell::unsafeLines(shell::Figures{cubeline, cubeedgeowner, cubescored}, danger);
-  else
-    shell::unsafeLines(shell::Figures{cellline, sideowner, cellscored}, danger);
-  std::vector<int> out;
-  for (int edge = 1; edge <= edges; ++edge)
-    if (lineFree(edge) && !danger[static_cast<std::size_t>(edge)]) out.push_back(edge);
-  return out;
-}
-
-int TesseractBoard::superHintCount() const { return static_cast<int>(safeEdges().size()); }
+int TesseractBoard::superHintCount() { return static_cast<int>(safeLines().size()); }
 
 // The computer's edge; the one that closes its turn counts in the moves left
 // already and holds a moment longer.

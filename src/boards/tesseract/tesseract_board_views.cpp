@@ -28,6 +28,12 @@ constexpr int rotateCycles[3][4] = {{5, 6, 7, 8}, {2, 8, 4, 6}, {1, 6, 3, 8}};
 
 // ---- finding an edge by its colours ------------------------------------------
 
+// The colours are the record of where an edge is drawn, and no table can
+// stand in for them: the View tables (edgeposition) agree with the colours
+// after View turns, but a Rotate turn passes the colours of a different
+// cycle of cubes round, so after "^" edges 1 to 4 show at positions 29, 25,
+// 22 and 30 while view 0's table still names 1 to 4. Every redraw, click and
+// typed number therefore asks the lines what they carry.
 std::vector<int> TesseractBoard::positionsShowing(int edge) const {
   auto wanted = edgecubes(edge);
   std::sort(wanted.begin(), wanted.end());

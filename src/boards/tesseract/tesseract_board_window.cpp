@@ -539,7 +539,7 @@ void TesseractBoard::onLoad() {
   firstmover = 1;
   busy = 0;
   roundlogged = 0;
-  forms::clearTables(lineowner, linestate, sideowner, cubeedgeowner, celltaken, cellscored, cubescored);
+  forms::clearTables(lineowner, linestate, sideowner, sidecolour, cubeedgeowner, celltaken, cellscored, cubescored);
 }
 
 // ---- games and players --------------------------------------------------------
@@ -601,7 +601,7 @@ void TesseractBoard::newGame() {
   gamesMenu->enabled = optionsMenu->enabled = true;
   otherGames.menu->enabled = subLevelsMenu->enabled = accurateViewItem->enabled = true;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  forms::clearTables(celltaken, linestate, lineowner, sideowner, cellscored, cubescored, cubeedgeowner);
+  forms::clearTables(celltaken, linestate, lineowner, sideowner, sidecolour, cellscored, cubescored, cubeedgeowner);
   lastMove->caption = "Last move: ";
   roundlogged = 0;
   view = 1;

@@ -127,9 +127,9 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   shell::Counts resultTotals;      // the running totals as numbers, from zero at every load
   forms::Table<forms::Table<int, 3>, cells> cellline{};
   forms::Table<std::int32_t, cells> celltaken{};  // 0 free, 1 claimed, 2 settled
-  // The line game: the owner on each side by cell; the claim games: the
-  // colour on each side by circle place.
-  forms::Table<forms::Table<std::int32_t, 3>, cells> sideowner{};
+  forms::Table<forms::Table<std::int32_t, 3>, cells> sideowner{};  // the line game's, by cell
+  // The claim games read each side's colour back here, by circle place.
+  forms::Table<forms::Table<std::int32_t, 3>, cells> sidecolour{};
   forms::Table<forms::Colour, lines> drawncolour{};
   forms::Table<int, lines> lineowner{};
   forms::Table<int, cells> cellscored{};

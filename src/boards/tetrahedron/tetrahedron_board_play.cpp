@@ -128,7 +128,7 @@ Colour TetrahedronBoard::claimColour() const {
 void TetrahedronBoard::readSidesBack() {
   for (int place = 1; place <= cells; ++place)
     for (int side = 1; side <= 3; ++side)
-      sideowner[place][side] = sideColour(lineStrokes[cellline[place][side]].borderColour);
+      sidecolour[place][side] = sideColour(lineStrokes[cellline[place][side]].borderColour);
 }
 
 // Every triangle whose lines carry one colour counts for that colour, taken
@@ -139,7 +139,7 @@ void TetrahedronBoard::recount() {
   int blue = 0, red = 0;
   for (int place = 1; place <= boardCells(); ++place) {
     const int cell = viewcellOf(view, place);
-    const auto& sides = sideowner[place];
+    const auto& sides = sidecolour[place];
     Shape& circle = circles[place];
     Colour holder = 0;
     if (sides[1] != 0) {
@@ -232,7 +232,7 @@ void TetrahedronBoard::computerReply(bool& replied) {
 int TetrahedronBoard::computerCell() {
   auto isFree = [this](int cell) { return celltaken[cell] == 0; };
   auto drawnSides = [this](int cell) {
-    const auto& sides = sideowner[cellplaceOf(view, cell)];
+    const auto& sides = sidecolour[cellplaceOf(view, cell)];
     return (sides[1] != 0) + (sides[2] != 0) + (sides[3] != 0);
   };
   return shell::claimWithMostSides(boardCells(), isFree, drawnSides, 0);

@@ -342,7 +342,7 @@ void TetrahedronBoard::onLoad() {
   turn = shell::Player::Blue;
   points = {};
   thwonkcell = 0;
-  forms::clearTables(celltaken, drawncolour, lineowner, cellscored, sideowner);
+  forms::clearTables(celltaken, drawncolour, lineowner, cellscored, sideowner, sidecolour);
   subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = false;
   newGameButton->enabled = false;
   showKeypadItem->enabled = showGridItem->enabled = false;
@@ -482,7 +482,7 @@ void TetrahedronBoard::newGame() {
   shell::checkPlayers(playerItems, playerItems[1].checked ? 1 : 0);
   gameItems[gamemode].checked = true;
   subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = otherGames.menu->enabled = true;
-  forms::clearTables(lineowner, sideowner, cellscored, celltaken);
+  forms::clearTables(lineowner, sideowner, sidecolour, cellscored, celltaken);
   resetPoints();
   claimCounts = {};  // both counts read 0 again: no claim of the last game counts
   turn = shell::Player::Blue;

@@ -12,7 +12,7 @@
 // count with the Thwonk move (the program plays the last triangle itself,
 // for nobody, in black).
 //
-// Mover and owner values are 1 Blue and 2 Red; a free line is 0 and an
+// Mover and owner values are 1 Red and 2 Blue; a free line is 0 and an
 // absent one 5. Blue is 0xFF0000 and Red this board's dark red 0x0000C0
 // (colours are 0x00BBGGRR); a drawn line is 4 wide in its player's colour,
 // a free one 1 wide in its start colour, which may equal a player's. A
@@ -103,6 +103,8 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   int roundlogged = 0;
   forms::Colour pencolour = 0xFF0000;  // the next line's colour
   forms::Table<int, lines> linestate{};
+  // Each cell side's owner value, in Ostrel and the Thwonk games alike; the
+  // Thwonk move's sides are 0, nobody's.
   forms::Table<forms::Table<int, 3>, cells> sideowner{};
   forms::Table<int, cells> cellscored{};
   forms::Table<forms::Colour, 5> flashsaved{};  // a flashing cell's arrays' colours
@@ -133,9 +135,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // line, else any.
   void computerTurn();
   void highlightLine(int line);
-  // The safe lines as line numbers, ascending: free, and no side of a cell
-  // with exactly one side drawn.
-  std::vector<int> safeLines() const;
+  // The hints: the line game's safeLines() by move number.
   void refreshHints();
   void endGame(shell::Counts finished);
 

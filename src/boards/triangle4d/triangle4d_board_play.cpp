@@ -3,7 +3,6 @@
 // Thwonk games with the computer's reply and the automatic last cell, the
 // cell painters, the end of a game and New game.
 #include <algorithm>
-#include <array>
 
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/numbers.h"
@@ -98,15 +97,6 @@ void Triangle4dBoard::scoreLine(int line) {
 }
 
 // ---- the computer's line turn --------------------------------------------------------
-
-std::vector<int> Triangle4dBoard::safeLines() const {
-  std::array<bool, lines + 1> banned{};
-  shell::unsafeLines(shell::Figures{sidelines, sideowner, cellscored}, banned);
-  std::vector<int> safe;
-  for (int line = 1; line <= lines; ++line)
-    if (lineFree(line) && !banned[static_cast<std::size_t>(line)]) safe.push_back(line);
-  return safe;
-}
 
 // Each line of the turn is judged as it is drawn; the turn ends with the
 // line that completes nothing, or when no line is free.
