@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/aboutbox.h"
+#include "app/board_table.h"
 #include "app/boards.h"
 #include "app/program.h"
 #include "app/title.h"
@@ -502,9 +503,22 @@ INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard, ::testing::ValuesIn(everyBoard()));
 // under way is ignored, and the box does not keep it: the next number the
 // player types stands alone ("52" then "3" must not make 523).
 TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesIsNotKeptForTheNext) {
-  for (const shell::WindowId id :
-       {shell::WindowId::triangle, shell::WindowId::largeSquare, shell::WindowId::cube, shell::WindowId::wall,
-        shell::WindowId::tetrahedron, shell::WindowId::tesseract, shell::WindowId::triangle4d, shell::WindowId::ring}) {
+  // The boards whose class holds a keypad; no other window shows a keypad's entry.
+  std::vector<shell::WindowId> keypadBoards;
+  app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
+    if constexpr (requires(Board & board) { board.keypad; }) {
+      keypadBoards.push_back(id);
+    } else {
+      HeadlessHost host;
+      Runtime rt{host, app::programTitle};
+      app::Program program{rt};
+      Form& board = program.window(id);
+      rt.enter([&] { rt.show(board); });
+      for (const auto& c : board.controls()) EXPECT_NE(c->name(), "keypadEntry") << board.name();
+    }
+  });
+  ASSERT_FALSE(keypadBoards.empty());
+  for (const shell::WindowId id : keypadBoards) {
     HeadlessHost host;
     Runtime rt{host, app::programTitle};
     app::Program program{rt};

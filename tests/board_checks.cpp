@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <concepts>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,7 @@ namespace board_checks {
 
 using namespace forms;
 
-void checkBeginnerBoard(const square::SquareBoard& board) {
+void BoardChecks<square::SquareBoard>::betweenEvents(const square::SquareBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
   ASSERT_GE(blue, 0);
@@ -100,7 +102,7 @@ void checkOneTurnMarker(const Board& board) {
     ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
 }
 
-void checkHouseBoard(const house::HouseBoard& board) {
+void BoardChecks<house::HouseBoard>::betweenEvents(const house::HouseBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
   int scored = 0, free = 0;
@@ -124,7 +126,7 @@ void checkHouseBoard(const house::HouseBoard& board) {
   }
 }
 
-void checkWheelBoard(const wheel::WheelBoard& board) {
+void BoardChecks<wheel::WheelBoard>::betweenEvents(const wheel::WheelBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
   ASSERT_GE(blue, 0);
@@ -162,7 +164,7 @@ void checkWheelBoard(const wheel::WheelBoard& board) {
   }
 }
 
-void checkCubeBoard(const cube::CubeBoard& board) {
+void BoardChecks<cube::CubeBoard>::betweenEvents(const cube::CubeBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
   ASSERT_GE(blue, 0);
@@ -235,7 +237,7 @@ void checkTriangleClaims(const triangle::TriangleBoard& board) {
   }
 }
 
-void checkTriangleBoard(const triangle::TriangleBoard& board) {
+void BoardChecks<triangle::TriangleBoard>::betweenEvents(const triangle::TriangleBoard& board) {
   ASSERT_EQ(board.resultsList->listCount() % 3, 1);
   ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
   if (board.claimGame()) {
@@ -273,7 +275,7 @@ void checkTriangleBoard(const triangle::TriangleBoard& board) {
 
 // Between moves the counts follow the line colours, every drawn line is a
 // finished claim's (no flash left), and only the built wall is played.
-void checkWallBoard(const wall::WallBoard& board) {
+void BoardChecks<wall::WallBoard>::betweenEvents(const wall::WallBoard& board) {
   int size = 0;
   for (int s = 1; s <= wall::wallSizes; ++s)
     if (board.wallItems[s].checked) size = s;
@@ -308,7 +310,7 @@ void checkWallBoard(const wall::WallBoard& board) {
 
 // Between moves every line looks as its owner says, the counts follow the
 // owners, and the moves left are counted right.
-void checkRingBoard(const ring::RingBoard& board) {
+void BoardChecks<ring::RingBoard>::betweenEvents(const ring::RingBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
   ASSERT_GE(blue, 0);
@@ -363,7 +365,7 @@ void checkRingBoard(const ring::RingBoard& board) {
 
 // Between moves nothing is busy, the counts follow the sides, and in Ostrel
 // every line is drawn in all its copies or in none.
-void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
+void BoardChecks<triangle4d::Triangle4dBoard>::betweenEvents(const triangle4d::Triangle4dBoard& board) {
   using triangle4d::Triangle4dBoard;
   ASSERT_EQ(board.busy, 0);
   ASSERT_EQ(board.resultsList->listCount() % 3, 0);
@@ -408,7 +410,7 @@ void checkTriangle4dBoard(const triangle4d::Triangle4dBoard& board) {
 // line is drawn at the place that shows it exactly when it is recorded,
 // nothing is played off the board in play, the counts are those of the
 // drawing, and every free cell can still be clicked.
-void checkTetrahedronBoard(const tetrahedron::TetrahedronBoard& board) {
+void BoardChecks<tetrahedron::TetrahedronBoard>::betweenEvents(const tetrahedron::TetrahedronBoard& board) {
   using tetrahedron::TetrahedronBoard;
   ASSERT_GE(board.view, 1);
   ASSERT_LE(board.view, 3);
@@ -467,7 +469,7 @@ void checkTetrahedronBoard(const tetrahedron::TetrahedronBoard& board) {
 // Between moves every edge shows at exactly one place; in the claim games
 // the counts follow the sides' colours and every drawn edge shows its colour
 // where the view draws it.
-void checkTesseractBoard(const tesseract::TesseractBoard& board) {
+void BoardChecks<tesseract::TesseractBoard>::betweenEvents(const tesseract::TesseractBoard& board) {
   namespace tt = tesseract;
   ASSERT_EQ(board.resultsList->listCount() % 3, 1);
   for (int edge = 1; edge <= tt::edges; ++edge) ASSERT_EQ(board.positionsShowing(edge).size(), 1u) << edge;
@@ -514,7 +516,7 @@ void checkTesseractBoard(const tesseract::TesseractBoard& board) {
 // Between moves the counts follow the board: in Ostrel the scored cells and
 // the free lines of the playing square, in the claim games the circles
 // filled; nothing outside the square is ever taken.
-void checkLargeSquareBoard(const large_square::LargeSquareBoard& board) {
+void BoardChecks<large_square::LargeSquareBoard>::betweenEvents(const large_square::LargeSquareBoard& board) {
   using large_square::LargeSquareBoard;
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -561,34 +563,101 @@ void checkLargeSquareBoard(const large_square::LargeSquareBoard& board) {
   ASSERT_EQ(red, redCircles);
 }
 
-// Where a run starts. Half the first 24 runs start on the beginner board,
-// then twelve each on the house, the wheel and the triangle board; from 101
-// on the wall, each of its sizes in turn; from 201 on the large square
-// board; the soak's runs go round every board. One board is open at a time,
-// as in the program.
+// The monkey's triangle runs: random clicks seldom finish a claim game
+// before New game, so half of them first play one to its end at Mini size,
+// checked claim by claim, and go on from the finished board.
+void BoardChecks<triangle::TriangleBoard>::monkeyOpening(triangle::TriangleBoard& triangleBoard,
+                                                         const MonkeyOpening& run) {
+  if (!(run.seed > 54 && run.seed <= 60 && run.firstProgram)) return;
+  run.rt.chooseMenu(triangleBoard.sizeItems[triangle::Mini]);
+  for (int cell = 1; cell <= triangle::cells; ++cell)
+    if (triangleBoard.circleInPlay(cell) && triangleBoard.celltaken[cell] == 0) {
+      run.rt.click(triangleBoard, triangleBoard.circles[cell].left + triangleBoard.circles[cell].width / 2,
+                   triangleBoard.circles[cell].top + triangleBoard.circles[cell].height / 2);
+      betweenEvents(triangleBoard);
+      if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << run.seed << " claim " << cell;
+    }
+  ASSERT_EQ(triangleBoard.gameover, 1);
+}
+
+// The monkey's tetrahedron runs begin past its twelve-second opening. Random
+// clicks seldom finish a Thwonk-move game on the full tetrahedron: half its
+// runs first play one to its end, every free triangle in order (two players,
+// then against the computer), checked claim by claim and at every pause, and
+// go on from the finished board.
+void BoardChecks<tetrahedron::TetrahedronBoard>::monkeyOpening(tetrahedron::TetrahedronBoard& tetrahedronBoard,
+                                                               const MonkeyOpening& run) {
+  run.host.runFor(12000);
+  if (!(run.seed > 406 && run.seed <= 412 && run.firstProgram)) return;
+  const unsigned seed = run.seed;
+  Runtime& rt = run.rt;
+  if (seed % 2 == 0) rt.chooseMenu(tetrahedronBoard.playerItems[1]);
+  rt.chooseMenu(tetrahedronBoard.boardSizeItems[2]);
+  rt.chooseMenu(tetrahedronBoard.gameItems[tetrahedron::TetrahedronBoard::ThwonkMoveFull]);
+  if (seed % 3 == 0) rt.chooseMenu(*tetrahedronBoard.hideMovesItem);
+  for (int place = 1; place <= tetrahedronBoard.boardCells() && !tetrahedronBoard.gameOver(); ++place) {
+    if (tetrahedronBoard.celltaken[place] != 0) continue;
+    const Label& area = tetrahedronBoard.circleClickAreas[place];
+    rt.click(tetrahedronBoard, area.left + area.width / 2, area.top + area.height / 2);
+    ASSERT_EQ(run.pauseFault, "") << "seed " << seed << " claim " << place;
+    checkProgram(rt, run.program);
+    if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " claim " << place;
+  }
+  ASSERT_TRUE(tetrahedronBoard.gameOver()) << "seed " << seed;
+}
+
+namespace {
+
+template <class Board>
+concept StartsMonkeyRuns = requires {
+  { BoardChecks<Board>::monkeySeeds } -> std::convertible_to<MonkeySeeds>;
+};
+template <class Board>
+concept ChecksBetweenEvents = requires(const Board& board) {
+  BoardChecks<Board>::betweenEvents(board);
+};
+template <class Board>
+concept OpensMonkeyRuns = requires(Board& board, const MonkeyOpening& run) {
+  BoardChecks<Board>::monkeyOpening(board, run);
+};
+
+}  // namespace
+
+std::span<const BoardUnderTest> boardsUnderTest() {
+  static const std::vector<BoardUnderTest> rows = [] {
+    std::vector<BoardUnderTest> out;
+    app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
+      static_assert(
+          StartsMonkeyRuns<Board>,
+          "a board's row needs BoardChecks<Board>::monkeySeeds, the monkey's runs on it (tests/board_checks.h)");
+      static_assert(ChecksBetweenEvents<Board>,
+                    "a board's row needs BoardChecks<Board>::betweenEvents, its invariants (tests/board_checks.h)");
+      BoardUnderTest row{
+          id, BoardChecks<Board>::monkeySeeds,
+          [](const Form& window) { BoardChecks<Board>::betweenEvents(static_cast<const Board&>(window)); }, nullptr};
+      if constexpr (OpensMonkeyRuns<Board>)
+        row.monkeyOpening = [](Form& window, const MonkeyOpening& run) {
+          BoardChecks<Board>::monkeyOpening(static_cast<Board&>(window), run);
+        };
+      out.push_back(row);
+    });
+    return out;
+  }();
+  return rows;
+}
+
+const BoardUnderTest& boardUnderTest(shell::WindowId id) {
+  for (const BoardUnderTest& board : boardsUnderTest())
+    if (board.id == id) return board;
+  throw std::logic_error("a board without a row in the table of boards");
+}
+
+// One board is open at a time, as in the program.
 void checkOpenBoards(app::Program& program) {
-  auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
-  if (board.loaded()) checkBeginnerBoard(board);
-  auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
-  if (cubeBoard.loaded()) checkCubeBoard(cubeBoard);
-  auto& houseBoard = static_cast<house::HouseBoard&>(program.window(shell::WindowId::house));
-  if (houseBoard.loaded()) checkHouseBoard(houseBoard);
-  auto& wheelBoard = static_cast<wheel::WheelBoard&>(program.window(shell::WindowId::wheel));
-  if (wheelBoard.loaded()) checkWheelBoard(wheelBoard);
-  auto& triangleBoard = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
-  if (triangleBoard.loaded()) checkTriangleBoard(triangleBoard);
-  auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
-  if (wallBoard.loaded()) checkWallBoard(wallBoard);
-  auto& largeSquareBoard = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
-  if (largeSquareBoard.loaded()) checkLargeSquareBoard(largeSquareBoard);
-  auto& tesseractBoard = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
-  if (tesseractBoard.loaded()) checkTesseractBoard(tesseractBoard);
-  auto& tetrahedronBoard = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
-  if (tetrahedronBoard.loaded()) checkTetrahedronBoard(tetrahedronBoard);
-  auto& triangle4dBoard = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
-  if (triangle4dBoard.loaded()) checkTriangle4dBoard(triangle4dBoard);
-  auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
-  if (ringBoard.loaded()) checkRingBoard(ringBoard);
+  for (const BoardUnderTest& board : boardsUnderTest()) {
+    const Form& window = program.window(board.id);
+    if (window.loaded()) board.betweenEvents(window);
+  }
 }
 
 std::vector<std::string> screenFaults(app::Program& program) {

@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "app/aboutbox.h"
+#include "app/board_table.h"
 #include "app/boards.h"
 #include "app/program.h"
 #include "app/title.h"
@@ -83,10 +84,18 @@ struct KeypadBoard {
   const char* name;
   shell::WindowId id;
   std::function<shell::Keypad&(Form&, desktop::FormWindow&)> open;
+  // Texts the player reads beside the keypad, which it must leave in view.
+  std::function<std::vector<const Control*>(Form&)> readBeside;
 };
+
+template <class Board>
+struct DesktopHooks;
 
 class DesktopTest : public ::testing::Test {
  protected:
+  template <class Board>
+  friend struct DesktopHooks;
+
   // Every board with a keypad, opened as a player opens it.
   std::vector<KeypadBoard> keypadBoards();
 
@@ -149,7 +158,201 @@ class DesktopTest : public ::testing::Test {
     window.actionFor(board.gameItems[tetrahedron::TetrahedronBoard::OstrelEasy])->trigger();
     return board.keypad;
   }
+  // The keypad of a board, opened from its Options menu unless it is open.
+  template <class Board>
+  desktop::FormWindow& openKeypadOf(Board& board) {
+    auto& window = windowOf(board);
+    if (!board.showKeypadItem->checked) window.actionFor(*board.showKeypadItem)->trigger();
+    return window;
+  }
 };
+
+// One board's texts the player reads to play, seen in a two-player game.
+struct TextsCase {
+  // Two players, a new game begun.
+  std::function<void(Form&, desktop::FormWindow&)> open;
+  std::function<std::vector<Label*>(Form&)> texts;
+  int targets;
+  // One move on a target; false when it is taken or out of play.
+  std::function<bool(Form&, int)> move;
+  // The game played to its end from the second move on, when the moves
+  // one by one would take too long.
+  std::function<void(Form&)> finish = nullptr;
+};
+// The numbers a board may show: beside its lines, and over its circles, where
+// they stand on their circles whatever lies under them.
+struct BoardNumbers {
+  std::vector<Label*> besideLines, overCircles;
+};
+// A board that shows its lines in one layout only.
+void noTurn(Form&, desktop::FormWindow&) {}
+// One game of a board whose numbers are checked, in every layout it turns to.
+struct LineNumbersCase {
+  const char* name;
+  std::function<void(Form&, desktop::FormWindow&)> open;
+  std::function<BoardNumbers(Form&)> numbers;
+  int layouts = 1;
+  std::function<void(Form&, desktop::FormWindow&)> turn = noTurn;
+};
+// Checks the numbers over a board's circles as it shows them now, the
+// picture saved (with THWONK_SHOTS) under the name given.
+using GridNumbersCheck = std::function<void(const Form&, const std::vector<Label*>&, const QString&)>;
+
+// What each board brings to this suite beside its row in the table of boards,
+// one specialisation per board class:
+//   static constexpr const char* resultsTab: what the board writes between
+//     two columns of its results list;
+//   static TextsCase texts(DesktopTest&): a two-player game of it, for the
+//     texts the player reads;
+//   where its class holds a keypad, how a player opens it there and what the
+//     numbers over its circles and beside its lines look like:
+//     static shell::Keypad& openKeypad(DesktopTest&, Form&, desktop::FormWindow&),
+//     static void gridNumbers(DesktopTest&, const GridNumbersCheck&),
+//     static std::vector<LineNumbersCase> lineNumbers(DesktopTest&);
+//   optionally static void pastOpening(DesktopTest&, Form&), where the board
+//     opens with an animation, and static std::vector<const Control*>
+//     readBesideKeypad(Form&), texts the open keypad must leave in view.
+// A row whose class lacks one does not build (everyBoard() below).
+template <class Board>
+struct DesktopHooks {};
+
+template <>
+struct DesktopHooks<square::SquareBoard> {
+  static constexpr const char* resultsTab = "\t";
+  static TextsCase texts(DesktopTest& t);
+};
+template <>
+struct DesktopHooks<house::HouseBoard> {
+  static constexpr const char* resultsTab = "\t";
+  static TextsCase texts(DesktopTest& t);
+};
+template <>
+struct DesktopHooks<wheel::WheelBoard> {
+  static constexpr const char* resultsTab = "\t";
+  static TextsCase texts(DesktopTest& t);
+};
+template <>
+struct DesktopHooks<triangle::TriangleBoard> {
+  static constexpr const char* resultsTab = "\t";
+  static TextsCase texts(DesktopTest& t);
+  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
+  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
+  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+};
+template <>
+struct DesktopHooks<large_square::LargeSquareBoard> {
+  static constexpr const char* resultsTab = "\t";
+  static TextsCase texts(DesktopTest& t);
+  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
+  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
+  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+};
+template <>
+struct DesktopHooks<cube::CubeBoard> {
+  static constexpr const char* resultsTab = "\t\t";
+  static TextsCase texts(DesktopTest& t);
+  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
+  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
+  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+  static void pastOpening(DesktopTest& t, Form& f);
+};
+template <>
+struct DesktopHooks<wall::WallBoard> {
+  static constexpr const char* resultsTab = "\t\t";
+  static TextsCase texts(DesktopTest& t);
+  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
+  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
+  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+};
+template <>
+struct DesktopHooks<tetrahedron::TetrahedronBoard> {
+  static constexpr const char* resultsTab = "\t\t";
+  static TextsCase texts(DesktopTest& t);
+  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
+  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
+  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+  static void pastOpening(DesktopTest& t, Form& f);
+};
+template <>
+struct DesktopHooks<tesseract::TesseractBoard> {
+  static constexpr const char* resultsTab = "\t\t";
+  static TextsCase texts(DesktopTest& t);
+  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
+  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
+  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+  static std::vector<const Control*> readBesideKeypad(Form& f);
+};
+template <>
+struct DesktopHooks<triangle4d::Triangle4dBoard> {
+  static constexpr const char* resultsTab = "\t";
+  static TextsCase texts(DesktopTest& t);
+  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
+  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
+  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+};
+template <>
+struct DesktopHooks<ring::RingBoard> {
+  static constexpr const char* resultsTab = "\t";
+  static TextsCase texts(DesktopTest& t);
+  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
+  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
+  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+};
+
+template <class Board>
+concept HasKeypad = requires(Board& board) {
+  board.keypad;
+};
+
+// A board of the table as this suite sees it, from its row and its hooks.
+struct BoardInSuite {
+  shell::WindowId id;
+  const char* name;
+  const char* resultsTab;
+  std::function<TextsCase(DesktopTest&)> texts;
+  std::function<void(DesktopTest&, Form&)> pastOpening = nullptr;  // none for a board without an opening animation
+  // None for a board without a keypad.
+  std::function<shell::Keypad&(DesktopTest&, Form&, desktop::FormWindow&)> openKeypad = nullptr;
+  std::function<void(DesktopTest&, const GridNumbersCheck&)> gridNumbers = nullptr;
+  std::function<std::vector<LineNumbersCase>(DesktopTest&)> lineNumbers = nullptr;
+  std::function<std::vector<const Control*>(Form&)> readBesideKeypad = nullptr;
+};
+
+// Every row of the table of boards, in its order, with its hooks.
+std::vector<BoardInSuite> everyBoard() {
+  std::vector<BoardInSuite> boards;
+  app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
+    using Hooks = DesktopHooks<Board>;
+    static_assert(
+        requires { std::string(Hooks::resultsTab); },
+        "a board's row needs DesktopHooks<Board>::resultsTab in tests/desktop_test.cpp");
+    static_assert(
+        requires(DesktopTest & t) { Hooks::texts(t); },
+        "a board's row needs DesktopHooks<Board>::texts in tests/desktop_test.cpp");
+    BoardInSuite board{id, shell::findBoard(app::boards(), id)->name, Hooks::resultsTab, Hooks::texts};
+    if constexpr (requires(DesktopTest & t, Form & f) { Hooks::pastOpening(t, f); })
+      board.pastOpening = Hooks::pastOpening;
+    if constexpr (HasKeypad<Board>) {
+      static_assert(
+          requires(DesktopTest & t, Form & f, desktop::FormWindow & w) { Hooks::openKeypad(t, f, w); },
+          "a board with a keypad needs DesktopHooks<Board>::openKeypad in tests/desktop_test.cpp");
+      static_assert(
+          requires(DesktopTest & t, const GridNumbersCheck& check) { Hooks::gridNumbers(t, check); },
+          "a board with a keypad needs DesktopHooks<Board>::gridNumbers in tests/desktop_test.cpp");
+      static_assert(
+          requires(DesktopTest & t) { Hooks::lineNumbers(t); },
+          "a board with a keypad needs DesktopHooks<Board>::lineNumbers in tests/desktop_test.cpp");
+      board.openKeypad = Hooks::openKeypad;
+      board.gridNumbers = Hooks::gridNumbers;
+      board.lineNumbers = Hooks::lineNumbers;
+      board.readBesideKeypad = [](Form&) { return std::vector<const Control*>{}; };
+      if constexpr (requires(Form & f) { Hooks::readBesideKeypad(f); })
+        board.readBesideKeypad = Hooks::readBesideKeypad;
+    }
+    boards.push_back(std::move(board));
+  });
+  return boards;
+}
 
 TEST_F(DesktopTest, TheTitleShowsItsPictureAndStreamsStars) {
   host.deliver([&] { program.start(); });
@@ -1526,20 +1729,12 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
   host.setScreen(screens[1]);
-  const struct {
-    shell::WindowId id;
-    const char* tab;  // what the board writes between two columns
-  } boards[] = {
-      {shell::WindowId::square, "\t"},     {shell::WindowId::house, "\t"},         {shell::WindowId::wheel, "\t"},
-      {shell::WindowId::triangle, "\t"},   {shell::WindowId::largeSquare, "\t"},   {shell::WindowId::cube, "\t\t"},
-      {shell::WindowId::wall, "\t\t"},     {shell::WindowId::tetrahedron, "\t\t"}, {shell::WindowId::tesseract, "\t\t"},
-      {shell::WindowId::triangle4d, "\t"}, {shell::WindowId::ring, "\t"}};
   const std::vector<std::vector<std::string>> rows = {{"Round 1 -Blue", "12", "9"},
                                                       {"  Subtotal -Blue", "12", "9"},
                                                       {" "},
                                                       {"Round 2 -Tie", "22", "22"},
                                                       {"  Subtotal -Blue", "34", "31"}};
-  for (const auto& b : boards) {
+  for (const BoardInSuite& b : everyBoard()) {
     Form& form = program.window(b.id);
     SCOPED_TRACE(form.name());
     program.main().apptitle = app::TitleWindow::titleText;
@@ -1557,7 +1752,7 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
       results->clear();
       for (const auto& columns : rows) {
         std::string row = columns[0];
-        for (std::size_t k = 1; k < columns.size(); ++k) row += b.tab + columns[k];
+        for (std::size_t k = 1; k < columns.size(); ++k) row += b.resultsTab + columns[k];
         results->addItem(row);
       }
     });
@@ -1949,148 +2144,158 @@ std::function<bool(Form&, int)> claimWhereFree(std::function<bool(const Board&, 
   };
 }
 
+TextsCase DesktopHooks<square::SquareBoard>::texts(DesktopTest&) {
+  return {twoPlayersNewGame<square::SquareBoard>(square::SquareBoard::Thwonk), playTextsOf<square::SquareBoard>,
+          square::cells, claimWhereFree<square::SquareBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })};
+}
+
+TextsCase DesktopHooks<house::HouseBoard>::texts(DesktopTest&) {
+  return {[](Form& f, desktop::FormWindow& w) {
+            auto& b = static_cast<house::HouseBoard&>(f);
+            w.actionFor(b.playerItems[1])->trigger();
+            w.actionFor(*b.newGameItem)->trigger();
+          },
+          playTextsOf<house::HouseBoard>, house::lines,
+          [](Form& f, int line) {
+            auto& b = static_cast<house::HouseBoard&>(f);
+            if (b.lineowner[line] != 0) return false;
+            b.lineClickAreas[line].onClick(line);
+            return true;
+          },
+          // Every line but the last drawn in turn, as if played, and every
+          // region they close scored for Blue; then the last line for real.
+          [](Form& f) {
+            auto& b = static_cast<house::HouseBoard&>(f);
+            int last = 0;
+            for (int line = 1; line <= house::lines; ++line)
+              if (b.lineowner[line] == 0) last = line;
+            int drawn = 0;
+            for (int line = 1; line < last; ++line) {
+              if (b.lineowner[line] != 0) continue;
+              const bool blue = ++drawn % 2 == 1;
+              b.lineStrokes[line].borderWidth = house::HouseBoard::drawnWidth;
+              b.lineStrokes[line].borderColour = blue ? shell::palette::bluecolour : shell::palette::redcolour;
+              b.lineowner[line] = blue ? house::HouseBoard::blue : house::HouseBoard::red;
+              b.recordSides(line, b.lineowner[line]);
+            }
+            for (int region = 1; region <= house::regions; ++region) {
+              bool closed = true;
+              for (int k = 1; k <= 4; ++k) closed &= b.sideowner[region][k] != 0;
+              if (!closed || b.cellscored[region]) continue;
+              b.cellscored[region] = 1;
+              ++b.points.blue;
+            }
+            b.blueScore->caption = numText(b.points.blue);
+            b.lineClickAreas[last].onClick(last);
+          }};
+}
+
+TextsCase DesktopHooks<wheel::WheelBoard>::texts(DesktopTest&) {
+  return {twoPlayersNewGame<wheel::WheelBoard>(wheel::WheelBoard::Thwonk), playTextsOf<wheel::WheelBoard>, wheel::cells,
+          claimWhereFree<wheel::WheelBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })};
+}
+
+TextsCase DesktopHooks<triangle::TriangleBoard>::texts(DesktopTest&) {
+  return {[](Form& f, desktop::FormWindow& w) {
+            auto& b = static_cast<triangle::TriangleBoard&>(f);
+            w.actionFor(b.playerItems[1])->trigger();
+            w.actionFor(b.sizeItems[triangle::Mini])->trigger();
+            w.actionFor(*b.newGameItem)->trigger();
+          },
+          playTextsOf<triangle::TriangleBoard>, triangle::cells,
+          claimWhereFree<triangle::TriangleBoard>(
+              [](const auto& b, int c) { return b.circleInPlay(c) && b.celltaken[c] == 0; })};
+}
+
+TextsCase DesktopHooks<large_square::LargeSquareBoard>::texts(DesktopTest&) {
+  return {[](Form& f, desktop::FormWindow& w) {
+            auto& b = static_cast<large_square::LargeSquareBoard&>(f);
+            w.actionFor(b.playerItems[1])->trigger();
+            w.actionFor(b.gameItems[large_square::LargeSquareBoard::Thwonk])->trigger();
+            w.actionFor(b.sizeItems[5])->trigger();
+            w.actionFor(*b.newGameItem)->trigger();
+          },
+          playTextsOf<large_square::LargeSquareBoard>, large_square::cells,
+          claimWhereFree<large_square::LargeSquareBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })};
+}
+
+TextsCase DesktopHooks<cube::CubeBoard>::texts(DesktopTest& t) {
+  return {[&t](Form& f, desktop::FormWindow&) {
+            t.openCubeGame(static_cast<cube::CubeBoard&>(f), cube::CubeBoard::ThwonkClassic);
+          },
+          playTextsOf<cube::CubeBoard>, cube::squares, claimWhereFree<cube::CubeBoard>([](const auto& b, int place) {
+            return b.celltaken[cube::circlecell(b.view, place)] == 0;
+          })};
+}
+
+TextsCase DesktopHooks<ring::RingBoard>::texts(DesktopTest&) {
+  return {twoPlayersNewGame<ring::RingBoard>(ring::RingBoard::ThwonkClassic), playTextsOf<ring::RingBoard>,
+          ring::squares, claimWhereFree<ring::RingBoard>([](const auto& b, int s) { return b.celltaken[s] == 0; })};
+}
+
+TextsCase DesktopHooks<tesseract::TesseractBoard>::texts(DesktopTest&) {
+  return {twoPlayersNewGame<tesseract::TesseractBoard>(tesseract::TesseractBoard::ThwonkClassic),
+          playTextsOf<tesseract::TesseractBoard>, 24,
+          claimWhereFree<tesseract::TesseractBoard>([](const auto& b, int place) {
+            return b.circles[place].borderWidth != tesseract::TesseractBoard::thickRing;
+          })};
+}
+
+TextsCase DesktopHooks<tetrahedron::TetrahedronBoard>::texts(DesktopTest& t) {
+  return {[&t](Form& f, desktop::FormWindow& w) {
+            auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
+            t.host.deliver([&] {
+              while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
+            });
+            w.actionFor(b.playerItems[1])->trigger();
+            w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::ThwonkClassicEasy])->trigger();
+            w.actionFor(*b.newGameItem)->trigger();
+          },
+          playTextsOf<tetrahedron::TetrahedronBoard>, tetrahedron::cells,
+          claimWhereFree<tetrahedron::TetrahedronBoard>([](const auto& b, int place) {
+            return place <= b.boardCells() && b.celltaken[tetrahedron::viewcellOf(b.view, place)] == 0;
+          })};
+}
+
+TextsCase DesktopHooks<triangle4d::Triangle4dBoard>::texts(DesktopTest&) {
+  return {[](Form& f, desktop::FormWindow& w) {
+            auto& b = static_cast<triangle4d::Triangle4dBoard&>(f);
+            w.actionFor(b.playerItems[2])->trigger();
+            w.actionFor(b.gameItems[triangle4d::Triangle4dBoard::ThwonkClassic])->trigger();
+            w.actionFor(*b.newGameItem)->trigger();
+          },
+          playTextsOf<triangle4d::Triangle4dBoard>, triangle4d::cells,
+          claimWhereFree<triangle4d::Triangle4dBoard>([](const auto& b, int c) {
+            return b.circles[c].borderWidth != triangle4d::Triangle4dBoard::takenCircle;
+          })};
+}
+
+TextsCase DesktopHooks<wall::WallBoard>::texts(DesktopTest&) {
+  return {twoPlayersNewGame<wall::WallBoard>(wall::WallBoard::ThwonkClassic), playTextsOf<wall::WallBoard>, wall::boxes,
+          claimWhereFree<wall::WallBoard>([](const auto& b, int box) { return b.celltaken[box] == 0; })};
+}
+
 // Every text the player reads to play reads on what lies behind it, on
 // every board: the panel's grey, the board's grey and any line, shape or
 // shadow drawn under it, by its own colour or by its ring. Seen as the
 // player sees it in a game in play with each player to move, and in a
 // finished game with GAME OVER showing.
 TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
-  struct Case {
-    const char* name;
-    shell::WindowId id;
-    // Two players, a new game begun.
-    std::function<void(Form&, desktop::FormWindow&)> open;
-    std::function<std::vector<Label*>(Form&)> texts;
-    int targets;
-    // One move on a target; false when it is taken or out of play.
-    std::function<bool(Form&, int)> move;
-    // The game played to its end from the second move on, when the moves
-    // one by one would take too long.
-    std::function<void(Form&)> finish = nullptr;
-  };
-  const Case cases[] = {
-      {"square", shell::WindowId::square, twoPlayersNewGame<square::SquareBoard>(square::SquareBoard::Thwonk),
-       playTextsOf<square::SquareBoard>, square::cells,
-       claimWhereFree<square::SquareBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })},
-      {"house", shell::WindowId::house,
-       [](Form& f, desktop::FormWindow& w) {
-         auto& b = static_cast<house::HouseBoard&>(f);
-         w.actionFor(b.playerItems[1])->trigger();
-         w.actionFor(*b.newGameItem)->trigger();
-       },
-       playTextsOf<house::HouseBoard>, house::lines,
-       [](Form& f, int line) {
-         auto& b = static_cast<house::HouseBoard&>(f);
-         if (b.lineowner[line] != 0) return false;
-         b.lineClickAreas[line].onClick(line);
-         return true;
-       },
-       // Every line but the last drawn in turn, as if played, and every
-       // region they close scored for Blue; then the last line for real.
-       [](Form& f) {
-         auto& b = static_cast<house::HouseBoard&>(f);
-         int last = 0;
-         for (int line = 1; line <= house::lines; ++line)
-           if (b.lineowner[line] == 0) last = line;
-         int drawn = 0;
-         for (int line = 1; line < last; ++line) {
-           if (b.lineowner[line] != 0) continue;
-           const bool blue = ++drawn % 2 == 1;
-           b.lineStrokes[line].borderWidth = house::HouseBoard::drawnWidth;
-           b.lineStrokes[line].borderColour = blue ? shell::palette::bluecolour : shell::palette::redcolour;
-           b.lineowner[line] = blue ? house::HouseBoard::blue : house::HouseBoard::red;
-           b.recordSides(line, b.lineowner[line]);
-         }
-         for (int region = 1; region <= house::regions; ++region) {
-           bool closed = true;
-           for (int k = 1; k <= 4; ++k) closed &= b.sideowner[region][k] != 0;
-           if (!closed || b.cellscored[region]) continue;
-           b.cellscored[region] = 1;
-           ++b.points.blue;
-         }
-         b.blueScore->caption = numText(b.points.blue);
-         b.lineClickAreas[last].onClick(last);
-       }},
-      {"wheel", shell::WindowId::wheel, twoPlayersNewGame<wheel::WheelBoard>(wheel::WheelBoard::Thwonk),
-       playTextsOf<wheel::WheelBoard>, wheel::cells,
-       claimWhereFree<wheel::WheelBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })},
-      {"triangle", shell::WindowId::triangle,
-       [](Form& f, desktop::FormWindow& w) {
-         auto& b = static_cast<triangle::TriangleBoard&>(f);
-         w.actionFor(b.playerItems[1])->trigger();
-         w.actionFor(b.sizeItems[triangle::Mini])->trigger();
-         w.actionFor(*b.newGameItem)->trigger();
-       },
-       playTextsOf<triangle::TriangleBoard>, triangle::cells,
-       claimWhereFree<triangle::TriangleBoard>(
-           [](const auto& b, int c) { return b.circleInPlay(c) && b.celltaken[c] == 0; })},
-      {"large square", shell::WindowId::largeSquare,
-       [](Form& f, desktop::FormWindow& w) {
-         auto& b = static_cast<large_square::LargeSquareBoard&>(f);
-         w.actionFor(b.playerItems[1])->trigger();
-         w.actionFor(b.gameItems[large_square::LargeSquareBoard::Thwonk])->trigger();
-         w.actionFor(b.sizeItems[5])->trigger();
-         w.actionFor(*b.newGameItem)->trigger();
-       },
-       playTextsOf<large_square::LargeSquareBoard>, large_square::cells,
-       claimWhereFree<large_square::LargeSquareBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })},
-      {"cube", shell::WindowId::cube,
-       [this](Form& f, desktop::FormWindow&) {
-         openCubeGame(static_cast<cube::CubeBoard&>(f), cube::CubeBoard::ThwonkClassic);
-       },
-       playTextsOf<cube::CubeBoard>, cube::squares, claimWhereFree<cube::CubeBoard>([](const auto& b, int place) {
-         return b.celltaken[cube::circlecell(b.view, place)] == 0;
-       })},
-      {"ring", shell::WindowId::ring, twoPlayersNewGame<ring::RingBoard>(ring::RingBoard::ThwonkClassic),
-       playTextsOf<ring::RingBoard>, ring::squares,
-       claimWhereFree<ring::RingBoard>([](const auto& b, int s) { return b.celltaken[s] == 0; })},
-      {"tesseract", shell::WindowId::tesseract,
-       twoPlayersNewGame<tesseract::TesseractBoard>(tesseract::TesseractBoard::ThwonkClassic),
-       playTextsOf<tesseract::TesseractBoard>, 24,
-       claimWhereFree<tesseract::TesseractBoard>([](const auto& b, int place) {
-         return b.circles[place].borderWidth != tesseract::TesseractBoard::thickRing;
-       })},
-      {"tetrahedron", shell::WindowId::tetrahedron,
-       [this](Form& f, desktop::FormWindow& w) {
-         auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
-         host.deliver([&] {
-           while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
-         });
-         w.actionFor(b.playerItems[1])->trigger();
-         w.actionFor(b.gameItems[tetrahedron::TetrahedronBoard::ThwonkClassicEasy])->trigger();
-         w.actionFor(*b.newGameItem)->trigger();
-       },
-       playTextsOf<tetrahedron::TetrahedronBoard>, tetrahedron::cells,
-       claimWhereFree<tetrahedron::TetrahedronBoard>([](const auto& b, int place) {
-         return place <= b.boardCells() && b.celltaken[tetrahedron::viewcellOf(b.view, place)] == 0;
-       })},
-      {"4D triangle", shell::WindowId::triangle4d,
-       [](Form& f, desktop::FormWindow& w) {
-         auto& b = static_cast<triangle4d::Triangle4dBoard&>(f);
-         w.actionFor(b.playerItems[2])->trigger();
-         w.actionFor(b.gameItems[triangle4d::Triangle4dBoard::ThwonkClassic])->trigger();
-         w.actionFor(*b.newGameItem)->trigger();
-       },
-       playTextsOf<triangle4d::Triangle4dBoard>, triangle4d::cells,
-       claimWhereFree<triangle4d::Triangle4dBoard>(
-           [](const auto& b, int c) { return b.circles[c].borderWidth != triangle4d::Triangle4dBoard::takenCircle; })},
-      {"wall", shell::WindowId::wall, twoPlayersNewGame<wall::WallBoard>(wall::WallBoard::ThwonkClassic),
-       playTextsOf<wall::WallBoard>, wall::boxes,
-       claimWhereFree<wall::WallBoard>([](const auto& b, int box) { return b.celltaken[box] == 0; })},
-  };
   // The texts are read between moves; the pauses inside them pass sooner.
   host.setPace(20);
-  for (const Case& c : cases) {
-    Form& board = program.window(c.id);
+  for (const BoardInSuite& row : everyBoard()) {
+    const TextsCase c = row.texts(*this);
+    const char* name = row.name;
+    Form& board = program.window(row.id);
     if (board.loaded()) host.deliver([&] { rt.unload(board); });
     host.deliver([&] { rt.show(board); });
     auto& window = windowOf(board);
     c.open(board, window);
     const std::vector<Label*> texts = c.texts(board);
     auto check = [&](const char* state) {
-      SCOPED_TRACE(std::string(c.name) + ", " + state);
+      SCOPED_TRACE(std::string(name) + ", " + state);
       const PaintedTexts painted =
-          paintedTexts([&] { return picture(board); }, texts, QString("%1-texts-%2.png").arg(c.name, state));
+          paintedTexts([&] { return picture(board); }, texts, QString("%1-texts-%2.png").arg(name, state));
       EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
     };
     // The next free target's move, played as its click plays it, under the
@@ -2113,7 +2318,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         while (!gameOverShown(texts) && next <= c.targets) host.deliver([&] { rt.enter([&] { moveOnce(); }); });
       }
     }
-    EXPECT_TRUE(gameOverShown(texts)) << c.name;
+    EXPECT_TRUE(gameOverShown(texts)) << name;
     if (gameOverShown(texts)) check("game over");
     host.closeAll();
   }
@@ -2123,40 +2328,29 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
 
 namespace {
 
-// Every grid number over a circle reads on what it stands on: the circle's
-// fill, and the window too where its figures are wider than the circle.
-TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
-  auto check = [&](const Form& board, const std::vector<Label*>& numbers, const QString& shot) {
-    SCOPED_TRACE(shot.toStdString());
-    const Painted painted = paintedWithAndWithout([&] { return picture(board); }, numbers, shot);
-    EXPECT_GT(expectEachReads(rt, painted, numbers), 0);
-  };
-  auto openKeypadOf = [&](auto& board) -> desktop::FormWindow& {
-    auto& window = windowOf(board);
-    if (!board.showKeypadItem->checked) window.actionFor(*board.showKeypadItem)->trigger();
-    return window;
-  };
-
-  auto& cubeBoard = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
-  auto& cubeWindow = openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
+void DesktopHooks<cube::CubeBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
+  auto& cubeBoard = static_cast<cube::CubeBoard&>(t.program.window(shell::WindowId::cube));
+  auto& cubeWindow = t.openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
   cubeWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
   check(cubeBoard, allOf(cubeBoard.circles), "cube-grid.png");
   // A claim game chosen from the Games Menu before any New game shows the
   // design's fills.
-  host.deliver([&] { rt.unload(cubeBoard); });
-  host.deliver([&] { rt.show(cubeBoard); });
-  host.deliver([&] { cubeBoard.endOpeningAnimation(); });
-  auto& chosenWindow = windowOf(cubeBoard);
+  t.host.deliver([&] { t.rt.unload(cubeBoard); });
+  t.host.deliver([&] { t.rt.show(cubeBoard); });
+  t.host.deliver([&] { cubeBoard.endOpeningAnimation(); });
+  auto& chosenWindow = t.windowOf(cubeBoard);
   chosenWindow.actionFor(cubeBoard.gameItems[cube::CubeBoard::ThwonkClassic])->trigger();
   chosenWindow.actionFor(*cubeBoard.showKeypadItem)->trigger();
   check(cubeBoard, allOf(cubeBoard.circles), "cube-grid-chosen.png");
+}
 
-  auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
-  host.deliver([&] { rt.show(tetra); });
-  host.deliver([&] {
+void DesktopHooks<tetrahedron::TetrahedronBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
+  auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(t.program.window(shell::WindowId::tetrahedron));
+  t.host.deliver([&] { t.rt.show(tetra); });
+  t.host.deliver([&] {
     while (tetra.openingtick < tetrahedron::TetrahedronBoard::openingTicks) tetra.showNextOpeningStep();
   });
-  auto& tetraWindow = windowOf(tetra);
+  auto& tetraWindow = t.windowOf(tetra);
   tetraWindow.actionFor(tetra.playerItems[1])->trigger();
   tetraWindow.actionFor(tetra.boardSizeItems[2])->trigger();
   tetraWindow.actionFor(*tetra.showKeypadItem)->trigger();
@@ -2164,41 +2358,65 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
     check(tetra, allOf(tetra.circleClickAreas), QString("tetrahedron-grid-%1.png").arg(turn + 1));
     QTest::mouseClick(tetraWindow.widgetFor(tetra.viewButtons[1]), Qt::LeftButton);
   }
+}
 
-  auto& t4 = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
-  host.deliver([&] { rt.show(t4); });
-  auto& t4Window = windowOf(t4);
+void DesktopHooks<triangle4d::Triangle4dBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
+  auto& t4 = static_cast<triangle4d::Triangle4dBoard&>(t.program.window(shell::WindowId::triangle4d));
+  t.host.deliver([&] { t.rt.show(t4); });
+  auto& t4Window = t.windowOf(t4);
   t4Window.actionFor(t4.gameItems[triangle4d::Triangle4dBoard::ThwonkClassic])->trigger();
   t4Window.actionFor(*t4.showKeypadItem)->trigger();
   check(t4, allOf(t4.circleClickAreas), "triangle4d-grid.png");
+}
 
-  auto& ringBoard = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
-  host.deliver([&] { rt.show(ringBoard); });
-  auto& ringWindow = windowOf(ringBoard);
+void DesktopHooks<ring::RingBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
+  auto& ringBoard = static_cast<ring::RingBoard&>(t.program.window(shell::WindowId::ring));
+  t.host.deliver([&] { t.rt.show(ringBoard); });
+  auto& ringWindow = t.windowOf(ringBoard);
   ringWindow.actionFor(ringBoard.gameItems[ring::RingBoard::SuperClassic])->trigger();
-  openKeypadOf(ringBoard);
+  t.openKeypadOf(ringBoard);
   check(ringBoard, allOf(ringBoard.circles), "ring-grid.png");
+}
 
-  auto& large = static_cast<large_square::LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
-  host.deliver([&] { rt.show(large); });
-  openKeypadOf(large);
+void DesktopHooks<large_square::LargeSquareBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
+  auto& large = static_cast<large_square::LargeSquareBoard&>(t.program.window(shell::WindowId::largeSquare));
+  t.host.deliver([&] { t.rt.show(large); });
+  t.openKeypadOf(large);
   check(large, allOf(large.circleClickAreas), "large-square-grid.png");
+}
 
-  auto& tri = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
-  host.deliver([&] { rt.show(tri); });
-  openKeypadOf(tri);
+void DesktopHooks<triangle::TriangleBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
+  auto& tri = static_cast<triangle::TriangleBoard&>(t.program.window(shell::WindowId::triangle));
+  t.host.deliver([&] { t.rt.show(tri); });
+  t.openKeypadOf(tri);
   check(tri, allOf(tri.circleClickAreas), "triangle-grid.png");
+}
 
-  auto& tess = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
-  host.deliver([&] { rt.show(tess); });
-  windowOf(tess).actionFor(tess.gameItems[tesseract::TesseractBoard::ThwonkClassic])->trigger();
-  openKeypadOf(tess);
+void DesktopHooks<tesseract::TesseractBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
+  auto& tess = static_cast<tesseract::TesseractBoard&>(t.program.window(shell::WindowId::tesseract));
+  t.host.deliver([&] { t.rt.show(tess); });
+  t.windowOf(tess).actionFor(tess.gameItems[tesseract::TesseractBoard::ThwonkClassic])->trigger();
+  t.openKeypadOf(tess);
   check(tess, allOf(tess.circleClickAreas), "tesseract-grid.png");
+}
 
-  auto& wallBoard = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
-  host.deliver([&] { rt.show(wallBoard); });
-  openKeypadOf(wallBoard);
+void DesktopHooks<wall::WallBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
+  auto& wallBoard = static_cast<wall::WallBoard&>(t.program.window(shell::WindowId::wall));
+  t.host.deliver([&] { t.rt.show(wallBoard); });
+  t.openKeypadOf(wallBoard);
   check(wallBoard, allOf(wallBoard.circleClickAreas), "wall-grid.png");
+}
+
+// Every grid number over a circle reads on what it stands on: the circle's
+// fill, and the window too where its figures are wider than the circle.
+TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
+  const GridNumbersCheck check = [&](const Form& board, const std::vector<Label*>& numbers, const QString& shot) {
+    SCOPED_TRACE(shot.toStdString());
+    const Painted painted = paintedWithAndWithout([&] { return picture(board); }, numbers, shot);
+    EXPECT_GT(expectEachReads(rt, painted, numbers), 0);
+  };
+  for (const BoardInSuite& board : everyBoard())
+    if (board.gridNumbers) board.gridNumbers(*this, check);
 }
 
 // A board in a game with its grid on.
@@ -2208,15 +2426,6 @@ void gameWithGrid(Form& form, desktop::FormWindow& window, int game) {
   window.actionFor(board.gameItems[game])->trigger();
   if (!board.showGridItem->checked) window.actionFor(*board.showGridItem)->trigger();
 }
-
-// A board that shows its lines in one layout only.
-void noTurn(Form&, desktop::FormWindow&) {}
-
-// The numbers a board may show: beside its lines, and over its circles, where
-// they stand on their circles whatever lies under them.
-struct BoardNumbers {
-  std::vector<Label*> besideLines, overCircles;
-};
 
 template <class Board>
 BoardNumbers numbersOf(Form& form) {
@@ -2336,38 +2545,34 @@ void expectStrokeMiddlesBare(const Form& board, const std::vector<NumberInk>& in
   }
 }
 
-// Every board's numbers, beside its lines and over its circles, keep their
-// own colours and read where they stand, in every layout the board turns to
-// and in every kind of game; a figure too weak on the grey is ringed. No
-// number lies on another or on the middle of a stroke.
-TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
-  struct Case {
-    const char* name;
-    shell::WindowId id;
-    std::function<void(Form&, desktop::FormWindow&)> open;
-    std::function<BoardNumbers(Form&)> numbers;
-    int layouts = 1;
-    std::function<void(Form&, desktop::FormWindow&)> turn = noTurn;
-  };
-  auto tetrahedronGame = [this](int game) {
-    return [this, game](Form& f, desktop::FormWindow& w) {
-      auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
-      host.deliver([&] {
-        while (b.openingtick < tetrahedron::TetrahedronBoard::openingTicks) b.showNextOpeningStep();
+std::vector<LineNumbersCase> DesktopHooks<tetrahedron::TetrahedronBoard>::lineNumbers(DesktopTest& t) {
+  using Tetrahedron = tetrahedron::TetrahedronBoard;
+  auto tetrahedronGame = [&t](int game) {
+    return [&t, game](Form& f, desktop::FormWindow& w) {
+      auto& b = static_cast<Tetrahedron&>(f);
+      t.host.deliver([&] {
+        while (b.openingtick < Tetrahedron::openingTicks) b.showNextOpeningStep();
       });
       w.actionFor(b.playerItems[1])->trigger();
       w.actionFor(b.boardSizeItems[2])->trigger();
-      gameWithGrid<tetrahedron::TetrahedronBoard>(f, w, game);
+      gameWithGrid<Tetrahedron>(f, w, game);
       if (!b.showKeypadItem->checked) w.actionFor(*b.showKeypadItem)->trigger();
     };
   };
   auto turnTetrahedron = [](Form& f, desktop::FormWindow& w) {
-    QTest::mouseClick(w.widgetFor(static_cast<tetrahedron::TetrahedronBoard&>(f).viewButtons[1]), Qt::LeftButton);
+    QTest::mouseClick(w.widgetFor(static_cast<Tetrahedron&>(f).viewButtons[1]), Qt::LeftButton);
   };
-  auto cubeGame = [this](int game) {
-    return [this, game](Form& f, desktop::FormWindow& w) {
-      auto& b = static_cast<cube::CubeBoard&>(f);
-      host.deliver([&] { b.endOpeningAnimation(); });
+  return {{"tetrahedron", tetrahedronGame(Tetrahedron::OstrelFull), numbersOf<Tetrahedron>, 3, turnTetrahedron},
+          {"tetrahedron claims", tetrahedronGame(Tetrahedron::ThwonkClassicFull), numbersOf<Tetrahedron>, 3,
+           turnTetrahedron}};
+}
+
+std::vector<LineNumbersCase> DesktopHooks<cube::CubeBoard>::lineNumbers(DesktopTest& t) {
+  using Cube = cube::CubeBoard;
+  auto cubeGame = [&t](int game) {
+    return [&t, game](Form& f, desktop::FormWindow& w) {
+      auto& b = static_cast<Cube&>(f);
+      t.host.deliver([&] { b.endOpeningAnimation(); });
       w.actionFor(b.playerItems[1])->trigger();
       w.actionFor(b.gameItems[game])->trigger();
       w.actionFor(*b.newGameItem)->trigger();
@@ -2375,63 +2580,82 @@ TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
     };
   };
   auto turnCube = [](Form& f, desktop::FormWindow& w) {
-    QTest::mouseClick(w.widgetFor(static_cast<cube::CubeBoard&>(f).viewButtons[0]), Qt::LeftButton);
+    QTest::mouseClick(w.widgetFor(static_cast<Cube&>(f).viewButtons[0]), Qt::LeftButton);
   };
-  auto turnTesseract = [](Form& f, desktop::FormWindow& w) {
-    QTest::mouseClick(w.widgetFor(static_cast<tesseract::TesseractBoard&>(f).viewButtons[0]), Qt::LeftButton);
-  };
-  using Cube = cube::CubeBoard;
+  return {{"cube", cubeGame(Cube::Ostrel), numbersOf<Cube>, 4, turnCube},
+          {"cube claims", cubeGame(Cube::ThwonkClassic), numbersOf<Cube>, 4, turnCube},
+          {"cube before any New game",
+           [&t](Form& f, desktop::FormWindow& w) {
+             t.host.deliver([&] { static_cast<Cube&>(f).endOpeningAnimation(); });
+             gameWithGrid<Cube>(f, w, Cube::Ostrel);
+           },
+           numbersOf<Cube>}};
+}
+
+std::vector<LineNumbersCase> DesktopHooks<ring::RingBoard>::lineNumbers(DesktopTest&) {
   using Ring = ring::RingBoard;
+  return {{"ring", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Ring>(f, w, Ring::Ostrel); }, numbersOf<Ring>},
+          {"ring claims", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Ring>(f, w, Ring::SuperClassic); },
+           numbersOf<Ring>}};
+}
+
+std::vector<LineNumbersCase> DesktopHooks<tesseract::TesseractBoard>::lineNumbers(DesktopTest&) {
   using Tesseract = tesseract::TesseractBoard;
-  using Tetrahedron = tetrahedron::TetrahedronBoard;
-  using Triangle4d = triangle4d::Triangle4dBoard;
-  using LargeSquare = large_square::LargeSquareBoard;
-  using Triangle = triangle::TriangleBoard;
-  const Case cases[] = {
-      {"tetrahedron", shell::WindowId::tetrahedron, tetrahedronGame(Tetrahedron::OstrelFull), numbersOf<Tetrahedron>, 3,
-       turnTetrahedron},
-      {"tetrahedron claims", shell::WindowId::tetrahedron, tetrahedronGame(Tetrahedron::ThwonkClassicFull),
-       numbersOf<Tetrahedron>, 3, turnTetrahedron},
-      {"cube", shell::WindowId::cube, cubeGame(Cube::Ostrel), numbersOf<Cube>, 4, turnCube},
-      {"cube claims", shell::WindowId::cube, cubeGame(Cube::ThwonkClassic), numbersOf<Cube>, 4, turnCube},
-      {"cube before any New game", shell::WindowId::cube,
-       [this](Form& f, desktop::FormWindow& w) {
-         host.deliver([&] { static_cast<Cube&>(f).endOpeningAnimation(); });
-         gameWithGrid<Cube>(f, w, Cube::Ostrel);
-       },
-       numbersOf<Cube>},
-      {"ring", shell::WindowId::ring, [](Form& f, desktop::FormWindow& w) { gameWithGrid<Ring>(f, w, Ring::Ostrel); },
-       numbersOf<Ring>},
-      {"ring claims", shell::WindowId::ring,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Ring>(f, w, Ring::SuperClassic); }, numbersOf<Ring>},
-      {"tesseract", shell::WindowId::tesseract,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Tesseract>(f, w, Tesseract::Ostrel); }, numbersOf<Tesseract>,
-       tesseract::views, turnTesseract},
-      {"tesseract claims", shell::WindowId::tesseract,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Tesseract>(f, w, Tesseract::ThwonkClassic); },
-       numbersOf<Tesseract>, tesseract::views, turnTesseract},
-      {"4D triangle", shell::WindowId::triangle4d,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle4d>(f, w, Triangle4d::Ostrel); },
-       numbersOf<Triangle4d>},
-      {"4D triangle claims", shell::WindowId::triangle4d,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle4d>(f, w, Triangle4d::ThwonkClassic); },
-       numbersOf<Triangle4d>},
-      {"large square", shell::WindowId::largeSquare,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<LargeSquare>(f, w, LargeSquare::Ostrel); },
-       numbersOf<LargeSquare>},
-      {"large square claims", shell::WindowId::largeSquare,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<LargeSquare>(f, w, LargeSquare::Thwonk); },
-       numbersOf<LargeSquare>},
-      {"triangle", shell::WindowId::triangle,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle>(f, w, Triangle::Ostrel); }, numbersOf<Triangle>},
-      {"triangle claims", shell::WindowId::triangle,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle>(f, w, Triangle::Thwonk); }, numbersOf<Triangle>},
-      {"wall", shell::WindowId::wall,
-       [](Form& f, desktop::FormWindow& w) { gameWithGrid<wall::WallBoard>(f, w, wall::WallBoard::ThwonkClassic); },
-       numbersOf<wall::WallBoard>},
+  auto turnTesseract = [](Form& f, desktop::FormWindow& w) {
+    QTest::mouseClick(w.widgetFor(static_cast<Tesseract&>(f).viewButtons[0]), Qt::LeftButton);
   };
-  for (const Case& c : cases) {
-    Form& board = program.window(c.id);
+  return {{"tesseract", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Tesseract>(f, w, Tesseract::Ostrel); },
+           numbersOf<Tesseract>, tesseract::views, turnTesseract},
+          {"tesseract claims",
+           [](Form& f, desktop::FormWindow& w) { gameWithGrid<Tesseract>(f, w, Tesseract::ThwonkClassic); },
+           numbersOf<Tesseract>, tesseract::views, turnTesseract}};
+}
+
+std::vector<LineNumbersCase> DesktopHooks<triangle4d::Triangle4dBoard>::lineNumbers(DesktopTest&) {
+  using Triangle4d = triangle4d::Triangle4dBoard;
+  return {{"4D triangle", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle4d>(f, w, Triangle4d::Ostrel); },
+           numbersOf<Triangle4d>},
+          {"4D triangle claims",
+           [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle4d>(f, w, Triangle4d::ThwonkClassic); },
+           numbersOf<Triangle4d>}};
+}
+
+std::vector<LineNumbersCase> DesktopHooks<large_square::LargeSquareBoard>::lineNumbers(DesktopTest&) {
+  using LargeSquare = large_square::LargeSquareBoard;
+  return {
+      {"large square", [](Form& f, desktop::FormWindow& w) { gameWithGrid<LargeSquare>(f, w, LargeSquare::Ostrel); },
+       numbersOf<LargeSquare>},
+      {"large square claims",
+       [](Form& f, desktop::FormWindow& w) { gameWithGrid<LargeSquare>(f, w, LargeSquare::Thwonk); },
+       numbersOf<LargeSquare>}};
+}
+
+std::vector<LineNumbersCase> DesktopHooks<triangle::TriangleBoard>::lineNumbers(DesktopTest&) {
+  using Triangle = triangle::TriangleBoard;
+  return {{"triangle", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle>(f, w, Triangle::Ostrel); },
+           numbersOf<Triangle>},
+          {"triangle claims", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle>(f, w, Triangle::Thwonk); },
+           numbersOf<Triangle>}};
+}
+
+std::vector<LineNumbersCase> DesktopHooks<wall::WallBoard>::lineNumbers(DesktopTest&) {
+  return {{"wall",
+           [](Form& f, desktop::FormWindow& w) { gameWithGrid<wall::WallBoard>(f, w, wall::WallBoard::ThwonkClassic); },
+           numbersOf<wall::WallBoard>}};
+}
+
+// Every board's numbers, beside its lines and over its circles, keep their
+// own colours and read where they stand, in every layout the board turns to
+// and in every kind of game; a figure too weak on the grey is ringed. No
+// number lies on another or on the middle of a stroke.
+TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
+  std::vector<std::pair<shell::WindowId, LineNumbersCase>> cases;
+  for (const BoardInSuite& board : everyBoard())
+    if (board.lineNumbers)
+      for (LineNumbersCase& c : board.lineNumbers(*this)) cases.emplace_back(board.id, std::move(c));
+  for (const auto& entry : cases) {
+    const LineNumbersCase& c = entry.second;
+    Form& board = program.window(entry.first);
     if (board.loaded()) host.deliver([&] { rt.unload(board); });
     host.deliver([&] { rt.show(board); });
     auto& window = windowOf(board);
@@ -2482,31 +2706,50 @@ shell::Keypad& openedByItsMenuItem(Form& form, desktop::FormWindow& window) {
   return board.keypad;
 }
 
+shell::Keypad& DesktopHooks<cube::CubeBoard>::openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w) {
+  t.openCubeGame(static_cast<cube::CubeBoard&>(f), cube::CubeBoard::Ostrel);
+  return openedByItsMenuItem<cube::CubeBoard>(f, w);
+}
+shell::Keypad& DesktopHooks<large_square::LargeSquareBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
+  return openedByItsMenuItem<large_square::LargeSquareBoard>(f, w);
+}
+shell::Keypad& DesktopHooks<triangle::TriangleBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
+  return openedByItsMenuItem<triangle::TriangleBoard>(f, w);
+}
+shell::Keypad& DesktopHooks<tesseract::TesseractBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
+  return openedByItsMenuItem<tesseract::TesseractBoard>(f, w);
+}
+// The tesseract's name of its inverse view stands beside its keypad.
+std::vector<const Control*> DesktopHooks<tesseract::TesseractBoard>::readBesideKeypad(Form& f) {
+  return {static_cast<tesseract::TesseractBoard&>(f).inverseViewName.pointer()};
+}
+shell::Keypad& DesktopHooks<tetrahedron::TetrahedronBoard>::openKeypad(DesktopTest& t, Form& f,
+                                                                       desktop::FormWindow& w) {
+  return t.keypadAtTheFirstOstrel(f, w);
+}
+shell::Keypad& DesktopHooks<triangle4d::Triangle4dBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
+  return openedByItsMenuItem<triangle4d::Triangle4dBoard>(f, w);
+}
+shell::Keypad& DesktopHooks<ring::RingBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
+  return openedByItsMenuItem<ring::RingBoard>(f, w);
+}
+shell::Keypad& DesktopHooks<wall::WallBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
+  return openedByItsMenuItem<wall::WallBoard>(f, w);
+}
+
 std::vector<KeypadBoard> DesktopTest::keypadBoards() {
-  return {
-      {"cube", shell::WindowId::cube,
-       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
-         auto& b = static_cast<cube::CubeBoard&>(f);
-         openCubeGame(b, cube::CubeBoard::Ostrel);
-         return openedByItsMenuItem<cube::CubeBoard>(f, w);
-       }},
-      {"large square", shell::WindowId::largeSquare, openedByItsMenuItem<large_square::LargeSquareBoard>},
-      {"triangle", shell::WindowId::triangle, openedByItsMenuItem<triangle::TriangleBoard>},
-      {"tesseract", shell::WindowId::tesseract, openedByItsMenuItem<tesseract::TesseractBoard>},
-      {"tetrahedron", shell::WindowId::tetrahedron,
-       [this](Form& f, desktop::FormWindow& w) -> shell::Keypad& { return keypadAtTheFirstOstrel(f, w); }},
-      {"4D triangle", shell::WindowId::triangle4d, openedByItsMenuItem<triangle4d::Triangle4dBoard>},
-      {"ring", shell::WindowId::ring, openedByItsMenuItem<ring::RingBoard>},
-      {"wall", shell::WindowId::wall, openedByItsMenuItem<wall::WallBoard>},
-  };
+  std::vector<KeypadBoard> boards;
+  for (const BoardInSuite& board : everyBoard())
+    if (board.openKeypad)
+      boards.push_back({board.name, board.id,
+                        [this, open = board.openKeypad](Form& f, desktop::FormWindow& w) -> shell::Keypad& {
+                          return open(*this, f, w);
+                        },
+                        board.readBesideKeypad});
+  return boards;
 }
 
 TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
-  // Texts the player reads beside the keypad, which it must leave in view.
-  const auto readable = [](const KeypadBoard& c, Form& f) {
-    if (c.id != shell::WindowId::tesseract) return std::vector<const Control*>{};
-    return std::vector<const Control*>{static_cast<tesseract::TesseractBoard&>(f).inverseViewName.pointer()};
-  };
   for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
     Form& board = program.window(c.id);
@@ -2529,7 +2772,7 @@ TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
     // "enter" lies beside the digits, not a hand's breadth away.
     const QRect enter = window.widgetFor(*keypad.enterButton)->geometry();
     EXPECT_LT(std::max(0, enter.top() - digits.bottom()), digits.height() / 8);
-    for (const Control* text : readable(c, board)) {
+    for (const Control* text : c.readBeside(board)) {
       const QRect shown(text->absLeft() / 15, text->absTop() / 15, text->width / 15, text->height / 15);
       std::vector<const Control*> over = keys;
       over.push_back(keypad.clearButton.pointer());
@@ -2801,6 +3044,16 @@ void openPanels(Form& form, desktop::FormWindow& window) {
           QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void DesktopHooks<cube::CubeBoard>::pastOpening(DesktopTest& t, Form& f) {
+  t.host.deliver([&] { static_cast<cube::CubeBoard&>(f).endOpeningAnimation(); });
+}
+void DesktopHooks<tetrahedron::TetrahedronBoard>::pastOpening(DesktopTest& t, Form& f) {
+  auto& board = static_cast<tetrahedron::TetrahedronBoard&>(f);
+  t.host.deliver([&] {
+    while (board.openingtick < tetrahedron::TetrahedronBoard::openingTicks) board.showNextOpeningStep();
+  });
+}
+
 // Every board, in every game of its Games menu and every size of board, with
 // its keypad and panels open, before and after a first move: at the design
 // size, at twice it, at the smallest a player can shrink it to and at the
@@ -2817,19 +3070,12 @@ TEST_F(DesktopTest, EveryCaptionLiesWholeInsideItsControlAndItsWindowAtEveryScal
   for (QScreen* screen : screens) {
     host.setScreen(screen);
     const bool large = screen == screens[0];
-    for (const shell::BoardRow& row : app::boards()) {
+    for (const BoardInSuite& row : everyBoard()) {
       Form& form = program.window(row.id);
       host.deliver([&] { rt.show(form); });
       auto& window = windowOf(form);
       // Past the boards' opening animations.
-      if (row.id == shell::WindowId::cube)
-        host.deliver([&] { static_cast<cube::CubeBoard&>(form).endOpeningAnimation(); });
-      if (row.id == shell::WindowId::tetrahedron) {
-        auto& board = static_cast<tetrahedron::TetrahedronBoard&>(form);
-        host.deliver([&] {
-          while (board.openingtick < tetrahedron::TetrahedronBoard::openingTicks) board.showNextOpeningStep();
-        });
-      }
+      if (row.pastOpening) row.pastOpening(*this, form);
       // A game under way locks the Games menu, and a New game that the
       // other side opens is under way at once: each game is chosen after as
       // many New games as it takes, and begun with one.

@@ -6,32 +6,16 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
-
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/boards.h"
-#include "board_checks.h"
 #include "app/program.h"
+#include "board_checks.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
-#include "boards/cube/cube_board.h"
-#include "boards/cube/tables.h"
-#include "boards/house/house_board.h"
-#include "boards/large_square/large_square_board.h"
-#include "boards/square/square_board.h"
-#include "boards/tetrahedron/tetrahedron_board.h"
-#include "boards/tetrahedron/tetrahedron_tables.h"
-#include "boards/wall/wall_board.h"
-#include "boards/ring/ring_board.h"
-#include "boards/ring/ring_tables.h"
-#include "boards/tesseract/tesseract_board.h"
-#include "boards/wall/wall_tables.h"
-#include "boards/wheel/wheel_board.h"
-#include "boards/triangle/triangle_board.h"
-#include "boards/triangle4d/triangle4d_board.h"
-#include "boards/triangle4d/triangle4d_tables.h"
 
 namespace {
 
@@ -118,12 +102,18 @@ class MonkeyRun : public ::testing::TestWithParam<unsigned> {};
 // The soak's seeds, which go round every board.
 constexpr unsigned soakSeeds = 100000;
 
+// The board the program opens on, past its title.
+constexpr shell::WindowId firstBoard = shell::WindowId::cube;
+
 struct Start {
   std::optional<shell::WindowId> window;
   std::optional<int> wall;
 };
+// Where a run starts: each board's row names its seeds
+// (board_checks::BoardChecks), and a board with walls builds each of them in
+// turn. A run on the board the program opens on stays where it opened. One
+// board is open at a time, as in the program.
 Start startOf(unsigned seed) {
-  using shell::WindowId;
   if (seed >= soakSeeds) {
     const auto boards = app::boards();
     const shell::BoardRow& board = boards[seed % boards.size()];
@@ -131,20 +121,41 @@ Start startOf(unsigned seed) {
     return {board.id,
             walls ? std::optional<int>(static_cast<int>(seed / 7 % static_cast<unsigned>(walls)) + 1) : std::nullopt};
   }
-  if (seed <= 24) return {seed % 2 ? std::optional(WindowId::square) : std::nullopt, {}};
-  if (seed <= 36) return {WindowId::house, {}};
-  if (seed <= 48) return {WindowId::wheel, {}};
-  if (seed <= 60) return {WindowId::triangle, {}};
-  if (seed > 100 && seed <= 112) return {WindowId::wall, static_cast<int>(seed % 3) + 1};
-  if (seed > 200 && seed <= 212) return {WindowId::largeSquare, {}};
-  if (seed >= 301 && seed <= 312) return {WindowId::tesseract, {}};
-  if (seed >= 401 && seed <= 412) return {WindowId::tetrahedron, {}};
-  if (seed >= 501 && seed <= 512) return {WindowId::triangle4d, {}};
-  if (seed >= 601 && seed <= 612) return {WindowId::ring, {}};
+  for (const board_checks::BoardUnderTest& board : board_checks::boardsUnderTest()) {
+    if (!board.monkeySeeds.holds(seed)) continue;
+    if (board.id == firstBoard) return {};
+    const int walls = shell::findBoard(app::boards(), board.id)->walls();
+    return {board.id,
+            walls ? std::optional<int>(static_cast<int>(seed % static_cast<unsigned>(walls)) + 1) : std::nullopt};
+  }
   return {};
 }
 
-// Every open board's own invariants.
+// Every board's runs, in the order of their seeds.
+std::vector<unsigned> monkeySeeds() {
+  std::set<unsigned> seeds;
+  for (const board_checks::BoardUnderTest& board : board_checks::boardsUnderTest())
+    for (unsigned seed = board.monkeySeeds.first; seed <= board.monkeySeeds.last; seed += board.monkeySeeds.step)
+      seeds.insert(seed);
+  return {seeds.begin(), seeds.end()};
+}
+
+// A run is named for the board it starts on and its seed.
+std::string runName(const ::testing::TestParamInfo<unsigned>& run) {
+  const Start start = startOf(run.param);
+  return std::string(shell::findBoard(app::boards(), start.window.value_or(firstBoard))->name) + "_" +
+         std::to_string(run.param);
+}
+
+// Every seed starts on one board, so the table of boards names every run once.
+TEST(MonkeySeeds, EveryRunStartsOnOneBoard) {
+  for (const unsigned seed : monkeySeeds()) {
+    std::vector<std::string> boards;
+    for (const board_checks::BoardUnderTest& board : board_checks::boardsUnderTest())
+      if (board.monkeySeeds.holds(seed)) boards.emplace_back(shell::findBoard(app::boards(), board.id)->name);
+    EXPECT_EQ(boards.size(), 1u) << "seed " << seed << " starts on " << ::testing::PrintToString(boards);
+  }
+}
 
 int fromEnvironment(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -177,43 +188,13 @@ void runMonkey(unsigned seed, int steps) {
       rt.enter([&] { program.switchgame(program.window(shell::WindowId::cube), *start.window, start.wall); });
       ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(*start.window)});
     }
-    // The tetrahedron's runs begin past its twelve-second opening.
-    if (start.window == shell::WindowId::tetrahedron) host.runFor(12000);
-    // Random clicks seldom finish a claim game before New game: half the
-    // triangle runs first play one to its end at Mini size, checked claim
-    // by claim, and go on from the finished board.
-    if (seed > 54 && seed <= 60 && step == 0) {
-      auto& triangleBoard = static_cast<triangle::TriangleBoard&>(program.window(shell::WindowId::triangle));
-      rt.chooseMenu(triangleBoard.sizeItems[triangle::Mini]);
-      for (int cell = 1; cell <= triangle::cells; ++cell)
-        if (triangleBoard.circleInPlay(cell) && triangleBoard.celltaken[cell] == 0) {
-          rt.click(triangleBoard, triangleBoard.circles[cell].left + triangleBoard.circles[cell].width / 2,
-                   triangleBoard.circles[cell].top + triangleBoard.circles[cell].height / 2);
-          board_checks::checkTriangleBoard(triangleBoard);
-          if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " claim " << cell;
-        }
-      ASSERT_EQ(triangleBoard.gameover, 1);
-    }
-    // Random clicks seldom finish a Thwonk-move game on the full
-    // tetrahedron: half its runs first play one to its end, every free
-    // triangle in order (two players, then against the computer), checked
-    // claim by claim and at every pause, and go on from the finished board.
-    if (seed > 406 && seed <= 412 && step == 0) {
-      auto& tetrahedronBoard =
-          static_cast<tetrahedron::TetrahedronBoard&>(program.window(shell::WindowId::tetrahedron));
-      if (seed % 2 == 0) rt.chooseMenu(tetrahedronBoard.playerItems[1]);
-      rt.chooseMenu(tetrahedronBoard.boardSizeItems[2]);
-      rt.chooseMenu(tetrahedronBoard.gameItems[tetrahedron::TetrahedronBoard::ThwonkMoveFull]);
-      if (seed % 3 == 0) rt.chooseMenu(*tetrahedronBoard.hideMovesItem);
-      for (int place = 1; place <= tetrahedronBoard.boardCells() && !tetrahedronBoard.gameOver(); ++place) {
-        if (tetrahedronBoard.celltaken[place] != 0) continue;
-        const Label& area = tetrahedronBoard.circleClickAreas[place];
-        rt.click(tetrahedronBoard, area.left + area.width / 2, area.top + area.height / 2);
-        ASSERT_EQ(pauseFault, "") << "seed " << seed << " claim " << place;
-        board_checks::checkProgram(rt, program);
-        if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " claim " << place;
+    // What the board plays first, where its runs open with a game.
+    if (start.window) {
+      const board_checks::BoardUnderTest& board = board_checks::boardUnderTest(*start.window);
+      if (board.monkeyOpening) {
+        board.monkeyOpening(program.window(*start.window), {rt, host, program, seed, step == 0, pauseFault});
+        if (::testing::Test::HasFatalFailure()) return;
       }
-      ASSERT_TRUE(tetrahedronBoard.gameOver()) << "seed " << seed;
     }
     for (; step < steps && !rt.ended(); ++step) {
       monkey.poke(rt, host);
@@ -240,12 +221,6 @@ TEST(MonkeySoak, RunsAsLongAsTheEnvironmentAsks) {
   for (int i = 0; i < seeds && !HasFatalFailure(); ++i) runMonkey(first + static_cast<unsigned>(i), steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::Range(1u, 61u));
-INSTANTIATE_TEST_SUITE_P(WallSeeds, MonkeyRun, ::testing::Range(101u, 113u));
-INSTANTIATE_TEST_SUITE_P(LargeSquareSeeds, MonkeyRun, ::testing::Range(201u, 213u));
-INSTANTIATE_TEST_SUITE_P(TesseractSeeds, MonkeyRun, ::testing::Range(301u, 313u));
-INSTANTIATE_TEST_SUITE_P(TetrahedronSeeds, MonkeyRun, ::testing::Range(401u, 413u));
-INSTANTIATE_TEST_SUITE_P(Triangle4dSeeds, MonkeyRun, ::testing::Range(501u, 513u));
-INSTANTIATE_TEST_SUITE_P(RingSeeds, MonkeyRun, ::testing::Range(601u, 613u));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyRun, ::testing::ValuesIn(monkeySeeds()), runName);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boards.h"
 #include "board_session.h"
 #include "boards/ring/ring_board.h"
 #include "boards/ring/ring_drawing.h"
@@ -832,8 +833,9 @@ TEST(RingWindow, TheAddressPadEditsTheAddressBox) {
 }
 
 TEST(RingWindow, EveryBoardsOtherGamesOpensIt) {
-  for (auto from : {shell::WindowId::square, shell::WindowId::triangle, shell::WindowId::house, shell::WindowId::wheel,
-                    shell::WindowId::cube, shell::WindowId::wall}) {
+  for (const shell::BoardRow& row : app::boards()) {
+    const shell::WindowId from = row.id;
+    if (from == shell::WindowId::ring) continue;
     HeadlessHost host;
     Runtime rt{host, app::programTitle};
     app::Program program{rt};

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "app/boards.h"
 #include "boards/tetrahedron/tetrahedron_tables.h"
 #include "network_panel_expectations.h"
 #include "shell/palette.h"
@@ -211,8 +212,9 @@ TEST_F(TetrahedronFixture, OtherGamesReachEveryBoardAndTheWallsWithTheirSizes) {
 }
 
 TEST_F(TetrahedronFixture, EveryBoardsOtherGamesReachTheTetrahedron) {
-  for (auto id : {shell::WindowId::square, shell::WindowId::triangle, shell::WindowId::house, shell::WindowId::wheel,
-                  shell::WindowId::cube, shell::WindowId::wall}) {
+  for (const shell::BoardRow& row : app::boards()) {
+    const shell::WindowId id = row.id;
+    if (id == shell::WindowId::tetrahedron) continue;
     rt.enter([&] { program.switchgame(board, id); });
     forms::Form& other = program.window(id);
     forms::MenuItem* item = nullptr;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/boards.h"
 #include "app/program.h"
 #include "boards/triangle4d/triangle4d_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
@@ -1053,8 +1054,9 @@ TEST_F(Triangle4dFixture, NetworkItemsAnswerAndChangeNothing) {
 }
 
 TEST(Triangle4dWindow, OpensFromEveryBoardsOtherGames) {
-  for (const auto from : {shell::WindowId::square, shell::WindowId::triangle, shell::WindowId::house,
-                          shell::WindowId::wheel, shell::WindowId::cube, shell::WindowId::wall}) {
+  for (const shell::BoardRow& row : app::boards()) {
+    const shell::WindowId from = row.id;
+    if (from == shell::WindowId::triangle4d) continue;
     HeadlessHost host;
     Runtime rt{host, app::programTitle};
     app::Program program{rt};

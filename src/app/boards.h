@@ -1,7 +1,8 @@
 // The table of boards: the one place a board is registered. A board joins
-// the program with its folder under src/boards/ and its row here; the
-// program's switch, the Other Games menus, the developer tools and the
-// tests' lists of boards all read this table.
+// the program with its folder under src/boards/ and its row, written with
+// its class in app/board_table.h; the program's switch, the Other Games
+// menus, the developer tools and the tests' lists of boards all read this
+// table.
 #pragma once
 
 #include <span>
