@@ -90,11 +90,15 @@ struct KeypadBoard {
 
 template <class Board>
 struct DesktopHooks;
+template <class Board>
+struct DesktopExtraHooks;
 
 class DesktopTest : public ::testing::Test {
  protected:
   template <class Board>
   friend struct DesktopHooks;
+  template <class Board>
+  friend struct DesktopExtraHooks;
 
   // Every board with a keypad, opened as a player opens it.
   std::vector<KeypadBoard> keypadBoards();
@@ -199,104 +203,39 @@ struct LineNumbersCase {
 using GridNumbersCheck = std::function<void(const Form&, const std::vector<Label*>&, const QString&)>;
 
 // What each board brings to this suite beside its row in the table of boards,
-// one specialisation per board class:
-//   static constexpr const char* resultsTab: what the board writes between
-//     two columns of its results list;
-//   static TextsCase texts(DesktopTest&): a two-player game of it, for the
-//     texts the player reads;
-//   where its class holds a keypad, how a player opens it there and what the
-//     numbers over its circles and beside its lines look like:
-//     static shell::Keypad& openKeypad(DesktopTest&, Form&, desktop::FormWindow&),
-//     static void gridNumbers(DesktopTest&, const GridNumbersCheck&),
-//     static std::vector<LineNumbersCase> lineNumbers(DesktopTest&);
-//   optionally static void pastOpening(DesktopTest&, Form&), where the board
-//     opens with an animation, and static std::vector<const Control*>
-//     readBesideKeypad(Form&), texts the open keypad must leave in view.
-// A row whose class lacks one does not build (everyBoard() below).
+// as specialisations of DesktopHooks<Board>'s members written beside the
+// tests that use them: resultsTab, what the board writes between two columns
+// of its results list; texts(), a two-player game of it, for the texts the
+// player reads; and where its class holds a keypad, gridNumbers() and
+// lineNumbers(), what the numbers over its circles and beside its lines look
+// like, and openKeypad() where a player opens it otherwise than by its menu
+// item. A row whose board lacks one does not build: the compiler names the
+// member "used but never defined" with the board. DesktopExtraHooks<Board> holds what
+// only some boards need: pastOpening(), where the board opens with an
+// animation, and readBesideKeypad(), texts the open keypad must leave in view.
 template <class Board>
-struct DesktopHooks {};
-
-template <>
-struct DesktopHooks<square::SquareBoard> {
-  static constexpr const char* resultsTab = "\t";
+struct DesktopHooks {
+  static const char* const resultsTab;
   static TextsCase texts(DesktopTest& t);
-};
-template <>
-struct DesktopHooks<house::HouseBoard> {
-  static constexpr const char* resultsTab = "\t";
-  static TextsCase texts(DesktopTest& t);
-};
-template <>
-struct DesktopHooks<wheel::WheelBoard> {
-  static constexpr const char* resultsTab = "\t";
-  static TextsCase texts(DesktopTest& t);
-};
-template <>
-struct DesktopHooks<triangle::TriangleBoard> {
-  static constexpr const char* resultsTab = "\t";
-  static TextsCase texts(DesktopTest& t);
+  // Opened by its menu item unless the board says otherwise.
   static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
   static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
   static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
 };
+// The hooks a board brings only where it needs them.
+template <class Board>
+struct DesktopExtraHooks {};
 template <>
-struct DesktopHooks<large_square::LargeSquareBoard> {
-  static constexpr const char* resultsTab = "\t";
-  static TextsCase texts(DesktopTest& t);
-  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
-  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
-  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
-};
-template <>
-struct DesktopHooks<cube::CubeBoard> {
-  static constexpr const char* resultsTab = "\t\t";
-  static TextsCase texts(DesktopTest& t);
-  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
-  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
-  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+struct DesktopExtraHooks<cube::CubeBoard> {
   static void pastOpening(DesktopTest& t, Form& f);
 };
 template <>
-struct DesktopHooks<wall::WallBoard> {
-  static constexpr const char* resultsTab = "\t\t";
-  static TextsCase texts(DesktopTest& t);
-  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
-  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
-  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
-};
-template <>
-struct DesktopHooks<tetrahedron::TetrahedronBoard> {
-  static constexpr const char* resultsTab = "\t\t";
-  static TextsCase texts(DesktopTest& t);
-  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
-  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
-  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+struct DesktopExtraHooks<tetrahedron::TetrahedronBoard> {
   static void pastOpening(DesktopTest& t, Form& f);
 };
 template <>
-struct DesktopHooks<tesseract::TesseractBoard> {
-  static constexpr const char* resultsTab = "\t\t";
-  static TextsCase texts(DesktopTest& t);
-  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
-  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
-  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+struct DesktopExtraHooks<tesseract::TesseractBoard> {
   static std::vector<const Control*> readBesideKeypad(Form& f);
-};
-template <>
-struct DesktopHooks<triangle4d::Triangle4dBoard> {
-  static constexpr const char* resultsTab = "\t";
-  static TextsCase texts(DesktopTest& t);
-  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
-  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
-  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
-};
-template <>
-struct DesktopHooks<ring::RingBoard> {
-  static constexpr const char* resultsTab = "\t";
-  static TextsCase texts(DesktopTest& t);
-  static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
-  static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
-  static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
 };
 
 template <class Board>
@@ -323,31 +262,17 @@ std::vector<BoardInSuite> everyBoard() {
   std::vector<BoardInSuite> boards;
   app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
     using Hooks = DesktopHooks<Board>;
-    static_assert(
-        requires { std::string(Hooks::resultsTab); },
-        "a board's row needs DesktopHooks<Board>::resultsTab in tests/desktop_test.cpp");
-    static_assert(
-        requires(DesktopTest & t) { Hooks::texts(t); },
-        "a board's row needs DesktopHooks<Board>::texts in tests/desktop_test.cpp");
+    using Extras = DesktopExtraHooks<Board>;
     BoardInSuite board{id, shell::findBoard(app::boards(), id)->name, Hooks::resultsTab, Hooks::texts};
-    if constexpr (requires(DesktopTest & t, Form & f) { Hooks::pastOpening(t, f); })
-      board.pastOpening = Hooks::pastOpening;
+    if constexpr (requires(DesktopTest & t, Form & f) { Extras::pastOpening(t, f); })
+      board.pastOpening = Extras::pastOpening;
     if constexpr (HasKeypad<Board>) {
-      static_assert(
-          requires(DesktopTest & t, Form & f, desktop::FormWindow & w) { Hooks::openKeypad(t, f, w); },
-          "a board with a keypad needs DesktopHooks<Board>::openKeypad in tests/desktop_test.cpp");
-      static_assert(
-          requires(DesktopTest & t, const GridNumbersCheck& check) { Hooks::gridNumbers(t, check); },
-          "a board with a keypad needs DesktopHooks<Board>::gridNumbers in tests/desktop_test.cpp");
-      static_assert(
-          requires(DesktopTest & t) { Hooks::lineNumbers(t); },
-          "a board with a keypad needs DesktopHooks<Board>::lineNumbers in tests/desktop_test.cpp");
       board.openKeypad = Hooks::openKeypad;
       board.gridNumbers = Hooks::gridNumbers;
       board.lineNumbers = Hooks::lineNumbers;
       board.readBesideKeypad = [](Form&) { return std::vector<const Control*>{}; };
-      if constexpr (requires(Form & f) { Hooks::readBesideKeypad(f); })
-        board.readBesideKeypad = Hooks::readBesideKeypad;
+      if constexpr (requires(Form & f) { Extras::readBesideKeypad(f); })
+        board.readBesideKeypad = Extras::readBesideKeypad;
     }
     boards.push_back(std::move(board));
   });
@@ -2144,11 +2069,17 @@ std::function<bool(Form&, int)> claimWhereFree(std::function<bool(const Board&, 
   };
 }
 
+template <>
+const char* const DesktopHooks<square::SquareBoard>::resultsTab = "\t";
+template <>
 TextsCase DesktopHooks<square::SquareBoard>::texts(DesktopTest&) {
   return {twoPlayersNewGame<square::SquareBoard>(square::SquareBoard::Thwonk), playTextsOf<square::SquareBoard>,
           square::cells, claimWhereFree<square::SquareBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })};
 }
 
+template <>
+const char* const DesktopHooks<house::HouseBoard>::resultsTab = "\t";
+template <>
 TextsCase DesktopHooks<house::HouseBoard>::texts(DesktopTest&) {
   return {[](Form& f, desktop::FormWindow& w) {
             auto& b = static_cast<house::HouseBoard&>(f);
@@ -2190,11 +2121,17 @@ TextsCase DesktopHooks<house::HouseBoard>::texts(DesktopTest&) {
           }};
 }
 
+template <>
+const char* const DesktopHooks<wheel::WheelBoard>::resultsTab = "\t";
+template <>
 TextsCase DesktopHooks<wheel::WheelBoard>::texts(DesktopTest&) {
   return {twoPlayersNewGame<wheel::WheelBoard>(wheel::WheelBoard::Thwonk), playTextsOf<wheel::WheelBoard>, wheel::cells,
           claimWhereFree<wheel::WheelBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })};
 }
 
+template <>
+const char* const DesktopHooks<triangle::TriangleBoard>::resultsTab = "\t";
+template <>
 TextsCase DesktopHooks<triangle::TriangleBoard>::texts(DesktopTest&) {
   return {[](Form& f, desktop::FormWindow& w) {
             auto& b = static_cast<triangle::TriangleBoard&>(f);
@@ -2207,6 +2144,9 @@ TextsCase DesktopHooks<triangle::TriangleBoard>::texts(DesktopTest&) {
               [](const auto& b, int c) { return b.circleInPlay(c) && b.celltaken[c] == 0; })};
 }
 
+template <>
+const char* const DesktopHooks<large_square::LargeSquareBoard>::resultsTab = "\t";
+template <>
 TextsCase DesktopHooks<large_square::LargeSquareBoard>::texts(DesktopTest&) {
   return {[](Form& f, desktop::FormWindow& w) {
             auto& b = static_cast<large_square::LargeSquareBoard&>(f);
@@ -2219,6 +2159,9 @@ TextsCase DesktopHooks<large_square::LargeSquareBoard>::texts(DesktopTest&) {
           claimWhereFree<large_square::LargeSquareBoard>([](const auto& b, int c) { return b.celltaken[c] == 0; })};
 }
 
+template <>
+const char* const DesktopHooks<cube::CubeBoard>::resultsTab = "\t\t";
+template <>
 TextsCase DesktopHooks<cube::CubeBoard>::texts(DesktopTest& t) {
   return {[&t](Form& f, desktop::FormWindow&) {
             t.openCubeGame(static_cast<cube::CubeBoard&>(f), cube::CubeBoard::ThwonkClassic);
@@ -2228,11 +2171,17 @@ TextsCase DesktopHooks<cube::CubeBoard>::texts(DesktopTest& t) {
           })};
 }
 
+template <>
+const char* const DesktopHooks<ring::RingBoard>::resultsTab = "\t";
+template <>
 TextsCase DesktopHooks<ring::RingBoard>::texts(DesktopTest&) {
   return {twoPlayersNewGame<ring::RingBoard>(ring::RingBoard::ThwonkClassic), playTextsOf<ring::RingBoard>,
           ring::squares, claimWhereFree<ring::RingBoard>([](const auto& b, int s) { return b.celltaken[s] == 0; })};
 }
 
+template <>
+const char* const DesktopHooks<tesseract::TesseractBoard>::resultsTab = "\t\t";
+template <>
 TextsCase DesktopHooks<tesseract::TesseractBoard>::texts(DesktopTest&) {
   return {twoPlayersNewGame<tesseract::TesseractBoard>(tesseract::TesseractBoard::ThwonkClassic),
           playTextsOf<tesseract::TesseractBoard>, 24,
@@ -2241,6 +2190,9 @@ TextsCase DesktopHooks<tesseract::TesseractBoard>::texts(DesktopTest&) {
           })};
 }
 
+template <>
+const char* const DesktopHooks<tetrahedron::TetrahedronBoard>::resultsTab = "\t\t";
+template <>
 TextsCase DesktopHooks<tetrahedron::TetrahedronBoard>::texts(DesktopTest& t) {
   return {[&t](Form& f, desktop::FormWindow& w) {
             auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
@@ -2257,6 +2209,9 @@ TextsCase DesktopHooks<tetrahedron::TetrahedronBoard>::texts(DesktopTest& t) {
           })};
 }
 
+template <>
+const char* const DesktopHooks<triangle4d::Triangle4dBoard>::resultsTab = "\t";
+template <>
 TextsCase DesktopHooks<triangle4d::Triangle4dBoard>::texts(DesktopTest&) {
   return {[](Form& f, desktop::FormWindow& w) {
             auto& b = static_cast<triangle4d::Triangle4dBoard&>(f);
@@ -2270,6 +2225,9 @@ TextsCase DesktopHooks<triangle4d::Triangle4dBoard>::texts(DesktopTest&) {
           })};
 }
 
+template <>
+const char* const DesktopHooks<wall::WallBoard>::resultsTab = "\t\t";
+template <>
 TextsCase DesktopHooks<wall::WallBoard>::texts(DesktopTest&) {
   return {twoPlayersNewGame<wall::WallBoard>(wall::WallBoard::ThwonkClassic), playTextsOf<wall::WallBoard>, wall::boxes,
           claimWhereFree<wall::WallBoard>([](const auto& b, int box) { return b.celltaken[box] == 0; })};
@@ -2328,6 +2286,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
 
 namespace {
 
+template <>
 void DesktopHooks<cube::CubeBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
   auto& cubeBoard = static_cast<cube::CubeBoard&>(t.program.window(shell::WindowId::cube));
   auto& cubeWindow = t.openCubeGame(cubeBoard, cube::CubeBoard::ThwonkClassic);
@@ -2344,6 +2303,7 @@ void DesktopHooks<cube::CubeBoard>::gridNumbers(DesktopTest& t, const GridNumber
   check(cubeBoard, allOf(cubeBoard.circles), "cube-grid-chosen.png");
 }
 
+template <>
 void DesktopHooks<tetrahedron::TetrahedronBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
   auto& tetra = static_cast<tetrahedron::TetrahedronBoard&>(t.program.window(shell::WindowId::tetrahedron));
   t.host.deliver([&] { t.rt.show(tetra); });
@@ -2360,6 +2320,7 @@ void DesktopHooks<tetrahedron::TetrahedronBoard>::gridNumbers(DesktopTest& t, co
   }
 }
 
+template <>
 void DesktopHooks<triangle4d::Triangle4dBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
   auto& t4 = static_cast<triangle4d::Triangle4dBoard&>(t.program.window(shell::WindowId::triangle4d));
   t.host.deliver([&] { t.rt.show(t4); });
@@ -2369,6 +2330,7 @@ void DesktopHooks<triangle4d::Triangle4dBoard>::gridNumbers(DesktopTest& t, cons
   check(t4, allOf(t4.circleClickAreas), "triangle4d-grid.png");
 }
 
+template <>
 void DesktopHooks<ring::RingBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
   auto& ringBoard = static_cast<ring::RingBoard&>(t.program.window(shell::WindowId::ring));
   t.host.deliver([&] { t.rt.show(ringBoard); });
@@ -2378,6 +2340,7 @@ void DesktopHooks<ring::RingBoard>::gridNumbers(DesktopTest& t, const GridNumber
   check(ringBoard, allOf(ringBoard.circles), "ring-grid.png");
 }
 
+template <>
 void DesktopHooks<large_square::LargeSquareBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
   auto& large = static_cast<large_square::LargeSquareBoard&>(t.program.window(shell::WindowId::largeSquare));
   t.host.deliver([&] { t.rt.show(large); });
@@ -2385,6 +2348,7 @@ void DesktopHooks<large_square::LargeSquareBoard>::gridNumbers(DesktopTest& t, c
   check(large, allOf(large.circleClickAreas), "large-square-grid.png");
 }
 
+template <>
 void DesktopHooks<triangle::TriangleBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
   auto& tri = static_cast<triangle::TriangleBoard&>(t.program.window(shell::WindowId::triangle));
   t.host.deliver([&] { t.rt.show(tri); });
@@ -2392,6 +2356,7 @@ void DesktopHooks<triangle::TriangleBoard>::gridNumbers(DesktopTest& t, const Gr
   check(tri, allOf(tri.circleClickAreas), "triangle-grid.png");
 }
 
+template <>
 void DesktopHooks<tesseract::TesseractBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
   auto& tess = static_cast<tesseract::TesseractBoard&>(t.program.window(shell::WindowId::tesseract));
   t.host.deliver([&] { t.rt.show(tess); });
@@ -2400,6 +2365,7 @@ void DesktopHooks<tesseract::TesseractBoard>::gridNumbers(DesktopTest& t, const 
   check(tess, allOf(tess.circleClickAreas), "tesseract-grid.png");
 }
 
+template <>
 void DesktopHooks<wall::WallBoard>::gridNumbers(DesktopTest& t, const GridNumbersCheck& check) {
   auto& wallBoard = static_cast<wall::WallBoard&>(t.program.window(shell::WindowId::wall));
   t.host.deliver([&] { t.rt.show(wallBoard); });
@@ -2545,6 +2511,7 @@ void expectStrokeMiddlesBare(const Form& board, const std::vector<NumberInk>& in
   }
 }
 
+template <>
 std::vector<LineNumbersCase> DesktopHooks<tetrahedron::TetrahedronBoard>::lineNumbers(DesktopTest& t) {
   using Tetrahedron = tetrahedron::TetrahedronBoard;
   auto tetrahedronGame = [&t](int game) {
@@ -2567,6 +2534,7 @@ std::vector<LineNumbersCase> DesktopHooks<tetrahedron::TetrahedronBoard>::lineNu
            turnTetrahedron}};
 }
 
+template <>
 std::vector<LineNumbersCase> DesktopHooks<cube::CubeBoard>::lineNumbers(DesktopTest& t) {
   using Cube = cube::CubeBoard;
   auto cubeGame = [&t](int game) {
@@ -2592,6 +2560,7 @@ std::vector<LineNumbersCase> DesktopHooks<cube::CubeBoard>::lineNumbers(DesktopT
            numbersOf<Cube>}};
 }
 
+template <>
 std::vector<LineNumbersCase> DesktopHooks<ring::RingBoard>::lineNumbers(DesktopTest&) {
   using Ring = ring::RingBoard;
   return {{"ring", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Ring>(f, w, Ring::Ostrel); }, numbersOf<Ring>},
@@ -2599,6 +2568,7 @@ std::vector<LineNumbersCase> DesktopHooks<ring::RingBoard>::lineNumbers(DesktopT
            numbersOf<Ring>}};
 }
 
+template <>
 std::vector<LineNumbersCase> DesktopHooks<tesseract::TesseractBoard>::lineNumbers(DesktopTest&) {
   using Tesseract = tesseract::TesseractBoard;
   auto turnTesseract = [](Form& f, desktop::FormWindow& w) {
@@ -2611,6 +2581,7 @@ std::vector<LineNumbersCase> DesktopHooks<tesseract::TesseractBoard>::lineNumber
            numbersOf<Tesseract>, tesseract::views, turnTesseract}};
 }
 
+template <>
 std::vector<LineNumbersCase> DesktopHooks<triangle4d::Triangle4dBoard>::lineNumbers(DesktopTest&) {
   using Triangle4d = triangle4d::Triangle4dBoard;
   return {{"4D triangle", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle4d>(f, w, Triangle4d::Ostrel); },
@@ -2620,6 +2591,7 @@ std::vector<LineNumbersCase> DesktopHooks<triangle4d::Triangle4dBoard>::lineNumb
            numbersOf<Triangle4d>}};
 }
 
+template <>
 std::vector<LineNumbersCase> DesktopHooks<large_square::LargeSquareBoard>::lineNumbers(DesktopTest&) {
   using LargeSquare = large_square::LargeSquareBoard;
   return {
@@ -2630,6 +2602,7 @@ std::vector<LineNumbersCase> DesktopHooks<large_square::LargeSquareBoard>::lineN
        numbersOf<LargeSquare>}};
 }
 
+template <>
 std::vector<LineNumbersCase> DesktopHooks<triangle::TriangleBoard>::lineNumbers(DesktopTest&) {
   using Triangle = triangle::TriangleBoard;
   return {{"triangle", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Triangle>(f, w, Triangle::Ostrel); },
@@ -2638,6 +2611,7 @@ std::vector<LineNumbersCase> DesktopHooks<triangle::TriangleBoard>::lineNumbers(
            numbersOf<Triangle>}};
 }
 
+template <>
 std::vector<LineNumbersCase> DesktopHooks<wall::WallBoard>::lineNumbers(DesktopTest&) {
   return {{"wall",
            [](Form& f, desktop::FormWindow& w) { gameWithGrid<wall::WallBoard>(f, w, wall::WallBoard::ThwonkClassic); },
@@ -2706,35 +2680,23 @@ shell::Keypad& openedByItsMenuItem(Form& form, desktop::FormWindow& window) {
   return board.keypad;
 }
 
+template <class Board>
+shell::Keypad& DesktopHooks<Board>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
+  return openedByItsMenuItem<Board>(f, w);
+}
+template <>
 shell::Keypad& DesktopHooks<cube::CubeBoard>::openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w) {
   t.openCubeGame(static_cast<cube::CubeBoard&>(f), cube::CubeBoard::Ostrel);
   return openedByItsMenuItem<cube::CubeBoard>(f, w);
 }
-shell::Keypad& DesktopHooks<large_square::LargeSquareBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
-  return openedByItsMenuItem<large_square::LargeSquareBoard>(f, w);
-}
-shell::Keypad& DesktopHooks<triangle::TriangleBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
-  return openedByItsMenuItem<triangle::TriangleBoard>(f, w);
-}
-shell::Keypad& DesktopHooks<tesseract::TesseractBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
-  return openedByItsMenuItem<tesseract::TesseractBoard>(f, w);
-}
 // The tesseract's name of its inverse view stands beside its keypad.
-std::vector<const Control*> DesktopHooks<tesseract::TesseractBoard>::readBesideKeypad(Form& f) {
+std::vector<const Control*> DesktopExtraHooks<tesseract::TesseractBoard>::readBesideKeypad(Form& f) {
   return {static_cast<tesseract::TesseractBoard&>(f).inverseViewName.pointer()};
 }
+template <>
 shell::Keypad& DesktopHooks<tetrahedron::TetrahedronBoard>::openKeypad(DesktopTest& t, Form& f,
                                                                        desktop::FormWindow& w) {
   return t.keypadAtTheFirstOstrel(f, w);
-}
-shell::Keypad& DesktopHooks<triangle4d::Triangle4dBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
-  return openedByItsMenuItem<triangle4d::Triangle4dBoard>(f, w);
-}
-shell::Keypad& DesktopHooks<ring::RingBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
-  return openedByItsMenuItem<ring::RingBoard>(f, w);
-}
-shell::Keypad& DesktopHooks<wall::WallBoard>::openKeypad(DesktopTest&, Form& f, desktop::FormWindow& w) {
-  return openedByItsMenuItem<wall::WallBoard>(f, w);
 }
 
 std::vector<KeypadBoard> DesktopTest::keypadBoards() {
@@ -3044,10 +3006,10 @@ void openPanels(Form& form, desktop::FormWindow& window) {
           QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void DesktopHooks<cube::CubeBoard>::pastOpening(DesktopTest& t, Form& f) {
+void DesktopExtraHooks<cube::CubeBoard>::pastOpening(DesktopTest& t, Form& f) {
   t.host.deliver([&] { static_cast<cube::CubeBoard&>(f).endOpeningAnimation(); });
 }
-void DesktopHooks<tetrahedron::TetrahedronBoard>::pastOpening(DesktopTest& t, Form& f) {
+void DesktopExtraHooks<tetrahedron::TetrahedronBoard>::pastOpening(DesktopTest& t, Form& f) {
   auto& board = static_cast<tetrahedron::TetrahedronBoard&>(f);
   t.host.deliver([&] {
     while (board.openingtick < tetrahedron::TetrahedronBoard::openingTicks) board.showNextOpeningStep();
