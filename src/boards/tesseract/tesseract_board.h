@@ -259,6 +259,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   shell::Scoreboard scoreboard();
   void openScorePanel();
   void recordEdge(int edge, int owner);
+  void takeEdge(int edge, int position, forms::Colour colour, int owner, bool byNumber);
   void showEveryCube();
   void flashPositions(const std::vector<int>& positions, int square);
   void showComputerEdge(int edge);

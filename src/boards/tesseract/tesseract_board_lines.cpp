@@ -69,6 +69,18 @@ void TesseractBoard::recordEdge(int edge, int owner) {
   shell::recordSides(shell::Figures{cubeline, cubeedgeowner, cubescored}, edge, owner);
 }
 
+// The mover's edge at `position`: its guide line shows solid (for a moment
+// first on the move-number route), and the edge is recorded as theirs and
+// named the last move.
+void TesseractBoard::takeEdge(int edge, int position, forms::Colour colour, int owner, bool byNumber) {
+  guideLines[position].borderStyle = LineStyle::Solid;
+  guideLines[position].borderWidth = 2;
+  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  linestate[edge] = static_cast<std::int32_t>(colour);
+  lastMoveOf(edge);
+  recordEdge(edge, owner);
+}
+
 void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   lockMenus();
   if (busy == 1 || claimGame()) return;
@@ -90,12 +102,7 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   const int owner = shell::ownerValue(turn);
   markPosition(position, colour);
-  guideLines[position].borderStyle = LineStyle::Solid;
-  guideLines[position].borderWidth = 2;
-  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
-  linestate[edge] = static_cast<std::int32_t>(colour);
-  lastMoveOf(edge);
-  recordEdge(edge, owner);
+  takeEdge(edge, position, colour, owner, byNumber);
   // The edge is drawn from here on, through the pause that shows it too.
   showMovesLeft();
   markPosition(position, colour);
@@ -136,12 +143,7 @@ void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
   const int position = locate(edge);
   const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   const int owner = shell::ownerValue(turn);
-  guideLines[position].borderStyle = LineStyle::Solid;
-  guideLines[position].borderWidth = 2;
-  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
-  linestate[edge] = static_cast<std::int32_t>(colour);
-  lastMoveOf(edge);
-  recordEdge(edge, owner);
+  takeEdge(edge, position, colour, owner, byNumber);
   markPosition(position, colour);
   // Line Thwonk takes the overlays only; its cube lines stay thin.
   for (const CubeLine& l : positionlines(position))
