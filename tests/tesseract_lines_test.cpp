@@ -414,6 +414,24 @@ TEST_F(TesseractLines, AMoveThatHandsOverRestartsTheClock) {
 
 // ---- Line Thwonk ------------------------------------------------------------------------
 
+// The clock times the person's Line Thwonk moves as it times the other
+// games': it runs once the computer has opened or answered, and stops while
+// a move is made.
+TEST_F(TesseractLines, InLineThwonkTheClockRunsWhileThePersonIsToMove) {
+  rt.chooseMenu(board.suddenDeath.items[5]);  // 30 seconds
+  game(TesseractBoard::LineThwonk);
+  host.scriptRandom({0.0, 0.0});
+  newGame();  // Red opens
+  EXPECT_TRUE(board.suddenDeath.running());
+  host.after(1000, [&] { EXPECT_FALSE(board.suddenDeath.running()); });
+  clickPosition(9);  // Blue's group, then the computer's answer
+  expectStatus("Blue player's turn", blue);
+  EXPECT_TRUE(board.suddenDeath.running());
+  EXPECT_EQ(messages(), std::vector<std::string>{});
+  host.runFor(31000);
+  EXPECT_EQ(messages(), std::vector<std::string>{"You lose."});
+}
+
 TEST_F(TesseractLinesTwoPlayers, LineThwonkTakesTheNeighboursAndCountsByColour) {
   game(TesseractBoard::LineThwonk);
   EXPECT_FALSE(board.viewFrame->visible);

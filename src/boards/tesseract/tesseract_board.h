@@ -234,6 +234,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void endLineThwonk(shell::Counts held);
   // Red answers only its own turn: after Red's opening Blue is to move.
   bool computerRepliesInThwonk() const { return turn == shell::Player::Red; }
+  // The computer has answered: the person is to move, with the full time.
+  void personToMoveInThwonk() { suddenDeath.restart(onePlayer()); }
 
  protected:
   void design() override;

@@ -134,6 +134,8 @@ void TesseractBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 // only; the move-number route, which the computer takes, shows the group
 // yellow for a moment.
 void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
+  // No clock runs while a move is made.
+  if (mover == shell::ThwonkMover::Player) suddenDeath.stop();
   if (mover == shell::ThwonkMover::Computer) {
     lockMenus();
     showEveryCube();
@@ -206,6 +208,8 @@ void TesseractBoard::openLineGameForRed() {
       if (inPlay(position)) places.push_back(position);
     const int pick = randomPick(runtime().rnd(), static_cast<int>(places.size()));
     playEdgeMove(places[static_cast<std::size_t>(pick - 1)], true);
+    // The person is to move: time that move.
+    suddenDeath.restart(onePlayer());
     return;
   }
   turn = shell::Player::Red;
