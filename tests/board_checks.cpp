@@ -35,6 +35,9 @@ namespace board_checks {
 
 using namespace forms;
 
+template <>
+const MonkeySeeds BoardChecks<square::SquareBoard>::monkeySeeds{1, 23, 2};  // half the first 24 seeds
+template <>
 void BoardChecks<square::SquareBoard>::betweenEvents(const square::SquareBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -102,6 +105,9 @@ void checkOneTurnMarker(const Board& board) {
     ASSERT_NE(board.blueTurnMarker->visible, board.redTurnMarker->visible);
 }
 
+template <>
+const MonkeySeeds BoardChecks<house::HouseBoard>::monkeySeeds{25, 36};
+template <>
 void BoardChecks<house::HouseBoard>::betweenEvents(const house::HouseBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -126,6 +132,9 @@ void BoardChecks<house::HouseBoard>::betweenEvents(const house::HouseBoard& boar
   }
 }
 
+template <>
+const MonkeySeeds BoardChecks<wheel::WheelBoard>::monkeySeeds{37, 48};
+template <>
 void BoardChecks<wheel::WheelBoard>::betweenEvents(const wheel::WheelBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -164,6 +173,10 @@ void BoardChecks<wheel::WheelBoard>::betweenEvents(const wheel::WheelBoard& boar
   }
 }
 
+// The other half of the first 24 seeds, where the program opens.
+template <>
+const MonkeySeeds BoardChecks<cube::CubeBoard>::monkeySeeds{2, 24, 2};
+template <>
 void BoardChecks<cube::CubeBoard>::betweenEvents(const cube::CubeBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -237,6 +250,9 @@ void checkTriangleClaims(const triangle::TriangleBoard& board) {
   }
 }
 
+template <>
+const MonkeySeeds BoardChecks<triangle::TriangleBoard>::monkeySeeds{49, 60};
+template <>
 void BoardChecks<triangle::TriangleBoard>::betweenEvents(const triangle::TriangleBoard& board) {
   ASSERT_EQ(board.resultsList->listCount() % 3, 1);
   ASSERT_NO_FATAL_FAILURE(checkOneTurnMarker(board));
@@ -275,6 +291,9 @@ void BoardChecks<triangle::TriangleBoard>::betweenEvents(const triangle::Triangl
 
 // Between moves the counts follow the line colours, every drawn line is a
 // finished claim's (no flash left), and only the built wall is played.
+template <>
+const MonkeySeeds BoardChecks<wall::WallBoard>::monkeySeeds{101, 112};
+template <>
 void BoardChecks<wall::WallBoard>::betweenEvents(const wall::WallBoard& board) {
   int size = 0;
   for (int s = 1; s <= wall::wallSizes; ++s)
@@ -310,6 +329,9 @@ void BoardChecks<wall::WallBoard>::betweenEvents(const wall::WallBoard& board) {
 
 // Between moves every line looks as its owner says, the counts follow the
 // owners, and the moves left are counted right.
+template <>
+const MonkeySeeds BoardChecks<ring::RingBoard>::monkeySeeds{601, 612};
+template <>
 void BoardChecks<ring::RingBoard>::betweenEvents(const ring::RingBoard& board) {
   const int blue = static_cast<int>(val(board.blueScore->caption));
   const int red = static_cast<int>(val(board.redScore->caption));
@@ -365,6 +387,9 @@ void BoardChecks<ring::RingBoard>::betweenEvents(const ring::RingBoard& board) {
 
 // Between moves nothing is busy, the counts follow the sides, and in Ostrel
 // every line is drawn in all its copies or in none.
+template <>
+const MonkeySeeds BoardChecks<triangle4d::Triangle4dBoard>::monkeySeeds{501, 512};
+template <>
 void BoardChecks<triangle4d::Triangle4dBoard>::betweenEvents(const triangle4d::Triangle4dBoard& board) {
   using triangle4d::Triangle4dBoard;
   ASSERT_EQ(board.busy, 0);
@@ -410,6 +435,9 @@ void BoardChecks<triangle4d::Triangle4dBoard>::betweenEvents(const triangle4d::T
 // line is drawn at the place that shows it exactly when it is recorded,
 // nothing is played off the board in play, the counts are those of the
 // drawing, and every free cell can still be clicked.
+template <>
+const MonkeySeeds BoardChecks<tetrahedron::TetrahedronBoard>::monkeySeeds{401, 412};
+template <>
 void BoardChecks<tetrahedron::TetrahedronBoard>::betweenEvents(const tetrahedron::TetrahedronBoard& board) {
   using tetrahedron::TetrahedronBoard;
   ASSERT_GE(board.view, 1);
@@ -469,6 +497,9 @@ void BoardChecks<tetrahedron::TetrahedronBoard>::betweenEvents(const tetrahedron
 // Between moves every edge shows at exactly one place; in the claim games
 // the counts follow the sides' colours and every drawn edge shows its colour
 // where the view draws it.
+template <>
+const MonkeySeeds BoardChecks<tesseract::TesseractBoard>::monkeySeeds{301, 312};
+template <>
 void BoardChecks<tesseract::TesseractBoard>::betweenEvents(const tesseract::TesseractBoard& board) {
   namespace tt = tesseract;
   ASSERT_EQ(board.resultsList->listCount() % 3, 1);
@@ -516,6 +547,9 @@ void BoardChecks<tesseract::TesseractBoard>::betweenEvents(const tesseract::Tess
 // Between moves the counts follow the board: in Ostrel the scored cells and
 // the free lines of the playing square, in the claim games the circles
 // filled; nothing outside the square is ever taken.
+template <>
+const MonkeySeeds BoardChecks<large_square::LargeSquareBoard>::monkeySeeds{201, 212};
+template <>
 void BoardChecks<large_square::LargeSquareBoard>::betweenEvents(const large_square::LargeSquareBoard& board) {
   using large_square::LargeSquareBoard;
   const int blue = static_cast<int>(val(board.blueScore->caption));
@@ -566,15 +600,15 @@ void BoardChecks<large_square::LargeSquareBoard>::betweenEvents(const large_squa
 // The monkey's triangle runs: random clicks seldom finish a claim game
 // before New game, so half of them first play one to its end at Mini size,
 // checked claim by claim, and go on from the finished board.
-void BoardChecks<triangle::TriangleBoard>::monkeyOpening(triangle::TriangleBoard& triangleBoard,
-                                                         const MonkeyOpening& run) {
+void MonkeyOpenings<triangle::TriangleBoard>::monkeyOpening(triangle::TriangleBoard& triangleBoard,
+                                                            const MonkeyOpening& run) {
   if (!(run.seed > 54 && run.seed <= 60 && run.firstProgram)) return;
   run.rt.chooseMenu(triangleBoard.sizeItems[triangle::Mini]);
   for (int cell = 1; cell <= triangle::cells; ++cell)
     if (triangleBoard.circleInPlay(cell) && triangleBoard.celltaken[cell] == 0) {
       run.rt.click(triangleBoard, triangleBoard.circles[cell].left + triangleBoard.circles[cell].width / 2,
                    triangleBoard.circles[cell].top + triangleBoard.circles[cell].height / 2);
-      betweenEvents(triangleBoard);
+      BoardChecks<triangle::TriangleBoard>::betweenEvents(triangleBoard);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << run.seed << " claim " << cell;
     }
   ASSERT_EQ(triangleBoard.gameover, 1);
@@ -585,8 +619,8 @@ void BoardChecks<triangle::TriangleBoard>::monkeyOpening(triangle::TriangleBoard
 // runs first play one to its end, every free triangle in order (two players,
 // then against the computer), checked claim by claim and at every pause, and
 // go on from the finished board.
-void BoardChecks<tetrahedron::TetrahedronBoard>::monkeyOpening(tetrahedron::TetrahedronBoard& tetrahedronBoard,
-                                                               const MonkeyOpening& run) {
+void MonkeyOpenings<tetrahedron::TetrahedronBoard>::monkeyOpening(tetrahedron::TetrahedronBoard& tetrahedronBoard,
+                                                                  const MonkeyOpening& run) {
   run.host.runFor(12000);
   if (!(run.seed > 406 && run.seed <= 412 && run.firstProgram)) return;
   const unsigned seed = run.seed;
@@ -609,16 +643,8 @@ void BoardChecks<tetrahedron::TetrahedronBoard>::monkeyOpening(tetrahedron::Tetr
 namespace {
 
 template <class Board>
-concept StartsMonkeyRuns = requires {
-  { BoardChecks<Board>::monkeySeeds } -> std::convertible_to<MonkeySeeds>;
-};
-template <class Board>
-concept ChecksBetweenEvents = requires(const Board& board) {
-  BoardChecks<Board>::betweenEvents(board);
-};
-template <class Board>
 concept OpensMonkeyRuns = requires(Board& board, const MonkeyOpening& run) {
-  BoardChecks<Board>::monkeyOpening(board, run);
+  MonkeyOpenings<Board>::monkeyOpening(board, run);
 };
 
 }  // namespace
@@ -627,17 +653,12 @@ std::span<const BoardUnderTest> boardsUnderTest() {
   static const std::vector<BoardUnderTest> rows = [] {
     std::vector<BoardUnderTest> out;
     app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
-      static_assert(
-          StartsMonkeyRuns<Board>,
-          "a board's row needs BoardChecks<Board>::monkeySeeds, the monkey's runs on it (tests/board_checks.h)");
-      static_assert(ChecksBetweenEvents<Board>,
-                    "a board's row needs BoardChecks<Board>::betweenEvents, its invariants (tests/board_checks.h)");
       BoardUnderTest row{
           id, BoardChecks<Board>::monkeySeeds,
           [](const Form& window) { BoardChecks<Board>::betweenEvents(static_cast<const Board&>(window)); }, nullptr};
       if constexpr (OpensMonkeyRuns<Board>)
         row.monkeyOpening = [](Form& window, const MonkeyOpening& run) {
-          BoardChecks<Board>::monkeyOpening(static_cast<Board&>(window), run);
+          MonkeyOpenings<Board>::monkeyOpening(static_cast<Board&>(window), run);
         };
       out.push_back(row);
     });

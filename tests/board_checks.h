@@ -34,74 +34,30 @@ struct MonkeyOpening {
   const std::string& pauseFault;  // what the screen got wrong at a pause, if anything
 };
 
-// What a board brings to the shared headless tests, one specialisation per
-// board class:
-//   static constexpr MonkeySeeds monkeySeeds: the monkey's runs that start on it;
-//   static void betweenEvents(const Board&): its own invariants between
-//     events, which both monkeys check after every event;
-//   and where its runs first play a game the random input seldom finishes,
-//   static void monkeyOpening(Board&, const MonkeyOpening&).
-// The tests reach it through the board's row (boardsUnderTest()): a row whose
-// class has no monkeySeeds or betweenEvents here does not build.
+// What a board brings to the shared headless tests, as specialisations of
+// BoardChecks<Board>'s members written beside its checks in
+// board_checks.cpp: monkeySeeds, the monkey's runs that start on it, and
+// betweenEvents(), its own invariants between events, which both monkeys
+// check after every event. The tests reach them through the board's row
+// (boardsUnderTest()): a row whose board lacks one does not build or link,
+// and the message names the member with the board. Where a board's runs
+// first play a game the random input seldom finishes, MonkeyOpenings<Board>
+// holds monkeyOpening().
 template <class Board>
-struct BoardChecks {};
-
-template <>
-struct BoardChecks<square::SquareBoard> {
-  static constexpr MonkeySeeds monkeySeeds{1, 23, 2};  // half the first 24
-  static void betweenEvents(const square::SquareBoard& board);
+struct BoardChecks {
+  static const MonkeySeeds monkeySeeds;
+  static void betweenEvents(const Board& board);
 };
+
+template <class Board>
+struct MonkeyOpenings {};
 template <>
-struct BoardChecks<triangle::TriangleBoard> {
-  static constexpr MonkeySeeds monkeySeeds{49, 60};
-  static void betweenEvents(const triangle::TriangleBoard& board);
+struct MonkeyOpenings<triangle::TriangleBoard> {
   static void monkeyOpening(triangle::TriangleBoard& board, const MonkeyOpening& run);
 };
 template <>
-struct BoardChecks<large_square::LargeSquareBoard> {
-  static constexpr MonkeySeeds monkeySeeds{201, 212};
-  static void betweenEvents(const large_square::LargeSquareBoard& board);
-};
-template <>
-struct BoardChecks<house::HouseBoard> {
-  static constexpr MonkeySeeds monkeySeeds{25, 36};
-  static void betweenEvents(const house::HouseBoard& board);
-};
-template <>
-struct BoardChecks<wheel::WheelBoard> {
-  static constexpr MonkeySeeds monkeySeeds{37, 48};
-  static void betweenEvents(const wheel::WheelBoard& board);
-};
-template <>
-struct BoardChecks<cube::CubeBoard> {
-  static constexpr MonkeySeeds monkeySeeds{2, 24, 2};  // the other half of the first 24, where the program opens
-  static void betweenEvents(const cube::CubeBoard& board);
-};
-template <>
-struct BoardChecks<wall::WallBoard> {
-  static constexpr MonkeySeeds monkeySeeds{101, 112};
-  static void betweenEvents(const wall::WallBoard& board);
-};
-template <>
-struct BoardChecks<tetrahedron::TetrahedronBoard> {
-  static constexpr MonkeySeeds monkeySeeds{401, 412};
-  static void betweenEvents(const tetrahedron::TetrahedronBoard& board);
+struct MonkeyOpenings<tetrahedron::TetrahedronBoard> {
   static void monkeyOpening(tetrahedron::TetrahedronBoard& board, const MonkeyOpening& run);
-};
-template <>
-struct BoardChecks<tesseract::TesseractBoard> {
-  static constexpr MonkeySeeds monkeySeeds{301, 312};
-  static void betweenEvents(const tesseract::TesseractBoard& board);
-};
-template <>
-struct BoardChecks<triangle4d::Triangle4dBoard> {
-  static constexpr MonkeySeeds monkeySeeds{501, 512};
-  static void betweenEvents(const triangle4d::Triangle4dBoard& board);
-};
-template <>
-struct BoardChecks<ring::RingBoard> {
-  static constexpr MonkeySeeds monkeySeeds{601, 612};
-  static void betweenEvents(const ring::RingBoard& board);
 };
 
 // A row of the table of boards as the shared headless tests see it.
