@@ -39,10 +39,6 @@ inline constexpr int claimEndPauseMs = 4000;  // the finished board, before the 
 // else 0.
 forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
 
-// The colour a claim of `mover` paints: black for the last circle, played
-// for nobody.
-inline forms::Colour claimColourOf(Player mover) { return claimTurnColour(mover); }
-
 // Both players' counts, held as numbers; the count labels show them.
 // Classic Thwonk settles a figure whose sides are all drawn: its ring shows,
 // `width` wide, in the colour of the player it counts for (`holder`), or in

@@ -139,7 +139,7 @@ struct ClaimTurn {
     markTurnOf(b, mover);
   }
   // The program claims the last cell for nobody: "Thwonk!" in black. The
-  // markers stay, or with `hideMarkers` neither shows.
+  // markers stay, or with `hideMarkers` they move to nobody: neither shows.
   template <TurnControls Board>
   void thwonk(Board& b, bool hideMarkers = false) {
     mover = Player::None;

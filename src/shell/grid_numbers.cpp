@@ -263,10 +263,15 @@ void showInColour(Label& text, Colour colour) {
   readableOnItsGround(text);
 }
 
-NumbersBeside::NumbersBeside(std::vector<Stroke> strokes, int left, int top, int right, int bottom)
+std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines) {
+  std::vector<Stroke> strokes;
+  for (int i : lines.indices()) strokes.push_back(strokeOf(lines[i]));
+  return strokes;
+}
+
+NumbersBeside::NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes)
     : strokes_(std::move(strokes)),
-      area_{static_cast<double>(left), static_cast<double>(top), static_cast<double>(right),
-            static_cast<double>(bottom)} {}
+      area_{0, 0, static_cast<double>(window.clientWidth()), static_cast<double>(window.clientHeight())} {}
 
 void NumbersBeside::place(Label& number, const Stroke& line, int spread, int figures) {
   const double space = spaceWidth * emOf(number);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms/controls.h"
+#include "forms/handles.h"
 
 namespace shell {
 
@@ -65,6 +66,8 @@ struct Stroke {
   int x1, y1, x2, y2;
 };
 inline Stroke strokeOf(const forms::Line& line) { return {line.x1, line.y1, line.x2, line.y2}; }
+// The strokes of every line of `lines`, in index order.
+std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines);
 
 // Lays out a board's numbers beside their lines, one after the other. A
 // number stays where its board puts it unless its figures would lie on the
@@ -74,9 +77,8 @@ inline Stroke strokeOf(const forms::Line& line) { return {line.x1, line.y1, line
 // stroke, so that it still names that line.
 class NumbersBeside {
  public:
-  // The strokes the board may show, and the part of the window its numbers
-  // stay in.
-  NumbersBeside(std::vector<Stroke> strokes, int left, int top, int right, int bottom);
+  // The strokes the board may show; its numbers stay inside `window`.
+  NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes);
   // `number` with its font and its board's place set. `line` is the line it
   // names, drawn `spread` twips either side of it where the board draws a
   // line as several side by side; `figures` the most figures it shows.

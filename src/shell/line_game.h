@@ -57,6 +57,7 @@
 
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/claim_turn.h"
 #include "shell/grid_numbers.h"
 #include "shell/palette.h"
 #include "shell/player.h"
@@ -241,10 +242,7 @@ class LineGame {
   }
   void showTurnMarkers() { markTurn(turn); }
   // The markers name `p` (neither for nobody).
-  void markTurn(Player p) {
-    board().blueTurnMarker->visible = p == Player::Blue;
-    board().redTurnMarker->visible = p == Player::Red;
-  }
+  void markTurn(Player p) { markTurnOf(board(), p); }
   // Nobody has scored: the counts say 0.
   void resetPoints() {
     points = {};

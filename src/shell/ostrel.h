@@ -223,7 +223,7 @@ template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::beforeScoring(const std::vector<int>& completed, Player drew) {
   if constexpr (Board::ostrelRules.fillsCircle) {
     Board& b = board();
-    for (int cell : completed) b.circles[cell].fillColour = claimColourOf(drew);
+    for (int cell : completed) b.circles[cell].fillColour = claimTurnColour(drew);
   } else {
     (void)completed;
     (void)drew;

@@ -168,8 +168,7 @@ void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover mover) {
       suddenDeath.stop();
       break;
     case shell::ThwonkMover::Computer:
-      redTurnMarker->visible = false;
-      blueTurnMarker->visible = true;
+      shell::markTurnOf(*this, shell::Player::Blue);
       showLastMoveAt(linehotspot(position));
       break;
     case shell::ThwonkMover::Nobody:

@@ -57,10 +57,9 @@ void normalOf(const Point& a, const Point& b, double& nx, double& ny) {
 // middle of a stroke or by another. A line drawn twice lies 45 twips either
 // side of its place, and each view shows another line's number at a place.
 void keepNumbersClear(CubeBoard& board) {
-  std::vector<shell::Stroke> strokes;
-  for (const Array<Line>* set : {&board.lineStrokes, &board.viewMarks})
-    for (int i : set->indices()) strokes.push_back(shell::strokeOf((*set)[i]));
-  shell::NumbersBeside beside(std::move(strokes), 0, 0, board.clientWidth(), board.clientHeight());
+  std::vector<shell::Stroke> strokes = shell::strokesOf(board.lineStrokes);
+  for (const shell::Stroke& mark : shell::strokesOf(board.viewMarks)) strokes.push_back(mark);
+  shell::NumbersBeside beside(board, std::move(strokes));
   for (int k = 1; k <= lines; ++k) {
     const auto [a, b] = lineEnds(lineOfGridNumber(k));
     const Point pa = placeOf(a), pb = placeOf(b);

@@ -178,9 +178,7 @@ void RingBoard::designSquares() {
     // The last link of each pair takes clicks a little further along too.
     if (isLink(line) && cornerOfLink(line) == 7) area(10 * line, 240, 360);
   }
-  std::vector<shell::Stroke> strokes;
-  for (int i : lineStrokes.indices()) strokes.push_back(shell::strokeOf(lineStrokes[i]));
-  shell::NumbersBeside beside(std::move(strokes), 0, 0, clientWidth(), clientHeight());
+  shell::NumbersBeside beside(*this, shell::strokesOf(lineStrokes));
   for (int line = 1; line <= lines; ++line) {
     const Segment s = copyOf(line, clickedCopy(line));
     const Point p = numberPlace(s, 170);

@@ -163,9 +163,7 @@ void TesseractBoard::designDrawing() {
   }
   // Move numbers beside the middle of their position's lines, above the
   // targets.
-  std::vector<shell::Stroke> strokes;
-  for (int i : cubeLines.indices()) strokes.push_back(shell::strokeOf(cubeLines[i]));
-  shell::NumbersBeside numbers(std::move(strokes), 0, 0, clientWidth(), clientHeight());
+  shell::NumbersBeside numbers(*this, shell::strokesOf(cubeLines));
   for (int position = 1; position <= edges; ++position) {
     const Segment s = largeSegment(position);
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);

@@ -129,9 +129,7 @@ void TetrahedronBoard::designBoard() {
     area.font.bold = true;
     area.onClick = [this](int index) { claimCircle(index); };
   }
-  std::vector<shell::Stroke> strokes;
-  for (int place : lineStrokes.indices()) strokes.push_back(shell::strokeOf(lineStrokes[place]));
-  shell::NumbersBeside beside(std::move(strokes), 0, 0, clientWidth(), clientHeight());
+  shell::NumbersBeside beside(*this, shell::strokesOf(lineStrokes));
   for (int place = 1; place <= lines; ++place) {
     const Spot at = numberPlaceOf(place);
     Label& number = make(lineNumbers, "lineNumbers", place);

@@ -34,7 +34,7 @@ constexpr CircleRules claimRules{.takeover = CircleRules::Takeover::ClosedTaken,
 // test in a line game draws for the line game's player to move.
 void TriangleBoard::drawClaimLine(int line) {
   lineStrokes[line].borderWidth = drawnWidth;
-  lineStrokes[line].borderColour = claimGame() ? claimColour() : shell::claimColourOf(turn);
+  lineStrokes[line].borderColour = claimGame() ? claimColour() : shell::claimTurnColour(turn);
 }
 
 void TriangleBoard::drawClaimSides(int cell) {

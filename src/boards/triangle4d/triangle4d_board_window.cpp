@@ -88,7 +88,7 @@ void Triangle4dBoard::designDrawing() {
   std::vector<shell::Stroke> strokes;
   for (int key : lineStrokes.indices())
     if (!hiddenCopy(key)) strokes.push_back(shell::strokeOf(lineStrokes[key]));
-  shell::NumbersBeside beside(std::move(strokes), 0, 0, clientWidth(), clientHeight());
+  shell::NumbersBeside beside(*this, std::move(strokes));
   for (int move = 1; move <= moves; ++move) {
     const Point p = numberPlace(move);
     Label& number = make(lineNumbers, "lineNumbers", move);
