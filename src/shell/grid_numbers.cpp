@@ -250,13 +250,15 @@ std::vector<Colour> groundsBehind(const Label& text) {
   return grounds;
 }
 
-void readableOnItsGround(Label& text) {
-  text.textRing.reset();
+std::optional<Colour> ringOnItsGround(const Label& text) {
   const std::vector<Colour> grounds = groundsBehind(text);
-  if (std::any_of(grounds.begin(), grounds.end(),
-                  [&](Colour ground) { return !readsOn(text, text.foreColour, ground); }))
-    ringFigures(text);
+  if (std::none_of(grounds.begin(), grounds.end(),
+                   [&](Colour ground) { return !readsOn(text, text.foreColour, ground); }))
+    return std::nullopt;
+  return numberColourOn(text.foreColour);
 }
+
+void readableOnItsGround(Label& text) { text.textRing = ringOnItsGround(text); }
 
 void showInColour(Label& text, Colour colour) {
   text.foreColour = colour;

@@ -2,6 +2,7 @@
 // whatever it stands on.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "forms/controls.h"
@@ -39,6 +40,8 @@ std::vector<forms::Colour> groundsBehind(const forms::Label& text);
 // figures are ringed in black or white, as a grid number's are. Run again
 // whenever its colour, or what lies under it, changes.
 void readableOnItsGround(forms::Label& text);
+// The ring readableOnItsGround() gives `text` now, or none.
+std::optional<forms::Colour> ringOnItsGround(const forms::Label& text);
 
 // The text takes a colour that means something, the player to move for a
 // status line, and stays readable in it.

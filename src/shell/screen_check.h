@@ -106,14 +106,8 @@ class ScreenFaults {
   // A text the player reads to play wears the ring readableOnItsGround()
   // gives it for its colour and for what lies under it now.
   void readsOnItsGround(const char* what, const forms::Label& text) {
-    // Worked out on the text itself and put back at once: the board stays as
-    // the player sees it.
-    auto& styled = const_cast<forms::Label&>(text);
-    const std::optional<forms::Colour> shown = text.textRing;
-    readableOnItsGround(styled);
-    const bool reads = styled.textRing == shown;
-    styled.textRing = shown;
-    expect(reads, std::string(what) + " \"" + text.caption + "\" does not read on its ground");
+    expect(ringOnItsGround(text) == text.textRing,
+           std::string(what) + " \"" + text.caption + "\" does not read on its ground");
   }
   // A number over a circle wears the colours readableOn() gives it for the
   // circle as it is now, so that it reads on its ground.
