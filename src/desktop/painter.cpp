@@ -1,12 +1,16 @@
 #include "desktop/painter.h"
 
 #include <QFontDatabase>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTextOption>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <unordered_map>
 
 namespace desktop {
 
@@ -57,18 +61,158 @@ void sunkenEdge(QPainter& p, const QRectF& r) {
   p.restore();
 }
 
+// Rasterising an outline costs far more than copying its pixels, and a
+// board repaints the same circles, lines and ringed texts again and again:
+// such a call is drawn once onto a transparent tile and copied from there
+// on. The copy gives the pixels the call gives:
+// - the tile is drawn by the same calls with the same user coordinates at
+//   the same scale, only whole device pixels away;
+// - Qt lays a colour on with coverage c as c * colour + (1 - c) * ground,
+//   which is what the tile's pixel (c * colour, alpha c) gives laid over
+//   the ground. That holds for a call that touches each pixel once: an
+//   antialiased pen one device pixel wide blends its joints twice, so it
+//   is drawn directly;
+// - Qt's rasteriser starts a shape's edges where a clip or the device's
+//   edge cuts them, so a call that the clip or the edge would cut is drawn
+//   directly.
+// Tiles are used at 1 and 2 device pixels to a logical pixel; the fractions
+// of a fitted window draw directly.
+class Tiles {
+ public:
+  // What one call draws: its kind, its coordinates in logical pixels, its
+  // colour, its text and font where it draws figures; then the scale and
+  // the device offset it is drawn at.
+  struct Key {
+    int kind;
+    std::array<double, 5> at;
+    QRgb colour;
+    QString text = {}, font = {};
+    int scale = 0;
+    QPoint offset = {};
+    bool operator==(const Key&) const = default;
+  };
+
+  bool used = true;
+
+  void clear() {
+    tiles_.clear();
+    pixels_ = 0;
+  }
+
+  // The device pixels to a logical pixel where `p` can use tiles, else 0.
+  static int scale(const QPainter& p) {
+    const QTransform device = p.deviceTransform();
+    const double ratio = p.device()->devicePixelRatio();
+    const bool plain = device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() == ratio &&
+                       device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+    return plain && (ratio == 1 || ratio == 2) ? static_cast<int>(ratio) : 0;
+  }
+
+  // Draws `draw`, which reaches no further than `bounds` (in logical
+  // pixels) and lays one solid colour, through a tile where it can.
+  void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw) {
+    key.scale = used ? scale(p) : 0;
+    const QTransform device = p.deviceTransform();
+    key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (key.scale == 0 || !uncut(p, area)) {
+      draw(p);
+      return;
+    }
+    // The tile is laid in device pixels, at the painter's offset.
+    const QTransform inDevicePixels = QTransform::fromTranslate(key.offset.x(), key.offset.y());
+    p.save();
+    p.setWorldTransform(inDevicePixels * device.inverted() * p.worldTransform());
+    if (p.deviceTransform() != inDevicePixels) {
+      p.restore();
+      draw(p);
+      return;
+    }
+    auto found = tiles_.find(key);
+    if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw)).first;
+    p.drawImage(found->second.topLeft - key.offset, found->second.image);
+    p.restore();
+  }
+
+ private:
+  struct Tile {
+    QImage image;
+    QPoint topLeft;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = static_cast<std::size_t>(k.kind) ^ static_cast<std::size_t>(k.colour) << 8 ^
+                      static_cast<std::size_t>(k.scale) << 40 ^ qHash(k.offset) << 44;
+      for (double v : k.at) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      return (h ^ qHash(k.text) ^ qHash(k.font) << 1) * 1099511628211ull;
+    }
+  };
+  static constexpr std::size_t maxPixels = 8u << 20;
+
+  // Whether neither the clip nor the device's edge comes near `area`.
+  static bool uncut(const QPainter& p, const QRect& area) {
+    const QPaintDevice& target = *p.paintEngine()->paintDevice();
+    QRect room(0, 0, target.width(), target.height());
+    const QRegion system = p.paintEngine()->systemClip();
+    if (!system.isEmpty()) room &= system.boundingRect();
+    if (p.hasClipping()) room &= p.deviceTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
+    return room.adjusted(1, 1, -1, -1).contains(area);
+  }
+
+  Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw) {
+    Tile tile{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
+    tile.image.fill(Qt::transparent);
+    QPainter on(&tile.image);
+    on.setRenderHints(p.renderHints());
+    on.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offset.x() - area.left(), key.offset.y() - area.top()));
+    draw(on);
+    on.end();
+    const auto pixels = static_cast<std::size_t>(area.width()) * area.height();
+    if (pixels_ + pixels > maxPixels) {
+      tiles_.clear();
+      pixels_ = 0;
+    }
+    pixels_ += pixels;
+    return tile;
+  }
+
+  std::unordered_map<Key, Tile, Hash> tiles_;
+  std::size_t pixels_ = 0;
+};
+
+Tiles& tiles() {
+  static Tiles cache;
+  return cache;
+}
+
+// The kinds of tiles; a line's also tell its pen's style and cap.
+enum TileKind { EllipseFill, EllipseBorder, RoundedFill, RoundedBorder, StyledLine, TextRing };
+int tileKind(TileKind kind, int style) { return kind * 32 + style; }
+
 void paintLine(QPainter& p, const Line& line) {
   if (line.borderStyle == LineStyle::Transparent) return;
   QPen pen(toQColor(line.borderColour));
   pen.setWidthF(std::max(1, line.borderWidth));
   pen.setStyle(line.borderWidth > 1 ? Qt::SolidLine : penStyle(line.borderStyle));
   pen.setCapStyle(line.borderWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
-  p.setPen(pen);
   const double ox = line.absLeft(), oy = line.absTop();
   // Thin lines sit on pixel centres so they stay one pixel wide.
   const double shift = line.borderWidth <= 1 ? 0.5 : 0.0;
-  p.drawLine(QPointF((ox + line.x1) / twipsPerPixel + shift, (oy + line.y1) / twipsPerPixel + shift),
-             QPointF((ox + line.x2) / twipsPerPixel + shift, (oy + line.y2) / twipsPerPixel + shift));
+  const QPointF from((ox + line.x1) / twipsPerPixel + shift, (oy + line.y1) / twipsPerPixel + shift);
+  const QPointF to((ox + line.x2) / twipsPerPixel + shift, (oy + line.y2) / twipsPerPixel + shift);
+  auto draw = [&](QPainter& on) {
+    on.setPen(pen);
+    on.drawLine(from, to);
+  };
+  if (pen.style() == Qt::SolidLine && pen.widthF() <= 1) {
+    draw(p);
+    return;
+  }
+  const Tiles::Key key{tileKind(StyledLine, pen.style() * 4 + pen.capStyle() / 16),
+                       {from.x(), from.y(), to.x(), to.y(), pen.widthF()},
+                       pen.color().rgba()};
+  const double reach = pen.widthF();
+  tiles().paint(p, key, QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach), draw);
 }
 
 void paintShape(QPainter& p, const Shape& shape) {
@@ -84,33 +228,63 @@ void paintShape(QPainter& p, const Shape& shape) {
   // The painter's own ellipse and rectangle calls: much faster than filling
   // and stroking a path, and a board may show dozens of hatched circles.
   const double radius = std::min(inner.width(), inner.height()) / 6;
-  auto draw = [&] {
+  const bool ellipse = shape.shape == ShapeKind::Oval || shape.shape == ShapeKind::Circle;
+  const bool round = ellipse || shape.shape == ShapeKind::RoundedRectangle || shape.shape == ShapeKind::RoundedSquare;
+  auto draw = [&](QPainter& on) {
     switch (shape.shape) {
       case ShapeKind::Oval:
-      case ShapeKind::Circle: p.drawEllipse(inner); break;
+      case ShapeKind::Circle:
+        on.drawEllipse(inner);
+        break;
       case ShapeKind::RoundedRectangle:
-      case ShapeKind::RoundedSquare: p.drawRoundedRect(inner, radius, radius); break;
-      default: p.drawRect(inner); break;
+      case ShapeKind::RoundedSquare:
+        on.drawRoundedRect(inner, radius, radius);
+        break;
+      default:
+        on.drawRect(inner);
+        break;
     }
   };
+  // A solid fill or border of a round shape comes from its tile.
+  auto drawRound = [&](bool border, QColor colour, double width, const std::function<void(QPainter&)>& setUp) {
+    const TileKind kind = border ? (ellipse ? EllipseBorder : RoundedBorder) : (ellipse ? EllipseFill : RoundedFill);
+    const Tiles::Key key{
+        tileKind(kind, 0), {inner.x(), inner.y(), inner.width(), inner.height(), width}, colour.rgba()};
+    tiles().paint(p, key, inner.adjusted(-width, -width, width, width), [&](QPainter& on) {
+      setUp(on);
+      draw(on);
+    });
+  };
   p.save();
-  p.setRenderHint(QPainter::Antialiasing, shape.shape != ShapeKind::Rectangle && shape.shape != ShapeKind::Square);
+  p.setRenderHint(QPainter::Antialiasing, round);
   p.setPen(Qt::NoPen);
-  if (shape.backStyle == BackStyle::Opaque) {
-    p.setBrush(toQColor(shape.backColour));
-    draw();
-  }
-  if (shape.fillStyle != FillStyle::Transparent) {
-    p.setBrush(QBrush(toQColor(shape.fillColour), brushStyle(shape.fillStyle)));
-    draw();
-  }
+  auto fill = [&](const QBrush& brush) {
+    if (round && brush.style() == Qt::SolidPattern) {
+      drawRound(false, brush.color(), 0, [&](QPainter& on) {
+        on.setPen(Qt::NoPen);
+        on.setBrush(brush);
+      });
+    } else {
+      p.setBrush(brush);
+      draw(p);
+    }
+  };
+  if (shape.backStyle == BackStyle::Opaque) fill(toQColor(shape.backColour));
+  if (shape.fillStyle != FillStyle::Transparent) fill(QBrush(toQColor(shape.fillColour), brushStyle(shape.fillStyle)));
   if (shape.borderStyle != LineStyle::Transparent) {
     QPen pen(toQColor(shape.borderColour));
     pen.setWidthF(std::max(1, shape.borderWidth));
     pen.setStyle(shape.borderWidth > 1 ? Qt::SolidLine : penStyle(shape.borderStyle));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(pen);
-    draw();
+    if (round && pen.style() == Qt::SolidLine && pen.widthF() * Tiles::scale(p) > 1) {
+      drawRound(true, pen.color(), pen.widthF(), [&](QPainter& on) {
+        on.setBrush(Qt::NoBrush);
+        on.setPen(pen);
+      });
+    } else {
+      p.setBrush(Qt::NoBrush);
+      p.setPen(pen);
+      draw(p);
+    }
   }
   p.restore();
 }
@@ -144,15 +318,23 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
     p.save();
     const QColor ring = toQColor(*label.textRing);
     const QRectF at = p.boundingRect(textArea, flags, text(label.caption));
-    QPainterPath figures;
-    figures.addText(at.left(), at.top() + QFontMetricsF(p.font()).ascent(), p.font(), text(label.caption));
+    const double ascent = QFontMetricsF(p.font()).ascent();
     // Figures only a few pixels high would drown in a ring: they stand on a
     // plate of the ring's colour instead.
-    const bool smallFigures = QFontMetricsF(p.font()).ascent() * p.deviceTransform().m11() < 9;
-    if (smallFigures)
+    const bool smallFigures = ascent * p.deviceTransform().m11() < 9;
+    if (smallFigures) {
       p.fillRect(at.adjusted(-1, 0, 1, 0), ring);
-    else
-      p.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    } else {
+      const Tiles::Key key{
+          tileKind(TextRing, 0), {at.left(), at.top(), ascent, 0, 0}, ring.rgba(), text(label.caption), p.font().key()};
+      // Room for figures that reach out of their line, and for the ring.
+      const double room = at.height() / 2 + 3;
+      tiles().paint(p, key, at.adjusted(-room, -room, room, room), [&](QPainter& on) {
+        QPainterPath figures;
+        figures.addText(at.left(), at.top() + ascent, p.font(), text(label.caption));
+        on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      });
+    }
     p.setPen(ring);
     for (int step = 0; step < 8 && !smallFigures; ++step) {
       const double angle = step * std::numbers::pi / 4;
@@ -206,6 +388,11 @@ void paintContainerFrame(QPainter& p, const Frame& frame) {
 }
 
 }  // namespace
+
+void usePaintTiles(bool use) {
+  tiles().used = use;
+  tiles().clear();
+}
 
 QColor toQColor(Colour colour) {
   const Colour c = resolveColour(colour);
