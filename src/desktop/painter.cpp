@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -74,19 +75,21 @@ void sunkenEdge(QPainter& p, const QRectF& r) {
 //   is drawn directly;
 // - Qt's rasteriser starts a shape's edges where a clip or the device's
 //   edge cuts them, so a call that the clip or the edge would cut is drawn
-//   directly.
+//   directly, unless its tile is drawn under the same clip.
 // Tiles are used at 1 and 2 device pixels to a logical pixel; the fractions
 // of a fitted window draw directly.
 class Tiles {
  public:
   // What one call draws: its kind, its coordinates in logical pixels, its
-  // colour, its text and font where it draws figures; then the scale and
-  // the device offset it is drawn at.
+  // colour, its text and font where it draws figures, the clip it is drawn
+  // under if it gives one; then the scale and the device offset it is drawn
+  // at.
   struct Key {
     int kind;
     std::array<double, 5> at;
     QRgb colour;
     QString text = {}, font = {};
+    std::array<double, 4> clip = {};
     int scale = 0;
     QPoint offset = {};
     bool operator==(const Key&) const = default;
@@ -109,13 +112,17 @@ class Tiles {
   }
 
   // Draws `draw`, which reaches no further than `bounds` (in logical
-  // pixels) and lays one solid colour, through a tile where it can.
-  void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw) {
+  // pixels) and lays one solid colour, through a tile where it can. A call
+  // drawn under `clip`, the painter's whole clip, has its tile drawn under
+  // it too.
+  void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw,
+             const std::optional<QRectF>& clip = std::nullopt) {
+    if (clip) key.clip = {clip->x(), clip->y(), clip->width(), clip->height()};
     key.scale = used ? scale(p) : 0;
     const QTransform device = p.deviceTransform();
     key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
     const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
-    if (key.scale == 0 || !uncut(p, area)) {
+    if (key.scale == 0 || !uncut(p, area, clip.has_value())) {
       draw(p);
       return;
     }
@@ -129,7 +136,7 @@ class Tiles {
       return;
     }
     auto found = tiles_.find(key);
-    if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw)).first;
+    if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw, clip)).first;
     p.drawImage(found->second.topLeft - key.offset, found->second.image);
     p.restore();
   }
@@ -149,22 +156,25 @@ class Tiles {
   };
   static constexpr std::size_t maxPixels = 8u << 20;
 
-  // Whether neither the clip nor the device's edge comes near `area`.
-  static bool uncut(const QPainter& p, const QRect& area) {
+  // Whether neither the clip (unless the tile takes it) nor the device's
+  // edge comes near `area`.
+  static bool uncut(const QPainter& p, const QRect& area, bool clipTaken) {
     const QPaintDevice& target = *p.paintEngine()->paintDevice();
     QRect room(0, 0, target.width(), target.height());
     const QRegion system = p.paintEngine()->systemClip();
     if (!system.isEmpty()) room &= system.boundingRect();
-    if (p.hasClipping()) room &= p.deviceTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
+    if (p.hasClipping() && !clipTaken) room &= p.deviceTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
     return room.adjusted(1, 1, -1, -1).contains(area);
   }
 
-  Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw) {
+  Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
+                const std::optional<QRectF>& clip) {
     Tile tile{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
     tile.image.fill(Qt::transparent);
     QPainter on(&tile.image);
     on.setRenderHints(p.renderHints());
     on.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offset.x() - area.left(), key.offset.y() - area.top()));
+    if (clip) on.setClipRect(*clip);
     draw(on);
     on.end();
     const auto pixels = static_cast<std::size_t>(area.width()) * area.height();
@@ -329,11 +339,14 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
           tileKind(TextRing, 0), {at.left(), at.top(), ascent, 0, 0}, ring.rgba(), text(label.caption), p.font().key()};
       // Room for figures that reach out of their line, and for the ring.
       const double room = at.height() / 2 + 3;
-      tiles().paint(p, key, at.adjusted(-room, -room, room, room), [&](QPainter& on) {
-        QPainterPath figures;
-        figures.addText(at.left(), at.top() + ascent, p.font(), text(label.caption));
-        on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      });
+      tiles().paint(
+          p, key, at.adjusted(-room, -room, room, room),
+          [&](QPainter& on) {
+            QPainterPath figures;
+            figures.addText(at.left(), at.top() + ascent, p.font(), text(label.caption));
+            on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+          },
+          r);
     }
     p.setPen(ring);
     for (int step = 0; step < 8 && !smallFigures; ++step) {
