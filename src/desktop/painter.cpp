@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace desktop {
 
@@ -81,14 +82,14 @@ void sunkenEdge(QPainter& p, const QRectF& r) {
 class Tiles {
  public:
   // What one call draws: its kind, its coordinates in logical pixels, its
-  // colour, its text and font where it draws figures, the clip it is drawn
-  // under if it gives one; then the scale and the device offset it is drawn
-  // at.
+  // colour, the outline it strokes if any (each element's kind and point),
+  // the clip it is drawn under if it gives one; then the scale and the
+  // device offset it is drawn at.
   struct Key {
     int kind;
     std::array<double, 5> at;
     QRgb colour;
-    QString text = {}, font = {};
+    std::vector<double> outline = {};
     std::array<double, 4> clip = {};
     int scale = 0;
     QPoint offset = {};
@@ -151,7 +152,9 @@ class Tiles {
       std::size_t h = static_cast<std::size_t>(k.kind) ^ static_cast<std::size_t>(k.colour) << 8 ^
                       static_cast<std::size_t>(k.scale) << 40 ^ qHash(k.offset) << 44;
       for (double v : k.at) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
-      return (h ^ qHash(k.text) ^ qHash(k.font) << 1) * 1099511628211ull;
+      for (double v : k.outline) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      for (double v : k.clip) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      return h;
     }
   };
   static constexpr std::size_t maxPixels = 8u << 20;
@@ -335,18 +338,20 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
     if (smallFigures) {
       p.fillRect(at.adjusted(-1, 0, 1, 0), ring);
     } else {
-      const Tiles::Key key{
-          tileKind(TextRing, 0), {at.left(), at.top(), ascent, 0, 0}, ring.rgba(), text(label.caption), p.font().key()};
-      // Room for figures that reach out of their line, and for the ring.
-      const double room = at.height() / 2 + 3;
+      // The outline is taken afresh each time: Qt may give a figure's
+      // outline a shade apart once it has drawn the figure.
+      QPainterPath figures;
+      figures.addText(at.left(), at.top() + ascent, p.font(), text(label.caption));
+      Tiles::Key key{tileKind(TextRing, 0), {}, ring.rgba()};
+      key.outline.reserve(3 * static_cast<std::size_t>(figures.elementCount()));
+      for (int i = 0; i < figures.elementCount(); ++i) {
+        const QPainterPath::Element e = figures.elementAt(i);
+        key.outline.insert(key.outline.end(), {static_cast<double>(e.type), e.x, e.y});
+      }
+      const QRectF reach = figures.controlPointRect().adjusted(-2, -2, 2, 2);
       tiles().paint(
-          p, key, at.adjusted(-room, -room, room, room),
-          [&](QPainter& on) {
-            QPainterPath figures;
-            figures.addText(at.left(), at.top() + ascent, p.font(), text(label.caption));
-            on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-          },
-          r);
+          p, key, reach,
+          [&](QPainter& on) { on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }, r);
     }
     p.setPen(ring);
     for (int step = 0; step < 8 && !smallFigures; ++step) {
