@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace desktop {
@@ -91,6 +92,8 @@ class Tiles {
     QRgb colour;
     std::vector<double> outline = {};
     std::array<double, 4> clip = {};
+    std::vector<QRgb> ground = {};
+    int format = 0, hints = 0;
     int scale = 0;
     QPoint offset = {};
     bool operator==(const Key&) const = default;
@@ -100,6 +103,7 @@ class Tiles {
 
   void clear() {
     tiles_.clear();
+    overs_.clear();
     pixels_ = 0;
   }
 
@@ -120,6 +124,7 @@ class Tiles {
              const std::optional<QRectF>& clip = std::nullopt) {
     if (clip) key.clip = {clip->x(), clip->y(), clip->width(), clip->height()};
     key.scale = used ? scale(p) : 0;
+    key.hints = p.renderHints();
     const QTransform device = p.deviceTransform();
     key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
     const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
@@ -142,7 +147,54 @@ class Tiles {
     p.restore();
   }
 
+  // Draws `draw`, which reaches no further than `bounds`, where its pixels
+  // cannot be laid from a tile: what it leaves is kept with the ground it
+  // found, and laid again where it finds the same ground again.
+  void paintOver(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw) {
+    key.scale = used ? scale(p) : 0;
+    key.hints = p.renderHints();
+    QPaintDevice* target = p.paintEngine()->paintDevice();
+    const QTransform device = p.deviceTransform();
+    key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (key.scale == 0 || target->devType() != QInternal::Image || !uncut(p, area, false)) {
+      draw(p);
+      return;
+    }
+    auto& image = *static_cast<QImage*>(target);
+    if (image.depth() != 32) {
+      draw(p);
+      return;
+    }
+    key.ground = pixelsOf(image, area);
+    key.format = image.format();
+    const auto found = overs_.find(key);
+    if (found != overs_.end()) {
+      const QRgb* from = found->second.data();
+      for (int y = area.top(); y <= area.bottom(); ++y, from += area.width())
+        std::copy(from, from + area.width(), rowOf(image, y) + area.left());
+      return;
+    }
+    draw(p);
+    const auto pixels = 2 * static_cast<std::size_t>(area.width()) * area.height();
+    if (pixels_ + pixels > maxPixels) clear();
+    pixels_ += pixels;
+    overs_.emplace(std::move(key), pixelsOf(image, area));
+  }
+
  private:
+  static QRgb* rowOf(QImage& image, int y) {
+    // The painter holds the image unshared while it paints: no detaching.
+    return reinterpret_cast<QRgb*>(const_cast<uchar*>(std::as_const(image).constScanLine(y)));
+  }
+  static std::vector<QRgb> pixelsOf(QImage& image, const QRect& area) {
+    std::vector<QRgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width()) * area.height());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      pixels.insert(pixels.end(), rowOf(image, y) + area.left(), rowOf(image, y) + area.left() + area.width());
+    return pixels;
+  }
+
   struct Tile {
     QImage image;
     QPoint topLeft;
@@ -154,6 +206,8 @@ class Tiles {
       for (double v : k.at) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
       for (double v : k.outline) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
       for (double v : k.clip) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      for (QRgb v : k.ground) h = (h ^ v) * 1099511628211ull;
+      h = (h ^ static_cast<std::size_t>(k.format) ^ static_cast<std::size_t>(k.hints) << 8) * 1099511628211ull;
       return h;
     }
   };
@@ -181,15 +235,13 @@ class Tiles {
     draw(on);
     on.end();
     const auto pixels = static_cast<std::size_t>(area.width()) * area.height();
-    if (pixels_ + pixels > maxPixels) {
-      tiles_.clear();
-      pixels_ = 0;
-    }
+    if (pixels_ + pixels > maxPixels) clear();
     pixels_ += pixels;
     return tile;
   }
 
   std::unordered_map<Key, Tile, Hash> tiles_;
+  std::unordered_map<Key, std::vector<QRgb>, Hash> overs_;
   std::size_t pixels_ = 0;
 };
 
@@ -277,6 +329,15 @@ void paintShape(QPainter& p, const Shape& shape) {
         on.setPen(Qt::NoPen);
         on.setBrush(brush);
       });
+    } else if (round) {
+      const Tiles::Key key{tileKind(ellipse ? EllipseFill : RoundedFill, brush.style()),
+                           {inner.x(), inner.y(), inner.width(), inner.height(), 0},
+                           brush.color().rgba()};
+      tiles().paintOver(p, key, inner, [&](QPainter& on) {
+        on.setPen(Qt::NoPen);
+        on.setBrush(brush);
+        draw(on);
+      });
     } else {
       p.setBrush(brush);
       draw(p);
@@ -293,6 +354,16 @@ void paintShape(QPainter& p, const Shape& shape) {
         on.setBrush(Qt::NoBrush);
         on.setPen(pen);
       });
+    } else if (round && pen.style() == Qt::SolidLine) {
+      const Tiles::Key key{tileKind(ellipse ? EllipseBorder : RoundedBorder, 1),
+                           {inner.x(), inner.y(), inner.width(), inner.height(), pen.widthF()},
+                           pen.color().rgba()};
+      tiles().paintOver(p, key, inner.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF()),
+                        [&](QPainter& on) {
+                          on.setBrush(Qt::NoBrush);
+                          on.setPen(pen);
+                          draw(on);
+                        });
     } else {
       p.setBrush(Qt::NoBrush);
       p.setPen(pen);
