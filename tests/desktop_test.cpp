@@ -26,6 +26,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,7 @@
 #include "desktop/offscreen_screens.h"
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
+#include "forms/headless_host.h"
 #include "shell/palette.h"
 
 namespace {
@@ -1571,6 +1573,68 @@ TEST_F(DesktopTest, EveryWindowFitsTheScreenItOpensOnAndTakesClicksWhereItShowsT
         EXPECT_EQ(received, target->index());
       }
       host.deliver([&] { rt.unload(form); });
+    }
+  }
+}
+
+// Painting copies round shapes, broken and wide lines and text rings from
+// tiles drawn before: every window, as its game goes on, shows the very
+// pixels the direct calls draw, at 1x and 2x, at the surface's own place and
+// shifted as a menu bar shifts it.
+TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
+  struct TilesBackOn {
+    ~TilesBackOn() { desktop::usePaintTiles(true); }
+  } tilesBackOn;
+  for (const std::string& name : app::Program::windowNames()) {
+    SCOPED_TRACE(name);
+    forms::HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    host.setFramePacing(16);
+    host.onMessageBox = [](const forms::MessageRecord&) {};
+    Form& form = *program.windowNamed(name);
+    if (name != "title") program.main().apptitle = app::TitleWindow::titleText;
+    rt.enter([&] { rt.show(form); });
+    host.runFor(15000);
+    std::mt19937 random(2014);
+    for (int move = 0; move < 4 && form.loaded(); ++move) {
+      for (const int ratio : {1, 2}) {
+        for (const int below : {0, 23}) {
+          SCOPED_TRACE("move " + std::to_string(move) + " at " + std::to_string(ratio) + "x, " + std::to_string(below) +
+                       " pixels down");
+          auto paint = [&] {
+            QImage image(form.clientWidth() / 15 * ratio, (form.clientHeight() / 15 + below) * ratio,
+                         QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.translate(0, below);
+            desktop::paintForm(painter, rt, form);
+            return image;
+          };
+          // The second paint of each: Qt lays a text it meets for the first
+          // time a shade apart.
+          desktop::usePaintTiles(false);
+          paint();
+          const QImage direct = paint();
+          desktop::usePaintTiles(true);
+          paint();
+          EXPECT_TRUE(paint() == direct);
+        }
+      }
+      std::vector<Control*> targets;
+      for (const auto& c : form.controls())
+        if ((c->name() == "lineClickAreas" || c->name() == "circles") && c->shownOnScreen() && c->enabled)
+          targets.push_back(c.get());
+      if (targets.empty()) break;
+      Control& c = *targets[random() % targets.size()];
+      int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
+      if (c.hitLine) {
+        x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
+        y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
+      }
+      rt.click(form, x, y);
+      host.runFor(3000);
     }
   }
 }

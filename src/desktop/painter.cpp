@@ -1,12 +1,19 @@
 #include "desktop/painter.h"
 
 #include <QFontDatabase>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTextOption>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -57,18 +64,220 @@ void sunkenEdge(QPainter& p, const QRectF& r) {
   p.restore();
 }
 
+// Rasterising an outline costs far more than copying its pixels, and a
+// board repaints the same circles, lines and ringed texts again and again:
+// such a call is drawn once onto a transparent tile and copied from there
+// on. The copy gives the pixels the call gives:
+// - the tile is drawn by the same calls with the same user coordinates at
+//   the same scale, only whole device pixels away;
+// - Qt lays a colour on with coverage c as c * colour + (1 - c) * ground,
+//   which is what the tile's pixel (c * colour, alpha c) gives laid over
+//   the ground. That holds for a call that touches each pixel once: an
+//   antialiased pen one device pixel wide blends its joints twice, so it
+//   is drawn directly;
+// - Qt's rasteriser starts a shape's edges where a clip or the device's
+//   edge cuts them, so a call that the clip or the edge would cut is drawn
+//   directly, unless its tile is drawn under the same clip.
+// Tiles are used at 1 and 2 device pixels to a logical pixel; the fractions
+// of a fitted window draw directly.
+class Tiles {
+ public:
+  // What one call draws: its kind, its coordinates in logical pixels, its
+  // colour, the outline it strokes if any (each element's kind and point),
+  // the clip it is drawn under if it gives one; then the scale and the
+  // device offset it is drawn at.
+  struct Key {
+    int kind;
+    std::array<double, 5> at;
+    QRgb colour;
+    std::vector<double> outline = {};
+    std::array<double, 4> clip = {};
+    std::vector<QRgb> ground = {};
+    int format = 0, hints = 0;
+    int scale = 0;
+    QPoint offset = {};
+    bool operator==(const Key&) const = default;
+  };
+
+  bool used = true;
+
+  void clear() {
+    tiles_.clear();
+    overs_.clear();
+    pixels_ = 0;
+  }
+
+  // The device pixels to a logical pixel where `p` can use tiles, else 0.
+  static int scale(const QPainter& p) {
+    const QTransform device = p.deviceTransform();
+    const double ratio = p.device()->devicePixelRatio();
+    const bool plain = device.type() <= QTransform::TxScale && device.m11() == device.m22() && device.m11() == ratio &&
+                       device.dx() == std::floor(device.dx()) && device.dy() == std::floor(device.dy());
+    return plain && (ratio == 1 || ratio == 2) ? static_cast<int>(ratio) : 0;
+  }
+
+  // Draws `draw`, which reaches no further than `bounds` (in logical
+  // pixels) and lays one solid colour, through a tile where it can. A call
+  // drawn under `clip`, the painter's whole clip, has its tile drawn under
+  // it too.
+  void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw,
+             const std::optional<QRectF>& clip = std::nullopt) {
+    if (clip) key.clip = {clip->x(), clip->y(), clip->width(), clip->height()};
+    key.scale = used ? scale(p) : 0;
+    key.hints = p.renderHints();
+    const QTransform device = p.deviceTransform();
+    key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (key.scale == 0 || !uncut(p, area, clip.has_value())) {
+      draw(p);
+      return;
+    }
+    // The tile is laid in device pixels, at the painter's offset.
+    const QTransform inDevicePixels = QTransform::fromTranslate(key.offset.x(), key.offset.y());
+    p.save();
+    p.setWorldTransform(inDevicePixels * device.inverted() * p.worldTransform());
+    if (p.deviceTransform() != inDevicePixels) {
+      p.restore();
+      draw(p);
+      return;
+    }
+    auto found = tiles_.find(key);
+    if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw, clip)).first;
+    p.drawImage(found->second.topLeft - key.offset, found->second.image);
+    p.restore();
+  }
+
+  // Draws `draw`, which reaches no further than `bounds`, where its pixels
+  // cannot be laid from a tile: what it leaves is kept with the ground it
+  // found, and laid again where it finds the same ground again.
+  void paintOver(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw) {
+    key.scale = used ? scale(p) : 0;
+    key.hints = p.renderHints();
+    QPaintDevice* target = p.paintEngine()->paintDevice();
+    const QTransform device = p.deviceTransform();
+    key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (key.scale == 0 || target->devType() != QInternal::Image || !uncut(p, area, false)) {
+      draw(p);
+      return;
+    }
+    auto& image = *static_cast<QImage*>(target);
+    if (image.depth() != 32) {
+      draw(p);
+      return;
+    }
+    key.ground = pixelsOf(image, area);
+    key.format = image.format();
+    const auto found = overs_.find(key);
+    if (found != overs_.end()) {
+      const QRgb* from = found->second.data();
+      for (int y = area.top(); y <= area.bottom(); ++y, from += area.width())
+        std::copy(from, from + area.width(), rowOf(image, y) + area.left());
+      return;
+    }
+    draw(p);
+    const auto pixels = 2 * static_cast<std::size_t>(area.width()) * area.height();
+    if (pixels_ + pixels > maxPixels) clear();
+    pixels_ += pixels;
+    overs_.emplace(std::move(key), pixelsOf(image, area));
+  }
+
+ private:
+  static QRgb* rowOf(QImage& image, int y) {
+    // The painter holds the image unshared while it paints: no detaching.
+    return reinterpret_cast<QRgb*>(const_cast<uchar*>(std::as_const(image).constScanLine(y)));
+  }
+  static std::vector<QRgb> pixelsOf(QImage& image, const QRect& area) {
+    std::vector<QRgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.width()) * area.height());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      pixels.insert(pixels.end(), rowOf(image, y) + area.left(), rowOf(image, y) + area.left() + area.width());
+    return pixels;
+  }
+
+  struct Tile {
+    QImage image;
+    QPoint topLeft;
+  };
+  struct Hash {
+    std::size_t operator()(const Key& k) const {
+      std::size_t h = static_cast<std::size_t>(k.kind) ^ static_cast<std::size_t>(k.colour) << 8 ^
+                      static_cast<std::size_t>(k.scale) << 40 ^ qHash(k.offset) << 44;
+      for (double v : k.at) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      for (double v : k.outline) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      for (double v : k.clip) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      for (QRgb v : k.ground) h = (h ^ v) * 1099511628211ull;
+      h = (h ^ static_cast<std::size_t>(k.format) ^ static_cast<std::size_t>(k.hints) << 8) * 1099511628211ull;
+      return h;
+    }
+  };
+  static constexpr std::size_t maxPixels = 8u << 20;
+
+  // Whether neither the clip (unless the tile takes it) nor the device's
+  // edge comes near `area`.
+  static bool uncut(const QPainter& p, const QRect& area, bool clipTaken) {
+    const QPaintDevice& target = *p.paintEngine()->paintDevice();
+    QRect room(0, 0, target.width(), target.height());
+    const QRegion system = p.paintEngine()->systemClip();
+    if (!system.isEmpty()) room &= system.boundingRect();
+    if (p.hasClipping() && !clipTaken) room &= p.deviceTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
+    return room.adjusted(1, 1, -1, -1).contains(area);
+  }
+
+  Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
+                const std::optional<QRectF>& clip) {
+    Tile tile{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
+    tile.image.fill(Qt::transparent);
+    QPainter on(&tile.image);
+    on.setRenderHints(p.renderHints());
+    on.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offset.x() - area.left(), key.offset.y() - area.top()));
+    if (clip) on.setClipRect(*clip);
+    draw(on);
+    on.end();
+    const auto pixels = static_cast<std::size_t>(area.width()) * area.height();
+    if (pixels_ + pixels > maxPixels) clear();
+    pixels_ += pixels;
+    return tile;
+  }
+
+  std::unordered_map<Key, Tile, Hash> tiles_;
+  std::unordered_map<Key, std::vector<QRgb>, Hash> overs_;
+  std::size_t pixels_ = 0;
+};
+
+Tiles& tiles() {
+  static Tiles cache;
+  return cache;
+}
+
+// The kinds of tiles; a line's also tell its pen's style and cap.
+enum TileKind { EllipseFill, EllipseBorder, RoundedFill, RoundedBorder, StyledLine, TextRing };
+int tileKind(TileKind kind, int style) { return kind * 32 + style; }
+
 void paintLine(QPainter& p, const Line& line) {
   if (line.borderStyle == LineStyle::Transparent) return;
   QPen pen(toQColor(line.borderColour));
   pen.setWidthF(std::max(1, line.borderWidth));
   pen.setStyle(line.borderWidth > 1 ? Qt::SolidLine : penStyle(line.borderStyle));
   pen.setCapStyle(line.borderWidth > 1 ? Qt::RoundCap : Qt::FlatCap);
-  p.setPen(pen);
   const double ox = line.absLeft(), oy = line.absTop();
   // Thin lines sit on pixel centres so they stay one pixel wide.
   const double shift = line.borderWidth <= 1 ? 0.5 : 0.0;
-  p.drawLine(QPointF((ox + line.x1) / twipsPerPixel + shift, (oy + line.y1) / twipsPerPixel + shift),
-             QPointF((ox + line.x2) / twipsPerPixel + shift, (oy + line.y2) / twipsPerPixel + shift));
+  const QPointF from((ox + line.x1) / twipsPerPixel + shift, (oy + line.y1) / twipsPerPixel + shift);
+  const QPointF to((ox + line.x2) / twipsPerPixel + shift, (oy + line.y2) / twipsPerPixel + shift);
+  auto draw = [&](QPainter& on) {
+    on.setPen(pen);
+    on.drawLine(from, to);
+  };
+  if (pen.style() == Qt::SolidLine && pen.widthF() <= 1) {
+    draw(p);
+    return;
+  }
+  const Tiles::Key key{tileKind(StyledLine, pen.style() * 4 + pen.capStyle() / 16),
+                       {from.x(), from.y(), to.x(), to.y(), pen.widthF()},
+                       pen.color().rgba()};
+  const double reach = pen.widthF();
+  tiles().paint(p, key, QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach), draw);
 }
 
 void paintShape(QPainter& p, const Shape& shape) {
@@ -84,33 +293,82 @@ void paintShape(QPainter& p, const Shape& shape) {
   // The painter's own ellipse and rectangle calls: much faster than filling
   // and stroking a path, and a board may show dozens of hatched circles.
   const double radius = std::min(inner.width(), inner.height()) / 6;
-  auto draw = [&] {
+  const bool ellipse = shape.shape == ShapeKind::Oval || shape.shape == ShapeKind::Circle;
+  const bool round = ellipse || shape.shape == ShapeKind::RoundedRectangle || shape.shape == ShapeKind::RoundedSquare;
+  auto draw = [&](QPainter& on) {
     switch (shape.shape) {
       case ShapeKind::Oval:
-      case ShapeKind::Circle: p.drawEllipse(inner); break;
+      case ShapeKind::Circle:
+        on.drawEllipse(inner);
+        break;
       case ShapeKind::RoundedRectangle:
-      case ShapeKind::RoundedSquare: p.drawRoundedRect(inner, radius, radius); break;
-      default: p.drawRect(inner); break;
+      case ShapeKind::RoundedSquare:
+        on.drawRoundedRect(inner, radius, radius);
+        break;
+      default:
+        on.drawRect(inner);
+        break;
     }
   };
+  // A solid fill or border of a round shape comes from its tile.
+  auto drawRound = [&](bool border, QColor colour, double width, const std::function<void(QPainter&)>& setUp) {
+    const TileKind kind = border ? (ellipse ? EllipseBorder : RoundedBorder) : (ellipse ? EllipseFill : RoundedFill);
+    const Tiles::Key key{
+        tileKind(kind, 0), {inner.x(), inner.y(), inner.width(), inner.height(), width}, colour.rgba()};
+    tiles().paint(p, key, inner.adjusted(-width, -width, width, width), [&](QPainter& on) {
+      setUp(on);
+      draw(on);
+    });
+  };
   p.save();
-  p.setRenderHint(QPainter::Antialiasing, shape.shape != ShapeKind::Rectangle && shape.shape != ShapeKind::Square);
+  p.setRenderHint(QPainter::Antialiasing, round);
   p.setPen(Qt::NoPen);
-  if (shape.backStyle == BackStyle::Opaque) {
-    p.setBrush(toQColor(shape.backColour));
-    draw();
-  }
-  if (shape.fillStyle != FillStyle::Transparent) {
-    p.setBrush(QBrush(toQColor(shape.fillColour), brushStyle(shape.fillStyle)));
-    draw();
-  }
+  auto fill = [&](const QBrush& brush) {
+    if (round && brush.style() == Qt::SolidPattern) {
+      drawRound(false, brush.color(), 0, [&](QPainter& on) {
+        on.setPen(Qt::NoPen);
+        on.setBrush(brush);
+      });
+    } else if (round) {
+      const Tiles::Key key{tileKind(ellipse ? EllipseFill : RoundedFill, brush.style()),
+                           {inner.x(), inner.y(), inner.width(), inner.height(), 0},
+                           brush.color().rgba()};
+      tiles().paintOver(p, key, inner, [&](QPainter& on) {
+        on.setPen(Qt::NoPen);
+        on.setBrush(brush);
+        draw(on);
+      });
+    } else {
+      p.setBrush(brush);
+      draw(p);
+    }
+  };
+  if (shape.backStyle == BackStyle::Opaque) fill(toQColor(shape.backColour));
+  if (shape.fillStyle != FillStyle::Transparent) fill(QBrush(toQColor(shape.fillColour), brushStyle(shape.fillStyle)));
   if (shape.borderStyle != LineStyle::Transparent) {
     QPen pen(toQColor(shape.borderColour));
     pen.setWidthF(std::max(1, shape.borderWidth));
     pen.setStyle(shape.borderWidth > 1 ? Qt::SolidLine : penStyle(shape.borderStyle));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(pen);
-    draw();
+    if (round && pen.style() == Qt::SolidLine && pen.widthF() * Tiles::scale(p) > 1) {
+      drawRound(true, pen.color(), pen.widthF(), [&](QPainter& on) {
+        on.setBrush(Qt::NoBrush);
+        on.setPen(pen);
+      });
+    } else if (round && pen.style() == Qt::SolidLine) {
+      const Tiles::Key key{tileKind(ellipse ? EllipseBorder : RoundedBorder, 1),
+                           {inner.x(), inner.y(), inner.width(), inner.height(), pen.widthF()},
+                           pen.color().rgba()};
+      tiles().paintOver(p, key, inner.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF()),
+                        [&](QPainter& on) {
+                          on.setBrush(Qt::NoBrush);
+                          on.setPen(pen);
+                          draw(on);
+                        });
+    } else {
+      p.setBrush(Qt::NoBrush);
+      p.setPen(pen);
+      draw(p);
+    }
   }
   p.restore();
 }
@@ -144,15 +402,28 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
     p.save();
     const QColor ring = toQColor(*label.textRing);
     const QRectF at = p.boundingRect(textArea, flags, text(label.caption));
-    QPainterPath figures;
-    figures.addText(at.left(), at.top() + QFontMetricsF(p.font()).ascent(), p.font(), text(label.caption));
+    const double ascent = QFontMetricsF(p.font()).ascent();
     // Figures only a few pixels high would drown in a ring: they stand on a
     // plate of the ring's colour instead.
-    const bool smallFigures = QFontMetricsF(p.font()).ascent() * p.deviceTransform().m11() < 9;
-    if (smallFigures)
+    const bool smallFigures = ascent * p.deviceTransform().m11() < 9;
+    if (smallFigures) {
       p.fillRect(at.adjusted(-1, 0, 1, 0), ring);
-    else
-      p.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    } else {
+      // The outline is taken afresh each time: Qt may give a figure's
+      // outline a shade apart once it has drawn the figure.
+      QPainterPath figures;
+      figures.addText(at.left(), at.top() + ascent, p.font(), text(label.caption));
+      Tiles::Key key{tileKind(TextRing, 0), {}, ring.rgba()};
+      key.outline.reserve(3 * static_cast<std::size_t>(figures.elementCount()));
+      for (int i = 0; i < figures.elementCount(); ++i) {
+        const QPainterPath::Element e = figures.elementAt(i);
+        key.outline.insert(key.outline.end(), {static_cast<double>(e.type), e.x, e.y});
+      }
+      const QRectF reach = figures.controlPointRect().adjusted(-2, -2, 2, 2);
+      tiles().paint(
+          p, key, reach,
+          [&](QPainter& on) { on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }, r);
+    }
     p.setPen(ring);
     for (int step = 0; step < 8 && !smallFigures; ++step) {
       const double angle = step * std::numbers::pi / 4;
@@ -206,6 +477,11 @@ void paintContainerFrame(QPainter& p, const Frame& frame) {
 }
 
 }  // namespace
+
+void usePaintTiles(bool use) {
+  tiles().used = use;
+  tiles().clear();
+}
 
 QColor toQColor(Colour colour) {
   const Colour c = resolveColour(colour);

@@ -32,6 +32,11 @@ void paintFormScaled(QPainter& painter, const forms::Runtime& runtime, const for
 void paintControls(QPainter& painter, const forms::Runtime& runtime, const forms::Form& form,
                    const forms::Control* container, bool blocks);
 
+// Whether painting copies round shapes, broken and wide lines and text rings
+// from tiles it drew before, to the very same pixels (on unless turned off);
+// either way the tiles drawn so far are dropped.
+void usePaintTiles(bool use);
+
 // A value that changes whenever anything painted on the form changes,
 // apart from the pixels of its canvases.
 std::size_t fingerprint(const forms::Form& form);
