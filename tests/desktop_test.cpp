@@ -25,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -1577,6 +1578,60 @@ TEST_F(DesktopTest, EveryWindowFitsTheScreenItOpensOnAndTakesClicksWhereItShowsT
   }
 }
 
+// What the painter lays from tiles, each kind beside its edge cases: circles
+// and rounded squares filled, hatched and bordered, one smaller than its
+// border is wide, one the window's edge cuts; dotted and wide lines; a
+// ringed text its label's edge cuts.
+class TiledShapesWindow : public Form {
+ public:
+  using Form::Form;
+  Array<Shape> shape;
+  Array<Line> line;
+  Ctl<Label> caption;
+
+ protected:
+  void design() override {
+    setClientSize(4500, 3000);
+    struct Kind {
+      ShapeKind kind;
+      int left, top, size, border;
+      FillStyle fill;
+    };
+    const Kind kinds[] = {{ShapeKind::Circle, 307, 311, 497, 1, FillStyle::Solid},
+                          {ShapeKind::Circle, 1009, 304, 497, 3, FillStyle::DiagonalCross},
+                          {ShapeKind::RoundedSquare, 1711, 317, 497, 2, FillStyle::Solid},
+                          {ShapeKind::Oval, 2413, 302, 497, 1, FillStyle::HorizontalLine},
+                          {ShapeKind::Circle, 3115, 319, 320, 28, FillStyle::Solid},
+                          {ShapeKind::Circle, 4300, 2800, 497, 2, FillStyle::Solid}};
+    int index = 0;
+    for (const Kind& k : kinds) {
+      Shape& s = make(shape, "shape", index++);
+      s.setBounds(k.left, k.top, k.size, k.size);
+      s.shape = k.kind;
+      s.borderWidth = k.border;
+      s.borderColour = colours::black;
+      s.fillStyle = k.fill;
+      s.fillColour = rgb(0, 128, 0);
+      s.backStyle = BackStyle::Opaque;
+      s.backColour = rgb(255, 255, 0);
+    }
+    const int lines[][5] = {{301, 1203, 4001, 1203, 1}, {304, 1507, 3907, 2011, 1}, {302, 2306, 3702, 2306, 4}};
+    for (index = 0; const auto& l : lines) {
+      Line& stroke = make(line, "line", index);
+      stroke.set(l[0], l[1], l[2], l[3]);
+      stroke.borderWidth = l[4];
+      stroke.borderStyle = index++ == 1 ? LineStyle::Dash : LineStyle::Dot;
+    }
+    Label& text = make(caption, "caption");
+    text.setBounds(307, 2507, 2000, 300);
+    text.caption = "Moves left: 42";
+    text.font.size = 12;
+    text.font.bold = true;
+    text.foreColour = colours::white;
+    text.textRing = colours::black;
+  }
+};
+
 // Painting copies round shapes, broken and wide lines and text rings from
 // tiles drawn before: every window, as its game goes on, shows the very
 // pixels the direct calls draw, at 1x and 2x, at the surface's own place and
@@ -1585,41 +1640,50 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
   struct TilesBackOn {
     ~TilesBackOn() { desktop::usePaintTiles(true); }
   } tilesBackOn;
-  for (const std::string& name : app::Program::windowNames()) {
+  std::vector<std::string> names = app::Program::windowNames();
+  names.push_back("shapes");
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     forms::HeadlessHost host;
     Runtime rt{host, app::programTitle};
     app::Program program{rt};
+    TiledShapesWindow shapes(rt, "shapes");
     host.setFramePacing(16);
     host.onMessageBox = [](const forms::MessageRecord&) {};
-    Form& form = *program.windowNamed(name);
+    Form& form = name == "shapes" ? shapes : *program.windowNamed(name);
     if (name != "title") program.main().apptitle = app::TitleWindow::titleText;
     rt.enter([&] { rt.show(form); });
     host.runFor(15000);
     std::mt19937 random(2014);
+    // Painted without and with tiles, at each ratio and shift.
+    std::map<std::pair<int, int>, std::pair<QImage, QImage>> pictures;
     for (int move = 0; move < 4 && form.loaded(); ++move) {
       for (const int ratio : {1, 2}) {
         for (const int below : {0, 23}) {
           SCOPED_TRACE("move " + std::to_string(move) + " at " + std::to_string(ratio) + "x, " + std::to_string(below) +
                        " pixels down");
-          auto paint = [&] {
-            QImage image(form.clientWidth() / 15 * ratio, (form.clientHeight() / 15 + below) * ratio,
-                         QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(ratio);
+          auto paint = [&](QImage& image) {
             image.fill(Qt::black);
             QPainter painter(&image);
             painter.translate(0, below);
             desktop::paintForm(painter, rt, form);
-            return image;
           };
+          auto& [direct, tiled] = pictures[{ratio, below}];
+          if (direct.isNull()) {
+            direct = QImage(form.clientWidth() / 15 * ratio, (form.clientHeight() / 15 + below) * ratio,
+                            QImage::Format_ARGB32_Premultiplied);
+            direct.setDevicePixelRatio(ratio);
+            tiled = direct.copy();
+          }
           // The second paint of each: Qt lays a text it meets for the first
           // time a shade apart.
           desktop::usePaintTiles(false);
-          paint();
-          const QImage direct = paint();
+          paint(direct);
+          paint(direct);
           desktop::usePaintTiles(true);
-          paint();
-          EXPECT_TRUE(paint() == direct);
+          paint(tiled);
+          paint(tiled);
+          EXPECT_TRUE(tiled == direct);
         }
       }
       std::vector<Control*> targets;

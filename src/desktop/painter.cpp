@@ -122,7 +122,7 @@ class Tiles {
     key.hints = p.renderHints();
     const QTransform device = p.deviceTransform();
     key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
-    const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect area = device.mapRect(bounds.normalized()).toAlignedRect().adjusted(-2, -2, 2, 2);
     if (key.scale == 0 || !uncut(p, area)) {
       draw(p);
       return;
@@ -151,7 +151,7 @@ class Tiles {
     QPaintDevice* target = p.paintEngine()->paintDevice();
     const QTransform device = p.deviceTransform();
     key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
-    const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect area = device.mapRect(bounds.normalized()).toAlignedRect().adjusted(-2, -2, 2, 2);
     if (key.scale == 0 || target->devType() != QInternal::Image || !uncut(p, area)) {
       draw(p);
       return;
