@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -71,26 +72,29 @@ void sunkenEdge(QPainter& p, const QRectF& r) {
 //   the same scale, only whole device pixels away;
 // - Qt lays a colour on with coverage c as c * colour + (1 - c) * ground,
 //   which is what the tile's pixel (c * colour, alpha c) gives laid over
-//   the ground. That holds for a call that touches each pixel once: an
-//   antialiased pen one device pixel wide blends its joints twice, so it
-//   is drawn directly;
+//   the ground. That holds for a call that lays one colour and touches each
+//   pixel once. An antialiased pen one device pixel wide blends its joints
+//   twice, and a hatch keeps to the painter's grid, not the tile's: such a
+//   call is drawn, and the pixels it leaves are kept with the ground it
+//   found and laid again where it finds the same ground (paintOver);
 // - Qt's rasteriser starts a shape's edges where a clip or the device's
 //   edge cuts them, so a call that the clip or the edge would cut is drawn
-//   directly.
+//   directly, unless its tile is drawn under the same clip.
 // Tiles are used at 1 and 2 device pixels to a logical pixel; the fractions
 // of a fitted window draw directly.
 class Tiles {
  public:
   // What one call draws: its kind, its coordinates in logical pixels, its
   // colour, the outline it strokes if any (each element's kind and point),
-  // the ground it found where it is laid again over the same ground; then
-  // the scale, the render hints, the image format and the device offset it
-  // is drawn at.
+  // the clip its tile is drawn under if any, the ground it found where it
+  // is laid again over the same ground; then the scale, the render hints,
+  // the image format and the device offset it is drawn at.
   struct Key {
     int kind;
     std::array<double, 5> at;
     QRgb colour;
     std::vector<double> outline = {};
+    std::array<double, 4> clip = {};
     std::vector<QRgb> ground = {};
     int format = 0, hints = 0;
     int scale = 0;
@@ -116,14 +120,18 @@ class Tiles {
   }
 
   // Draws `draw`, which reaches no further than `bounds` (in logical
-  // pixels) and lays one solid colour, through a tile where it can.
-  void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw) {
+  // pixels) and lays one solid colour, through a tile where it can. A call
+  // drawn under `clip`, the painter's whole clip, has its tile drawn under
+  // it too.
+  void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw,
+             const std::optional<QRectF>& clip = std::nullopt) {
+    if (clip) key.clip = {clip->x(), clip->y(), clip->width(), clip->height()};
     key.scale = used ? scale(p) : 0;
     key.hints = p.renderHints();
     const QTransform device = p.deviceTransform();
     key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
     const QRect area = device.mapRect(bounds.normalized()).toAlignedRect().adjusted(-2, -2, 2, 2);
-    if (key.scale == 0 || !uncut(p, area)) {
+    if (key.scale == 0 || !uncut(p, area, clip.has_value())) {
       draw(p);
       return;
     }
@@ -137,7 +145,7 @@ class Tiles {
       return;
     }
     auto found = tiles_.find(key);
-    if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw)).first;
+    if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw, clip)).first;
     p.drawImage(found->second.topLeft - key.offset, found->second.image);
     p.restore();
   }
@@ -152,7 +160,7 @@ class Tiles {
     const QTransform device = p.deviceTransform();
     key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
     const QRect area = device.mapRect(bounds.normalized()).toAlignedRect().adjusted(-2, -2, 2, 2);
-    if (key.scale == 0 || target->devType() != QInternal::Image || !uncut(p, area)) {
+    if (key.scale == 0 || target->devType() != QInternal::Image || !uncut(p, area, false)) {
       draw(p);
       return;
     }
@@ -199,30 +207,38 @@ class Tiles {
       std::size_t h = static_cast<std::size_t>(k.kind) ^ static_cast<std::size_t>(k.colour) << 8 ^
                       static_cast<std::size_t>(k.scale) << 40 ^ qHash(k.offset) << 44;
       for (double v : k.at) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
-      for (double v : k.outline) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
-      for (QRgb v : k.ground) h = (h ^ v) * 1099511628211ull;
+      for (double v : k.clip) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      // A sample of the outline and the ground is enough to tell keys
+      // apart; equality still compares them whole.
+      h = (h ^ k.outline.size() ^ k.ground.size() << 20) * 1099511628211ull;
+      for (std::size_t i = 0; i < k.outline.size(); i += 7)
+        h = (h ^ std::hash<double>{}(k.outline[i])) * 1099511628211ull;
+      for (std::size_t i = 0; i < k.ground.size(); i += 13) h = (h ^ k.ground[i]) * 1099511628211ull;
       h = (h ^ static_cast<std::size_t>(k.format) ^ static_cast<std::size_t>(k.hints) << 8) * 1099511628211ull;
       return h;
     }
   };
   static constexpr std::size_t maxPixels = 8u << 20;
 
-  // Whether neither the clip nor the device's edge comes near `area`.
-  static bool uncut(const QPainter& p, const QRect& area) {
+  // Whether neither the clip (unless the tile takes it) nor the device's
+  // edge comes near `area`.
+  static bool uncut(const QPainter& p, const QRect& area, bool clipTaken) {
     const QPaintDevice& target = *p.paintEngine()->paintDevice();
     QRect room(0, 0, target.width(), target.height());
     const QRegion system = p.paintEngine()->systemClip();
     if (!system.isEmpty()) room &= system.boundingRect();
-    if (p.hasClipping()) room &= p.deviceTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
+    if (p.hasClipping() && !clipTaken) room &= p.deviceTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
     return room.adjusted(1, 1, -1, -1).contains(area);
   }
 
-  Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw) {
+  Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
+                const std::optional<QRectF>& clip) {
     Tile tile{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
     tile.image.fill(Qt::transparent);
     QPainter on(&tile.image);
     on.setRenderHints(p.renderHints());
     on.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offset.x() - area.left(), key.offset.y() - area.top()));
+    if (clip) on.setClipRect(*clip);
     draw(on);
     on.end();
     const auto pixels = static_cast<std::size_t>(area.width()) * area.height();
@@ -411,9 +427,9 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
         key.outline.insert(key.outline.end(), {static_cast<double>(e.type), e.x, e.y});
       }
       const QRectF reach = figures.controlPointRect().adjusted(-2, -2, 2, 2);
-      tiles().paint(p, key, reach, [&](QPainter& on) {
-        on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      });
+      tiles().paint(
+          p, key, reach,
+          [&](QPainter& on) { on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }, r);
     }
     p.setPen(ring);
     for (int step = 0; step < 8 && !smallFigures; ++step) {
