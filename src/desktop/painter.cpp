@@ -126,11 +126,8 @@ class Tiles {
   void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw,
              const std::optional<QRectF>& clip = std::nullopt) {
     if (clip) key.clip = {clip->x(), clip->y(), clip->width(), clip->height()};
-    key.scale = used ? scale(p) : 0;
-    key.hints = p.renderHints();
+    const QRect area = place(p, key, bounds);
     const QTransform device = p.deviceTransform();
-    key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
-    const QRect area = device.mapRect(bounds.normalized()).toAlignedRect().adjusted(-2, -2, 2, 2);
     if (key.scale == 0 || !uncut(p, area, clip.has_value())) {
       draw(p);
       return;
@@ -154,12 +151,8 @@ class Tiles {
   // cannot be laid from a tile: what it leaves is kept with the ground it
   // found, and laid again where it finds the same ground again.
   void paintOver(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw) {
-    key.scale = used ? scale(p) : 0;
-    key.hints = p.renderHints();
+    const QRect area = place(p, key, bounds);
     QPaintDevice* target = p.paintEngine()->paintDevice();
-    const QTransform device = p.deviceTransform();
-    key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
-    const QRect area = device.mapRect(bounds.normalized()).toAlignedRect().adjusted(-2, -2, 2, 2);
     if (key.scale == 0 || target->devType() != QInternal::Image || !uncut(p, area, false)) {
       draw(p);
       return;
@@ -186,6 +179,17 @@ class Tiles {
   }
 
  private:
+  // Gives `key` the painter's scale (0 where tiles are not used), render
+  // hints and device offset; returns the device pixels a call reaching
+  // `bounds` may touch.
+  QRect place(const QPainter& p, Key& key, const QRectF& bounds) const {
+    key.scale = used ? scale(p) : 0;
+    key.hints = p.renderHints();
+    const QTransform device = p.deviceTransform();
+    key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
+    return device.mapRect(bounds.normalized()).toAlignedRect().adjusted(-2, -2, 2, 2);
+  }
+
   static QRgb* rowOf(QImage& image, int y) {
     // The painter holds the image unshared while it paints: no detaching.
     return reinterpret_cast<QRgb*>(const_cast<uchar*>(std::as_const(image).constScanLine(y)));
@@ -317,38 +321,38 @@ void paintShape(QPainter& p, const Shape& shape) {
         break;
     }
   };
-  // A solid fill or border of a round shape comes from its tile.
-  auto drawRound = [&](bool border, QColor colour, double width, const std::function<void(QPainter&)>& setUp) {
+  // A fill or border of a round shape: copied from its tile where it lays
+  // one solid colour on each pixel once, else laid again over the same
+  // ground.
+  auto drawRound = [&](bool border, int style, QColor colour, double width, bool tiled,
+                       const std::function<void(QPainter&)>& setUp) {
     const TileKind kind = border ? (ellipse ? EllipseBorder : RoundedBorder) : (ellipse ? EllipseFill : RoundedFill);
     const Tiles::Key key{
-        tileKind(kind, 0), {inner.x(), inner.y(), inner.width(), inner.height(), width}, colour.rgba()};
-    tiles().paint(p, key, inner.adjusted(-width, -width, width, width), [&](QPainter& on) {
+        tileKind(kind, style), {inner.x(), inner.y(), inner.width(), inner.height(), width}, colour.rgba()};
+    const QRectF bounds = inner.adjusted(-width, -width, width, width);
+    auto call = [&](QPainter& on) {
       setUp(on);
       draw(on);
-    });
+    };
+    if (tiled)
+      tiles().paint(p, key, bounds, call);
+    else
+      tiles().paintOver(p, key, bounds, call);
   };
   p.save();
   p.setRenderHint(QPainter::Antialiasing, round);
   p.setPen(Qt::NoPen);
   auto fill = [&](const QBrush& brush) {
-    if (round && brush.style() == Qt::SolidPattern) {
-      drawRound(false, brush.color(), 0, [&](QPainter& on) {
-        on.setPen(Qt::NoPen);
-        on.setBrush(brush);
-      });
-    } else if (round) {
-      const Tiles::Key key{tileKind(ellipse ? EllipseFill : RoundedFill, brush.style()),
-                           {inner.x(), inner.y(), inner.width(), inner.height(), 0},
-                           brush.color().rgba()};
-      tiles().paintOver(p, key, inner, [&](QPainter& on) {
-        on.setPen(Qt::NoPen);
-        on.setBrush(brush);
-        draw(on);
-      });
-    } else {
+    if (!round) {
       p.setBrush(brush);
       draw(p);
+      return;
     }
+    // A hatch keeps to the painter's grid, not the tile's.
+    drawRound(false, brush.style(), brush.color(), 0, brush.style() == Qt::SolidPattern, [&](QPainter& on) {
+      on.setPen(Qt::NoPen);
+      on.setBrush(brush);
+    });
   };
   if (shape.backStyle == BackStyle::Opaque) fill(toQColor(shape.backColour));
   if (shape.fillStyle != FillStyle::Transparent) fill(QBrush(toQColor(shape.fillColour), brushStyle(shape.fillStyle)));
@@ -356,21 +360,12 @@ void paintShape(QPainter& p, const Shape& shape) {
     QPen pen(toQColor(shape.borderColour));
     pen.setWidthF(std::max(1, shape.borderWidth));
     pen.setStyle(shape.borderWidth > 1 ? Qt::SolidLine : penStyle(shape.borderStyle));
-    if (round && pen.style() == Qt::SolidLine && pen.widthF() * Tiles::scale(p) > 1) {
-      drawRound(true, pen.color(), pen.widthF(), [&](QPainter& on) {
+    if (round && pen.style() == Qt::SolidLine) {
+      // An antialiased pen one device pixel wide blends its joints twice.
+      drawRound(true, pen.style(), pen.color(), pen.widthF(), pen.widthF() * Tiles::scale(p) > 1, [&](QPainter& on) {
         on.setBrush(Qt::NoBrush);
         on.setPen(pen);
       });
-    } else if (round && pen.style() == Qt::SolidLine) {
-      const Tiles::Key key{tileKind(ellipse ? EllipseBorder : RoundedBorder, 1),
-                           {inner.x(), inner.y(), inner.width(), inner.height(), pen.widthF()},
-                           pen.color().rgba()};
-      tiles().paintOver(p, key, inner.adjusted(-pen.widthF(), -pen.widthF(), pen.widthF(), pen.widthF()),
-                        [&](QPainter& on) {
-                          on.setBrush(Qt::NoBrush);
-                          on.setPen(pen);
-                          draw(on);
-                        });
     } else {
       p.setBrush(Qt::NoBrush);
       p.setPen(pen);
