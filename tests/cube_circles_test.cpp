@@ -117,12 +117,12 @@ TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedS
 
   EXPECT_EQ(thinking.status, "Red player's turn");
   EXPECT_EQ(thinking.statusColour, red);
-  EXPECT_EQ(flashing.lastMove, "Last move: 6");  // every free square has one side at most
+  EXPECT_EQ(flashing.lastMove, "Last move: 5");  // the computer's claim lands with its paint
   EXPECT_EQ(flashing.sideColour, palette::flashcolour);
   EXPECT_EQ(flashing.ring, palette::flashcolour);
   EXPECT_EQ(pausesOf(2000, PauseMode::HoldEvents), 2);
 
-  EXPECT_EQ(board.lastMove->caption, "Last move: 6");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 6");  // every free square has one side at most
   for (int side = 1; side <= 4; ++side) {
     EXPECT_EQ(sideStroke(6, side).borderColour, red);
     EXPECT_EQ(sideStroke(6, side).borderWidth, 5);
@@ -147,23 +147,38 @@ TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedS
   EXPECT_EQ(board.squareFills[29].borderColour, red);
 }
 
-// The square the computer shows yellow is taken from the moment it shows:
-// a click on it is refused, so the moves left leave it out.
-TEST_F(CubeCircles, WhileTheComputersSquareShowsYellowTheMovesLeftLeaveItOut) {
+// The computer's claim lands with its paint, which shows what it takes:
+// while its square shows yellow the whole status area (counts, moves left,
+// last move, turn) still says what the person's claim made, as it did while
+// the computer thought.
+TEST_F(CubeCircles, WhileTheComputersSquareShowsYellowTheScreenIsStillThatOfThePersonsClaim) {
   for (int mode :
        {CubeBoard::ThwonkClassic, CubeBoard::ThwonkSetCount, CubeBoard::SuperClassic, CubeBoard::SuperThwonkMove}) {
     SCOPED_TRACE(mode);
     start(mode, false);
-    std::vector<std::string> shown, held;
+    std::vector<std::string> shown, held, thinking, flashing;
+    auto statusArea = [&](std::vector<std::string>& into) {
+      return [&] {
+        into.push_back(board.blueScore->caption + "-" + board.redScore->caption + ", " + movesLeft() + ", " +
+                       board.lastMove->caption + ", " + status() +
+                       (board.redTurnMarker->visible ? ", Red's marker" : "") +
+                       (board.blueTurnMarker->visible ? ", Blue's marker" : ""));
+      };
+    };
+    host.after(1000, statusArea(thinking));
     host.after(3000, [&] {  // while the computer's square shows yellow
       int free = 0;
       for (int square = 1; square <= 36; ++square) free += taken(square) <= 1;
       shown.push_back(movesLeft());
       held.push_back(std::to_string(free) + " moves left");
     });
+    host.after(3000, statusArea(flashing));
     clickCircle(5);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown, held);
+    ASSERT_EQ(thinking.size(), 1u);
+    EXPECT_NE(thinking.front().find(", Last move: 5,"), std::string::npos) << thinking.front();
+    EXPECT_EQ(flashing, thinking);
   }
 }
 

@@ -245,10 +245,11 @@ int CubeBoard::computerCircleSquare() {
   return shell::claimWithMostSides(squares, isFree, painted, 0);
 }
 
-// Shown yellow for a moment, then red. Its circle stays: a click on it is
-// refused as taken.
+// Shown yellow for a moment, then red. The claim lands with the paint,
+// which shows the squares it takes: until then the counts, the moves left
+// and the last move stay those of the person's claim. Its circle stays: a
+// click on it is refused as taken.
 void CubeBoard::computerCircleClaim(int square) {
-  lastMove->caption = lastMoveText(square);
   const int place = placeOfSquare(view, square);
   const auto& sides = cellline[square];
   for (int k = 1; k <= 4; ++k) {
@@ -261,15 +262,14 @@ void CubeBoard::computerCircleClaim(int square) {
   squareFills[place].borderColour = palette::flashcolour;
   squareFills[place].borderWidth = settledWidth;
   squareFills[place].visible = true;
-  celltaken[square] = owner(claimTurn.colour());
-  // The yellow square is the computer's already: the moves left no longer count it.
-  showClaimsLeft();
   runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
   for (int k = 1; k <= 4; ++k) {
     const int line = sides[k];
     lineStrokes[viewline(view, line)].borderColour = palette::redcolour;
     lineowner[line] = owner(palette::redcolour);
   }
+  lastMove->caption = lastMoveText(square);
+  celltaken[square] = owner(claimTurn.colour());
   claimTurn.show(*this, shell::Player::Blue);
 }
 

@@ -57,7 +57,9 @@ bool RingBoard::thwonkLineFree(int line) const { return freeLine(line) && gameov
 void RingBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 
 // A player's group in the mover's colour, flashing; the Thwonk move's for
-// nobody, flashing, then black.
+// nobody, flashing, then black. The flash only shows the move off: the
+// turn, the counts and the moves left say what the move made from the
+// moment its group shows.
 void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
   const std::vector<int> group = movegroup(line);
   if (mover == shell::ThwonkMover::Nobody) {
@@ -66,6 +68,7 @@ void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
       setSideOwners(taken, 0);
       drawLine(taken, palette::flashcolour);
     }
+    recountLineThwonk();
     movesLeft->caption = numText(freeLineCount()) + " moves left";
     runtime().pause(groupFlashMs, PauseMode::HoldEvents);
     for (int taken : group) drawLine(taken, palette::thwonkcolour);
@@ -78,6 +81,8 @@ void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
     drawLine(*taken, colour);
   }
   for (int taken : group) drawLine(taken, palette::flashcolour);
+  passStatusTurn();
+  recountLineThwonk();
   // The flashing group is taken already: the moves left no longer count it,
   // and after the last one nobody is to move.
   const int left = freeLineCount();
@@ -87,7 +92,8 @@ void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
   for (int taken : group) drawLine(taken, colour);
 }
 
-void RingBoard::passThwonkTurn(shell::ThwonkMover) { passStatusTurn(); }
+// The turn passed as the group showed.
+void RingBoard::passThwonkTurn(shell::ThwonkMover) {}
 
 shell::Counts RingBoard::recountLineThwonk() {
   claimCounts = {shell::countHeldFigures(
