@@ -211,6 +211,8 @@ concept LineBoard = LineChoiceBoard<B> && requires(B& b, const B& cb, int n) {
   b.endLineGame();              // no line is free
   b.drawComputerLine(n, true);  // true: the line that closes the computer's turn
   b.personToMove(true);         // true: after the computer's turn
+  // Optional: holdJudgedLine(), the pauses that keep a line in view once the
+  // texts tell what it made, before its figures flash.
 };
 
 template <class Board, int Lines>
@@ -257,6 +259,17 @@ class LineGame {
   // Judges the board after a line, plays the computer's lines and hands the
   // move to the person or ends the game.
   void referee();
+  // The computer's line that completed nothing hands the move to the person:
+  // Blue is named, and the computer is no longer busy. The referee does it
+  // once that line is drawn; a board whose line shows while it pauses does
+  // it as the line shows.
+  void closeComputerTurn() {
+    showTurnMarkers();
+    showInColour(*board().statusLine, palette::bluecolour);
+    statusPlayer = Player::Blue;
+    board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
+    busy = 0;
+  }
 
   // The computer's next line in its order of preference: one that completes
   // a figure (`completes` set), else a random free line that brings no
@@ -291,6 +304,7 @@ void LineGame<Board, Lines>::referee() {
     for (int line = 1; line <= Lines && !anyFree; ++line) anyFree = b.lineFree(line);
     score(static_cast<int>(completed.size()), drew, play, anyFree);
     b.showMovesLeft();
+    if constexpr (requires { b.holdJudgedLine(); }) b.holdJudgedLine();
     for (int figure : completed) {
       b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });
       b.flashFigure(figure);
@@ -315,11 +329,7 @@ void LineGame<Board, Lines>::referee() {
       continue;
     }
     b.drawComputerLine(line, true);
-    showTurnMarkers();
-    showInColour(*b.statusLine, palette::bluecolour);
-    statusPlayer = Player::Blue;
-    b.statusLine->caption = scoreCaption(0, Player::Blue, play);
-    busy = 0;
+    closeComputerTurn();
     b.personToMove(true);
     return;
   }

@@ -183,7 +183,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // A click on a target over a drawn edge, and on a move number: the edge
   // the view shows at that place, for the player to move. The move-number
   // route, which the keypad and the computer's Line Thwonk moves take,
-  // shows the move for two seconds before and after it is recorded.
+  // holds the move in view for two seconds twice: in the line games once
+  // every text tells what it made, in Line Thwonk before and after its record.
   void playTarget(int target);
   void playPosition(int position);
   void playEdgeMove(int position, bool byNumber);
@@ -221,6 +222,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void flashFigure(int figure);
   void showMovesLeft();
   void drawComputerLine(int edge, bool closing);
+  void holdJudgedLine();
   void personToMove(bool afterComputer);
 
   // ---- Line Thwonk's hooks (shell/line_thwonk.h), by edge ----
@@ -265,10 +267,15 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void showEveryCube();
   void flashPositions(const std::vector<int>& positions, int square);
   void showComputerEdge(int edge);
+  void drawComputerEdgeRed(int position);
   void lastMoveOf(int edge);
 
   shell::Services& services_;
   bool thwonkByNumber_ = false;  // the Line Thwonk move came by move number
+  // What holdJudgedLine() holds in view: a person's edge taken by move
+  // number, the computer's edge still yellow (0 for none).
+  bool typedEdgeShowing_ = false;
+  int computerEdgeShowing_ = 0;
 };
 
 // The line game reads these members; a missing one is named here.

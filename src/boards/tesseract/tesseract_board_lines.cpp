@@ -9,6 +9,7 @@
 // Taken edges are read from the records, never from line widths, which
 // "Minimize fatness of lines" thins.
 #include <algorithm>
+#include <utility>
 
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/numbers.h"
@@ -102,14 +103,12 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   const int owner = shell::ownerValue(turn);
   markPosition(position, colour);
-  takeEdge(edge, position, colour, owner, byNumber);
-  // The edge is drawn from here on, through the pause that shows it too.
-  showMovesLeft();
-  markPosition(position, colour);
-  for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).borderWidth = takenWidth;
-  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  takeEdge(edge, position, colour, owner, false);
+  // The move-number route holds the edge in view once the referee has told
+  // what it made (holdJudgedLine).
+  typedEdgeShowing_ = byNumber;
   passTurnTo(turn == shell::Player::Red);
-  thinCubeLinesIfAsked();
+  if (!byNumber) thinCubeLinesIfAsked();
   checkwins();
 }
 
@@ -279,19 +278,40 @@ void TesseractBoard::personToMove(bool) {
 
 int TesseractBoard::superHintCount() { return static_cast<int>(safeLines().size()); }
 
-// The computer's edge; the one that closes its turn counts in the moves left
-// already and holds a moment longer.
+// The computer's edge is recorded and named the last move as it shows
+// yellow: the referee judges an edge that completes a figure and then holds
+// it (holdJudgedLine); the one that closes the turn hands the move to Blue
+// here, and holds a moment longer.
 void TesseractBoard::drawComputerLine(int edge, bool closing) {
-  if (closing) movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0) - 1) + " moves left";
   showComputerEdge(edge);
-  if (closing) runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);
   lastMoveOf(edge);
   recordEdge(edge, redOwner);
   linestate[edge] = static_cast<std::int32_t>(palette::redcolour);
+  computerEdgeShowing_ = edge;
+  if (!closing) return;
+  showMovesLeft();
+  closeComputerTurn();
+  holdJudgedLine();
+  runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);
 }
 
-// The computer's edge shows yellow for a moment where it is drawn, then
-// takes Red's overlays, thick lines and guide mark.
+// Every text tells what the last edge made: a typed edge stays in view a
+// while, and the computer's yellow one then takes Red's colour.
+void TesseractBoard::holdJudgedLine() {
+  // The move-number route's two holds, which a typed Line Thwonk group takes
+  // on either side of its record, both follow the judging here.
+  if (std::exchange(typedEdgeShowing_, false)) {
+    runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+    runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+    thinCubeLinesIfAsked();
+  }
+  if (const int edge = std::exchange(computerEdgeShowing_, 0); edge != 0) {
+    runtime().pause(computerFlashMs, PauseMode::HoldEvents);
+    drawComputerEdgeRed(locate(edge));
+  }
+}
+
+// The computer's edge shows yellow where it is drawn.
 void TesseractBoard::showComputerEdge(int edge) {
   const int position = locate(edge);
   for (Line* overlay : {&overlays[position], &inverseOverlays[position]}) {
@@ -300,7 +320,10 @@ void TesseractBoard::showComputerEdge(int edge) {
   }
   overlays[position].borderWidth = overlayWidth;
   inverseOverlays[position].borderWidth = inverseOverlayWidth;
-  runtime().pause(computerFlashMs, PauseMode::HoldEvents);
+}
+
+// Then it takes Red's overlays, thick lines and guide mark.
+void TesseractBoard::drawComputerEdgeRed(int position) {
   markPosition(position, palette::redcolour);
   guideLines[position].borderStyle = LineStyle::Solid;
   guideLines[position].borderWidth = 2;

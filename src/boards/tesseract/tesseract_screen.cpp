@@ -14,9 +14,7 @@ std::vector<std::string> TesseractBoard::screenFaults() const {
   if (lineGame()) {
     faults.counts(*blueScore, *redScore, points);
     const int free = playableEdges();
-    // The computer's last edge of its turn counts as drawn from the moment it is chosen.
-    const bool closing = busy == 1 && movesLeft->caption == forms::numText(free - 1) + " moves left";
-    if (!closing) faults.reads("The moves left", *movesLeft, forms::numText(free) + " moves left");
+    faults.reads("The moves left", *movesLeft, forms::numText(free) + " moves left");
     // While the computer draws, only its own marker may show; with no edge free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (claimGame()) {
