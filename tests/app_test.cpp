@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/aboutbox.h"
@@ -462,8 +466,10 @@ TEST_P(EveryBoard, F1OpensTheHelpPage) {
   EXPECT_EQ(host.documents(), (std::vector<std::string>{"/opt/thwonk/thwonk plexor help.htm"}));
 }
 
+// The item arrays of the Other Games groups, 2D, 3D and 4D.
+const char* const otherGamesGroupItems[] = {"otherGames2DItems", "otherGames3DItems", "otherGames4DItems"};
+
 TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
-  const char* const groupItems[] = {"otherGames2DItems", "otherGames3DItems", "otherGames4DItems"};
   const auto table = shell::gamelaunch(app::boards());
   for (std::size_t g = 0; g < table.size(); ++g)
     for (const auto& launch : table[g].items) {
@@ -478,7 +484,7 @@ TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
       MenuItem* item = nullptr;
       // Some boards word their items their own way: the item is found by its place.
       for (const auto& m : board.menuItems())
-        if (m->name() == groupItems[g] && m->index() == launch.index) item = m.get();
+        if (m->name() == otherGamesGroupItems[g] && m->index() == launch.index) item = m.get();
       ASSERT_NE(item, nullptr);
       ASSERT_TRUE(item->reachable());
       rt.chooseMenu(*item);
@@ -487,6 +493,62 @@ TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
         EXPECT_EQ(program.main().wallsize, launch.wall);
       }
     }
+}
+
+// The program with a row ahead of the table's in each Other Games group, as
+// a board added to the table would stand: its item comes first in its group.
+class ProgramWithRowsAhead : public app::Program {
+ public:
+  using Program::Program;
+  std::span<const shell::BoardRow> boards() const override { return rows_; }
+
+ private:
+  static std::vector<shell::BoardRow> rowsAhead() {
+    using enum shell::BoardGroup;
+    constexpr auto noWindow = static_cast<shell::WindowId>(-1);  // the new board is never opened
+    const shell::BoardRow& model = app::boards().front();
+    std::vector<shell::BoardRow> rows;
+    for (const shell::BoardGroup group : {twoD, threeD, fourD})
+      rows.push_back({noWindow, "newBoard", model.make, model.screenFaults, group,
+                      {{20, "A new board"}}});
+    rows.insert(rows.end(), app::boards().begin(), app::boards().end());
+    return rows;
+  }
+  std::vector<shell::BoardRow> rows_ = rowsAhead();
+};
+
+// Each Other Games item of a board's window, by its item array and index:
+// its caption, and whether it is the window's own (checked and disabled).
+using OtherGamesItems = std::map<std::pair<std::string, int>, std::pair<std::string, bool>>;
+OtherGamesItems otherGamesItems(app::Program& program, Runtime& rt, shell::WindowId id) {
+  Form& board = program.window(id);
+  rt.enter([&] { rt.show(board); });
+  OtherGamesItems items;
+  for (const auto& m : board.menuItems())
+    if (std::ranges::find(otherGamesGroupItems, m->name()) != std::end(otherGamesGroupItems))
+      items[{m->name(), m->index()}] = {m->caption, m->checked && !m->enabled};
+  return items;
+}
+
+// A board that words an item its own way finds it by the board it opens: a
+// row added ahead of the others renames no item and moves no check mark.
+TEST_P(EveryBoard, ARowAddedAheadChangesNoOtherItem) {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  const OtherGamesItems expected = otherGamesItems(program, rt, GetParam());
+
+  HeadlessHost aheadHost;
+  Runtime aheadRt{aheadHost, app::programTitle};
+  ProgramWithRowsAhead ahead{aheadRt};
+  OtherGamesItems seen = otherGamesItems(ahead, aheadRt, GetParam());
+  for (const char* items : otherGamesGroupItems) {
+    const auto added = seen.find({items, 20});
+    ASSERT_NE(added, seen.end()) << items;
+    EXPECT_EQ(added->second, std::make_pair(std::string("A new board"), false));
+    seen.erase(added);
+  }
+  EXPECT_EQ(seen, expected);
 }
 
 std::vector<shell::WindowId> everyBoard() {

@@ -714,16 +714,16 @@ TEST(RingSquares, TheResultsStandClearOfTheDrawingsAndTheirNumbers) {
   EXPECT_GE(b.resultsList->height, 4 * 240);
 }
 
-TEST(RingSquares, PassingTheTurnFollowsTheStatusColourButNotTheThwonkMove) {
+TEST(RingSquares, HandingTheMoveOverNamesTheOtherPlayerUnlessNobodyIsToMove) {
   RingSession s(RingBoard::ThwonkClassic);
-  s.board.passStatusTurn();
+  s.board.handMoveOver();
   s.expectStatus("Red player's turn", red);
   EXPECT_TRUE(s.board.redTurnMarker->visible);
-  s.board.passStatusTurn();
+  s.board.handMoveOver();
   s.expectStatus("Blue player's turn", blue);
   s.board.statusLine->caption = "Thwonk!";  // as the Thwonk move leaves it: nobody named
-  s.board.statusPlayer.reset();
-  s.board.passStatusTurn();
+  s.board.playerToMove.reset();
+  s.board.handMoveOver();
   EXPECT_EQ(s.board.statusLine->caption, "Thwonk!");
 }
 

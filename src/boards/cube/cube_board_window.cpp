@@ -384,7 +384,7 @@ void CubeBoard::designMenus() {
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
   table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
-  table[1].items[0].caption = "3D - Plexor Ultra Squared and Thwonked";
+  shell::launchItemFor(table, shell::WindowId::cube).caption = "3D - Plexor Ultra Squared and Thwonked";
   otherGames.build(*this, services_, shell::WindowId::cube, table);
 
   shell::buildGameItems(*this, menu(gamesMenu, "gamesMenu", "Games Menu"), gameItems,

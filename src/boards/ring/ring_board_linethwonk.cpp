@@ -1,9 +1,9 @@
 // Line Thwonk on the ring, and its bonus game with the Thwonk move, played
 // by the shell's flow (shell/line_thwonk.h) through the hooks below. A move
 // takes its line and every line that meets it at a corner of a square it
-// bounds (lineadj) for the mover, whose colour is the status line's,
-// whoever drew them before; a square counts for the player whose colour all
-// four of its sides carry, counted afresh after every move. In the bonus
+// bounds (lineadj) for the player to move, whoever drew them before; a
+// square counts for the player whose colour all four of its sides carry,
+// counted afresh after every move. In the bonus
 // game the program plays the last free line itself, for nobody: it and its
 // row turn black and belong to no one, and the game ends.
 #include <array>
@@ -75,13 +75,13 @@ void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
     return;
   }
   lastMove->caption = "Last move: " + numText(moveNumber(line));
-  const Colour colour = statusColour();
+  const Colour colour = moverColour();
   for (auto taken = group.rbegin(); taken != group.rend(); ++taken) {
     lineowner[*taken] = static_cast<int>(colour);
     drawLine(*taken, colour);
   }
   for (int taken : group) drawLine(taken, palette::flashcolour);
-  passStatusTurn();
+  handMoveOver();
   recountLineThwonk();
   // The flashing group is taken already: the moves left no longer count it,
   // and after the last one nobody is to move.
@@ -126,7 +126,7 @@ void RingBoard::beginThwonkMove(int line) {
   hideLostBoxes();
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   shell::showInColour(*statusLine, palette::thwonkcolour);
-  statusPlayer.reset();
+  playerToMove.reset();
   statusLine->caption = "Thwonk!";
   // The program's own last move: nobody is to move from here on.
   shell::endTurnDisplay(shell::scoreboardOf(*this));

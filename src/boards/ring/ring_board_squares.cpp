@@ -31,11 +31,11 @@ void RingBoard::claimCircle(int square) {
   lastMove->caption = "Last move: " + numText(square);
   // Against the computer the person plays Blue, whoever was to move when
   // the players were switched.
-  const Colour mover = onePlayer() ? palette::bluecolour : statusColour();
+  const Colour mover = onePlayer() ? palette::bluecolour : moverColour();
   claimSquare(square, mover);
   if (superGame())
     for (int neighbour : plusneighbours[square]) claimSquare(neighbour, mover);
-  if (!onePlayer()) passStatusTurn();
+  if (!onePlayer()) handMoveOver();
   squareTurn();
 }
 

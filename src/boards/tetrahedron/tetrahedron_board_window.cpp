@@ -263,9 +263,10 @@ void TetrahedronBoard::designMenus() {
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
   table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
-  table[1].items[1].caption = "3D - Thwonk The Wall";
-  table[1].items[2].caption = "3D - Thwonk A Bigger Wall";
-  table[1].items[3].caption = "3D - Thwonk The Great Wall";
+  // This board words the three wall items its own way.
+  const char* walls[] = {"3D - Thwonk The Wall", "3D - Thwonk A Bigger Wall", "3D - Thwonk The Great Wall"};
+  for (int wall = 1; wall <= 3; ++wall)
+    shell::launchItemFor(table, shell::WindowId::wall, wall).caption = walls[wall - 1];
   otherGames.build(*this, services_, shell::WindowId::tetrahedron, table);
 
   menu(subLevelsMenu, "subLevelsMenu", "Sub-levels");

@@ -248,9 +248,10 @@ void TriangleBoard::designMenus() {
 
   // This board words three of its Other Games captions its own way.
   auto table = shell::gamelaunch(services_.boards());
-  table[0].items[1].caption = "2D -Thwonk Pyramo in Grendale and Orbfield   (Triangular)";
+  shell::launchItemFor(table, shell::WindowId::triangle).caption =
+      "2D -Thwonk Pyramo in Grendale and Orbfield   (Triangular)";
   table[1].caption = "Thwonk Plexor 2014 in 3D";
-  table[1].items[2].caption = "3D - Thwonk a Bogger Wall";
+  shell::launchItemFor(table, shell::WindowId::wall, 2).caption = "3D - Thwonk a Bogger Wall";
   otherGames.build(*this, services_, shell::WindowId::triangle, table);
 
   MenuItem& levels = subLevels.build(*this, services_.main());
