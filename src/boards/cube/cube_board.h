@@ -264,8 +264,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void computerCircleClaim(int square);
   void endOfCircleGame();
   // Plexor (Squares).
-  void claimSquare(int square);
-  bool scoreCubes();
+  int claimSquare(int square);
+  std::vector<int> scoreCubes(shell::Player claimer);
   void flashCube(int cube);
   int computerSquare();
 
