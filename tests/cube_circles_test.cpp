@@ -2,6 +2,7 @@
 // computer's reply and the automatic last square, and Plexor (Squares).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,50 @@ TEST_F(CubeCircles, CompletingACubeFlashesItsEdgesScoresAndMovesAgain) {
   const auto before = strokes();
   rt.enter([&] { board.redraw(); });
   EXPECT_EQ(strokes(), before);
+}
+
+// From the moment a claim shows, through its flash and the flashes of the
+// cubes it wins, the counts include those cubes, the moves left leave the
+// square out and the status names the player to move: the scorer again,
+// else the other, and nobody after the last square. A whole game of two
+// players, the squares in order.
+TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
+  start(CubeBoard::PlexorSquares, true);
+  std::set<int> claimed;
+  shell::Counts cubesWon;
+  shell::Player mover = board.claimTurn.mover, next = mover;
+  int won = 0;  // cubes the claim under way wins
+  std::vector<std::string> faults;
+  host.onPause = [&](bool starting) {
+    if (!starting) return;
+    const int left = 36 - static_cast<int>(claimed.size());
+    const std::string name = next == shell::Player::Red ? "Red" : "Blue";
+    const std::string said = left == 0 ? "" : won > 0 ? "Score! " + name + " goes again" : name + " player's turn";
+    const std::string expected = said + " / " + std::to_string(left) + " moves left / " +
+                                 std::to_string(cubesWon.blue) + "-" + std::to_string(cubesWon.red);
+    const std::string shown =
+        status() + " / " + movesLeft() + " / " + board.blueScore->caption + "-" + board.redScore->caption;
+    if (shown != expected) faults.push_back(shown + " where " + expected);
+  };
+  for (int square = 1; square <= 36; ++square) {
+    mover = next;
+    claimed.insert(square);
+    won = 0;
+    for (int c = 1; c <= 8; ++c) {
+      int faces = 0, facesBefore = 0;
+      for (int f = 1; f <= 6; ++f) {
+        faces += claimed.count(board.cubecell[c][f]) > 0;
+        facesBefore += claimed.count(board.cubecell[c][f]) > 0 && board.cubecell[c][f] != square;
+      }
+      won += faces == 6 && facesBefore == 5;
+    }
+    (mover == shell::Player::Red ? cubesWon.red : cubesWon.blue) += won;
+    next = won > 0 ? mover : shell::opponentOf(mover);
+    clickCircle(square);
+  }
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.circleGameOver());
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(CubeCircles, ASquareInsideTheBlockCanWinTwoCubesAtOnce) {

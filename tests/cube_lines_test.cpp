@@ -151,6 +151,42 @@ TEST_F(CubeLines, TheComputerCompletesAChainThenPlaysASafeLine) {
   EXPECT_EQ(board.lineMovesLeft->caption, "46 moves left");
 }
 
+// The computer's line shows yellow before it is drawn red: until then the
+// moves left still count it, as the last move and the status still say
+// nothing of it, and from its paint on they leave it out. A whole game
+// against the computer, the person playing the first free lines.
+TEST_F(CubeLines, TheComputersYellowLineCountsAsFreeUntilItsPaint) {
+  start(CubeBoard::Ostrel, false);
+  std::vector<std::string> faults;
+  int yellowLines = 0;
+  host.onPause = [&](bool starting) {
+    int free = 0;
+    for (int line = 1; line <= cube::lines; ++line) free += board.lineowner[line] == 0;
+    // A free line drawn yellow is the computer's, not yet painted.
+    for (int line = 1; line <= cube::lines; ++line) {
+      if (board.lineowner[line] != 0 ||
+          board.lineStrokes[board.positionOfLine(line)].borderColour != palette::flashcolour)
+        continue;
+      yellowLines += starting;
+      if (board.lastMove->caption == "Last move: " + std::to_string(cube::shownline(line)))
+        faults.push_back("the last move names the yellow line " + std::to_string(line));
+    }
+    const std::string left = std::to_string(free) + " moves left";
+    if (board.lineMovesLeft->caption != left)
+      faults.push_back(board.lineMovesLeft->caption + " with " + left +
+                       (starting ? " as a pause starts" : " as it ends"));
+  };
+  for (int guard = 0; guard < cube::lines && !board.gameOverWords[0].visible; ++guard) {
+    int line = 1;
+    while (board.lineowner[line] != 0) ++line;
+    clickLine(line);
+  }
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_GT(yellowLines, 0);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 TEST_F(CubeLines, TheClockWaitsForThePersonAndSurvivesARefusal) {
   rt.chooseMenu(board.suddenDeath.items[8]);  // 10 seconds
   start(CubeBoard::Ostrel, false);

@@ -589,6 +589,31 @@ TEST_F(TesseractLines, TheComputersLineThwonkReplyPlaysTheFreeEdgeWhereItIsDrawn
   }
 }
 
+// Once the last group is taken nobody is to move: through the pause before
+// the results no marker shows and the status names nobody.
+TEST_F(TesseractLinesTwoPlayers, AfterTheLastGroupNobodyIsToMoveWhileTheBoardWaits) {
+  game(TesseractBoard::LineThwonk);
+  board.firstmover = 0;
+  newGame();
+  auto freePosition = [&] {
+    for (int position = 1; position <= tt::edges; ++position) {
+      const int edge = board.edgeShownAt(position);
+      if (edge != 0 && board.thwonkLineFree(edge)) return position;
+    }
+    return 0;
+  };
+  std::vector<std::string> shown;  // at every pause with no edge free
+  host.onPause = [&](bool starting) {
+    if (starting && freePosition() == 0)
+      shown.push_back(board.statusLine->caption + " / markers " + std::to_string(board.blueTurnMarker->visible) +
+                      std::to_string(board.redTurnMarker->visible));
+  };
+  for (int guard = 0; guard < tt::edges && !board.gameOverWords[0].visible; ++guard) clickPosition(freePosition());
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_EQ(shown, std::vector<std::string>{" / markers 00"});
+}
+
 TEST_F(TesseractLinesTwoPlayers, ZendleIsForTwoAndTheComputerNeverReplies) {
   rt.enter([&] { board.chooseGame(TesseractBoard::Zendle); });
   rt.chooseMenu(board.playerItems[0]);

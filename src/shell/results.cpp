@@ -39,12 +39,12 @@ std::string generalNumber(double value) {
 }
 }  // namespace
 
-void endTurnDisplay(const Scoreboard& b) {
-  for (forms::Label* marker : {b.blueTurnMarker, b.redTurnMarker})
+void endTurnDisplay(forms::Label* statusLine, forms::Label* blueTurnMarker, forms::Label* redTurnMarker) {
+  for (forms::Label* marker : {blueTurnMarker, redTurnMarker})
     if (marker) marker->visible = false;
   // The last move's words would announce a move that never comes; "Thwonk!"
   // names the automatic move that ended the game, and stays.
-  if (b.statusLine && b.statusLine->caption != "Thwonk!") b.statusLine->caption.clear();
+  if (statusLine && statusLine->caption != "Thwonk!") statusLine->caption.clear();
 }
 
 void recordgame(const Scoreboard& b, Counts finished) {

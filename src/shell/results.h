@@ -63,7 +63,14 @@ void recordgame(const Scoreboard& board, Counts finished);
 
 // The status line and the turn markers name no player to move ("Thwonk!",
 // the automatic move that ended the game, stays).
-void endTurnDisplay(const Scoreboard& board);
+void endTurnDisplay(forms::Label* statusLine, forms::Label* blueTurnMarker, forms::Label* redTurnMarker);
+inline void endTurnDisplay(const Scoreboard& b) { endTurnDisplay(b.statusLine, b.blueTurnMarker, b.redTurnMarker); }
+
+// The same on a window that names them the common way (showsTurnOn).
+template <typename Window>
+void endTurnDisplayOn(Window& w) {
+  endTurnDisplay(w.statusLine.pointer(), w.blueTurnMarker.pointer(), w.redTurnMarker.pointer());
+}
 
 // The window's status line and "Your turn" markers, named the common way.
 template <typename Window>

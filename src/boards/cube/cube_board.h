@@ -140,7 +140,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   forms::Table<std::int32_t, squares> celltaken{};
   forms::Table<forms::Table<int, 6>, cubes> cubeface{};
   forms::Table<int, cubes> cubescored{};
-  forms::Table<int, 12> flashlist{};             // the strokes of a square (1..4) or a cube (1..12)
+  forms::Table<int, 12> flashlist{};             // the strokes of a square, a Line Thwonk group or a cube
   forms::Table<forms::Colour, 12> linecolour{};  // their colours before the flash
 
   // ---- procedures ----
@@ -218,6 +218,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void refuseThwonkLine() { refuseLine(); }
   void takeThwonkGroup(int position, shell::ThwonkMover mover);
   void drawThwonkLine(int position, forms::Colour colour);
+  void flashThwonkGroup(int position, shell::ThwonkMover mover);
   void passThwonkTurn(shell::ThwonkMover mover);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
@@ -263,8 +264,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void computerCircleClaim(int square);
   void endOfCircleGame();
   // Plexor (Squares).
-  void claimSquare(int square);
-  bool scoreCubes();
+  int claimSquare(int square);
+  std::vector<int> scoreCubes(shell::Player claimer);
   void flashCube(int cube);
   int computerSquare();
 

@@ -144,13 +144,12 @@ void CubeBoard::linescore() {
   referee();
 }
 
-// The computer thinks before the line that ends its turn, and the moves left
-// count that line already.
+// The computer thinks before the line that ends its turn. Its line shows
+// yellow before it is drawn red: until then the texts say nothing of it,
+// and the last move and, for the closing line, the moves left come with
+// its paint.
 void CubeBoard::drawComputerLine(int line, bool closing) {
-  if (closing) {
-    runtime().pause(thinkingMs, PauseMode::ProcessEvents);
-    lineMovesLeft->caption = numText(freeLines() - 1) + " moves left";
-  }
+  if (closing) runtime().pause(thinkingMs, PauseMode::ProcessEvents);
   Line& stroke = lineStrokes[positionOfLine(line)];
   stroke.borderWidth = drawnWidth;
   stroke.borderColour = palette::flashcolour;
@@ -160,7 +159,9 @@ void CubeBoard::drawComputerLine(int line, bool closing) {
   lineowner[line] = redOwner;
   linestate[line] = drawnLine;
   withFigures([&](const auto& figures) { shell::recordSides(figures, line, redOwner); });
-  if (closing) refreshHints();
+  if (!closing) return;
+  showMovesLeft();
+  refreshHints();
 }
 
 // The lines that give nothing away (the line game's safe lines; only

@@ -19,9 +19,7 @@ std::vector<std::string> CubeBoard::screenFaults() const {
     faults.counts(*blueScore, *redScore, points);
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
-    // The computer's last line of its turn counts as drawn from the moment it is chosen.
-    if (!(busy == 1 && lineMovesLeft->caption == movesLeftText(free - 1)))
-      faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
+    faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
     // While the computer draws, only its own marker may show; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (circleMode()) {

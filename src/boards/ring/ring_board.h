@@ -155,6 +155,7 @@ class RingBoard : public forms::Form,
   bool thwonkLineFree(int line) const;
   void refuseThwonkLine();
   void takeThwonkGroup(int line, shell::ThwonkMover mover);
+  void flashThwonkGroup(int line, shell::ThwonkMover mover);
   void passThwonkTurn(shell::ThwonkMover mover);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);

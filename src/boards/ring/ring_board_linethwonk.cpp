@@ -56,22 +56,16 @@ bool RingBoard::thwonkLineFree(int line) const { return freeLine(line) && gameov
 
 void RingBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 
-// A player's group in the mover's colour, flashing; the Thwonk move's for
-// nobody, flashing, then black. The flash only shows the move off: the
-// turn, the counts and the moves left say what the move made from the
-// moment its group shows.
+// A player's group in the mover's colour; the Thwonk move's for nobody, in
+// black.
 void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
   const std::vector<int> group = movegroup(line);
   if (mover == shell::ThwonkMover::Nobody) {
     for (int taken : group) {
       lineowner[taken] = 0;
       setSideOwners(taken, 0);
-      drawLine(taken, palette::flashcolour);
+      drawLine(taken, palette::thwonkcolour);
     }
-    recountLineThwonk();
-    movesLeft->caption = numText(freeLineCount()) + " moves left";
-    runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-    for (int taken : group) drawLine(taken, palette::thwonkcolour);
     return;
   }
   lastMove->caption = "Last move: " + numText(moveNumber(line));
@@ -80,20 +74,20 @@ void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
     lineowner[*taken] = static_cast<int>(colour);
     drawLine(*taken, colour);
   }
+}
+
+// The group flashes, then shows its colour again: the mover's, black for
+// nobody's.
+void RingBoard::flashThwonkGroup(int line, shell::ThwonkMover mover) {
+  const std::vector<int> group = movegroup(line);
+  const Colour colour =
+      mover == shell::ThwonkMover::Nobody ? palette::thwonkcolour : static_cast<Colour>(lineowner[line]);
   for (int taken : group) drawLine(taken, palette::flashcolour);
-  handMoveOver();
-  recountLineThwonk();
-  // The flashing group is taken already: the moves left no longer count it,
-  // and after the last one nobody is to move.
-  const int left = freeLineCount();
-  movesLeft->caption = numText(left) + " moves left";
-  if (left == 0) shell::endTurnDisplay(shell::scoreboardOf(*this));
   runtime().pause(groupFlashMs, PauseMode::HoldEvents);
   for (int taken : group) drawLine(taken, colour);
 }
 
-// The turn passed as the group showed.
-void RingBoard::passThwonkTurn(shell::ThwonkMover) {}
+void RingBoard::passThwonkTurn(shell::ThwonkMover) { handMoveOver(); }
 
 shell::Counts RingBoard::recountLineThwonk() {
   claimCounts = {shell::countHeldFigures(
