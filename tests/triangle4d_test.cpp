@@ -500,7 +500,6 @@ TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLin
       }
       b.movesleft = 24;
       b.turn = shell::Player::Red;
-      b.pencolour = red;
       b.computerTurn();
     });
     std::vector<std::string> texts;
@@ -923,6 +922,33 @@ TEST_F(Triangle4dFixture, NewGameAlternatesTheOpenerAndTheComputerOpens) {
   expectStatus("Red player's turn", red);
   EXPECT_TRUE(board.redTurnMarker->visible);
   for (int c = 1; c <= t4::cells; ++c) EXPECT_EQ(board.circles[c].borderWidth, 1);
+}
+
+// New game in a Thwonk game names who opens; a line game chosen then is
+// theirs to open, and its first line is drawn in the colour of the player it
+// is recorded for (a soak met line 43 drawn dark red while recorded Blue).
+TEST_F(Triangle4dFixture, ALineGameChosenAfterAThwonkNewGameOpensForTheOpenerInTheirColour) {
+  const struct {
+    int newGamesInOstrel;  // before Set count is chosen: each one hands the opening on
+    shell::Player opener;
+  } cases[] = {{1, shell::Player::Blue}, {0, shell::Player::Red}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.newGamesInOstrel);
+    OwnBoard own;
+    Triangle4dBoard& b = own.board;
+    own.rt.chooseMenu(b.playerItems[2]);
+    for (int n = 0; n < c.newGamesInOstrel; ++n) own.rt.chooseMenu(*b.newGameItem);
+    own.rt.chooseMenu(b.gameItems[Triangle4dBoard::ThwonkSetCount]);
+    own.rt.chooseMenu(*b.newGameItem);
+    own.rt.chooseMenu(b.gameItems[Triangle4dBoard::Ostrel]);
+    const bool blueOpens = c.opener == shell::Player::Blue;
+    EXPECT_EQ(b.blueTurnMarker->visible, blueOpens);
+    EXPECT_EQ(b.redTurnMarker->visible, !blueOpens);
+    own.line(43);
+    EXPECT_EQ(b.linestate[43], shell::ownerValue(c.opener));
+    EXPECT_TRUE(paintedOn(b, t4::drawnCopies(43), blueOpens ? blue : red));
+    EXPECT_EQ(b.screenFaults(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(Triangle4dFixture, TheKeypadPlaysMoveNumbersAndCellNumbers) {

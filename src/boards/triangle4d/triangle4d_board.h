@@ -101,7 +101,6 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   shell::ClaimTurn claimTurn;      // whose claim is next; nobody's once a game has ended
   shell::ClaimCounts claimCounts;  // the cells each player holds in a claim game, as last recounted
   int roundlogged = 0;
-  forms::Colour pencolour = 0xFF0000;  // the next line's colour
   forms::Table<int, lines> linestate{};
   // Each cell side's owner value, in Ostrel and the Thwonk games alike; the
   // Thwonk move's sides are 0, nobody's.

@@ -62,10 +62,11 @@ void Triangle4dBoard::drawLine(int line) {
   const int move = moveOfLine(line);
   lineNumbers[move].visible = false;
   lastMove->caption = "Last move: " + numText(move);
+  // In the colour of the player it is recorded for.
   for (int key : drawnCopies(line)) {
     Line& stroke = lineStrokes[key];
     stroke.borderWidth = drawnWidth;
-    stroke.borderColour = pencolour;
+    stroke.borderColour = shell::claimTurnColour(turn, turnLook);
   }
   linestate[line] = shell::ownerValue(turn);
   scoreLine(line);
@@ -82,7 +83,6 @@ void Triangle4dBoard::drawLine(int line) {
 void Triangle4dBoard::passLineTurn() {
   const bool blueDrew = passTurn() == shell::Player::Blue;
   shell::showTurn(*this, turn);
-  pencolour = blueDrew ? palette::darkredcolour : palette::bluecolour;
   if (!blueDrew)
     suddenDeath.restart(onePlayer());
   else if (onePlayer())
@@ -391,7 +391,6 @@ void Triangle4dBoard::newGame() {
   for (int line = 13; line <= 24; ++line) linestate[line] = absent;
   for (auto& sides : sideowner) sides.fill(0);
   cellscored.fill(0);
-  turn = shell::Player::Blue;
   movesleft = moves;
   showMovesLeft();
   firstmover = firstmover == 0 ? 1 : 0;
@@ -399,14 +398,13 @@ void Triangle4dBoard::newGame() {
 }
 
 // Red opens when firstmover is 0, with the computer's random line or cell in
-// a one-player game.
+// a one-player game. Both games' turns name the opener: a game chosen before
+// the first move is opened by whom the markers name.
 void Triangle4dBoard::openGame() {
   const bool redOpens = firstmover == 0;
-  claimTurn.show(*this, redOpens ? shell::Player::Red : shell::Player::Blue);
-  if (!thwonkGame()) {
-    pencolour = redOpens ? palette::darkredcolour : palette::bluecolour;
-    turn = redOpens ? shell::Player::Red : shell::Player::Blue;
-  }
+  const shell::Player opener = redOpens ? shell::Player::Red : shell::Player::Blue;
+  claimTurn.show(*this, opener);
+  turn = opener;
   if (!redOpens || !onePlayer()) return;
   const int r = randomChoice(runtime(), moves);
   if (thwonkGame())

@@ -303,7 +303,6 @@ void Triangle4dBoard::onLoad() {
   gamemode = Ostrel;
   turn = shell::Player::Blue;
   points = {};  // the design's zero counts; a line played at once counts from them
-  pencolour = palette::bluecolour;
   movesleft = moves;
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a line, hold the board busy or keep its
