@@ -13,6 +13,7 @@
 #include "boards/cube/tables.h"
 #include "cube_fixture.h"
 #include "forms/headless_host.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 
 namespace {
@@ -319,6 +320,50 @@ TEST_F(CubeLines, TheHintsLeaveOutTheFreeSidesOfASquareWithTwoDrawn) {
   for (std::size_t i = 0; i < safe.size(); ++i)
     EXPECT_EQ(board.hintsList->list(static_cast<int>(i)), std::to_string(cube::shownline(safe[i]))) << i;
   EXPECT_EQ(board.circleMovesLeft->caption, std::to_string(safe.size()) + " non-scoring moves left");
+}
+
+// Whenever the Super Hint shows, it counts the lines that give nothing away
+// on the board as it stands: from the tick on, after every line of either
+// player and at the pauses between the computer's lines; with none left it
+// goes, and the moves-left label goes on counting the moves left.
+TEST_F(CubeLines, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
+  for (const bool twoPlayers : {true, false}) {
+    SCOPED_TRACE(twoPlayers ? "two players" : "one player");
+    if (twoPlayers) {
+      start(CubeBoard::Ostrel, true);
+    } else {
+      rt.chooseMenu(*board.newGameItem);
+      rt.chooseMenu(board.playerItems[0]);
+      rt.chooseMenu(*board.newGameItem);
+    }
+    if (!board.superHintItem->checked) rt.chooseMenu(*board.superHintItem);
+    std::vector<std::string> wrong;
+    std::string when = "the tick";
+    // The computer's closing line counts as drawn while it shows yellow: its moves go unchecked here.
+    const auto check = [&] {
+      const std::string counted = shell::safeLinesLeftText(board.safeLines().size());
+      if (board.busy == 0 && board.circleMovesLeft->visible && board.circleMovesLeft->caption != counted)
+        wrong.push_back(when + ": \"" + board.circleMovesLeft->caption + "\" for \"" + counted + "\"");
+      const std::string left =
+          std::to_string(std::count(board.lineowner.begin(), board.lineowner.end(), 0)) + " moves left";
+      if (board.busy == 0 && board.lineMovesLeft->caption != left)
+        wrong.push_back(when + ": \"" + board.lineMovesLeft->caption + "\" for \"" + left + "\"");
+    };
+    host.onPause = [&](bool) { check(); };
+    EXPECT_TRUE(board.circleMovesLeft->visible);
+    check();
+    for (int n = 0; n < cube::lines && !board.gameOverWords[0].visible; ++n) {
+      int line = 1;
+      while (board.lineowner[line] != 0) ++line;
+      when = "line " + std::to_string(line);
+      playLine(line);
+      check();
+    }
+    host.onPause = nullptr;
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_FALSE(board.circleMovesLeft->visible);
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 
 namespace {
@@ -347,6 +348,31 @@ TEST_F(TesseractLines, TheSuperHintCountsTheSafeEdgesForThePerson) {
   twoPlayers();
   clickPosition(1);
   EXPECT_EQ(board.circleMovesLeft->caption, "31 non-scoring moves left");
+}
+
+// Whenever the Super Hint shows, it counts the edges that give nothing away
+// on the board as it stands: after every edge and through the flashes of the
+// squares an edge completes; with none left it goes.
+TEST_F(TesseractLinesTwoPlayers, TheSuperHintCountsTheGamesSafeEdgesWheneverItShows) {
+  rt.chooseMenu(*board.superHintItem);
+  std::vector<std::string> wrong;
+  std::string when = "the tick";
+  const auto check = [&] {
+    const std::string counted = shell::safeLinesLeftText(board.safeLines().size());
+    if (board.circleMovesLeft->visible && board.circleMovesLeft->caption != counted)
+      wrong.push_back(when + ": \"" + board.circleMovesLeft->caption + "\" for \"" + counted + "\"");
+  };
+  host.onPause = [&](bool) { check(); };
+  check();
+  for (int position = 1; position <= tt::edges && !board.gameOverWords[0].visible; ++position) {
+    when = "position " + std::to_string(position);
+    clickPosition(position);
+    check();
+  }
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_FALSE(board.circleMovesLeft->visible);
+  EXPECT_EQ(wrong, std::vector<std::string>{});
 }
 
 TEST_F(TesseractLines, RedOpensWithARandomEdgeThenBluesTurn) {

@@ -16,6 +16,7 @@
 #include "boards/triangle4d/triangle4d_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 
 namespace {
@@ -1018,7 +1019,7 @@ TEST_F(Triangle4dFixture, HintsListTheSafeLinesAndFeedTheKeypad) {
   rt.chooseMenu(*board.superHintItem);
   rt.chooseMenu(*board.bestHintItem);
   EXPECT_TRUE(board.hintsList->visible);
-  EXPECT_EQ(board.safeMovesLeft->caption, "36 moves left");
+  EXPECT_EQ(board.safeMovesLeft->caption, "36 non-scoring moves left");  // every line of the empty board
   host.scriptRandom({0.0});
   line(1);  // Red answers with the first safe line
   const auto safe = board.safeLines();
@@ -1032,6 +1033,44 @@ TEST_F(Triangle4dFixture, HintsListTheSafeLinesAndFeedTheKeypad) {
   rt.dblClickControl(*board.hintsList);
   EXPECT_EQ(board.linestate[t4::lineOfMove(move)], Triangle4dBoard::blue);
   EXPECT_EQ(board.keypad.entry->text, "");
+}
+
+// Whenever the Super Hint shows, it counts the lines that give nothing away
+// on the board as it stands: from the tick on (not the label's last
+// caption), after every line of either player and at every pause; with none
+// left it goes, and New game shows it again with the new game's count.
+TEST(Triangle4dHints, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
+  for (int players : {2, 1}) {
+    SCOPED_TRACE(players);
+    OwnBoard b;
+    Triangle4dBoard& board = b.board;
+    std::vector<std::string> wrong;
+    std::string when = "the tick";
+    const auto check = [&] {
+      const std::string counted = shell::safeLinesLeftText(board.safeLines().size());
+      if (board.safeMovesLeft->visible && board.safeMovesLeft->caption != counted)
+        wrong.push_back(when + ": \"" + board.safeMovesLeft->caption + "\" for \"" + counted + "\"");
+    };
+    b.host.onPause = [&](bool) { check(); };
+    b.rt.chooseMenu(board.playerItems[players]);
+    b.rt.chooseMenu(*board.superHintItem);
+    EXPECT_TRUE(board.safeMovesLeft->visible);
+    check();
+    for (int n = 0; n < t4::lines && !board.gameOverWords[0].visible; ++n) {
+      int line = 1;
+      while (board.linestate[line] != 0) ++line;
+      when = "line " + std::to_string(line);
+      b.line(line);
+      check();
+    }
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_FALSE(board.safeMovesLeft->visible);
+    when = "New game";
+    b.rt.chooseMenu(*board.newGameItem);
+    EXPECT_TRUE(board.safeMovesLeft->visible);
+    check();
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+  }
 }
 
 // ---- sudden death, menus, reopening ----------------------------------------------------------

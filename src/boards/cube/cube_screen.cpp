@@ -1,5 +1,6 @@
 #include "boards/cube/cube_board.h"
 #include "forms/numbers.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 #include "shell/screen_check.h"
 
@@ -20,8 +21,20 @@ std::vector<std::string> CubeBoard::screenFaults() const {
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
     // The computer's last line of its turn counts as drawn from the moment it is chosen.
-    if (!(busy == 1 && lineMovesLeft->caption == movesLeftText(free - 1)))
-      faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
+    const bool closing = busy == 1 && lineMovesLeft->caption == movesLeftText(free - 1);
+    if (!closing) faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
+    // The Super Hint counts the lines that give nothing away, the closing line among the drawn ones while it is
+    // yellow.
+    if (gamemode == Ostrel && circleMovesLeft->visible) {
+      int yellow = 0;
+      for (int position = 1; closing && position <= lines; ++position)
+        if (lineStrokes[position].borderColour == palette::flashcolour && lineowner[lineAtPosition(position)] == 0)
+          yellow = lineAtPosition(position);
+      const auto lineIsFree = [this](int line) { return lineFree(line); };
+      std::size_t safe = 0;
+      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<lines>(fig, lineIsFree, yellow).size(); });
+      faults.reads("The Super Hint", *circleMovesLeft, shell::safeLinesLeftText(safe));
+    }
     // While the computer draws, only its own marker may show; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (circleMode()) {

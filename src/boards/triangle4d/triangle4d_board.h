@@ -134,13 +134,17 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // line, else any.
   void computerTurn();
   void highlightLine(int line);
-  // The hints: the line game's safeLines() by move number.
+  // The hint list: the line game's safeLines() by move number.
   void refreshHints();
   void endGame(shell::Counts finished);
 
   // ---- what the computer's choice of a line reads (shell/line_game.h) ----
   template <class F>
   void withFigures(F&& f) {
+    f(shell::Figures{sidelines, sideowner, cellscored});
+  }
+  template <class F>
+  void withFigures(F&& f) const {
     f(shell::Figures{sidelines, sideowner, cellscored});
   }
   bool lineFree(int line) const { return linestate[line] == 0; }

@@ -93,6 +93,7 @@ void Triangle4dBoard::passLineTurn() {
 void Triangle4dBoard::scoreLine(int line) {
   for (const CellSide& p : linesides(line)) sideowner[p.cell][p.side] = shell::ownerValue(turn);
   if (gamemode != Ostrel) return;
+  showSafeLinesLeft(*safeMovesLeft);
   for (int cell : shell::completedFigures(shell::Figures{sidelines, sideowner, cellscored})) flashCompletedCell(cell);
 }
 
@@ -128,18 +129,12 @@ void Triangle4dBoard::highlightLine(int line) {
   runtime().pause(1500, PauseMode::HoldEvents);
 }
 
+// The Super Hint's count follows every line already (scoreLine).
 void Triangle4dBoard::refreshHints() {
   hintsList->clear();
   const std::vector<int> safe = safeLines();
-  if (!safe.empty()) {
-    for (int line : safe) hintsList->addItem(numText(moveOfLine(line)));
-    if (safeMovesLeft->visible)
-      safeMovesLeft->caption = numText(static_cast<long long>(safe.size())) + " non-scoring moves left";
-    return;
-  }
-  if (safeMovesLeft->visible) safeMovesLeft->caption = "No non-scoring moves left";
-  safeMovesLeft->visible = false;
-  hintsList->visible = false;
+  for (int line : safe) hintsList->addItem(numText(moveOfLine(line)));
+  if (safe.empty()) hintsList->visible = false;
 }
 
 // ---- the cell painters ------------------------------------------------------------------
@@ -391,6 +386,7 @@ void Triangle4dBoard::newGame() {
   for (int line = 13; line <= 24; ++line) linestate[line] = absent;
   for (auto& sides : sideowner) sides.fill(0);
   cellscored.fill(0);
+  showSafeLinesLeft(*safeMovesLeft);
   movesleft = moves;
   showMovesLeft();
   firstmover = firstmover == 0 ? 1 : 0;

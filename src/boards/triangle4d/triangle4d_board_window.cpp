@@ -412,7 +412,9 @@ void Triangle4dBoard::toggleHint(MenuItem& item) {
   item.checked = !item.checked;
   shell::ostrelHintAllowed(runtime(), item, gamemode == Ostrel);
   if (&item == bestHintItem.pointer()) hintsList->visible = item.checked;
-  if (&item == superHintItem.pointer()) safeMovesLeft->visible = item.checked;
+  if (&item != superHintItem.pointer()) return;
+  safeMovesLeft->visible = item.checked;
+  showSafeLinesLeft(*safeMovesLeft);
 }
 
 void Triangle4dBoard::copyHintToKeypad() {
