@@ -26,8 +26,8 @@
 //   "non-scoring moves left" counts, showSafeLinesLeft()) show them.
 //
 // What stays with the board are hooks, named in the concept `LineBoard`:
-// which figures the game under way counts (withFigures), which lines are
-// still free, how a completed figure flashes and a computer's line is drawn
+// which figures the game under way counts (withFigures, or figuresOf), which
+// lines are still free, how a completed figure flashes and a computer's line is drawn
 // (colours, lengths, pauses, events processed, copies and views), the moves
 // left and hints it shows, what ends its game and how the person is given
 // the move; and one value, `LinePlay`, saying how the game under way speaks
@@ -278,6 +278,18 @@ class LineGame {
   // Judges the board after a line, plays the computer's lines and hands the
   // move to the person or ends the game.
   void referee();
+
+  // The figures of the game under way, to record and score (the referee) or
+  // only to read (a board's screen statement), from the board's one choice
+  // of them, Board::figuresOf(board, f). A board may give withFigures itself.
+  template <class F>
+  void withFigures(F&& f) {
+    Board::figuresOf(board(), f);
+  }
+  template <class F>
+  void withFigures(F&& f) const {
+    Board::figuresOf(static_cast<const Board&>(*this), f);
+  }
 
   // The computer's next line in its order of preference: one that completes
   // a figure (`completes` set), else a random free line that brings no

@@ -190,14 +190,6 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
 
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;
-  template <class F>
-  void withFigures(F&& f) {
-    figuresOf(*this, f);
-  }
-  template <class F>
-  void withFigures(F&& f) const {
-    figuresOf(*this, f);
-  }
   template <class Self, class F>
   static void figuresOf(Self& board, F& f) {
     if (board.gameItems[PlexorLines].checked)

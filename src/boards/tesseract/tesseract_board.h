@@ -207,14 +207,6 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;
   // Plexor counts the cubes, Ostrel and Zendle the squares.
-  template <class F>
-  void withFigures(F&& f) {
-    figuresOf(*this, f);
-  }
-  template <class F>
-  void withFigures(F&& f) const {
-    figuresOf(*this, f);
-  }
   template <class Self, class F>
   static void figuresOf(Self& board, F& f) {
     if (board.gamemode == Plexor)

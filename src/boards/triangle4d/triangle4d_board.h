@@ -139,13 +139,9 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void endGame(shell::Counts finished);
 
   // ---- what the computer's choice of a line reads (shell/line_game.h) ----
-  template <class F>
-  void withFigures(F&& f) {
-    f(shell::Figures{sidelines, sideowner, cellscored});
-  }
-  template <class F>
-  void withFigures(F&& f) const {
-    f(shell::Figures{sidelines, sideowner, cellscored});
+  template <class Self, class F>
+  static void figuresOf(Self& board, F& f) {
+    f(shell::Figures{sidelines, board.sideowner, board.cellscored});
   }
   bool lineFree(int line) const { return linestate[line] == 0; }
   bool warnsNoGoodMoves() const { return noGoodMovesItem->checked; }
