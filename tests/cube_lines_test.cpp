@@ -13,8 +13,8 @@
 #include "boards/cube/tables.h"
 #include "cube_fixture.h"
 #include "forms/headless_host.h"
-#include "shell/line_game.h"
 #include "shell/palette.h"
+#include "super_hint_watch.h"
 
 namespace {
 
@@ -337,32 +337,19 @@ TEST_F(CubeLines, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
       rt.chooseMenu(*board.newGameItem);
     }
     if (!board.superHintItem->checked) rt.chooseMenu(*board.superHintItem);
-    std::vector<std::string> wrong;
-    std::string when = "the tick";
-    // The computer's closing line counts as drawn while it shows yellow: its moves go unchecked here.
-    const auto check = [&] {
-      const std::string counted = shell::safeLinesLeftText(board.safeLines().size());
-      if (board.busy == 0 && board.circleMovesLeft->visible && board.circleMovesLeft->caption != counted)
-        wrong.push_back(when + ": \"" + board.circleMovesLeft->caption + "\" for \"" + counted + "\"");
-      const std::string left =
-          std::to_string(std::count(board.lineowner.begin(), board.lineowner.end(), 0)) + " moves left";
-      if (board.busy == 0 && board.lineMovesLeft->caption != left)
-        wrong.push_back(when + ": \"" + board.lineMovesLeft->caption + "\" for \"" + left + "\"");
-    };
-    host.onPause = [&](bool) { check(); };
     EXPECT_TRUE(board.circleMovesLeft->visible);
-    check();
+    // The computer's closing line counts as drawn from the moment it shows, before it is recorded.
+    SuperHintWatch watch(host, board, *board.circleMovesLeft, [&] { return board.busy == 0; });
     for (int n = 0; n < cube::lines && !board.gameOverWords[0].visible; ++n) {
       int line = 1;
       while (board.lineowner[line] != 0) ++line;
-      when = "line " + std::to_string(line);
-      playLine(line);
-      check();
+      watch.play("line " + std::to_string(line), [&] { playLine(line); });
+      const auto left = std::count(board.lineowner.begin(), board.lineowner.end(), 0);
+      EXPECT_EQ(board.lineMovesLeft->caption, std::to_string(left) + " moves left") << line;
     }
-    host.onPause = nullptr;
     EXPECT_TRUE(board.gameOverWords[0].visible);
     EXPECT_FALSE(board.circleMovesLeft->visible);
-    EXPECT_EQ(wrong, std::vector<std::string>{});
+    EXPECT_EQ(watch.wrong, std::vector<std::string>{});
   }
 }
 

@@ -14,8 +14,8 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
-#include "shell/line_game.h"
 #include "shell/palette.h"
+#include "super_hint_watch.h"
 
 namespace {
 
@@ -355,24 +355,13 @@ TEST_F(TesseractLines, TheSuperHintCountsTheSafeEdgesForThePerson) {
 // squares an edge completes; with none left it goes.
 TEST_F(TesseractLinesTwoPlayers, TheSuperHintCountsTheGamesSafeEdgesWheneverItShows) {
   rt.chooseMenu(*board.superHintItem);
-  std::vector<std::string> wrong;
-  std::string when = "the tick";
-  const auto check = [&] {
-    const std::string counted = shell::safeLinesLeftText(board.safeLines().size());
-    if (board.circleMovesLeft->visible && board.circleMovesLeft->caption != counted)
-      wrong.push_back(when + ": \"" + board.circleMovesLeft->caption + "\" for \"" + counted + "\"");
-  };
-  host.onPause = [&](bool) { check(); };
-  check();
+  SuperHintWatch watch(host, board, *board.circleMovesLeft);
   for (int position = 1; position <= tt::edges && !board.gameOverWords[0].visible; ++position) {
-    when = "position " + std::to_string(position);
-    clickPosition(position);
-    check();
+    watch.play("position " + std::to_string(position), [&] { clickPosition(position); });
   }
-  host.onPause = nullptr;
   EXPECT_TRUE(board.gameOverWords[0].visible);
   EXPECT_FALSE(board.circleMovesLeft->visible);
-  EXPECT_EQ(wrong, std::vector<std::string>{});
+  EXPECT_EQ(watch.wrong, std::vector<std::string>{});
 }
 
 TEST_F(TesseractLines, RedOpensWithARandomEdgeThenBluesTurn) {

@@ -16,8 +16,8 @@
 #include "boards/triangle4d/triangle4d_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
-#include "shell/line_game.h"
 #include "shell/palette.h"
+#include "super_hint_watch.h"
 
 namespace {
 
@@ -1044,32 +1044,20 @@ TEST(Triangle4dHints, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
     SCOPED_TRACE(players);
     OwnBoard b;
     Triangle4dBoard& board = b.board;
-    std::vector<std::string> wrong;
-    std::string when = "the tick";
-    const auto check = [&] {
-      const std::string counted = shell::safeLinesLeftText(board.safeLines().size());
-      if (board.safeMovesLeft->visible && board.safeMovesLeft->caption != counted)
-        wrong.push_back(when + ": \"" + board.safeMovesLeft->caption + "\" for \"" + counted + "\"");
-    };
-    b.host.onPause = [&](bool) { check(); };
     b.rt.chooseMenu(board.playerItems[players]);
     b.rt.chooseMenu(*board.superHintItem);
     EXPECT_TRUE(board.safeMovesLeft->visible);
-    check();
+    SuperHintWatch watch(b.host, board, *board.safeMovesLeft);
     for (int n = 0; n < t4::lines && !board.gameOverWords[0].visible; ++n) {
       int line = 1;
       while (board.linestate[line] != 0) ++line;
-      when = "line " + std::to_string(line);
-      b.line(line);
-      check();
+      watch.play("line " + std::to_string(line), [&] { b.line(line); });
     }
     EXPECT_TRUE(board.gameOverWords[0].visible);
     EXPECT_FALSE(board.safeMovesLeft->visible);
-    when = "New game";
-    b.rt.chooseMenu(*board.newGameItem);
+    watch.play("New game", [&] { b.rt.chooseMenu(*board.newGameItem); });
     EXPECT_TRUE(board.safeMovesLeft->visible);
-    check();
-    EXPECT_EQ(wrong, std::vector<std::string>{});
+    EXPECT_EQ(watch.wrong, std::vector<std::string>{});
   }
 }
 
