@@ -867,6 +867,38 @@ TEST(Triangle4dNewGame, NewGameDuringTheComputersClaimLeavesEveryNumberAsOnAFres
   }
 }
 
+// A window that finished a two-player Ostrel game counts the free circles of
+// a one-player Set count game chosen after New game, whoever opens it, at
+// every pause and after every claim.
+TEST(Triangle4dNewGame, AWindowThatFinishedOstrelCountsTheSetCountGamesFreeCircles) {
+  for (int newGames : {1, 2}) {
+    SCOPED_TRACE(newGames);
+    OwnBoard b;
+    Triangle4dBoard& board = b.board;
+    b.rt.chooseMenu(board.playerItems[2]);
+    for (int line = 1; line <= t4::lines; ++line)
+      if (board.linestate[line] == 0) b.line(line);
+    ASSERT_TRUE(board.gameOverWords[0].visible);
+    std::vector<std::string> faults;
+    b.host.onPause = [&](bool) {
+      for (const std::string& fault : board.screenFaults()) faults.push_back(fault);
+    };
+    for (int n = 0; n < newGames; ++n) b.rt.chooseMenu(*board.newGameItem);
+    b.rt.chooseMenu(board.gameItems[Triangle4dBoard::ThwonkSetCount]);
+    b.rt.chooseMenu(board.playerItems[1]);
+    b.rt.chooseMenu(*board.newGameItem);
+    for (int claims = 0; claims < t4::cells && !board.gameOverWords[0].visible; ++claims) {
+      int cell = 1;
+      while (board.circles[cell].borderWidth != Triangle4dBoard::freeCircle) ++cell;
+      b.cell(cell);
+      for (const std::string& fault : board.screenFaults()) faults.push_back(fault);
+    }
+    b.host.onPause = nullptr;
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
 TEST_F(Triangle4dFixture, ThePaintersPassOverACellOutsideThePlayedOnes) {
   rt.enter([&] {
     for (int cell : {0, 37, 48}) {
