@@ -16,6 +16,7 @@
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
+#include "super_hint_watch.h"
 
 namespace {
 
@@ -348,6 +349,20 @@ TEST_F(TesseractLines, TheSuperHintCountsTheSafeEdgesForThePerson) {
   twoPlayers();
   clickPosition(1);
   EXPECT_EQ(board.circleMovesLeft->caption, "31 non-scoring moves left");
+}
+
+// Whenever the Super Hint shows, it counts the edges that give nothing away
+// on the board as it stands: after every edge and through the flashes of the
+// squares an edge completes; with none left it goes.
+TEST_F(TesseractLinesTwoPlayers, TheSuperHintCountsTheGamesSafeEdgesWheneverItShows) {
+  rt.chooseMenu(*board.superHintItem);
+  SuperHintWatch watch(host, board, *board.circleMovesLeft);
+  for (int position = 1; position <= tt::edges && !board.gameOverWords[0].visible; ++position) {
+    watch.play("position " + std::to_string(position), [&] { clickPosition(position); });
+  }
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_FALSE(board.circleMovesLeft->visible);
+  EXPECT_EQ(watch.wrong, std::vector<std::string>{});
 }
 
 TEST_F(TesseractLines, RedOpensWithARandomEdgeThenBluesTurn) {

@@ -19,15 +19,15 @@
 //   markers are written from them, never read back), and the referee:
 //   scoring, keeping or passing the turn, the end of the game and the
 //   computer's order of preference;
-// - the safe lines (safeLines()): the free lines that bring no figure within
-//   one side of completion, in ascending order, worked out here alone from
-//   the board's figures and free lines. The computer draws one when it can
-//   complete nothing, and the boards' hints (the lists, the "non-scoring
-//   moves left" counts) show them.
+// - the safe lines (safeLines(), safeLinesOf()): the free lines that bring no
+//   figure within one side of completion, in ascending order, worked out
+//   here alone from the board's figures and free lines. The computer draws
+//   one when it can complete nothing, and the boards' hints (the lists, the
+//   "non-scoring moves left" counts, showSafeLinesLeft()) show them.
 //
 // What stays with the board are hooks, named in the concept `LineBoard`:
-// which figures the game under way counts (withFigures), which lines are
-// still free, how a completed figure flashes and a computer's line is drawn
+// which figures the game under way counts (withFigures, or figuresOf), which
+// lines are still free, how a completed figure flashes and a computer's line is drawn
 // (colours, lengths, pauses, events processed, copies and views), the moves
 // left and hints it shows, what ends its game and how the person is given
 // the move; and one value, `LinePlay`, saying how the game under way speaks
@@ -128,12 +128,33 @@ int completingLine(const F& fig, Playable playable, FigureOrder order = FigureOr
 }
 
 // Marks the sides of every figure two sides short: drawing one would leave
-// the figure to the other player.
+// the figure to the other player. `drawing`, a line the board shows drawn
+// before it records it (the computer's, while yellow), counts as drawn.
 template <class F, class Flags>
-void unsafeLines(const F& fig, Flags& unsafe) {
-  for (int f = F::first; f <= F::last; ++f)
-    if (drawnSides(fig.owner[f]) == F::sides - 2)
+void unsafeLines(const F& fig, Flags& unsafe, int drawing = 0) {
+  for (int f = F::first; f <= F::last; ++f) {
+    int drawn = drawnSides(fig.owner[f]);
+    for (int k = 1; k <= F::sides; ++k) drawn += drawing != 0 && fig.owner[f][k] == 0 && fig.line[f][k] == drawing;
+    if (drawn == F::sides - 2)
       for (int k = 1; k <= F::sides; ++k) unsafe[static_cast<std::size_t>(fig.line[f][k])] = true;
+  }
+}
+
+// The safe lines: the free lines 1..Lines (`lineFree`) that bring no figure
+// within one side of completion, in ascending order; `drawing` as above.
+template <int Lines, class F, class Free>
+std::vector<int> safeLinesOf(const F& fig, Free lineFree, int drawing = 0) {
+  std::array<bool, Lines + 1> unsafe{};
+  unsafeLines(fig, unsafe, drawing);
+  std::vector<int> safe;
+  for (int l = 1; l <= Lines; ++l)
+    if (l != drawing && lineFree(l) && !unsafe[static_cast<std::size_t>(l)]) safe.push_back(l);
+  return safe;
+}
+
+// What the Super Hint says of `safe` safe lines.
+inline std::string safeLinesLeftText(std::size_t safe) {
+  return forms::numText(static_cast<long long>(safe)) + " non-scoring moves left";
 }
 
 // ---- what the status line says ---------------------------------------------------------
@@ -273,6 +294,18 @@ class LineGame {
     busy = 0;
   }
 
+  // The figures of the game under way, to record and score (the referee) or
+  // only to read (a board's screen statement), from the board's one choice
+  // of them, Board::figuresOf(board, f). A board may give withFigures itself.
+  template <class F>
+  void withFigures(F&& f) {
+    Board::figuresOf(board(), f);
+  }
+  template <class F>
+  void withFigures(F&& f) const {
+    Board::figuresOf(static_cast<const Board&>(*this), f);
+  }
+
   // The computer's next line in its order of preference: one that completes
   // a figure (`completes` set), else a random free line that brings no
   // figure within one side of completion, else (after "No good moves left"
@@ -281,8 +314,17 @@ class LineGame {
 
   // The free lines that bring no figure within one side of completion, in
   // ascending order: the computer's choice when it completes nothing, and
-  // the boards' hints.
-  std::vector<int> safeLines();
+  // the boards' hints. `drawing`: a line shown but not recorded yet, taken
+  // as drawn.
+  std::vector<int> safeLines(int drawing = 0);
+  // The Super Hint: the count of the safe lines in `count`, whether it shows
+  // or not, so that it is the game's the moment it shows; with none left
+  // it goes, until its menu item brings it back.
+  void showSafeLinesLeft(forms::Label& count, int drawing = 0) {
+    const std::size_t safe = safeLines(drawing).size();
+    count.caption = safeLinesLeftText(safe);
+    if (safe == 0) count.visible = false;
+  }
 
  private:
   Board& board() { return static_cast<Board&>(*this); }
@@ -393,13 +435,11 @@ int LineGame<Board, Lines>::chooseComputerLine(const LinePlay& play, bool& compl
 }
 
 template <class Board, int Lines>
-std::vector<int> LineGame<Board, Lines>::safeLines() {
+std::vector<int> LineGame<Board, Lines>::safeLines(int drawing) {
   Board& b = board();
-  std::array<bool, Lines + 1> unsafe{};
-  b.withFigures([&](const auto& fig) { unsafeLines(fig, unsafe); });
+  const auto lineFree = [&](int l) { return b.lineFree(l); };
   std::vector<int> safe;
-  for (int l = 1; l <= Lines; ++l)
-    if (b.lineFree(l) && !unsafe[static_cast<std::size_t>(l)]) safe.push_back(l);
+  b.withFigures([&](const auto& fig) { safe = safeLinesOf<Lines>(fig, lineFree, drawing); });
   return safe;
 }
 

@@ -190,18 +190,20 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
 
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;
-  template <class F>
-  void withFigures(F&& f) {
-    if (gameItems[PlexorLines].checked)
-      f(shell::Figures{cubeline, edgeowner, cellscored});
+  template <class Self, class F>
+  static void figuresOf(Self& board, F& f) {
+    if (board.gameItems[PlexorLines].checked)
+      f(shell::Figures{board.cubeline, board.edgeowner, board.cellscored});
     else
-      f(shell::Figures{cellline, sideowner, cellscored});
+      f(shell::Figures{board.cellline, board.sideowner, board.cellscored});
   }
   bool lineFree(int line) const { return lineowner[line] == 0; }
   bool warnsNoGoodMoves() const { return hintItem->checked; }
   void beforeScoring(const std::vector<int>& completed, shell::Player drew);
   void flashFigure(int figure);
-  void showMovesLeft();
+  // The moves left, and in Ostrel the Super Hint's count; `drawing`, the
+  // computer's line while it shows yellow, counts as drawn.
+  void showMovesLeft(int drawing = 0);
   void drawComputerLine(int line, bool closing);
   void personToMove(bool afterComputer);
   shell::Scoreboard scoreboard();

@@ -134,7 +134,10 @@ void CubeBoard::flashFigure(int figure) {
 
 int CubeBoard::freeLines() const { return static_cast<int>(std::count(lineowner.begin(), lineowner.end(), 0)); }
 
-void CubeBoard::showMovesLeft() { lineMovesLeft->caption = numText(freeLines()) + " moves left"; }
+void CubeBoard::showMovesLeft(int drawing) {
+  lineMovesLeft->caption = numText(freeLines() - (drawing != 0 ? 1 : 0)) + " moves left";
+  if (gamemode == Ostrel) showSafeLinesLeft(*circleMovesLeft, drawing);
+}
 
 void CubeBoard::linescore() {
   gamesMenu->enabled = optionsMenu->enabled = false;
@@ -164,21 +167,14 @@ void CubeBoard::drawComputerLine(int line, bool closing) {
   refreshHints();
 }
 
-// The lines that give nothing away (the line game's safe lines; only
-// Ostrel's computer draws, so they guard the squares), as the person now
-// finds the board.
+// The list of the lines that give nothing away (the line game's safe lines;
+// only Ostrel's computer draws, so they guard the squares), as the person
+// now finds the board. The Super Hint's count follows every line already.
 void CubeBoard::refreshHints() {
   const std::vector<int> safe = safeLines();
   hintsList->clear();
   for (int line : safe) hintsList->addItem(numText(shownline(line)));
-  const auto count = static_cast<long long>(safe.size());
-  if (count == 0) {
-    if (circleMovesLeft->visible) lineMovesLeft->caption = "No non-scoring moves left";
-    circleMovesLeft->visible = false;
-    hintsList->visible = false;
-  }
-  circleMovesLeft->caption = numText(count);
-  circleMovesLeft->caption.append(" non-scoring moves left");
+  if (safe.empty()) hintsList->visible = false;
 }
 
 // After the computer's turn only the move clock starts again.

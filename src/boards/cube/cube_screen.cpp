@@ -1,5 +1,6 @@
 #include "boards/cube/cube_board.h"
 #include "forms/numbers.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 #include "shell/screen_check.h"
 
@@ -20,6 +21,13 @@ std::vector<std::string> CubeBoard::screenFaults() const {
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
     faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
+    // The Super Hint counts the lines that give nothing away; the computer's yellow line is free until its paint.
+    if (gamemode == Ostrel && circleMovesLeft->visible) {
+      const auto lineIsFree = [this](int line) { return lineFree(line); };
+      std::size_t safe = 0;
+      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<lines>(fig, lineIsFree, 0).size(); });
+      faults.reads("The Super Hint", *circleMovesLeft, shell::safeLinesLeftText(safe));
+    }
     // While the computer draws, only its own marker may show; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (circleMode()) {

@@ -208,19 +208,22 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;
   // Plexor counts the cubes, Ostrel and Zendle the squares.
-  template <class F>
-  void withFigures(F&& f) {
-    if (gamemode == Plexor)
-      f(shell::Figures{cubeline, cubeedgeowner, cubescored});
+  template <class Self, class F>
+  static void figuresOf(Self& board, F& f) {
+    if (board.gamemode == Plexor)
+      f(shell::Figures{board.cubeline, board.cubeedgeowner, board.cubescored});
     else
-      f(shell::Figures{cellline, sideowner, cellscored});
+      f(shell::Figures{board.cellline, board.sideowner, board.cellscored});
   }
   bool lineFree(int edge) const { return lineowner[edge] == 0 && inPlay(locate(edge)); }
   bool canComplete(int edge) const { return inPlay(locate(edge)); }
   bool warnsNoGoodMoves() const { return hintItem->checked; }
   void noSafeLineLeft() { circleMovesLeft->visible = false; }
   void flashFigure(int figure);
-  void showMovesLeft();
+  // The moves left, and in the line games the Super Hint's count; `drawing`,
+  // the computer's closing edge, shown before it is recorded, counts as
+  // drawn.
+  void showMovesLeft(int drawing = 0);
   void drawComputerLine(int edge, bool closing);
   void holdJudgedLine();
   void personToMove(bool afterComputer);

@@ -265,14 +265,13 @@ void TesseractBoard::flashFigure(int figure) {
   flashPositions(places, gamemode == Plexor ? 0 : figure);
 }
 
-void TesseractBoard::showMovesLeft() {
-  movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0)) + " moves left";
+void TesseractBoard::showMovesLeft(int drawing) {
+  const auto drawn = drawing != 0 ? 1 : 0;
+  movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0) - drawn) + " moves left";
+  if (lineGame()) showSafeLinesLeft(*circleMovesLeft, drawing);
 }
 
 void TesseractBoard::personToMove(bool) {
-  const int safe = superHintCount();
-  if (safe > 0 && superHintItem->checked) circleMovesLeft->caption = numText(safe) + " non-scoring moves left";
-  if (safe == 0) circleMovesLeft->visible = false;
   if (turn == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 

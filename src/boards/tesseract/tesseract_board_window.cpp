@@ -563,6 +563,8 @@ void TesseractBoard::chooseGame(int index) {
     statusLine->caption = "Click a circle to start playing";
     movesLeft->visible = false;
     circleMovesLeft->visible = true;
+    // The label may hold the Super Hint's count of the line game left.
+    shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
   } else {
     return;
   }
@@ -625,10 +627,11 @@ void TesseractBoard::newGame() {
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
   statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
   movesLeft->caption = "32 moves left";
-  circleMovesLeft->caption = "24 moves left";
-  if (gamemode == Ostrel && superHintItem->checked) {
-    circleMovesLeft->caption = "32 non-scoring moves left";
-    circleMovesLeft->visible = true;
+  if (lineGame()) {
+    if (gamemode == Ostrel && superHintItem->checked) circleMovesLeft->visible = true;
+    showSafeLinesLeft(*circleMovesLeft);
+  } else {
+    shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
   }
   resetPoints();
   claimCounts = {};  // both counts read 0 again: no claim of the last game counts
@@ -675,10 +678,11 @@ void TesseractBoard::toggleHint() { hintItem->checked = !hintItem->checked; }
 
 void TesseractBoard::toggleSuperHint() {
   superHintItem->checked = !superHintItem->checked;
-  // The claim games count their squares left on the same label: the hint keeps off it.
-  if (claimGame()) return;
+  // The claim games count their squares left on the same label: the hint keeps off it. Line Thwonk keeps no count
+  // of safe edges.
+  if (!lineGame()) return;
   circleMovesLeft->visible = superHintItem->checked;
-  circleMovesLeft->caption = "32 non-scoring moves left";
+  showSafeLinesLeft(*circleMovesLeft);
 }
 
 // Each of the four lines is governed by the box of red and the third cube

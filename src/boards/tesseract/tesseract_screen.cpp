@@ -1,5 +1,6 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/numbers.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 #include "shell/screen_check.h"
 
@@ -15,6 +16,13 @@ std::vector<std::string> TesseractBoard::screenFaults() const {
     faults.counts(*blueScore, *redScore, points);
     const int free = playableEdges();
     faults.reads("The moves left", *movesLeft, forms::numText(free) + " moves left");
+    // The Super Hint counts the edges that give nothing away; an edge is recorded as it shows.
+    if (circleMovesLeft->visible) {
+      const auto edgeIsFree = [this](int edge) { return lineFree(edge); };
+      std::size_t safe = 0;
+      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<edges>(fig, edgeIsFree, 0).size(); });
+      faults.reads("The Super Hint", *circleMovesLeft, shell::safeLinesLeftText(safe));
+    }
     // While the computer draws, only its own marker may show; with no edge free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (claimGame()) {
