@@ -143,7 +143,7 @@ class Tiles {
     }
     auto found = tiles_.find(key);
     if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw, clip)).first;
-    p.drawImage(found->second.topLeft - key.offset, found->second.image);
+    for (const Strip& strip : found->second) p.drawImage(strip.topLeft - key.offset, strip.image);
     p.restore();
   }
 
@@ -202,10 +202,13 @@ class Tiles {
     return pixels;
   }
 
-  struct Tile {
+  // What is kept of a call, each strip at its place in device pixels: the
+  // pixels of its tile that are not transparent (stripsOf).
+  struct Strip {
     QImage image;
     QPoint topLeft;
   };
+  using Tile = std::vector<Strip>;
   struct Hash {
     std::size_t operator()(const Key& k) const {
       std::size_t h = static_cast<std::size_t>(k.kind) ^ static_cast<std::size_t>(k.colour) << 8 ^
@@ -223,6 +226,7 @@ class Tiles {
     }
   };
   static constexpr std::size_t maxPixels = 8u << 20;
+  static constexpr int stripWidth = 16;
 
   // Whether neither the clip (unless the tile takes it) nor the device's
   // edge comes near `area`.
@@ -237,18 +241,73 @@ class Tiles {
 
   Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
                 const std::optional<QRectF>& clip) {
-    Tile tile{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
-    tile.image.fill(Qt::transparent);
-    QPainter on(&tile.image);
+    QImage tile(area.size(), QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter on(&tile);
     on.setRenderHints(p.renderHints());
     on.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offset.x() - area.left(), key.offset.y() - area.top()));
     if (clip) on.setClipRect(*clip);
     draw(on);
     on.end();
-    const auto pixels = static_cast<std::size_t>(area.width()) * area.height();
+    Tile strips = stripsOf(tile, area.topLeft());
+    std::size_t pixels = 0;
+    for (const Strip& strip : strips) pixels += static_cast<std::size_t>(strip.image.width()) * strip.image.height();
     if (pixels_ + pixels > maxPixels) clear();
     pixels_ += pixels;
-    return tile;
+    return strips;
+  }
+
+  // The pixels of `tile`, which lies at `at`, that are not transparent, as
+  // strips `stripWidth` pixels wide across its longer side, each cut down
+  // to the part that holds any and joined to the one before where that
+  // costs at most a quarter more pixels. A long slanting line keeps a
+  // narrow band of its box, and laying a transparent pixel over another
+  // changes nothing.
+  static Tile stripsOf(const QImage& tile, QPoint at) {
+    const bool rows = tile.height() >= tile.width();  // strips of rows, else of columns
+    const int length = rows ? tile.height() : tile.width(), breadth = rows ? tile.width() : tile.height();
+    // Each strip's first and last pixel, along the strip, that is not transparent.
+    std::vector<std::pair<int, int>> reach(static_cast<std::size_t>((length + stripWidth - 1) / stripWidth),
+                                           {breadth, -1});
+    for (int y = 0; y < tile.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+      for (int x = 0; x < tile.width(); ++x) {
+        if (row[x] == 0) continue;
+        auto& [first, last] = reach[static_cast<std::size_t>((rows ? y : x) / stripWidth)];
+        first = std::min(first, rows ? x : y);
+        last = std::max(last, rows ? x : y);
+      }
+    }
+    Tile strips;
+    // The strip being joined: where it starts along the tile, its end, its first and last pixel.
+    int start = 0, end = 0, first = 0, last = -1;
+    auto cut = [&] {
+      if (last < first) return;
+      const QRect part = rows ? QRect(first, start, last - first + 1, end - start)
+                              : QRect(start, first, end - start, last - first + 1);
+      strips.push_back({tile.copy(part), at + part.topLeft()});
+    };
+    for (std::size_t i = 0; i < reach.size(); ++i) {
+      const int from = static_cast<int>(i) * stripWidth, to = std::min(length, from + stripWidth);
+      const auto [nextFirst, nextLast] = reach[i];
+      if (nextLast < nextFirst) {
+        cut();
+        first = 0, last = -1;
+        continue;
+      }
+      const long apart = long{end - start} * (last - first + 1) + long{to - from} * (nextLast - nextFirst + 1);
+      const long joined = long{to - start} * (std::max(last, nextLast) - std::min(first, nextFirst) + 1);
+      if (last >= first && end == from && 4 * joined <= 5 * apart) {
+        end = to;
+        first = std::min(first, nextFirst);
+        last = std::max(last, nextLast);
+        continue;
+      }
+      cut();
+      start = from, end = to, first = nextFirst, last = nextLast;
+    }
+    cut();
+    return strips;
   }
 
   std::unordered_map<Key, Tile, Hash> tiles_;
