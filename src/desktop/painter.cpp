@@ -11,9 +11,10 @@
 #include <numbers>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "desktop/recent_cache.h"
 
 namespace desktop {
 
@@ -81,7 +82,10 @@ void sunkenEdge(QPainter& p, const QRectF& r) {
 //   edge cuts them, so a call that the clip or the edge would cut is drawn
 //   directly, unless its tile is drawn under the same clip.
 // Tiles are used at 1 and 2 device pixels to a logical pixel; the fractions
-// of a fitted window draw directly.
+// of a fitted window draw directly. What they keep stays within a budget
+// that holds a board's whole repaint with room to spare; past it the tiles
+// used least lately make way, so the board on screen keeps its tiles while
+// those of boards shown before go.
 class Tiles {
  public:
   // What one call draws: its kind, its coordinates in logical pixels, its
@@ -104,11 +108,14 @@ class Tiles {
 
   bool used = true;
 
+  // How many calls have been drawn afresh since the last clear.
+  int drawn = 0;
+
   void clear() {
-    tiles_.clear();
-    overs_.clear();
-    pixels_ = 0;
+    kept_.clear();
+    drawn = 0;
   }
+  std::size_t bytes() const { return kept_.bytes(); }
 
   // The device pixels to a logical pixel where `p` can use tiles, else 0.
   static int scale(const QPainter& p) {
@@ -141,10 +148,16 @@ class Tiles {
       draw(p);
       return;
     }
-    auto found = tiles_.find(key);
-    if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw, clip)).first;
-    for (const Strip& strip : found->second) p.drawImage(strip.topLeft - key.offset, strip.image);
+    Tile fresh;
+    const Tile* tile = kept_.find(key);
+    if (!tile) {
+      fresh = drawTile(p, key, area, draw, clip);
+      tile = &fresh;
+      ++drawn;
+    }
+    for (const Strip& strip : *tile) p.drawImage(strip.topLeft - key.offset, strip.image);
     p.restore();
+    if (tile == &fresh) keep(std::move(key), std::move(fresh));
   }
 
   // Draws `draw`, which reaches no further than `bounds`, where its pixels
@@ -164,18 +177,17 @@ class Tiles {
     }
     key.ground = pixelsOf(image, area);
     key.format = image.format();
-    const auto found = overs_.find(key);
-    if (found != overs_.end()) {
-      const QRgb* from = found->second.data();
-      for (int y = area.top(); y <= area.bottom(); ++y, from += area.width())
-        std::copy(from, from + area.width(), rowOf(image, y) + area.left());
+    if (const Tile* found = kept_.find(key)) {
+      const QImage& pixels = found->front().image;
+      for (int y = 0; y < area.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        std::copy(from, from + area.width(), rowOf(image, area.top() + y) + area.left());
+      }
       return;
     }
     draw(p);
-    const auto pixels = 2 * static_cast<std::size_t>(area.width()) * area.height();
-    if (pixels_ + pixels > maxPixels) clear();
-    pixels_ += pixels;
-    overs_.emplace(std::move(key), pixelsOf(image, area));
+    ++drawn;
+    keep(std::move(key), Tile{{image.copy(area), area.topLeft()}});
   }
 
  private:
@@ -203,7 +215,8 @@ class Tiles {
   }
 
   // What is kept of a call, each strip at its place in device pixels: the
-  // pixels of its tile that are not transparent (stripsOf).
+  // pixels of its tile that are not transparent (stripsOf), or all that it
+  // left over a ground, in one strip.
   struct Strip {
     QImage image;
     QPoint topLeft;
@@ -225,8 +238,14 @@ class Tiles {
       return h;
     }
   };
-  static constexpr std::size_t maxPixels = 8u << 20;
+
   static constexpr int stripWidth = 16;
+  // A QImage's own record and its two allocations, about.
+  static constexpr std::size_t imageBytes = 200;
+  // What the tiles may hold at one device pixel to a logical pixel, four
+  // times that at two: about twice what the most demanding board's repaint
+  // uses at the end of a game (2.2 MB at 1x, 6.7 MB at 2x).
+  static constexpr std::size_t budgetAtScaleOne = std::size_t{4} << 20;
 
   // Whether neither the clip (unless the tile takes it) nor the device's
   // edge comes near `area`.
@@ -239,8 +258,8 @@ class Tiles {
     return room.adjusted(1, 1, -1, -1).contains(area);
   }
 
-  Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
-                const std::optional<QRectF>& clip) {
+  static Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
+                       const std::optional<QRectF>& clip) {
     QImage tile(area.size(), QImage::Format_ARGB32_Premultiplied);
     tile.fill(Qt::transparent);
     QPainter on(&tile);
@@ -249,12 +268,7 @@ class Tiles {
     if (clip) on.setClipRect(*clip);
     draw(on);
     on.end();
-    Tile strips = stripsOf(tile, area.topLeft());
-    std::size_t pixels = 0;
-    for (const Strip& strip : strips) pixels += static_cast<std::size_t>(strip.image.width()) * strip.image.height();
-    if (pixels_ + pixels > maxPixels) clear();
-    pixels_ += pixels;
-    return strips;
+    return stripsOf(tile, area.topLeft());
   }
 
   // The pixels of `tile`, which lies at `at`, that are not transparent, as
@@ -310,9 +324,15 @@ class Tiles {
     return strips;
   }
 
-  std::unordered_map<Key, Tile, Hash> tiles_;
-  std::unordered_map<Key, std::vector<QRgb>, Hash> overs_;
-  std::size_t pixels_ = 0;
+  void keep(Key key, Tile tile) {
+    std::size_t bytes = key.outline.capacity() * sizeof(double) + key.ground.capacity() * sizeof(QRgb) +
+                        tile.capacity() * sizeof(Strip);
+    for (const Strip& strip : tile) bytes += imageBytes + static_cast<std::size_t>(strip.image.sizeInBytes());
+    kept_.setBudget(budgetAtScaleOne * static_cast<std::size_t>(key.scale * key.scale));
+    kept_.keep(std::move(key), std::move(tile), bytes);
+  }
+
+  RecentCache<Key, Tile, Hash> kept_{budgetAtScaleOne};
 };
 
 Tiles& tiles() {
@@ -543,6 +563,8 @@ void usePaintTiles(bool use) {
   tiles().used = use;
   tiles().clear();
 }
+
+PaintTiles paintTiles() { return {tiles().bytes(), tiles().drawn}; }
 
 QColor toQColor(Colour colour) {
   const Colour c = resolveColour(colour);
