@@ -56,6 +56,7 @@
 #include "desktop/offscreen_screens.h"
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
+#include "desktop/recent_cache.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
@@ -1632,6 +1633,25 @@ class TiledShapesWindow : public Form {
   }
 };
 
+// A click in the middle of a random line or circle a player may click, and
+// the three seconds of the move; false where there is none.
+bool playARandomMove(Runtime& rt, forms::HeadlessHost& host, Form& form, std::mt19937& random) {
+  std::vector<Control*> targets;
+  for (const auto& c : form.controls())
+    if ((c->name() == "lineClickAreas" || c->name() == "circles") && c->shownOnScreen() && c->enabled)
+      targets.push_back(c.get());
+  if (targets.empty()) return false;
+  Control& c = *targets[random() % targets.size()];
+  int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
+  if (c.hitLine) {
+    x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
+    y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
+  }
+  rt.click(form, x, y);
+  host.runFor(3000);
+  return true;
+}
+
 // Painting copies round shapes, broken and wide lines and text rings from
 // tiles drawn before: every window, as its game goes on, shows the very
 // pixels the direct calls draw, at 1x and 2x, at the surface's own place and
@@ -1686,21 +1706,83 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
           EXPECT_TRUE(tiled == direct);
         }
       }
-      std::vector<Control*> targets;
-      for (const auto& c : form.controls())
-        if ((c->name() == "lineClickAreas" || c->name() == "circles") && c->shownOnScreen() && c->enabled)
-          targets.push_back(c.get());
-      if (targets.empty()) break;
-      Control& c = *targets[random() % targets.size()];
-      int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
-      if (c.hitLine) {
-        x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
-        y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
-      }
-      rt.click(form, x, y);
-      host.runFor(3000);
+      if (!playARandomMove(rt, host, form, random)) break;
     }
   }
+}
+
+// The tiles hold what a board's repaint needs and no more than their bound:
+// every board late in a game, painted at 1x and 2x after the boards before
+// it, is painted again from its tiles alone, and the tiles never hold more
+// than 4 MiB at 1x, 16 MiB at 2x.
+TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
+  constexpr std::size_t boundAt1x = std::size_t{4} << 20;
+  desktop::usePaintTiles(true);
+  for (const std::string& name : app::Program::windowNames()) {
+    if (name == "title" || name == "about") continue;
+    SCOPED_TRACE(name);
+    forms::HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    host.setFramePacing(16);
+    host.onMessageBox = [](const forms::MessageRecord&) {};
+    Form& form = *program.windowNamed(name);
+    program.main().apptitle = app::TitleWindow::titleText;
+    rt.enter([&] { rt.show(form); });
+    host.runFor(15000);
+    std::mt19937 random(2014);
+    for (int move = 0; move < 120 && form.loaded(); ++move)
+      if (!playARandomMove(rt, host, form, random)) break;
+    for (const int ratio : {1, 2}) {
+      SCOPED_TRACE(std::to_string(ratio) + "x");
+      QImage image(form.clientWidth() / 15 * ratio, form.clientHeight() / 15 * ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(ratio);
+      auto paint = [&] {
+        QPainter painter(&image);
+        desktop::paintForm(painter, rt, form);
+      };
+      // Qt lays a text it meets for the first time a shade apart.
+      paint();
+      paint();
+      const int drawn = desktop::paintTiles().drawn;
+      paint();
+      EXPECT_EQ(desktop::paintTiles().drawn, drawn);
+      EXPECT_LE(desktop::paintTiles().bytes, boundAt1x * ratio * ratio);
+    }
+  }
+}
+
+// The paint cache's bookkeeping, on a few entries: it keeps within its
+// budget by forgetting what was used least lately.
+TEST(DesktopPaintCache, ForgetsWhatWasUsedLeastLatelyToStayWithinItsBudget) {
+  struct Hash {
+    std::size_t operator()(int key) const { return std::hash<int>{}(key); }
+  };
+  using Cache = desktop::RecentCache<int, std::string, Hash>;
+  constexpr std::size_t entry = Cache::entryBytes + 100;
+  auto keys = [](Cache& cache) {
+    std::string held;
+    for (int key = 1; key <= 6; ++key)
+      if (cache.find(key)) held += std::to_string(key);
+    return held;
+  };
+  Cache cache(3 * entry);
+  for (int key = 1; key <= 3; ++key) cache.keep(key, "tile", 100);
+  EXPECT_EQ(cache.bytes(), 3 * entry);
+  ASSERT_NE(cache.find(1), nullptr);
+  EXPECT_EQ(*cache.find(1), "tile");
+  cache.keep(4, "tile", 100);  // 2 was used least lately
+  EXPECT_EQ(keys(cache), "134");
+  // keys() used 1, 3 and 4 in that order: a double entry makes 1 and 3 go.
+  cache.keep(5, "wide", entry + 100);
+  EXPECT_EQ(keys(cache), "45");
+  EXPECT_EQ(cache.bytes(), 3 * entry);
+  cache.keep(6, "too wide for the whole budget", 3 * entry);
+  EXPECT_EQ(keys(cache), "45");
+  cache.setBudget(2 * entry);
+  EXPECT_EQ(keys(cache), "5");
+  EXPECT_LE(cache.bytes(), cache.budget());
 }
 
 }  // namespace
