@@ -380,12 +380,19 @@ TEST(TriangleClaim, AClaimedTriangleIsRingedGreenAndRefusedClickedOrTyped) {
   EXPECT_EQ(s.board.lastMove->caption, "Last move: " + numText(answer));
   s.expectStatus("Blue player's turn", blue);
 
+  // With the grid on, the number of a claimed triangle reads on the fill
+  // its count gives it, and on the plain circle again after New game.
   Session t;
   t.players(2);
+  t.choose(*t.board.showGridItem);
   t.clickCircle(1);  // closes 11 in blue
   EXPECT_EQ(t.board.circles[1].borderColour, claimRing);
+  EXPECT_EQ(t.board.circles[1].fillColour, blue);
   EXPECT_EQ(t.board.circles[11].borderColour, takenRing);
   EXPECT_FALSE(t.board.circleClickAreas[11].visible);
+  EXPECT_EQ(t.board.screenFaults(), std::vector<std::string>{});
+  t.newGame();
+  EXPECT_EQ(t.board.screenFaults(), std::vector<std::string>{});
 }
 
 // One taken without its sides drawn is refused too; in a line game a click

@@ -204,6 +204,11 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, b
     }
     taken = 1;
   }
+  // A grid number left shown over a circle reads on the fill the count gave it.
+  if constexpr (requires { b.circleClickAreas; })
+    for (int cell = 1; cell <= Cells; ++cell)
+      if (inPlay(cell) && b.circleClickAreas[cell].visible)
+        readableOn(b.circleClickAreas[cell], b.circles[cell], b.backColour);
   b.blueScore->caption = forms::numText(blueCells);
   b.redScore->caption = forms::numText(redCells);
 }
