@@ -401,6 +401,7 @@ TEST(TriangleClaim, ATakenTriangleIsRefusedAndALineGameOnlyPutsTheSizesAway) {
   Session s;
   s.players(2);
   s.clickCircle(20);
+  EXPECT_TRUE(s.board.circleClickAreas[20].visible);  // claimed, it still takes the click that refuses it
   s.set([](Board& b) { b.celltaken[30] = 1; });
   const auto before = s.drawn();
   s.clickCircle(30);
