@@ -532,6 +532,28 @@ TEST_F(TesseractToldInPauses, TheComputersOpeningEdgeIsTheLastMoveAsItShows) {
             "31 moves left | " + lastMoveOf(17) + " | No score    Blue's turn. in blue | 0-0 | Blue's marker");
 }
 
+// By move number a Line Thwonk group shows with its turn, counts and moves
+// left told, its neighbours yellow a while after: the person's typed edge
+// and the computer's reply alike.
+TEST_F(TesseractToldInPauses, ALineThwonkGroupByMoveNumberIsToldAsItShows) {
+  game(TesseractBoard::LineThwonk);
+  board.firstmover = 0;
+  newGame();
+  atPauseStarts.clear();
+  host.scriptRandom({0.0});
+  rt.enter([&] { board.playPosition(16); });  // edge 16, then the computer's 1
+  EXPECT_EQ(toldWhenShown(16, blue),
+            "25 moves left | " + lastMoveOf(16) + " | Red player's turn in red | 0-0 | Red's marker");
+  EXPECT_EQ(toldWhenShown(1, red), now().texts);
+  EXPECT_EQ(now().texts.substr(0, now().texts.find(" | ")), "19 moves left");
+  // Each group's neighbours showed yellow once its texts were told.
+  for (int e : {12, 32, 4}) {
+    bool yellow = false;
+    for (const Told& t : atPauseStarts) yellow |= t.shown.contains(e) && t.shown.at(e) == palette::flashcolour;
+    EXPECT_TRUE(yellow) << e;
+  }
+}
+
 // ---- Line Thwonk ------------------------------------------------------------------------
 
 // The clock times the person's Line Thwonk moves as it times the other

@@ -233,6 +233,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   bool thwonkLineFree(int edge) const;
   void refuseThwonkLine();
   void takeThwonkGroup(int edge, shell::ThwonkMover mover);
+  void flashThwonkGroup(int edge, shell::ThwonkMover mover);
   void passThwonkTurn(shell::ThwonkMover mover);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
@@ -266,7 +267,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   shell::Scoreboard scoreboard();
   void openScorePanel();
   void recordEdge(int edge, int owner);
-  void takeEdge(int edge, int position, forms::Colour colour, int owner, bool byNumber);
+  void takeEdge(int edge, int position, forms::Colour colour, int owner);
   void showEveryCube();
   void flashPositions(const std::vector<int>& positions, int square);
   void showComputerEdge(int edge);

@@ -70,13 +70,11 @@ void TesseractBoard::recordEdge(int edge, int owner) {
   shell::recordSides(shell::Figures{cubeline, cubeedgeowner, cubescored}, edge, owner);
 }
 
-// The mover's edge at `position`: its guide line shows solid (for a moment
-// first on the move-number route), and the edge is recorded as theirs and
-// named the last move.
-void TesseractBoard::takeEdge(int edge, int position, forms::Colour colour, int owner, bool byNumber) {
+// The mover's edge at `position`: its guide line shows solid, and the edge
+// is recorded as theirs and named the last move.
+void TesseractBoard::takeEdge(int edge, int position, forms::Colour colour, int owner) {
   guideLines[position].borderStyle = LineStyle::Solid;
   guideLines[position].borderWidth = 2;
-  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
   linestate[edge] = static_cast<std::int32_t>(colour);
   lastMoveOf(edge);
   recordEdge(edge, owner);
@@ -103,7 +101,7 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   const int owner = shell::ownerValue(turn);
   markPosition(position, colour);
-  takeEdge(edge, position, colour, owner, false);
+  takeEdge(edge, position, colour, owner);
   // The move-number route holds the edge in view once the referee has told
   // what it made (holdJudgedLine).
   typedEdgeShowing_ = byNumber;
@@ -130,8 +128,8 @@ bool TesseractBoard::thwonkLineFree(int edge) const {
 void TesseractBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 
 // The edge and the six that meet it in the mover's colour, on the overlays
-// only; the move-number route, which the computer takes, shows the group
-// yellow for a moment.
+// only; the move-number route, which the computer takes, shows the six
+// yellow until the group's flash (flashThwonkGroup).
 void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
   // No clock runs while a move is made.
   if (mover == shell::ThwonkMover::Player) suddenDeath.stop();
@@ -144,15 +142,13 @@ void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
   const int position = locate(edge);
   const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   const int owner = shell::ownerValue(turn);
-  takeEdge(edge, position, colour, owner, byNumber);
+  takeEdge(edge, position, colour, owner);
   markPosition(position, colour);
   // Line Thwonk takes the overlays only; its cube lines stay thin.
   for (const CubeLine& l : positionlines(position))
     cubeLine(l.cube, l.index).borderWidth = inverseLine(l.cube, l.index).borderWidth = 1;
-  std::vector<int> neighbours;
   for (int other : lineadj(edge)) {
     const int place = locate(other);
-    neighbours.push_back(place);
     linestate[other] = static_cast<std::int32_t>(colour);
     recordEdge(other, owner);
     for (Line* overlay : {&overlays[place], &inverseOverlays[place]}) {
@@ -162,9 +158,19 @@ void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
     overlays[place].borderWidth = overlayWidth;
     inverseOverlays[place].borderWidth = inverseOverlayWidth;
   }
-  if (byNumber) {
-    runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
-    for (int place : neighbours) overlays[place].borderColour = inverseOverlays[place].borderColour = colour;
+}
+
+// The move-number route holds the group in view once the texts tell what it
+// made, as long as its two holds always took, then the six take the
+// mover's colour.
+void TesseractBoard::flashThwonkGroup(int edge, shell::ThwonkMover) {
+  if (!thwonkByNumber_) return;
+  runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  const Colour colour = static_cast<Colour>(linestate[edge]);
+  for (int other : lineadj(edge)) {
+    const int place = locate(other);
+    overlays[place].borderColour = inverseOverlays[place].borderColour = colour;
   }
 }
 
@@ -297,8 +303,8 @@ void TesseractBoard::drawComputerLine(int edge, bool closing) {
 // Every text tells what the last edge made: a typed edge stays in view a
 // while, and the computer's yellow one then takes Red's colour.
 void TesseractBoard::holdJudgedLine() {
-  // The move-number route's two holds, which a typed Line Thwonk group takes
-  // on either side of its record, both follow the judging here.
+  // The move-number route's two holds follow the judging here, as a typed
+  // Line Thwonk group's follow its texts (flashThwonkGroup).
   if (std::exchange(typedEdgeShowing_, false)) {
     runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
     runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
