@@ -1,10 +1,13 @@
 // The desktop host on Qt's offscreen platform: real windows, real paints,
 // real mouse events.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
@@ -351,19 +354,31 @@ TEST_F(DesktopTest, ClickingOkWithTheMouseClosesTheAboutBox) {
   EXPECT_EQ(host.windowOf(box), nullptr);
 }
 
+// Writes an executable `xdg-open` into `bin` that runs `script`, and puts
+// `bin` first on PATH until the object goes.
+class LauncherOnPath {
+ public:
+  LauncherOnPath(const QTemporaryDir& bin, const QByteArray& script) : path_(qgetenv("PATH")) {
+    QFile launcher(bin.filePath("xdg-open"));
+    EXPECT_TRUE(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\n" + script);
+    launcher.close();
+    launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("PATH", bin.path().toUtf8() + ":" + path_);
+  }
+  ~LauncherOnPath() { qputenv("PATH", path_); }
+
+ private:
+  QByteArray path_;
+};
+
 // The desktop's launcher starts, and only its exit status tells that no
 // viewer opened the page: the box that names the page comes then, while the
 // game went on meanwhile.
 TEST_F(DesktopTest, AViewerThatFailsAfterItsLauncherStartedNamesThePage) {
   QTemporaryDir bin;
   ASSERT_TRUE(bin.isValid());
-  QFile launcher(bin.filePath("xdg-open"));
-  ASSERT_TRUE(launcher.open(QIODevice::WriteOnly));
-  launcher.write("#!/bin/sh\nsleep 0.2\nexit 3\n");
-  launcher.close();
-  launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  const QByteArray path = qgetenv("PATH");
-  qputenv("PATH", bin.path().toUtf8() + ":" + path);
+  const LauncherOnPath launcher(bin, "sleep 0.2\nexit 3\n");
   QString seen;
   QTimer watcher;
   watcher.callOnTimeout([&] {
@@ -378,9 +393,71 @@ TEST_F(DesktopTest, AViewerThatFailsAfterItsLauncherStartedNamesThePage) {
   windowOf(board).actionFor(*static_cast<square::SquareBoard&>(board).helpItem)->trigger();
   EXPECT_TRUE(seen.isEmpty());
   EXPECT_TRUE(runUntil([&] { return !seen.isEmpty(); }));
-  qputenv("PATH", path);
   EXPECT_TRUE(seen.startsWith("The help page could not be opened. You can open it by hand: ")) << seen.toStdString();
   EXPECT_TRUE(seen.endsWith("thwonk plexor help.htm")) << seen.toStdString();
+}
+
+// F1, then the board window closed: the program ends, the viewer the
+// launcher became does not.
+TEST_F(DesktopTest, TheHelpViewerOutlivesTheGame) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const QString pidFile = bin.filePath("viewer.pid");
+  const LauncherOnPath launcher(bin, "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 45\n");
+  {
+    desktop::QtHost gameHost;
+    Runtime gameRuntime{gameHost, app::programTitle};
+    app::Program game{gameRuntime};
+    auto& board = static_cast<square::SquareBoard&>(game.window(shell::WindowId::square));
+    gameHost.deliver([&] { gameRuntime.show(board); });
+    gameHost.windowOf(board)->actionFor(*board.helpItem)->trigger();
+    ASSERT_TRUE(runUntil([&] { return QFileInfo(pidFile).size() > 0; }));
+    gameHost.windowOf(board)->close();
+    EXPECT_TRUE(gameHost.ended());
+  }
+  forgetAnEndedProgram();
+  QFile written(pidFile);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const pid_t viewer = written.readAll().trimmed().toInt();
+  ASSERT_GT(viewer, 0);
+  EXPECT_EQ(::kill(viewer, 0), 0) << "the viewer ended with the game";
+  ::kill(viewer, SIGKILL);
+  ::waitpid(viewer, nullptr, 0);
+}
+
+// F1 pressed twenty times with a viewer that fails: while the box that names
+// the page is up, the viewers failing after it add no box.
+TEST_F(DesktopTest, ViewersFailingWhileTheirBoxIsUpAddNoBox) {
+  constexpr int presses = 20;
+  int reported = 0;
+  host.setDocumentOpener([&](const std::string&, std::function<void()> failedLater) {
+    QTimer::singleShot(0, &host, [&, failedLater] {
+      ++reported;
+      host.deliver(failedLater);
+    });
+    return true;
+  });
+  struct BoxesShown : QObject {
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) ++count;
+      return false;
+    }
+  } shown;
+  qApp->installEventFilter(&shown);
+  // The box closes once every viewer has failed.
+  QTimer closer;
+  closer.callOnTimeout([&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && reported == presses)
+      box->done(0);
+  });
+  closer.start(20);
+  auto& board = static_cast<square::SquareBoard&>(program.window(shell::WindowId::square));
+  host.deliver([&] { rt.show(board); });
+  for (int press = 0; press < presses; ++press) windowOf(board).actionFor(*board.helpItem)->trigger();
+  EXPECT_TRUE(runUntil([&] { return reported == presses && !QApplication::activeModalWidget(); }));
+  qApp->removeEventFilter(&shown);
+  EXPECT_EQ(shown.count, 1);
 }
 
 // A test that looks only between moves runs the program's clock faster: a

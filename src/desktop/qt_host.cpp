@@ -1,10 +1,17 @@
 #include "desktop/qt_host.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -13,14 +20,15 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
+#include <QSocketNotifier>
 #include <QSpacerItem>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 #include "desktop/form_window.h"
 #include "desktop/painter.h"
@@ -135,6 +143,27 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
   focus->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// The launcher with the page, reading nothing and writing nothing, as a
+// process the game does not own: a QProcess would end it, and the viewer it
+// became, with the game. Its id, or none when it did not start.
+std::optional<pid_t> startLauncher(const QString& launcher, const QString& target) {
+  QByteArray program = QFile::encodeName(launcher), page = QFile::encodeName(target);
+  char* arguments[] = {program.data(), page.data(), nullptr};
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, program.constData(), &files, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (failed) return std::nullopt;
+  return pid;
+}
+
+}  // namespace
+
 bool QtHost::openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) {
   if (documentOpener_) return documentOpener_(pathOrUrl, std::move(failedLater));
   const QString target = QString::fromStdString(pathOrUrl);
@@ -145,21 +174,22 @@ bool QtHost::openDocument(const std::string& pathOrUrl, std::function<void()> fa
   // Qt starts a viewer on its own, which reports nothing after starting.
   const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (launcher.isEmpty()) return QDesktopServices::openUrl(web ? QUrl(target) : QUrl::fromLocalFile(target));
-  auto* process = new QProcess(this);
-  process->setProgram(launcher);
-  process->setArguments({target});
-  process->setStandardInputFile(QProcess::nullDevice());
-  process->setStandardOutputFile(QProcess::nullDevice());
-  process->start();
-  if (!process->waitForStarted()) {
-    delete process;
-    return false;
-  }
-  connect(process, &QProcess::finished, this,
-          [this, process, failedLater = std::move(failedLater)](int code, QProcess::ExitStatus status) {
-            process->deleteLater();
-            if ((code != 0 || status != QProcess::NormalExit) && failedLater) deliver(failedLater);
-          });
+  const auto pid = startLauncher(launcher, target);
+  if (!pid) return false;
+  // Without a handle to wait on, the launcher opens the page unheard.
+  const int exited = static_cast<int>(syscall(SYS_pidfd_open, *pid, 0));
+  if (exited < 0) return true;
+  // The handle reads once the launcher has ended; closing the window stops
+  // the waiting, not the launcher.
+  auto* watch = new QSocketNotifier(exited, QSocketNotifier::Read, this);
+  connect(watch, &QObject::destroyed, [exited] { ::close(exited); });
+  connect(watch, &QSocketNotifier::activated, this, [this, watch, pid = *pid, failedLater = std::move(failedLater)] {
+    watch->setEnabled(false);
+    watch->deleteLater();
+    int status = 0;
+    const bool opened = waitpid(pid, &status, WNOHANG) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!opened && failedLater) deliver(failedLater);
+  });
   return true;
 }
 
@@ -287,8 +317,8 @@ void QtHost::closeAll() {
   shownOrder_.clear();
   for (const QPointer<FormWindow>& window : retired_) delete window.data();
   retired_.clear();
-  // A launcher still running reports to nobody now.
-  for (QProcess* launcher : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) launcher->disconnect(this);
+  // A launcher still running reports to nobody now, and runs on.
+  for (QSocketNotifier* launcher : findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly)) delete launcher;
 }
 
 void QtHost::deliver(const std::function<void()>& input) {

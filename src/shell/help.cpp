@@ -31,6 +31,14 @@ void openHelp(forms::Runtime& runtime) {
   }
   const std::string page = *path;
   auto cannotOpen = [&runtime, page] {
+    // Viewers that fail while the box is up (F1 pressed again and again)
+    // add nothing to it: one box names the page.
+    static bool boxUp = false;
+    if (boxUp) return;
+    boxUp = true;
+    struct Closed {
+      ~Closed() { boxUp = false; }
+    } closed;
     runtime.msgBox("The help page could not be opened. You can open it by hand: " + page);
   };
   if (!runtime.openDocument(page, cannotOpen)) cannotOpen();
