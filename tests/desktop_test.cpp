@@ -2108,6 +2108,74 @@ PaintedTexts paintedTexts(const std::function<QImage()>& picture, const std::vec
   return painted;
 }
 
+// The device pixels a label covers in a picture of its window drawn at
+// `scale`.
+QRect devicePixelsOf(const Runtime& rt, const Label& label, double scale) {
+  int x, y, w, h;
+  rt.bounds(label, x, y, w, h);
+  const double k = scale / 15;
+  return {QPoint(static_cast<int>(std::floor(x * k)), static_cast<int>(std::floor(y * k))),
+          QPoint(static_cast<int>(std::ceil((x + w) * k)) - 1, static_cast<int>(std::ceil((y + h) * k)) - 1)};
+}
+
+// How far a pixel's colour moves between two pictures, in its channel that
+// moves the most.
+int movedBetween(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Figures fewer than 9 device pixels high would drown in a ring: where they
+// need one, they stand on a plate of the ring's colour. The plate reads:
+// every pixel the figures cover at least half stands out from the plate as
+// text of its size must (a dark plate for light figures, a light one for
+// dark), and at least one device pixel of plate, inside the label, lies
+// round every figure. The count of plates seen.
+int expectEachPlateReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
+                         double scale) {
+  int seen = 0;
+  for (const Label* t : texts) {
+    if (!t->textRing || !t->shownOnScreen() || t->caption.empty()) continue;
+    if (QFontMetricsF(desktop::toQFont(t->font)).ascent() * scale >= 9) continue;
+    const QRect label = devicePixelsOf(rt, *t, scale);
+    const QRect area = label.adjusted(-2, -2, 2, 2).intersected(painted.shown.rect());
+    if (area.isEmpty()) continue;
+    ++seen;
+    const QRgb ink = desktop::toQColor(resolveColour(t->foreColour)).rgb();
+    const QRgb plate = desktop::toQColor(resolveColour(*t->textRing)).rgb();
+    const double needed = contrastNeededBy(*t);
+    auto moved = [&](QPoint p) { return movedBetween(painted.shown.pixel(p), painted.recoloured.pixel(p)); };
+    // Any pixel whose colour the figures' colour moves a quarter as far.
+    auto isFigure = [&](QPoint p) { return area.contains(p) && moved(p) >= 0x20; };
+    auto isPlate = [&](QPoint p) {
+      return label.contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) && !isFigure(p) &&
+             contrastOf(painted.shown.pixel(p), ink) >= needed;
+    };
+    int figures = 0, weak = 0, bare = 0;
+    QPoint weakAt, bareAt;
+    for (int py = area.top(); py <= area.bottom(); ++py)
+      for (int px = area.left(); px <= area.right(); ++px) {
+        const QPoint at(px, py);
+        if (!isFigure(at)) continue;
+        ++figures;
+        if (moved(at) >= 0x40 && contrastOf(painted.shown.pixel(at), plate) < needed && weak++ == 0) weakAt = at;
+        bool surrounded = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint next = at + QPoint(dx, dy);
+            surrounded &= isFigure(next) || isPlate(next);
+          }
+        if (!surrounded && bare++ == 0) bareAt = at;
+      }
+    const std::string what = t->name() + " (" + t->caption + ")";
+    EXPECT_GT(figures, 0) << what << " paints no figures";
+    EXPECT_EQ(weak, 0) << what << ": " << weak << " of " << figures
+                       << " figure pixels too weak on their plate, the first at " << weakAt.x() << ", " << weakAt.y();
+    EXPECT_EQ(bare, 0) << what << ": " << bare << " of " << figures
+                       << " figure pixels without plate round them, the first at " << bareAt.x() << ", " << bareAt.y();
+  }
+  return seen;
+}
+
 // Every text shown reads: at every edge of its figures, going out, the first
 // pixel that stands out from them as text of its size must comes before any
 // of the ground it stands on that does not. The text's own pixels may lie
@@ -2126,10 +2194,8 @@ int expectEachTextReads(const Runtime& rt, const PaintedTexts& painted, const st
     // A pixel the figures cover at least half: recoloured, it moves half as
     // far as the colour did.
     auto isInk = [&](QPoint p) {
-      const QRgb a = painted.shown.pixel(p), b = painted.recoloured.pixel(p);
-      const int moved =
-          std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-      return area.contains(p) && moved >= 0x40 && contrastOf(a, ink) < 1.1;
+      const QRgb a = painted.shown.pixel(p);
+      return area.contains(p) && movedBetween(a, painted.recoloured.pixel(p)) >= 0x40 && contrastOf(a, ink) < 1.1;
     };
     auto paintedByText = [&](QPoint p) {
       return painted.shown.pixel(p) != painted.blank.pixel(p) || painted.recoloured.pixel(p) != painted.blank.pixel(p);
@@ -2363,51 +2429,74 @@ TextsCase DesktopHooks<wall::WallBoard>::texts(DesktopTest&) {
 
 // Every text the player reads to play reads on what lies behind it, on
 // every board: the panel's grey, the board's grey and any line, shape or
-// shadow drawn under it, by its own colour or by its ring. Seen as the
+// shadow drawn under it, by its own colour or by its ring, or by the plate
+// its figures stand on where they are too small for a ring. Seen as the
 // player sees it in a game in play with each player to move, and in a
-// finished game with GAME OVER showing.
+// finished game with GAME OVER showing: at the design size, fitted to the
+// small screen and shrunk by the player to half the design.
 TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
   // The texts are read between moves; the pauses inside them pass sooner.
   host.setPace(20);
-  for (const BoardInSuite& row : everyBoard()) {
-    const TextsCase c = row.texts(*this);
-    const char* name = row.name;
-    Form& board = program.window(row.id);
-    if (board.loaded()) host.deliver([&] { rt.unload(board); });
-    host.deliver([&] { rt.show(board); });
-    auto& window = windowOf(board);
-    c.open(board, window);
-    const std::vector<Label*> texts = c.texts(board);
-    auto check = [&](const char* state) {
-      SCOPED_TRACE(std::string(name) + ", " + state);
-      const PaintedTexts painted =
-          paintedTexts([&] { return picture(board); }, texts, QString("%1-texts-%2.png").arg(name, state));
-      EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
-    };
-    // The next free target's move, played as its click plays it, under the
-    // runtime's rules of moves.
-    int next = 1;
-    auto moveOnce = [&] {
-      for (; next <= c.targets; ++next)
-        if (c.move(board, next)) return true;
-      return false;
-    };
-    check("first to move");
-    host.deliver([&] { rt.enter([&] { moveOnce(); }); });
-    check("second to move");
-    if (c.finish) {
-      host.deliver([&] { rt.enter([&] { c.finish(board); }); });
-    } else {
-      // Moves may settle targets of their own: go round until none is free.
-      for (int round = 0; round < 3 && !gameOverShown(texts); ++round) {
-        next = 1;
-        while (!gameOverShown(texts) && next <= c.targets) host.deliver([&] { rt.enter([&] { moveOnce(); }); });
+  enum class Size { design, smallScreen, half };
+  int plates = 0;
+  for (const Size size : {Size::design, Size::smallScreen, Size::half}) {
+    host.setScreen(size == Size::smallScreen ? screens[1] : screens[0]);
+    const char* sizeName = size == Size::design ? "" : size == Size::smallScreen ? "-small" : "-half";
+    for (const BoardInSuite& row : everyBoard()) {
+      const TextsCase c = row.texts(*this);
+      const std::string name = row.name + std::string(sizeName);
+      Form& board = program.window(row.id);
+      if (board.loaded()) host.deliver([&] { rt.unload(board); });
+      host.deliver([&] { rt.show(board); });
+      auto& window = windowOf(board);
+      if (size == Size::half) {
+        const QSize design(board.clientWidth() / 15, board.clientHeight() / 15);
+        window.resize(design / 2 + QSize(0, window.height() - window.surface()->height()));
+        QApplication::processEvents();
       }
+      const double scale = window.scale();
+      EXPECT_EQ(scale < 1, size != Size::design) << name;
+      c.open(board, window);
+      const std::vector<Label*> texts = c.texts(board);
+      auto check = [&](const char* state) {
+        SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
+        const PaintedTexts painted = paintedTexts([&] { return picture(board); }, texts,
+                                                  QString("%1-texts-%2.png").arg(QString::fromStdString(name), state));
+        // Smoothed figures at a fraction of their size blend with what lies
+        // round them everywhere: there the plates are measured.
+        if (size == Size::design) {
+          EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
+        }
+        plates += expectEachPlateReads(rt, painted, texts, scale);
+      };
+      // The next free target's move, played as its click plays it, under the
+      // runtime's rules of moves.
+      int next = 1;
+      auto moveOnce = [&] {
+        for (; next <= c.targets; ++next)
+          if (c.move(board, next)) return true;
+        return false;
+      };
+      check("first to move");
+      host.deliver([&] { rt.enter([&] { moveOnce(); }); });
+      check("second to move");
+      if (c.finish) {
+        host.deliver([&] { rt.enter([&] { c.finish(board); }); });
+      } else {
+        // Moves may settle targets of their own: go round until none is free.
+        for (int round = 0; round < 3 && !gameOverShown(texts); ++round) {
+          next = 1;
+          while (!gameOverShown(texts) && next <= c.targets) host.deliver([&] { rt.enter([&] { moveOnce(); }); });
+        }
+      }
+      EXPECT_TRUE(gameOverShown(texts)) << name;
+      if (gameOverShown(texts)) check("game over");
+      host.closeAll();
     }
-    EXPECT_TRUE(gameOverShown(texts)) << name;
-    if (gameOverShown(texts)) check("game over");
-    host.closeAll();
   }
+  EXPECT_GT(plates, 0);
 }
 
 }  // namespace
