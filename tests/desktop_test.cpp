@@ -617,17 +617,44 @@ TEST_F(DesktopTest, ABoxOfTheWallIsClaimedWithTheMouse) {
   EXPECT_EQ(QColor(image.pixel((front.x1 + front.x2) / 2 / 15, (front.y1 + front.y2) / 2 / 15)), QColor(0, 0, 255));
 }
 
-TEST_F(DesktopTest, TheWallsMovesLeftFitsOnOneRowBesideTheWall) {
+// The moves left after a claim on the largest wall, "109 moves left", on one
+// row between the window's edge and the wall, its ring whole: its caption
+// paints nothing on its label's sides, where the label's clip would cut it,
+// the left one on the window's edge.
+TEST_F(DesktopTest, TheWallsMovesLeftFitsOnOneRowWithItsRingBesideTheWall) {
   auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
   program.main().wallsize = 3;
   host.deliver([&] { rt.show(board); });
-  const Label& movesLeft = *board.movesLeft;
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(board.gameItems[wall::WallBoard::ThwonkClassic])->trigger();
+  const Label& area = board.circleClickAreas[57];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
+  Label& movesLeft = *board.movesLeft;
+  ASSERT_EQ(movesLeft.caption, "109 moves left");
   const QFontMetrics metrics(desktop::toQFont(movesLeft.font));
   EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("110 moves left")), movesLeft.width / 15);
   int wallLeft = board.width;
   for (int line = 1; line <= wall::lines; ++line)
     wallLeft = std::min({wallLeft, board.lineStrokes[line].x1, board.lineStrokes[line].x2});
   EXPECT_LE(movesLeft.left + movesLeft.width, wallLeft);
+
+  const QImage shown = picture(board);
+  const std::string caption = std::exchange(movesLeft.caption, "");
+  const QImage blank = picture(board);
+  movesLeft.caption = caption;
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    shown.save(qEnvironmentVariable("THWONK_SHOTS") + "/wall-moves-left.png");
+  const QRect label(movesLeft.left / 15, movesLeft.top / 15, movesLeft.width / 15, movesLeft.height / 15);
+  QRect painted;
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x <= label.right(); ++x)
+      if (shown.pixel(x, y) != blank.pixel(x, y)) painted |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(painted.isEmpty());
+  // A pixel short of the label's sides, where its clip would cut the ring.
+  EXPECT_GT(painted.left(), label.left()) << painted.left() << " in " << label.left() << ".." << label.right();
+  EXPECT_LT(painted.right(), label.right()) << painted.right() << " in " << label.left() << ".." << label.right();
 }
 
 TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {
