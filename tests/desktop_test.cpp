@@ -71,6 +71,16 @@ QRect viewportPixels(const QListWidget& list, double scale) {
 
 using namespace forms;
 
+// The device pixels a label covers in a picture of its window drawn at
+// `scale`.
+QRect devicePixelsOf(const Runtime& rt, const Label& label, double scale) {
+  int x, y, w, h;
+  rt.bounds(label, x, y, w, h);
+  const double k = scale / 15;
+  return {QPoint(static_cast<int>(std::floor(x * k)), static_cast<int>(std::floor(y * k))),
+          QPoint(static_cast<int>(std::ceil((x + w) * k)) - 1, static_cast<int>(std::ceil((y + h) * k)) - 1)};
+}
+
 // A program that ended asked Qt to leave its event loop while none ran; Qt
 // then ends every event loop started later at once, the next test's message
 // boxes included. One round of the application's loop clears that, as the
@@ -1844,10 +1854,10 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
     const QRect area = viewportPixels(list, ratio);
     if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
       shot.save(qEnvironmentVariable("THWONK_SHOTS") + "/small-list-" + QString::fromStdString(form.name()) + ".png");
-    // Words are a blank apart; columns at least two letters.
+    // Words are a blank apart; columns two figures, under their headings.
     const QFontMetrics metrics(list.font());
-    const double letter = metrics.averageCharWidth() * ratio;
-    const Ink ink(shot.toImage(), area, static_cast<int>(2 * letter) + 1);
+    const double figure = metrics.horizontalAdvance(QLatin1Char('0')) * ratio;
+    const Ink ink(shot.toImage(), area, static_cast<int>(figure) + 1);
 
     std::vector<std::vector<std::string>> texts;
     for (const auto& columns : rows)
@@ -1870,6 +1880,121 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
       for (int x : column) EXPECT_NEAR(x, column[0], 2 * ratio);
     host.deliver([&] { rt.unload(form); });
   }
+}
+
+// Each count of a results row stands under its heading, "Blue points" or
+// "Red points", on every board whose headings stand over or under its list:
+// at the design size and fitted to the small screen, the ink of every count
+// lies within the ink of its heading's words, rounds ten and up, Blue's
+// counts of up to three figures and Red's of up to four included.
+TEST_F(DesktopTest, EachCountOfAResultsRowStandsUnderItsHeading) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  const std::vector<std::vector<std::string>> rows = {{"Round 1 -Blue", "12", "9"},
+                                                      {"  Subtotal -Blue", "12", "9"},
+                                                      {" "},
+                                                      {"Round 10 -Red", "110", "1100"},
+                                                      {"  Subtotal -Red", "999", "1100"}};
+  int boards = 0;
+  for (QScreen* screen : screens) {
+    host.setScreen(screen);
+    for (const BoardInSuite& b : everyBoard()) {
+      Form& form = program.window(b.id);
+      SCOPED_TRACE(form.name() + (screen == screens[0] ? "" : " on the small screen"));
+      program.main().apptitle = app::TitleWindow::titleText;
+      host.deliver([&] { rt.show(form); });
+      auto& window = windowOf(form);
+      ListBox* results = nullptr;
+      Label* headings[2] = {nullptr, nullptr};
+      for (const auto& c : form.controls()) {
+        if (c->name() == "resultsList") results = static_cast<ListBox*>(c.get());
+        if (c->name() == "blueHeading") headings[0] = static_cast<Label*>(c.get());
+        if (c->name() == "redHeading") headings[1] = static_cast<Label*>(c.get());
+      }
+      ASSERT_NE(results, nullptr);
+      auto over = [&](const Label* heading) {
+        return heading && heading->absLeft() < results->absLeft() + results->width &&
+               results->absLeft() < heading->absLeft() + heading->width;
+      };
+      if (!over(headings[0]) || !over(headings[1])) {
+        host.deliver([&] { rt.unload(form); });
+        continue;
+      }
+      ++boards;
+      host.deliver([&] {
+        // Some boards keep their list and headings in a panel that a game's
+        // end opens.
+        if (results->container()) results->container()->visible = true;
+        results->visible = headings[0]->visible = headings[1]->visible = true;
+        results->clear();
+        for (const auto& columns : rows) {
+          std::string row = columns[0];
+          for (std::size_t k = 1; k < columns.size(); ++k) row += b.resultsTab + columns[k];
+          results->addItem(row);
+        }
+      });
+      auto& list = static_cast<QListWidget&>(*window.widgetFor(*results));
+      ASSERT_TRUE(list.isVisible());
+      list.scrollToTop();
+      // The headings' words, as the window shows them and without them.
+      const QImage shown = picture(form);
+      std::string captions[2] = {std::exchange(headings[0]->caption, ""), std::exchange(headings[1]->caption, "")};
+      const QImage bare = picture(form);
+      headings[0]->caption = captions[0];
+      headings[1]->caption = captions[1];
+      std::pair<int, int> words[2];
+      for (int k = 0; k < 2; ++k) {
+        words[k] = {shown.width(), -1};
+        const QRect box = devicePixelsOf(rt, *headings[k], window.scale()).intersected(shown.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y)
+          for (int x = box.left(); x <= box.right(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+              words[k] = {std::min(words[k].first, x), std::max(words[k].second, x)};
+        ASSERT_GE(words[k].second, 0) << captions[k] << " shows no words";
+      }
+      if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+        shown.save(qEnvironmentVariable("THWONK_SHOTS") + "/counts-" + QString::fromStdString(form.name()) +
+                   (screen == screens[0] ? "" : "-small") + ".png");
+      // The counts' ink: what the rows show with their counts and not
+      // without them.
+      auto fill = [&](bool counts) {
+        host.deliver([&] {
+          results->clear();
+          for (const auto& columns : rows) {
+            std::string row = columns[0];
+            for (std::size_t k = 1; k < columns.size(); ++k) row += b.resultsTab + (counts ? columns[k] : "");
+            results->addItem(row);
+          }
+        });
+        list.scrollToTop();
+        return list.grab().toImage();
+      };
+      const QImage withCounts = fill(true), withoutCounts = fill(false);
+      const QPoint listAt = list.mapTo(window.surface(), QPoint(0, 0));
+      const QRect area = viewportPixels(list, withCounts.devicePixelRatio());
+      int counted = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::vector<int> columns;
+        for (int x = area.left(); x <= area.right(); ++x)
+          if (withCounts.pixel(x, y) != withoutCounts.pixel(x, y)) columns.push_back(listAt.x() + x);
+        if (columns.empty()) continue;
+        ASSERT_GT(columns.size(), 1u) << "row " << y;
+        // Blue's count, then Red's, apart by the widest gap.
+        std::size_t split = 1;
+        for (std::size_t i = 1; i < columns.size(); ++i)
+          if (columns[i] - columns[i - 1] > columns[split] - columns[split - 1]) split = i;
+        const std::pair<int, int> counts[2] = {{columns.front(), columns[split - 1]}, {columns[split], columns.back()}};
+        for (int k = 0; k < 2; ++k) {
+          EXPECT_GE(counts[k].first, words[k].first - 1) << "row " << y << " under " << captions[k];
+          EXPECT_LE(counts[k].second, words[k].second + 1) << "row " << y << " under " << captions[k];
+        }
+        ++counted;
+      }
+      EXPECT_GT(counted, 0);
+      host.deliver([&] { rt.unload(form); });
+    }
+  }
+  EXPECT_GE(boards, 2 * 9);
 }
 
 // A board that the player enlarges or shrinks is drawn larger or smaller,
@@ -2133,16 +2258,6 @@ PaintedTexts paintedTexts(const std::function<QImage()>& picture, const std::vec
   painted.recoloured = picture();
   for (std::size_t i = 0; i < texts.size(); ++i) texts[i]->foreColour = colours[i];
   return painted;
-}
-
-// The device pixels a label covers in a picture of its window drawn at
-// `scale`.
-QRect devicePixelsOf(const Runtime& rt, const Label& label, double scale) {
-  int x, y, w, h;
-  rt.bounds(label, x, y, w, h);
-  const double k = scale / 15;
-  return {QPoint(static_cast<int>(std::floor(x * k)), static_cast<int>(std::floor(y * k))),
-          QPoint(static_cast<int>(std::ceil((x + w) * k)) - 1, static_cast<int>(std::ceil((y + h) * k)) - 1)};
 }
 
 // How far a pixel's colour moves between two pictures, in its channel that
