@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -801,6 +802,55 @@ TEST_F(DesktopTest, TheTesseractIsDrawnInEachViewStep) {
   EXPECT_TRUE(board.scorePanel->visible);
   const QImage image = picture(board);
   if (shots) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract-claims.png");
+}
+
+// The tesseract's "Show as dashes" box, ticked with the mouse, draws every
+// thin line of both views dotted while a taken edge's thick lines stay
+// solid; unticked, the drawing is as it was.
+TEST_F(DesktopTest, TheTesseractsDashesBoxDotsTheThinLinesAndUntickedDrawsThemWhole) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  host.deliver([&] { board.playEdgeMove(1, false); });
+  std::vector<const Line*> thin, thick;
+  for (const auto* lines : {&board.cubeLines, &board.inverseLines})
+    for (int i : lines->indices()) ((*lines)[i].borderWidth == 1 ? thin : thick).push_back(&(*lines)[i]);
+  ASSERT_FALSE(thick.empty());
+  auto styles = [&](const std::vector<const Line*>& lines) {
+    std::set<LineStyle> seen;
+    for (const Line* line : lines) seen.insert(line->borderStyle);
+    return seen;
+  };
+  EXPECT_EQ(styles(thin), std::set<LineStyle>{LineStyle::Solid});
+  const QImage whole = picture(board);
+  QWidget* box = window.widgetFor(*board.dashesBox);
+  ASSERT_NE(box, nullptr);
+
+  QTest::mouseClick(box, Qt::LeftButton);
+  ASSERT_EQ(board.dashesBox->value(), 1);
+  EXPECT_EQ(styles(thin), std::set<LineStyle>{LineStyle::Dot});
+  EXPECT_EQ(styles(thick), std::set<LineStyle>{LineStyle::Solid});
+  const QImage dotted = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    dotted.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract-dashes.png");
+  // The gaps between the dots: thousands of pixels of the drawing, where
+  // the box's tick changes a few dozen.
+  int gaps = 0;
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x) gaps += dotted.pixel(x, y) != whole.pixel(x, y);
+  EXPECT_GT(gaps, 1000);
+  for (const Line* line : thick) {
+    if (!line->shownOnScreen()) continue;
+    const QPoint middle((line->absLeft() + (line->x1 + line->x2) / 2) / 15,
+                        (line->absTop() + (line->y1 + line->y2) / 2) / 15);
+    EXPECT_EQ(dotted.pixel(middle), whole.pixel(middle)) << middle.x() << ", " << middle.y();
+  }
+
+  QTest::mouseClick(box, Qt::LeftButton);
+  ASSERT_EQ(board.dashesBox->value(), 0);
+  EXPECT_EQ(styles(thin), std::set<LineStyle>{LineStyle::Solid});
+  EXPECT_TRUE(picture(board) == whole);
 }
 
 TEST_F(DesktopTest, ALineOfTheRingIsDrawnWithTheMouseInAllItsCopies) {
