@@ -46,7 +46,7 @@ TEST(TesseractLineTables, EveryPositionHasATargetAndTwoTargetsNone) {
   EXPECT_EQ(tt::targetedge(55), 0);
 }
 
-TEST(TesseractLineTables, NeighboursMeetAtTheCornersAndMatchThePartsRows) {
+TEST(TesseractLineTables, SixEdgesMeetEachEdgeThreeAtEachCornerBothWaysInEveryView) {
   const struct {
     int edge;
     std::set<int> one, other;

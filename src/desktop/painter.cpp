@@ -454,6 +454,91 @@ void paintShape(QPainter& p, const Shape& shape) {
   p.restore();
 }
 
+// The rows `caption` takes when laid in `area` by `flags`.
+int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& caption) {
+  const QFontMetricsF metrics(font);
+  return static_cast<int>(std::lround(metrics.boundingRect(area, flags, caption).height() / metrics.lineSpacing()));
+}
+
+// The face of figures a few device pixels high, laid in `laid` (in device
+// pixels) as the painter's font lays them in `area`. Smoothed at that size,
+// a stroke narrower than a pixel would blend into the plate behind it and
+// lose the contrast the plate is there for: the face is hinted to the
+// device's pixels and drawn unsmoothed, so that every pixel of a figure is
+// the figures' colour. At the painter's size in device pixels where the
+// figures, a pixel of plate either side, fit `room` pixels on the design's
+// rows; else in the regular weight, then a pixel smaller.
+QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
+                int room) {
+  const int rows = rowsOf(p.font(), area, flags, caption);
+  QFont face = p.font();
+  face.setStyleStrategy(QFont::NoAntialias);
+  face.setHintingPreference(QFont::PreferFullHinting);
+  const int size = std::max(1, static_cast<int>(std::lround(face.pixelSize() * p.deviceTransform().m11())));
+  for (int pixels = size; pixels >= std::max(1, size - 2); --pixels)
+    for (const bool bold : {p.font().bold(), false}) {
+      face.setPixelSize(pixels);
+      face.setBold(bold);
+      if (QFontMetricsF(face).boundingRect(laid, flags, caption).width() + 2 <= room &&
+          rowsOf(face, laid, flags, caption) <= rows)
+        return face;
+    }
+  return face;
+}
+
+// Figures a few device pixels high, in the painter's pen, laid in `area` of
+// a label whose box is `box`, on a plate of `plate` that reaches a device
+// pixel past them on every side. Where the plate would reach past the box,
+// the figures move in the pixels it needs.
+void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags, const QString& caption,
+                  const QColor& plate) {
+  const QTransform device = p.deviceTransform();
+  const QRectF boxPixels = device.mapRect(box);
+  const QRect inside(
+      QPoint(static_cast<int>(std::ceil(boxPixels.left())), static_cast<int>(std::ceil(boxPixels.top()))),
+      QPoint(static_cast<int>(std::floor(boxPixels.right())) - 1,
+             static_cast<int>(std::floor(boxPixels.bottom())) - 1));
+  QRectF laid = device.mapRect(area);
+  const QFont face = plateFace(p, area, laid, flags, caption, inside.width());
+  // Hinted figures keep their shapes on whole pixels only.
+  const QPointF origin = QFontMetricsF(face).boundingRect(laid, flags, caption).topLeft();
+  laid.translate(std::round(origin.x()) - origin.x(), std::round(origin.y()) - origin.y());
+  const QRect room = laid.toAlignedRect();
+  QImage figures(room.size(), QImage::Format_ARGB32_Premultiplied);
+  figures.fill(Qt::transparent);
+  QPainter on(&figures);
+  on.setFont(face);
+  on.setPen(p.pen());
+  on.drawText(laid.translated(-room.topLeft()), flags, caption);
+  on.end();
+  int left = figures.width(), right = -1, top = figures.height(), bottom = -1;
+  for (int y = 0; y < figures.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(figures.constScanLine(y));
+    for (int x = 0; x < figures.width(); ++x)
+      if (qAlpha(row[x]) != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  }
+  if (right < 0) return;
+  const QRect onPlate =
+      QRect(QPoint(left, top), QPoint(right, bottom)).translated(room.topLeft()).adjusted(-1, -1, 1, 1);
+  auto into = [](int from, int to, int least, int most) {
+    if (to - from > most - least) return 0;
+    return from < least ? least - from : to > most ? most - to : 0;
+  };
+  const QPoint move(into(onPlate.left(), onPlate.right(), inside.left(), inside.right()),
+                    into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom()));
+  p.save();
+  // In device pixels from here.
+  p.setWorldTransform(device.inverted() * p.worldTransform());
+  p.fillRect(onPlate.translated(move), plate);
+  p.drawImage(room.topLeft() + move, figures);
+  p.restore();
+}
+
 void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   int x, y, w, h;
   rt.bounds(label, x, y, w, h);
@@ -486,7 +571,15 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
     const double ascent = QFontMetricsF(p.font()).ascent();
     // Figures only a few pixels high would drown in a ring: they stand on a
     // plate of the ring's colour instead.
-    const bool smallFigures = ascent * p.deviceTransform().m11() < 9;
+    const double scale = p.deviceTransform().m11();
+    const bool smallFigures = ascent * scale < 9;
+    // A fitted window's fraction of the design size blurs every stroke.
+    if (smallFigures && scale != std::floor(scale)) {
+      paintOnPlate(p, r, textArea, flags, text(label.caption), ring);
+      p.restore();
+      p.restore();
+      return;
+    }
     if (smallFigures) {
       p.fillRect(at.adjusted(-1, 0, 1, 0), ring);
     } else {

@@ -202,7 +202,8 @@ void CubeBoard::endLineGame(shell::Counts finished) {
 
 // Two TABs between the columns, and Enter starts the next game.
 shell::Scoreboard CubeBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueSubtotal, *redSubtotal, gameOverWords, "\t\t", newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList,  *blueSubtotal,    *redSubtotal,
+                          gameOverWords, shell::doubleTab, newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
   return board;

@@ -409,6 +409,7 @@ void TesseractBoard::designPanels() {
                              .redSubtotal = {3120, 3840, 1215, 495},
                              .container = &panel,
                              .redColour = darkRed});
+  shell::countsUnderHeadings(results, *blueHeading, *redHeading, shell::doubleTab);
 
   // The keypad in its panel, its keys where this board places them; made
   // after the results panel, which opens where it stands, so that no panel
@@ -843,6 +844,6 @@ void TesseractBoard::keyInEntry(int keyCode) {
 
 void TesseractBoard::openScorePanel() { scorePanel->visible = true; }
 
-shell::Scoreboard TesseractBoard::scoreboard() { return shell::scoreboardOf(*this, "\t\t"); }
+shell::Scoreboard TesseractBoard::scoreboard() { return shell::scoreboardOf(*this, shell::doubleTab); }
 
 }  // namespace tesseract

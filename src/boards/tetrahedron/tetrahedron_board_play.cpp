@@ -274,7 +274,8 @@ void TetrahedronBoard::endOfRound(shell::Counts finished) {
 }
 
 shell::Scoreboard TetrahedronBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueSubtotal, *redSubtotal, gameOverWords, "\t\t", newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList,  *blueSubtotal,    *redSubtotal,
+                          gameOverWords, shell::doubleTab, newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
   return board;

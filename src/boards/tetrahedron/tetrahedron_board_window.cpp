@@ -230,9 +230,11 @@ void TetrahedronBoard::designPanels() {
        .results = {480, 840, 4815, 7275},
        .closeButton = {4320, 8280, 975, 375},
        .closeCaption = "<<",
-       .totals = {.blueHeading = {480, 480, 1500, 255},
+       // Blue's heading over its counts, right of the rounds' words, its
+       // total ending under the end of the heading.
+       .totals = {.blueHeading = {1680, 480, 960, 255},
                   .redHeading = {2880, 480, 1500, 255},
-                  .blueSubtotal = {480, 8280, 1215, 495},
+                  .blueSubtotal = {1365, 8280, 1215, 495},
                   .redSubtotal = {2880, 8280, 1215, 495}},
        .shown = true},
       [this] { openScorePanel(); }, [this] { closeScorePanel(); });

@@ -149,7 +149,7 @@ void WallBoard::showRings() {
   }
 }
 
-shell::Scoreboard WallBoard::scoreboard() { return shell::scoreboardOf(*this, "\t\t"); }
+shell::Scoreboard WallBoard::scoreboard() { return shell::scoreboardOf(*this, shell::doubleTab); }
 
 // ---- the computer's reply ------------------------------------------------------
 
