@@ -311,6 +311,8 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     describe(look, move);
   } else if (move.resolved > 0 && std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; })) {
     computerStep_ = false;
+    if (const auto yellow = lastMoveText_.find(", shown yellow"); yellow != std::string::npos)
+      lastMoveText_.erase(yellow);
   }
 
   const bool fine = computerStep_ ? Texts(look, nullptr).agree(now_, &before_, true) ||
