@@ -438,6 +438,11 @@ void Record::apply(const Look& look, const Move& move) {
   } else {
     known = false;
   }
+  // Lines of more than one move between two looks, some yellow in a flash
+  // or of both colours: who completed what is not told.
+  const bool severalMoves = look.play == Play::Lines && !rest && move.lineCount > look.linesPerMove &&
+                            (move.yellow || (move.blue && move.red));
+  if (severalMoves) known = false;
   const bool computers = !rest && known && drew == Player::Red && look.onePlayer && move.yellow && !move.flash;
 
   // The move's lines take their colour; a yellow one the colour of the move
@@ -488,7 +493,7 @@ void Record::apply(const Look& look, const Move& move) {
     now_.movesLeft = freeNow(look);
     lastMovesOf(look, move, now_);
     if (look.play != Play::Lines) holders(look, now_);
-    if (move.yellow) {
+    if (move.yellow && !severalMoves) {
       deferred_ = true;
       *deferredMove_ = move;
     } else if (look.play == Play::Lines) {
