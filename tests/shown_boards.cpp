@@ -73,7 +73,6 @@ void commonTexts(const Board& b, Look& look) {
   look.blueMarker = b.blueTurnMarker.pointer();
   look.redMarker = b.redTurnMarker.pointer();
   look.status = b.statusLine.pointer();
-  look.window = &b;
 }
 
 // On Orbfield a line is drawn with its twin.
@@ -111,7 +110,7 @@ void readCircles(const Board& b, int count, bool heldIsTaken, Look& look) {
   }
 }
 
-int sameNumber(const forms::Form&, bool, int item) { return item; }
+int sameNumber(bool, int item) { return item; }
 
 }  // namespace
 
@@ -234,7 +233,7 @@ void read(const wheel::WheelBoard& b, Look& look) {
 // ---------------------------------------------------------------------------
 
 namespace {
-int cubeNumber(const forms::Form&, bool cell, int item) { return cell ? item : cube::shownline(item); }
+int cubeNumber(bool cell, int item) { return cell ? item : cube::shownline(item); }
 }  // namespace
 
 // A view moves no control: the window shows game line L at the place the
@@ -344,10 +343,7 @@ void read(const tetrahedron::TetrahedronBoard& b, Look& look) {
 
 namespace {
 
-int tesseractNumber(const forms::Form& window, bool cell, int item) {
-  (void)window;
-  return cell ? item : tesseract::shownumber(item);
-}
+int tesseractNumber(bool cell, int item) { return cell ? item : tesseract::shownumber(item); }
 
 // Where the drawn cubes' colours show each edge, as the board finds it: the
 // one position whose three cube lines carry the edge's three colours, else
@@ -418,7 +414,7 @@ void read(const tesseract::TesseractBoard& b, Look& look) {
 
 namespace {
 
-int triangle4dNumber(const forms::Form&, bool cell, int item) { return cell ? item : triangle4d::moveOfLine(item); }
+int triangle4dNumber(bool cell, int item) { return cell ? item : triangle4d::moveOfLine(item); }
 
 // The copy of each line that every painter paints: a line move, the
 // computer's highlight and every claim (which paints the outline of its
@@ -480,7 +476,7 @@ void read(const triangle4d::Triangle4dBoard& b, Look& look) {
 }
 
 namespace {
-int ringNumber(const forms::Form&, bool cell, int item) { return cell ? item : ring::moveNumber(item); }
+int ringNumber(bool cell, int item) { return cell ? item : ring::moveNumber(item); }
 // The widths of a square's marker in the square games: claimed or settled, and
 // the computer's chosen square.
 constexpr int settledMarker = 8, chosenMarker = 28;

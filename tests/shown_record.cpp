@@ -530,8 +530,7 @@ void Record::lastMovesOf(const Look& look, const Move& move, Said& said) {
   const int count = cells ? move.cellCount : move.lineCount;
   for (int n = 0; n < count && said.lastMoveCount < static_cast<int>(said.lastMoves.size()); ++n) {
     const int item = cells ? move.cells[static_cast<std::size_t>(n)] : move.lines[static_cast<std::size_t>(n)];
-    if (look.number)
-      said.lastMoves[static_cast<std::size_t>(said.lastMoveCount++)] = look.number(*look.window, cells, item);
+    if (look.number) said.lastMoves[static_cast<std::size_t>(said.lastMoveCount++)] = look.number(cells, item);
   }
 }
 
@@ -549,7 +548,7 @@ Said Record::deriveLines(const Look& look, const Move& move, Player drew) {
   for (int n = 0; n < count; ++n) {
     const int item = cells ? move.cells[static_cast<std::size_t>(n)] : move.lines[static_cast<std::size_t>(n)];
     if (look.number && said.lastMoveCount < static_cast<int>(said.lastMoves.size()))
-      said.lastMoves[static_cast<std::size_t>(said.lastMoveCount++)] = look.number(*look.window, cells, item);
+      said.lastMoves[static_cast<std::size_t>(said.lastMoveCount++)] = look.number(cells, item);
     if (!look.figures) continue;
     for (const std::int16_t f : look.figures->of(item)) {
       if (scored_[static_cast<std::size_t>(f)]) continue;

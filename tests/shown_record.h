@@ -110,10 +110,8 @@ struct Look {
   const forms::Label* lastMove = nullptr;
   const forms::Label *blueCount = nullptr, *redCount = nullptr;
   const forms::Label *blueMarker = nullptr, *redMarker = nullptr, *status = nullptr;
-  // The number a line (cell false) or cell (cell true) has in "Last move: ", as
-  // the window numbers it now.
-  int (*number)(const forms::Form& window, bool cell, int item) = nullptr;
-  const forms::Form* window = nullptr;
+  // The number a line (cell false) or cell (cell true) has in "Last move: ".
+  int (*number)(bool cell, int item) = nullptr;
 };
 
 // Who is to move as far as the record knows.
