@@ -25,7 +25,24 @@
 // that moment the screen says what it made, or, all of it at once, what it
 // said just before it (the computer's own marker may stay while its move is
 // yellow). A completed figure's flash and a person's group shown yellow are
-// that player's move, which the screen already tells.
+// that player's move, which the screen already tells. The 4D triangle board
+// scores each figure a line completes as that figure flashes.
+//
+// What the record does not work out, and so leaves unchecked:
+// - who opens a game: before its first move the mover is not named;
+// - the order of moves that came between two looks (inputs that arrive
+//   inside another input's pauses, the desktop monkey's bursts) where a
+//   look holds more lines than one move draws, or claims of both players
+//   but for the computer's answer without a pause: the mover is not named
+//   until the next move, nor a line game's counts until the next clean
+//   board;
+// - which cells a claim takes: the board's marks say so (a cell once taken
+//   stays taken), not the claim rules of each game;
+// - the counts after the program's Thwonk move, which one board counts and
+//   another leaves as they were: either;
+// - the last move after the program's move for nobody, which some boards
+//   leave naming the move before, and the cube's Line Thwonk opening, which
+//   names none.
 #pragma once
 
 #include <array>
