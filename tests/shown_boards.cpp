@@ -47,8 +47,8 @@ Stroke strokeOf(const forms::Line& stroke, int drawnWidth) {
   return stroke.borderWidth == drawnWidth ? colourOf(stroke.borderColour) : Stroke::Free;
 }
 
-// The item of a Games Menu (or any radio group) that carries the check mark; -1
-// for none.
+// The item of a Games Menu (or any radio group) that carries the check mark;
+// -1 for none.
 int checkedItem(const forms::Array<forms::MenuItem>& items) {
   int checked = -1;
   items.forEach([&](int index, const forms::MenuItem& item) {
@@ -73,6 +73,15 @@ void commonTexts(const Board& b, Look& look) {
   look.blueMarker = b.blueTurnMarker.pointer();
   look.redMarker = b.redTurnMarker.pointer();
   look.status = b.statusLine.pointer();
+}
+
+// The common texts, the moves left, and "Last move: " with the numbers it names.
+template <class Board>
+void texts(const Board& b, Look& look, const forms::Ctl<forms::Label>& movesLeft, int (*number)(bool, int)) {
+  commonTexts(b, look);
+  look.movesLeft = movesLeft.pointer();
+  look.lastMove = b.lastMove.pointer();
+  look.number = number;
 }
 
 // On Orbfield a line is drawn with its twin.
@@ -114,8 +123,7 @@ int sameNumber(bool, int item) { return item; }
 
 }  // namespace
 
-// ---- the 2D boards
-// ---------------------------------------------------------------------------
+// ---- the 2D boards -------------------------------------------------------------------
 
 // Ostrel and Zendle; Thwonk, Super Thwonk, Ribbon Thwonk and Super Thwonk
 // Plus, whose line clicks play Line Thwonk's move; Line Thwonk. Every circle
@@ -169,10 +177,7 @@ void read(const triangle::TriangleBoard& b, Look& look) {
                                                       : Spot::Free;
     }
   }
-  commonTexts(b, look);
-  look.movesLeft = b.movesLeft.pointer();
-  look.lastMove = b.lastMove.pointer();
-  look.number = sameNumber;
+  texts(b, look, b.movesLeft, sameNumber);
 }
 
 void read(const large_square::LargeSquareBoard& b, Look& look) {
@@ -188,10 +193,7 @@ void read(const large_square::LargeSquareBoard& b, Look& look) {
   readStrokes(b, large_square::lines, G::drawnWidth, look);
   readTwins(b, large_square::lines, look);
   if (look.play == Play::Claims) readCircles(b, large_square::cells, true, look);
-  commonTexts(b, look);
-  look.movesLeft = b.movesLeft.pointer();
-  look.lastMove = b.lastMove.pointer();
-  look.number = sameNumber;
+  texts(b, look, b.movesLeft, sameNumber);
 }
 
 // Ostrel alone is ever offered, and Zendle hidden.
@@ -229,8 +231,7 @@ void read(const wheel::WheelBoard& b, Look& look) {
   commonTexts(b, look);
 }
 
-// ---- the 3D boards
-// ---------------------------------------------------------------------------
+// ---- the 3D boards -------------------------------------------------------------------
 
 namespace {
 int cubeNumber(bool cell, int item) { return cell ? item : cube::shownline(item); }
@@ -297,10 +298,7 @@ void read(const wall::WallBoard& b, Look& look) {
     look.cell[static_cast<std::size_t>(box)] = !b.circleClickAreas[box].visible              ? Spot::Absent
                                                : b.circles[box].borderWidth == G::drawnWidth ? Spot::Taken
                                                                                              : Spot::Free;
-  commonTexts(b, look);
-  look.movesLeft = b.movesLeft.pointer();
-  look.lastMove = b.lastMove.pointer();
-  look.number = sameNumber;
+  texts(b, look, b.movesLeft, sameNumber);
 }
 
 // The drawing never moves: the view decides which line and which cell each
@@ -332,14 +330,10 @@ void read(const tetrahedron::TetrahedronBoard& b, Look& look) {
           : b.circles[tetrahedron::cellplaceOf(b.view, cell)].borderWidth == G::markedWidth ? Spot::Taken
                                                                                             : Spot::Free;
   }
-  commonTexts(b, look);
-  look.movesLeft = b.movesLeft.pointer();
-  look.lastMove = b.lastMove.pointer();
-  look.number = sameNumber;
+  texts(b, look, b.movesLeft, sameNumber);
 }
 
-// ---- the 4D boards
-// ---------------------------------------------------------------------------
+// ---- the 4D boards -------------------------------------------------------------------
 
 namespace {
 
@@ -406,10 +400,7 @@ void read(const tesseract::TesseractBoard& b, Look& look) {
       look.cell[static_cast<std::size_t>(tesseract::placesquare(place, b.view))] =
           b.circles[place].borderWidth == G::thickRing ? Spot::Taken : Spot::Free;
   }
-  commonTexts(b, look);
-  look.movesLeft = look.play == Play::Claims ? b.circleMovesLeft.pointer() : b.movesLeft.pointer();
-  look.lastMove = b.lastMove.pointer();
-  look.number = tesseractNumber;
+  texts(b, look, look.play == Play::Claims ? b.circleMovesLeft : b.movesLeft, tesseractNumber);
 }
 
 namespace {
@@ -469,10 +460,7 @@ void read(const triangle4d::Triangle4dBoard& b, Look& look) {
       look.cell[static_cast<std::size_t>(cell)] =
           b.circles[cell].borderWidth == G::takenCircle ? Spot::Taken : Spot::Free;
   }
-  commonTexts(b, look);
-  look.movesLeft = b.movesLeft.pointer();
-  look.lastMove = b.lastMove.pointer();
-  look.number = triangle4dNumber;
+  texts(b, look, b.movesLeft, triangle4dNumber);
 }
 
 namespace {
@@ -510,10 +498,7 @@ void read(const ring::RingBoard& b, Look& look) {
           width == settledMarker || width == chosenMarker ? Spot::Taken : Spot::Free;
     }
   }
-  commonTexts(b, look);
-  look.movesLeft = b.movesLeft.pointer();
-  look.lastMove = b.lastMove.pointer();
-  look.number = ringNumber;
+  texts(b, look, b.movesLeft, ringNumber);
 }
 
 }  // namespace shown_record
