@@ -695,27 +695,17 @@ std::vector<std::string> screenFaults(app::Program& program) {
 
 namespace {
 
-// Boards whose screens lag their moves today, with the games that show it.
-// The tesseract's line games, the ring's square games and Line Thwonk, and
-// the wall's and the cube's claims while the computer's claim shows yellow
-// are being mended on their own branches; the record finds the same lag on
-// the cube's line games and Line Thwonk, the tesseract's Line Thwonk and the
-// claims of the tetrahedron and the 4D triangle board. Their screens are not
-// checked against their records until they are mended; each entry goes as
-// its mend is merged.
+// Boards whose screens still tell something false at a moment of a move,
+// with the games that show it; mends are wanted. The tetrahedron's and the
+// 4D triangle board's claims show the computer's yellow claim with the moves
+// left and the last move already past it and the counts not yet. Their
+// screens are not checked against their records until they are mended; each
+// entry goes as its mend is merged.
 struct AwaitingFix {
   shell::WindowId board;
   shown_record::Play play;
 };
 constexpr AwaitingFix awaitingFix[] = {
-    {shell::WindowId::tesseract, shown_record::Play::Lines},
-    {shell::WindowId::tesseract, shown_record::Play::LineThwonk},
-    {shell::WindowId::ring, shown_record::Play::Claims},
-    {shell::WindowId::ring, shown_record::Play::LineThwonk},
-    {shell::WindowId::wall, shown_record::Play::Claims},
-    {shell::WindowId::cube, shown_record::Play::Lines},
-    {shell::WindowId::cube, shown_record::Play::Claims},
-    {shell::WindowId::cube, shown_record::Play::LineThwonk},
     {shell::WindowId::tetrahedron, shown_record::Play::Claims},
     {shell::WindowId::triangle4d, shown_record::Play::Claims},
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,6 +80,53 @@ TEST_F(CubeLines, AClickDrawsTheLineAndADrawnLineIsRefused) {
   EXPECT_EQ(board.lineStrokes[1].borderColour, palette::redcolour);
   EXPECT_EQ(board.lineowner[1], 1);
   EXPECT_EQ(status(), "No score    Blue's turn.");
+}
+
+// A click on a drawn line is refused and tells the player nothing new: every
+// text the window shows reads as before it, "Last move: " included, in each
+// of the line games.
+TEST_F(CubeLines, ARefusedLineLeavesEveryTextAsItWas) {
+  struct Case {
+    const char* name;
+    int game;
+    bool twoPlayers;
+  };
+  // One player last: the computer's opening line leaves the menus disabled.
+  const Case cases[] = {{"Line Thwonk", CubeBoard::LineThwonk, true},
+                        {"Plexor (Lines)", CubeBoard::PlexorLines, true},
+                        {"Ostrel, two players", CubeBoard::Ostrel, true},
+                        {"Line Thwonk, against the computer", CubeBoard::LineThwonk, false},
+                        {"Ostrel, against the computer", CubeBoard::Ostrel, false}};
+  // Each shown label's text; blanks at its end show nothing.
+  const auto shownTexts = [&] {
+    std::map<std::string, std::string> texts;
+    for (const auto& c : board.controls()) {
+      const auto* label = dynamic_cast<const Label*>(c.get());
+      if (!label || !label->visible) continue;
+      std::string text = label->caption;
+      while (!text.empty() && text.back() == ' ') text.pop_back();
+      texts[c->name() + "(" + std::to_string(c->index()) + ")"] = text;
+    }
+    return texts;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt.chooseMenu(board.playerItems[c.twoPlayers ? 1 : 0]);
+    start(c.game, false);
+    ASSERT_EQ(board.gamemode, c.game);
+    // Line 30, then a line by the other side, so that 30 is no longer the last move.
+    playLine(30);
+    if (board.lineowner[1] == 0) playLine(1);
+    host.runFor(5000);
+    ASSERT_NE(board.lineowner[30], 0);
+    const auto before = shownTexts();
+    host.clearMessages();
+    playLine(30);
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].text, "   Invalid move!");
+    EXPECT_EQ(shownTexts(), before);
+    rt.chooseMenu(*board.newGameItem);
+  }
 }
 
 TEST_F(CubeLines, EveryViewPlaysTheLineItShowsAndTheKeypadAgrees) {

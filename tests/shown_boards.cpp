@@ -366,7 +366,7 @@ void locateEdges(const tesseract::TesseractBoard& b, std::array<int, tesseract::
 
 }  // namespace
 
-// An edge is drawn where the colours show it, by its overlay in its
+// An edge is drawn where the colours show it, by its overlays in its
 // drawer's colour; "1/2 Level" leaves four positions out of play. A claimed
 // or settled square's ring is thick at the place the view gives it.
 void read(const tesseract::TesseractBoard& b, Look& look) {
@@ -389,10 +389,14 @@ void read(const tesseract::TesseractBoard& b, Look& look) {
   look.lines = tesseract::edges;
   for (int edge = 1; edge <= tesseract::edges; ++edge) {
     const int p = position[static_cast<std::size_t>(edge)];
-    const forms::Line& overlay = b.overlays[p];
-    look.line[static_cast<std::size_t>(edge)] = !b.inPlay(p)              ? Stroke::Absent
-                                                : overlay.borderWidth > 1 ? colourOf(overlay.borderColour)
-                                                                          : Stroke::Free;
+    // A View turn hides the overlays it leaves, and the accurate view hides
+    // one of the two of an edge seen through the nearer cubes.
+    const forms::Line* shown = nullptr;
+    for (const forms::Line* overlay : {&b.overlays[p], &b.inverseOverlays[p]})
+      if (!shown && overlay->visible && overlay->borderWidth > 1) shown = overlay;
+    look.line[static_cast<std::size_t>(edge)] = !b.inPlay(p) ? Stroke::Absent
+                                                : shown      ? colourOf(shown->borderColour)
+                                                             : Stroke::Free;
   }
   if (look.play == Play::Claims) {
     look.cells = tesseract::squares;

@@ -311,6 +311,8 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     describe(look, move);
   } else if (move.resolved > 0 && std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; })) {
     computerStep_ = false;
+    if (const auto yellow = lastMoveText_.find(", shown yellow"); yellow != std::string::npos)
+      lastMoveText_.erase(yellow);
   }
 
   const bool fine = computerStep_ ? Texts(look, nullptr).agree(now_, &before_, true) ||
@@ -436,6 +438,11 @@ void Record::apply(const Look& look, const Move& move) {
   } else {
     known = false;
   }
+  // Lines of more than one move between two looks, some yellow in a flash
+  // or of both colours: who completed what is not told.
+  const bool severalMoves = look.play == Play::Lines && !rest && move.lineCount > look.linesPerMove &&
+                            (move.yellow || (move.blue && move.red));
+  if (severalMoves) known = false;
   const bool computers = !rest && known && drew == Player::Red && look.onePlayer && move.yellow && !move.flash;
 
   // The move's lines take their colour; a yellow one the colour of the move
@@ -486,7 +493,7 @@ void Record::apply(const Look& look, const Move& move) {
     now_.movesLeft = freeNow(look);
     lastMovesOf(look, move, now_);
     if (look.play != Play::Lines) holders(look, now_);
-    if (move.yellow) {
+    if (move.yellow && !severalMoves) {
       deferred_ = true;
       *deferredMove_ = move;
     } else if (look.play == Play::Lines) {

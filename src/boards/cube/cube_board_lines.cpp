@@ -49,7 +49,6 @@ void CubeBoard::playLine(int hotspot) {
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
   if (lineThwonk && std::none_of(lineowner.begin(), lineowner.end(), [](std::int32_t o) { return o == 0; })) return;
   for (int s = 1; s <= squares; ++s) circles[s].visible = false;
-  lastMove->caption = "Last move: ";
   closeScorePanel();
   optionsMenu->enabled = gamesMenu->enabled = false;
   titlePanel->visible = false;

@@ -146,7 +146,6 @@ void CubeBoard::lineThwonkOpening() {
 void CubeBoard::playLineThwonk(int hotspot) {
   // A finished game has no free line left and takes no move until New game.
   if (shell::thwonkLinesLeft(*this) == 0) return;
-  showLastMoveAt(hotspot);
   shell::playLineThwonk(*this, hotspotline(hotspot));
 }
 
@@ -166,11 +165,11 @@ void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover mover) {
       break;
     case shell::ThwonkMover::Computer:
       shell::markTurnOf(*this, shell::Player::Blue);
-      showLastMoveAt(linehotspot(position));
       break;
     case shell::ThwonkMover::Nobody:
       break;
   }
+  if (mover != shell::ThwonkMover::Nobody) showLastMoveAt(linehotspot(position));
   const Colour colour = mover == shell::ThwonkMover::Nobody ? palette::thwonkcolour : turnColour(turn);
   shell::centreBoardWindow(*this, 0);
   cumulativeScoreItem->checked = false;
