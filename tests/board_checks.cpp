@@ -708,7 +708,6 @@ struct AwaitingFix {
 };
 constexpr AwaitingFix awaitingFix[] = {
     {shell::WindowId::cube, shown_record::Play::Lines},
-    {shell::WindowId::tetrahedron, shown_record::Play::Claims},
     {shell::WindowId::triangle4d, shown_record::Play::Claims},
 };
 
