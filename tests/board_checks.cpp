@@ -696,19 +696,16 @@ std::vector<std::string> screenFaults(app::Program& program) {
 namespace {
 
 // Boards whose screens still tell something false at a moment of a move,
-// with the games that show it; mends are wanted. The 4D triangle board's
-// claims show the computer's yellow claim with the moves left and the last
-// move already past it and the counts not yet; the cube's
-// line games blank "Last move:" at a click they refuse. Their screens are
-// not checked against their records until they are mended; each entry goes
-// as its mend is merged.
+// with the games that show it; mends are wanted. The cube's line games
+// blank "Last move:" at a click they refuse. Their screens are not checked
+// against their records until they are mended; each entry goes as its mend
+// is merged.
 struct AwaitingFix {
   shell::WindowId board;
   shown_record::Play play;
 };
 constexpr AwaitingFix awaitingFix[] = {
     {shell::WindowId::cube, shown_record::Play::Lines},
-    {shell::WindowId::triangle4d, shown_record::Play::Claims},
 };
 
 bool awaitsFix(shell::WindowId board, shown_record::Play play) {

@@ -582,8 +582,10 @@ TEST(Triangle4dTurn, EveryPauseOfAWholeGameShowsTheMovesLeftAndNoTurnOnceNoneIsL
     auto freeMoves = [&] {
       int free = 0;
       for (int n = 1; n <= t4::lines; ++n) free += lines && board.linestate[n] == 0;
+      // The computer's yellow cell is taken only with its paint.
       for (int n = 1; n <= t4::cells; ++n)
-        free += !lines && board.circles[n].borderWidth == Triangle4dBoard::freeCircle;
+        free += !lines && (board.circles[n].borderWidth == Triangle4dBoard::freeCircle ||
+                           board.circles[n].borderColour == palette::flashcolour);
       return free;
     };
     std::vector<std::string> faults;
@@ -926,6 +928,42 @@ TEST_F(Triangle4dFixture, TheComputersClaimShowsYellowThenRed) {
   expectStatus("Blue player's turn", blue);
   EXPECT_EQ(board.movesLeft->caption, "34 moves left");
   EXPECT_EQ(pausesOf(2000), 2);
+}
+
+// The computer's claim lands with its paint: while its cell shows yellow
+// every text tells the moment before it, as the computer thinks (the
+// person's claim told, Red to move), and the paint brings its last move
+// and one move fewer.
+TEST(Triangle4dClaims, WhileTheComputersCellShowsYellowEveryTextTellsTheMomentBefore) {
+  for (int mode :
+       {Triangle4dBoard::ThwonkSetCount, Triangle4dBoard::ThwonkClassic, Triangle4dBoard::ThwonkMoveSetCount}) {
+    SCOPED_TRACE(mode);
+    OwnBoard b;
+    Triangle4dBoard& board = b.board;
+    const auto texts = [&] {
+      return std::vector<std::string>{board.movesLeft->caption,
+                                      board.lastMove->caption,
+                                      board.blueScore->caption,
+                                      board.redScore->caption,
+                                      board.statusLine->caption,
+                                      board.blueTurnMarker->visible ? "Blue marker" : "",
+                                      board.redTurnMarker->visible ? "Red marker" : ""};
+    };
+    b.rt.chooseMenu(board.gameItems[mode]);
+    b.host.scriptRandom({0.0});  // the first free cell
+    std::vector<std::string> thinking, yellow;
+    b.host.after(1000, [&] { thinking = texts(); });
+    b.host.after(3000, [&] {
+      ASSERT_EQ(board.circles[2].borderColour, palette::flashcolour);
+      yellow = texts();
+    });
+    b.cell(1);
+    EXPECT_EQ(thinking, (std::vector<std::string>{"35 moves left", "Last move: 1", "1", "0", "Red player's turn", "",
+                                                  "Red marker"}));
+    EXPECT_EQ(yellow, thinking);
+    EXPECT_EQ(board.lastMove->caption, "Last move: 2");
+    EXPECT_EQ(board.movesLeft->caption, "34 moves left");
+  }
 }
 
 // ---- New game, keypad, grid, hints --------------------------------------------------------
