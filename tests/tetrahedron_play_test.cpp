@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "boards/tetrahedron/tetrahedron_tables.h"
+#include "game_texts.h"
 #include "shell/palette.h"
 #include "tetrahedron_fixture.h"
 
@@ -198,26 +199,17 @@ TEST_F(TetrahedronFixture, TheComputerThinksShowsItsCellYellowThenRed) {
 // person's claim told, Red to move), and the paint brings its last move
 // and one move fewer.
 TEST_F(TetrahedronFixture, WhileTheComputersCellShowsYellowEveryTextTellsTheMomentBefore) {
-  const auto texts = [this] {
-    return std::vector<std::string>{board.movesLeft->caption,
-                                    board.lastMove->caption,
-                                    board.blueScore->caption,
-                                    board.redScore->caption,
-                                    board.statusLine->caption,
-                                    board.blueTurnMarker->visible ? "Blue marker" : "",
-                                    board.redTurnMarker->visible ? "Red marker" : ""};
-  };
   for (int mode : {Board::ThwonkClassicEasy, Board::SuperSetCountEasy, Board::ThwonkMoveFull}) {
     SCOPED_TRACE(mode);
     start(mode, false);
     std::vector<std::string> thinking, yellow;
     int freeBefore = 0, yellowPlace = 0;
     host.after(1000, [&] {  // while the computer thinks
-      thinking = texts();
+      thinking = gameTexts(board);
       for (int cell = 1; cell <= board.boardCells(); ++cell) freeBefore += board.celltaken[cell] == 0;
     });
     host.after(3000, [&] {  // while the computer's cell shows yellow
-      yellow = texts();
+      yellow = gameTexts(board);
       for (int place = 1; place <= board.boardCells(); ++place)
         if (board.circles[place].borderColour == palette::flashcolour) yellowPlace = place;
     });

@@ -16,6 +16,7 @@
 #include "boards/triangle4d/triangle4d_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
+#include "game_texts.h"
 #include "shell/palette.h"
 #include "super_hint_watch.h"
 
@@ -940,22 +941,13 @@ TEST(Triangle4dClaims, WhileTheComputersCellShowsYellowEveryTextTellsTheMomentBe
     SCOPED_TRACE(mode);
     OwnBoard b;
     Triangle4dBoard& board = b.board;
-    const auto texts = [&] {
-      return std::vector<std::string>{board.movesLeft->caption,
-                                      board.lastMove->caption,
-                                      board.blueScore->caption,
-                                      board.redScore->caption,
-                                      board.statusLine->caption,
-                                      board.blueTurnMarker->visible ? "Blue marker" : "",
-                                      board.redTurnMarker->visible ? "Red marker" : ""};
-    };
     b.rt.chooseMenu(board.gameItems[mode]);
     b.host.scriptRandom({0.0});  // the first free cell
     std::vector<std::string> thinking, yellow;
-    b.host.after(1000, [&] { thinking = texts(); });
+    b.host.after(1000, [&] { thinking = gameTexts(board); });
     b.host.after(3000, [&] {
       ASSERT_EQ(board.circles[2].borderColour, palette::flashcolour);
-      yellow = texts();
+      yellow = gameTexts(board);
     });
     b.cell(1);
     EXPECT_EQ(thinking, (std::vector<std::string>{"35 moves left", "Last move: 1", "1", "0", "Red player's turn", "",
