@@ -693,30 +693,6 @@ std::vector<std::string> screenFaults(app::Program& program) {
   return out;
 }
 
-namespace {
-
-// Boards whose screens still tell something false at a moment of a move,
-// with the games that show it; mends are wanted. The tetrahedron's and the
-// 4D triangle board's claims show the computer's yellow claim with the moves
-// left and the last move already past it and the counts not yet. Their
-// screens are not checked against their records until they are mended; each
-// entry goes as its mend is merged.
-struct AwaitingFix {
-  shell::WindowId board;
-  shown_record::Play play;
-};
-constexpr AwaitingFix awaitingFix[] = {
-    {shell::WindowId::tetrahedron, shown_record::Play::Claims},
-    {shell::WindowId::triangle4d, shown_record::Play::Claims},
-};
-
-bool awaitsFix(shell::WindowId board, shown_record::Play play) {
-  return std::any_of(std::begin(awaitingFix), std::end(awaitingFix),
-                     [&](const AwaitingFix& entry) { return entry.board == board && entry.play == play; });
-}
-
-}  // namespace
-
 std::vector<std::string> ShownRecords::faults(app::Program& program) {
   std::vector<std::string> out;
   const std::span<const BoardUnderTest> boards = boardsUnderTest();
@@ -728,10 +704,6 @@ std::vector<std::string> ShownRecords::faults(app::Program& program) {
     }
     look_ = {};
     boards[i].readShown(window, look_);
-    if (awaitsFix(boards[i].id, look_.play)) {
-      records_[i].forget();
-      continue;
-    }
     records_[i].check(look_, shell::findBoard(app::boards(), boards[i].id)->name, out);
   }
   return out;

@@ -230,6 +230,7 @@ void Record::restart(const Look& look) {
   started_ = true;
   key_.play = look.play;
   key_.game = look.game;
+  key_.onePlayer = look.onePlayer;
   key_.lines = look.lines;
   key_.cells = look.cells;
   line_.fill(Stroke::Free);
@@ -270,6 +271,12 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   if (clean(look)) {
     restart(look);
     trusted_ = true;
+  }
+  if (look.onePlayer != key_.onePlayer) {
+    // A change of players may hand the move on by the board's own rule (the
+    // wall gives it to the person): nobody is named until the next move.
+    key_.onePlayer = look.onePlayer;
+    now_.mover = before_.mover = Mover::Unknown;
   }
   if (!trusted_) return;
 

@@ -25,6 +25,7 @@ struct Shown {
   std::string movesLeft, lastMove, blue = "0", red = "0";
   char marker = ' ';  // 'B', 'R' or none
   std::string status;
+  bool onePlayer = true;
 };
 
 struct Case {
@@ -58,7 +59,7 @@ class TwoSquares {
   Look lookOf(Play play, const Shown& shown) {
     Look look;
     look.play = play;
-    look.onePlayer = true;
+    look.onePlayer = shown.onePlayer;
     look.figures = &figures_;
     look.lines = 7;
     for (int l = 1; l <= 7; ++l) look.line[static_cast<std::size_t>(l)] = Stroke::Free;
@@ -156,6 +157,20 @@ const Case cases[] = {
      Play::Claims,
      {{{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
       {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'R', "Red player's turn"}},
+     false},
+    {"a change to one player that hands Red's claim to the person",
+     Play::Claims,
+     {{{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn", false},
+      {{{1, B}, {2, B}, {3, B}, {4, B}},
+       {1},
+       "1 moves left",
+       "Last move: 1",
+       "1",
+       "0",
+       'R',
+       "Red player's turn",
+       false},
+      {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'B', "Blue player's turn"}},
      false},
     {"the claimer still named while the computer thinks",
      Play::Claims,

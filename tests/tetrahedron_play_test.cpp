@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "boards/tetrahedron/tetrahedron_tables.h"
+#include "game_texts.h"
 #include "shell/palette.h"
 #include "tetrahedron_fixture.h"
 
@@ -177,7 +178,7 @@ TEST_F(TetrahedronFixture, TheComputerThinksShowsItsCellYellowThenRed) {
     clickCircle(6);  // dropped
   });
   clickCircle(1);
-  EXPECT_EQ(seen, (std::vector<std::string>{"Red player's turn|Last move: 1", "Last move: 3", "65535", "65535", "65535",
+  EXPECT_EQ(seen, (std::vector<std::string>{"Red player's turn|Last move: 1", "Last move: 1", "65535", "65535", "65535",
                                             "65535"}));
   ASSERT_EQ(host.pauses().size(), pausesBefore + 2);
   for (std::size_t i = pausesBefore; i < host.pauses().size(); ++i) {
@@ -193,22 +194,34 @@ TEST_F(TetrahedronFixture, TheComputerThinksShowsItsCellYellowThenRed) {
   EXPECT_TRUE(board.blueTurnMarker->visible);
 }
 
-// The cell the computer shows yellow is taken from the moment it shows:
-// nobody can claim it any more, so the moves left leave it out.
-TEST_F(TetrahedronFixture, WhileTheComputersCellShowsYellowTheMovesLeftLeaveItOut) {
+// The computer's claim lands with its paint: while its cell shows yellow
+// every text tells the moment before it, as the computer thinks (the
+// person's claim told, Red to move), and the paint brings its last move
+// and one move fewer.
+TEST_F(TetrahedronFixture, WhileTheComputersCellShowsYellowEveryTextTellsTheMomentBefore) {
   for (int mode : {Board::ThwonkClassicEasy, Board::SuperSetCountEasy, Board::ThwonkMoveFull}) {
     SCOPED_TRACE(mode);
     start(mode, false);
-    std::vector<std::string> shown, held;
+    std::vector<std::string> thinking, yellow;
+    int freeBefore = 0, yellowPlace = 0;
+    host.after(1000, [&] {  // while the computer thinks
+      thinking = gameTexts(board);
+      for (int cell = 1; cell <= board.boardCells(); ++cell) freeBefore += board.celltaken[cell] == 0;
+    });
     host.after(3000, [&] {  // while the computer's cell shows yellow
-      int free = 0;
-      for (int cell = 1; cell <= board.boardCells(); ++cell) free += board.celltaken[cell] == 0;
-      shown.push_back(board.movesLeft->caption);
-      held.push_back(numText(free));
+      yellow = gameTexts(board);
+      for (int place = 1; place <= board.boardCells(); ++place)
+        if (board.circles[place].borderColour == palette::flashcolour) yellowPlace = place;
     });
     clickCircle(1);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown, held);
+    ASSERT_FALSE(thinking.empty());
+    ASSERT_NE(yellowPlace, 0);
+    EXPECT_EQ(thinking[0], numText(freeBefore));
+    EXPECT_EQ(thinking[1], "Last move: 1");
+    EXPECT_EQ(thinking[4], "Red player's turn");
+    EXPECT_EQ(yellow, thinking);
+    EXPECT_EQ(board.lastMove->caption, "Last move: " + numText(viewcellOf(board.view, yellowPlace)));
+    EXPECT_EQ(board.movesLeft->caption, numText(freeBefore - 1));
     reopen();
   }
 }

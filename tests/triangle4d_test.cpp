@@ -16,6 +16,7 @@
 #include "boards/triangle4d/triangle4d_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
+#include "game_texts.h"
 #include "shell/palette.h"
 #include "super_hint_watch.h"
 
@@ -582,8 +583,10 @@ TEST(Triangle4dTurn, EveryPauseOfAWholeGameShowsTheMovesLeftAndNoTurnOnceNoneIsL
     auto freeMoves = [&] {
       int free = 0;
       for (int n = 1; n <= t4::lines; ++n) free += lines && board.linestate[n] == 0;
+      // The computer's yellow cell is taken only with its paint.
       for (int n = 1; n <= t4::cells; ++n)
-        free += !lines && board.circles[n].borderWidth == Triangle4dBoard::freeCircle;
+        free += !lines && (board.circles[n].borderWidth == Triangle4dBoard::freeCircle ||
+                           board.circles[n].borderColour == palette::flashcolour);
       return free;
     };
     std::vector<std::string> faults;
@@ -926,6 +929,33 @@ TEST_F(Triangle4dFixture, TheComputersClaimShowsYellowThenRed) {
   expectStatus("Blue player's turn", blue);
   EXPECT_EQ(board.movesLeft->caption, "34 moves left");
   EXPECT_EQ(pausesOf(2000), 2);
+}
+
+// The computer's claim lands with its paint: while its cell shows yellow
+// every text tells the moment before it, as the computer thinks (the
+// person's claim told, Red to move), and the paint brings its last move
+// and one move fewer.
+TEST(Triangle4dClaims, WhileTheComputersCellShowsYellowEveryTextTellsTheMomentBefore) {
+  for (int mode :
+       {Triangle4dBoard::ThwonkSetCount, Triangle4dBoard::ThwonkClassic, Triangle4dBoard::ThwonkMoveSetCount}) {
+    SCOPED_TRACE(mode);
+    OwnBoard b;
+    Triangle4dBoard& board = b.board;
+    b.rt.chooseMenu(board.gameItems[mode]);
+    b.host.scriptRandom({0.0});  // the first free cell
+    std::vector<std::string> thinking, yellow;
+    b.host.after(1000, [&] { thinking = gameTexts(board); });
+    b.host.after(3000, [&] {
+      ASSERT_EQ(board.circles[2].borderColour, palette::flashcolour);
+      yellow = gameTexts(board);
+    });
+    b.cell(1);
+    EXPECT_EQ(thinking, (std::vector<std::string>{"35 moves left", "Last move: 1", "1", "0", "Red player's turn", "",
+                                                  "Red marker"}));
+    EXPECT_EQ(yellow, thinking);
+    EXPECT_EQ(board.lastMove->caption, "Last move: 2");
+    EXPECT_EQ(board.movesLeft->caption, "34 moves left");
+  }
 }
 
 // ---- New game, keypad, grid, hints --------------------------------------------------------

@@ -196,6 +196,9 @@ void TetrahedronBoard::hideLabelsOfHiddenCircles() {
 
 // ---- the computer's reply -------------------------------------------------------
 
+// The cell shows yellow before it is painted red. The claim lands with the
+// paint, which shows the triangles it takes: until then the counts, the
+// moves left and the last move stay those of the person's claim.
 void TetrahedronBoard::computerReply(bool& replied) {
   const int cell = computerCell();
   if (cell == 0) {
@@ -203,13 +206,9 @@ void TetrahedronBoard::computerReply(bool& replied) {
     return;
   }
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);
-  lastMove->caption = "Last move: " + numText(cell);
   const int place = cellplaceOf(view, cell);
   claimTurn.show(*this, shell::Player::Red);
   replied = true;
-  celltaken[cell] = 1;
-  // The yellow cell is the computer's already: the moves left no longer count it.
-  countMovesLeft();
   for (int side = 1; side <= 3; ++side) {
     Line& stroke = lineStrokes[cellline[place][side]];
     stroke.borderWidth = drawnWidth;
@@ -219,6 +218,8 @@ void TetrahedronBoard::computerReply(bool& replied) {
   circles[place].borderColour = palette::flashcolour;
   circles[place].borderWidth = markedWidth;
   runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
+  celltaken[cell] = 1;
+  lastMove->caption = "Last move: " + numText(cell);
   // The three sides turn red, and in Super Thwonk the two extension lines
   // are drawn red straight away.
   drawClaim(place, cell, palette::darkredcolour);

@@ -297,6 +297,9 @@ void Triangle4dBoard::recountClaims() {
     shell::readableOn(circleClickAreas[cell], circles[cell], palette::boardGrey);
 }
 
+// The cell shows yellow before it is painted red. The claim lands with the
+// paint, which shows the cells it takes: until then the counts, the moves
+// left and the last move stay those of the person's claim.
 void Triangle4dBoard::computerClaim() {
   suddenDeath.stop();
   std::vector<int> free;
@@ -305,15 +308,13 @@ void Triangle4dBoard::computerClaim() {
   if (free.empty()) return;
   const int cell = free[static_cast<std::size_t>(randomChoice(runtime(), static_cast<int>(free.size())) - 1)];
   runtime().pause(2000, PauseMode::HoldEvents);
-  lastMove->caption = "Last move: " + numText(cell);
   Shape& circle = circles[cell];
   circle.borderColour = palette::flashcolour;
   circle.borderWidth = takenCircle;
-  // The yellow cell is the computer's already: the moves left no longer count it.
-  --movesleft;
-  showMovesLeft();
   paintClaimedCell(cell, palette::flashcolour);
   runtime().pause(2000, PauseMode::HoldEvents);
+  --movesleft;
+  lastMove->caption = "Last move: " + numText(cell);
   playClaim(cell);
 }
 

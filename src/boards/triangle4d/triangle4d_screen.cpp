@@ -38,8 +38,10 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     const auto ring = [&](int cell) { return circles[cell].visible ? circles[cell].borderColour : 0; };
     const auto rings = shell::coloursShown(1, cells, ring, palette::bluecolour, palette::darkredcolour);
     faults.marks("Rings", rings, claimCounts);
+    // The computer's yellow cell is taken only with its paint.
     int free = 0;
-    for (int cell = 1; cell <= cells; ++cell) free += circles[cell].borderWidth == freeCircle;
+    for (int cell = 1; cell <= cells; ++cell)
+      free += circles[cell].borderWidth == freeCircle || circles[cell].borderColour == palette::flashcolour;
     faults.reads("The moves left", *movesLeft, movesLeftText(free));
     // The claim turn names the mover; the computer's claim showing yellow is still its move,
     // and with no cell free nobody is to move.
