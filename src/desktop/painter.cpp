@@ -466,8 +466,8 @@ int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& capt
 // lose the contrast the plate is there for: the face is hinted to the
 // device's pixels and drawn unsmoothed, so that every pixel of a figure is
 // the figures' colour. At the painter's size in device pixels where the
-// figures, a pixel of plate either side, fit `room` pixels on the design's
-// rows; else in the regular weight, then a pixel smaller.
+// figures fit `room` pixels on the design's rows; else in the regular
+// weight, then a pixel smaller.
 QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
                 int room) {
   const int rows = rowsOf(p.font(), area, flags, caption);
@@ -479,7 +479,7 @@ QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int f
     for (const bool bold : {p.font().bold(), false}) {
       face.setPixelSize(pixels);
       face.setBold(bold);
-      if (QFontMetricsF(face).boundingRect(laid, flags, caption).width() + 2 <= room &&
+      if (QFontMetricsF(face).boundingRect(laid, flags, caption).width() <= room &&
           rowsOf(face, laid, flags, caption) <= rows)
         return face;
     }
@@ -489,7 +489,9 @@ QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int f
 // Figures a few device pixels high, in the painter's pen, laid in `area` of
 // a label whose box is `box`, on a plate of `plate` that reaches a device
 // pixel past them on every side. Where the plate would reach past the box,
-// the figures move in the pixels it needs.
+// the figures move in the pixels it needs; where the box has no room for
+// them, as a box sized to its text has not, the plate reaches a pixel past
+// the box.
 void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags, const QString& caption,
                   const QColor& plate) {
   const QTransform device = p.deviceTransform();
@@ -525,7 +527,12 @@ void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags,
   if (right < 0) return;
   const QRect onPlate =
       QRect(QPoint(left, top), QPoint(right, bottom)).translated(room.topLeft()).adjusted(-1, -1, 1, 1);
+  // The plate into the box where it fits, else the figures.
   auto into = [](int from, int to, int least, int most) {
+    if (to - from > most - least) {
+      ++from;
+      --to;
+    }
     if (to - from > most - least) return 0;
     return from < least ? least - from : to > most ? most - to : 0;
   };
@@ -534,6 +541,7 @@ void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags,
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
+  p.setClipRect(inside.adjusted(-1, -1, 1, 1));
   p.fillRect(onPlate.translated(move), plate);
   p.drawImage(room.topLeft() + move, figures);
   p.restore();
