@@ -2020,6 +2020,16 @@ TEST_F(DesktopTest, AtAScaleBelowOneEveryWindowShowsWholeWithItsWidgetsOnTheirCo
   }
 }
 
+// A results list holding `rows`, each row's columns joined by the board's tab.
+void listRows(ListBox& results, const std::vector<std::vector<std::string>>& rows, const std::string& tab) {
+  results.clear();
+  for (const auto& columns : rows) {
+    std::string row = columns[0];
+    for (std::size_t k = 1; k < columns.size(); ++k) row += tab + columns[k];
+    results.addItem(row);
+  }
+}
+
 // A results list drawn at a window's fitted scale below 1 (every board on the
 // small screen) keeps its columns: the TAB stops shrink as the text does, so
 // every number stays in its column under the same number of the row above,
@@ -2048,12 +2058,7 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
       // Some boards keep their list in a panel that a game's end opens.
       if (results->container()) results->container()->visible = true;
       results->visible = true;
-      results->clear();
-      for (const auto& columns : rows) {
-        std::string row = columns[0];
-        for (std::size_t k = 1; k < columns.size(); ++k) row += b.resultsTab + columns[k];
-        results->addItem(row);
-      }
+      listRows(*results, rows, b.resultsTab);
     });
     auto& list = static_cast<QListWidget&>(*window.widgetFor(*results));
     ASSERT_TRUE(list.isVisible());
@@ -2135,12 +2140,7 @@ TEST_F(DesktopTest, EachCountOfAResultsRowStandsUnderItsHeading) {
         // end opens.
         if (results->container()) results->container()->visible = true;
         results->visible = headings[0]->visible = headings[1]->visible = true;
-        results->clear();
-        for (const auto& columns : rows) {
-          std::string row = columns[0];
-          for (std::size_t k = 1; k < columns.size(); ++k) row += b.resultsTab + columns[k];
-          results->addItem(row);
-        }
+        listRows(*results, rows, b.resultsTab);
       });
       auto& list = static_cast<QListWidget&>(*window.widgetFor(*results));
       ASSERT_TRUE(list.isVisible());
