@@ -2479,8 +2479,8 @@ int movedBetween(QRgb a, QRgb b) {
 // need one, they stand on a plate of the ring's colour. The plate reads:
 // every pixel the figures cover at least half stands out from the plate as
 // text of its size must (a dark plate for light figures, a light one for
-// dark), and at least one device pixel of plate, inside the label, lies
-// round every figure. The count of plates seen.
+// dark), and at least one device pixel of plate lies round every figure,
+// inside the label or at most a pixel past it. The count of plates seen.
 int expectEachPlateReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
                          double scale) {
   int seen = 0;
@@ -2498,8 +2498,8 @@ int expectEachPlateReads(const Runtime& rt, const PaintedTexts& painted, const s
     // Any pixel whose colour the figures' colour moves a quarter as far.
     auto isFigure = [&](QPoint p) { return area.contains(p) && moved(p) >= 0x20; };
     auto isPlate = [&](QPoint p) {
-      return label.contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) && !isFigure(p) &&
-             contrastOf(painted.shown.pixel(p), ink) >= needed;
+      return label.adjusted(-1, -1, 1, 1).contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) &&
+             !isFigure(p) && contrastOf(painted.shown.pixel(p), ink) >= needed;
     };
     int figures = 0, weak = 0, bare = 0;
     QPoint weakAt, bareAt;

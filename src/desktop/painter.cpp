@@ -466,8 +466,8 @@ int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& capt
 // lose the contrast the plate is there for: the face is hinted to the
 // device's pixels and drawn unsmoothed, so that every pixel of a figure is
 // the figures' colour. At the painter's size in device pixels where the
-// figures, a pixel of plate either side, fit `room` pixels on the design's
-// rows; else in the regular weight, then a pixel smaller.
+// figures fit `room` pixels on the design's rows; else in the regular
+// weight, then a pixel smaller.
 QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
                 int room) {
   const int rows = rowsOf(p.font(), area, flags, caption);
@@ -479,7 +479,7 @@ QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int f
     for (const bool bold : {p.font().bold(), false}) {
       face.setPixelSize(pixels);
       face.setBold(bold);
-      if (QFontMetricsF(face).boundingRect(laid, flags, caption).width() + 2 <= room &&
+      if (QFontMetricsF(face).boundingRect(laid, flags, caption).width() <= room &&
           rowsOf(face, laid, flags, caption) <= rows)
         return face;
     }
@@ -489,17 +489,21 @@ QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int f
 // Figures a few device pixels high, in the painter's pen, laid in `area` of
 // a label whose box is `box`, on a plate of `plate` that reaches a device
 // pixel past them on every side. Where the plate would reach past the box,
-// the figures move in the pixels it needs.
+// the figures move in the pixels it needs; where the box has no room for
+// them, as a box sized to its text has not, the plate reaches a pixel past
+// the box, and the figures may take the pixels the box only touches.
 void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags, const QString& caption,
                   const QColor& plate) {
   const QTransform device = p.deviceTransform();
   const QRectF boxPixels = device.mapRect(box);
+  // The pixels wholly inside the box, and every pixel it touches.
   const QRect inside(
       QPoint(static_cast<int>(std::ceil(boxPixels.left())), static_cast<int>(std::ceil(boxPixels.top()))),
       QPoint(static_cast<int>(std::floor(boxPixels.right())) - 1,
              static_cast<int>(std::floor(boxPixels.bottom())) - 1));
+  const QRect touched = boxPixels.toAlignedRect();
   QRectF laid = device.mapRect(area);
-  const QFont face = plateFace(p, area, laid, flags, caption, inside.width());
+  const QFont face = plateFace(p, area, laid, flags, caption, touched.width());
   // Hinted figures keep their shapes on whole pixels only.
   const QPointF origin = QFontMetricsF(face).boundingRect(laid, flags, caption).topLeft();
   laid.translate(std::round(origin.x()) - origin.x(), std::round(origin.y()) - origin.y());
@@ -525,15 +529,23 @@ void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags,
   if (right < 0) return;
   const QRect onPlate =
       QRect(QPoint(left, top), QPoint(right, bottom)).translated(room.topLeft()).adjusted(-1, -1, 1, 1);
-  auto into = [](int from, int to, int least, int most) {
-    if (to - from > most - least) return 0;
-    return from < least ? least - from : to > most ? most - to : 0;
+  // The plate into the box where it fits, else the figures, else the
+  // figures into the pixels the box touches.
+  auto into = [](int from, int to, int least, int most, int leastTouched, int mostTouched) {
+    auto shift = [&](int low, int high) { return from < low ? low - from : to > high ? high - to : 0; };
+    if (to - from <= most - least) return shift(least, most);
+    ++from;
+    --to;
+    if (to - from <= most - least) return shift(least, most);
+    return to - from <= mostTouched - leastTouched ? shift(leastTouched, mostTouched) : 0;
   };
-  const QPoint move(into(onPlate.left(), onPlate.right(), inside.left(), inside.right()),
-                    into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom()));
+  const QPoint move(
+      into(onPlate.left(), onPlate.right(), inside.left(), inside.right(), touched.left(), touched.right()),
+      into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom(), touched.top(), touched.bottom()));
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
+  p.setClipRect(touched.adjusted(-1, -1, 1, 1));
   p.fillRect(onPlate.translated(move), plate);
   p.drawImage(room.topLeft() + move, figures);
   p.restore();

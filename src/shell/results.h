@@ -18,7 +18,7 @@ struct Counts {
   int blue = 0, red = 0;
 };
 
-// What parts the columns of a results row on the 3D boards: two TABs.
+// What separates the columns of a results row on the 3D boards: two TABs.
 inline constexpr const char* doubleTab = "\t\t";
 
 // The results list's TAB stops that set each row's two counts under the
