@@ -732,7 +732,7 @@ TEST(RingSquares, HandingTheMoveOverNamesTheOtherPlayerUnlessNobodyIsToMove) {
 TEST(RingNewGame, OutsideOstrelTheOpenerAlternatesAndTheComputerOpensAtRandom) {
   RingSession s(RingBoard::ThwonkSetCount);
   s.newGame();  // after a change of game Blue opens
-  EXPECT_EQ(s.board.firstmover, 1);
+  EXPECT_EQ(s.board.nextOpener, shell::Player::Red);
   EXPECT_EQ(s.board.celltaken[37], 0);
   s.host.scriptRandom({0.5});
   s.newGame();  // Red opens: Int(0.5 * 72 + 1) = 37

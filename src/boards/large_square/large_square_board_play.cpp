@@ -133,7 +133,7 @@ void LargeSquareBoard::newGame() {
   suddenDeath.cover->width = suddenDeath.strip->width;
   for (int size = smallestSize; size <= largestSize; ++size) sizeButtons[size].visible = true;
   suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
+  const shell::Player opener = shell::takeOpening(nextOpener);
   gameName->caption = gameNames[gamemode];
   clearOstrel();
   resetPoints();
@@ -151,7 +151,7 @@ void LargeSquareBoard::newGame() {
 
   // The markers show who opens, whatever the last game or a move that New
   // game cut short left them showing.
-  const bool redOpens = firstmover == 0;
+  const bool redOpens = opener == shell::Player::Red;
   blueTurnMarker->visible = !(redOpens && gamemode == Ostrel);
   redTurnMarker->visible = redOpens && gamemode == Ostrel;
   if (!redOpens) return;

@@ -266,7 +266,7 @@ void LargeSquareBoard::onLoad() {
   width = 14065;
   height = 10775;
   shell::centreBoardWindow(*this, 300);
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   movesPanel.place(7800);
   // As the window's first showing would resize it.
   movesPanel.fit(*this);

@@ -19,7 +19,8 @@ void RingBoard::chooseGame(int index) {
   for (auto* item : {&hintItem, &superHintItem, &bestHintItem}) (*item)->checked = false;
   nonScoringMovesLeft->visible = false;
   hintsList->visible = false;
-  firstmover = 0;
+  // New game after a choice of game opens with Blue.
+  nextOpener = shell::Player::Blue;
   showFacePicture(false);
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = false;
   // The grid is off: no square number stays in a circle either.
@@ -200,13 +201,11 @@ void RingBoard::openGame() {
     redTurnMarker->visible = false;
     return;
   }
-  if (firstmover == 0) {
-    firstmover = 1;
+  if (shell::takeOpening(nextOpener) == shell::Player::Blue) {
     // Against the computer the person always plays Blue.
     if (!lineGame() && onePlayer()) showStatus(shell::Player::Blue, "Click a circle to begin playing");
     return;
   }
-  firstmover = 0;
   if (onePlayer()) openWithRed();
 }
 

@@ -433,7 +433,8 @@ void RingBoard::onLoad() {
   gameover = 0;
   redOpening_ = false;
   chooseGame(LineThwonk);
-  firstmover = 1;
+  // The window's first New game opens with Red.
+  nextOpener = shell::Player::Red;
 }
 
 }  // namespace ring

@@ -535,7 +535,7 @@ void TesseractBoard::onLoad() {
   turn = shell::Player::Blue;
   points = {};  // the design's zero counts; a line played at once counts from them
   claimTurn = {};
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   busy = 0;
   roundlogged = 0;
   forms::clearTables(lineowner, linestate, sideowner, sidecolour, cubeedgeowner, celltaken, cellscored, cubescored);
@@ -636,8 +636,7 @@ void TesseractBoard::newGame() {
   }
   resetPoints();
   claimCounts = {};  // both counts read 0 again: no claim of the last game counts
-  const bool redOpens = firstmover != 0;
-  firstmover = redOpens ? 0 : 1;
+  const bool redOpens = shell::takeOpening(nextOpener) == shell::Player::Red;
   passTurnTo(!redOpens);
   if (!redOpens) {
     if (gamemode != LineThwonk)

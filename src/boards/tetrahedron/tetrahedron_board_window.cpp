@@ -309,7 +309,8 @@ void TetrahedronBoard::onLoad() {
   openingtick = 0;
   fullboard = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  firstmover = 1;
+  // The opening animation ends in New game: the window's first game is Blue's.
+  nextOpener = shell::Player::Blue;
   view = 1;
   for (int place = 1; place <= lines; ++place) {
     lineNumbers[place].caption.clear();
@@ -517,13 +518,11 @@ void TetrahedronBoard::newGame() {
   }
   showViewButtons();
 
-  if (firstmover != 0) {
-    firstmover = 0;
+  if (shell::takeOpening(nextOpener) == shell::Player::Blue) {
     turn = shell::Player::Blue;
     return;
   }
   turn = shell::Player::Red;
-  firstmover = 1;
   subLevelsMenu->enabled = false;
   if (lineGame()) {
     claimTurn.mark(*this, shell::Player::Red);

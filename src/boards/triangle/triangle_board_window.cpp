@@ -297,7 +297,7 @@ void TriangleBoard::onLoad() {
   width = 14700;
   shell::centreBoardWindow(*this, 300);
   networkPanel.fit(*this);
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   movesleft = 54;
   suddenDeath.timelimit = 100000;
   cellline = triangleSides;

@@ -95,7 +95,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
 
   // ---- members ----
   int gamemode = Ostrel;
-  int firstmover = 1;  // flipped by New game: 0 lets Red open
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   int movesleft = moves;
   int scored = 0;      // the line move completed a cell
   shell::ClaimTurn claimTurn;      // whose claim is next; nobody's once a game has ended
@@ -183,7 +183,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void recountClaims();
   void computerClaim();
   void resetDrawing();
-  void openGame();
+  void openGame(shell::Player opener);
   shell::Scoreboard scoreboard();
 
   shell::Services& services_;

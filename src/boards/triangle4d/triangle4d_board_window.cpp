@@ -291,7 +291,7 @@ void Triangle4dBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   claimCounts = {};
   networkPanel.fit(*this);
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   for (int cell = 1; cell <= cells; ++cell) {
     circleClickAreas[cell].visible = false;
     circles[cell].visible = false;

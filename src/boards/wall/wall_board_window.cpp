@@ -233,7 +233,7 @@ void WallBoard::onLoad() {
   claimCounts = {};
   keypad.show(showKeypadItem->checked);
   chooseGame(SuperClassic);
-  firstmover = 0;
+  nextOpener = shell::Player::Red;
   chooseWall(wallOf(services_.main().wallsize.value_or(1)));
   width = 15300;
   height = 10500;
@@ -319,11 +319,7 @@ void WallBoard::newGame() {
   claimTurn.show(*this, shell::Player::Blue, "Click a circle to begin playing");
   movesLeft->caption = numText(boxcount);
 
-  if (firstmover != 0) {
-    firstmover = 0;
-    return;
-  }
-  firstmover = 1;
+  if (shell::takeOpening(nextOpener) == shell::Player::Blue) return;
   claimTurn.show(*this, shell::Player::Red);
   // A random box of the built wall; the other players draw it themselves.
   int box = 0;
