@@ -442,6 +442,21 @@ TEST(RingComputer, ItsRunThatTakesTheLastLineLeavesGameOverWithNoTurnShown) {
   EXPECT_EQ(s.board.statusLine->caption.find("turn"), std::string::npos) << s.board.statusLine->caption;
 }
 
+// Once no safe line is left, the Super Hint says so as it goes.
+TEST(RingComputer, TheSuperHintSaysWhenNoSafeLineIsLeft) {
+  RingSession s;
+  s.choose(*s.board.superHintItem);
+  ASSERT_TRUE(s.board.nonScoringMovesLeft->visible);
+  auto lowestFree = [&] {
+    int line = 1;
+    while (s.board.lineowner[line] != 0) ++line;
+    return line;
+  };
+  while (s.board.gameover == 0) s.board.playLine(lowestFree());
+  EXPECT_EQ(s.board.nonScoringMovesLeft->caption, "No non-scoring moves left");
+  EXPECT_FALSE(s.board.nonScoringMovesLeft->visible);
+}
+
 TEST(RingComputer, TheBestHintListsTheSafeLinesByTheirNumbers) {
   RingSession s;
   s.choose(*s.board.bestHintItem);

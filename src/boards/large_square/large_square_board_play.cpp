@@ -82,7 +82,7 @@ void LargeSquareBoard::chooseSize(int size) {
   }
   for (int i : subLevels.items.indices()) subLevels.items[i].enabled = size == largestSize;
   gameItems[RibbonThwonk].enabled = size == largestSize && !orbfield();
-  movesLeft->caption = numText(gamemode == Ostrel ? 2 * size * (size + 1) : size * size) + " moves left";
+  shell::showMovesLeft(*movesLeft, gamemode == Ostrel ? 2 * size * (size + 1) : size * size);
   placeGameOver(size);
 }
 
@@ -215,7 +215,7 @@ void LargeSquareBoard::takeCircle(int cell) {
   }
   // The flow may pause before it recounts (the board read before the last
   // circle): the moves left already count this claim.
-  movesLeft->caption = numText(freeCircles()) + " moves left";
+  shell::showMovesLeft(*movesLeft, freeCircles());
   afterClaim();
 }
 

@@ -168,7 +168,8 @@ void LargeSquareBoard::designStatus() {
   layout.clockText = {14400, 120, 1455, 255};
   shell::buildGamePanel(*this, layout);
 
-  Label& moves = dress(make(movesLeft, "movesLeft"), "81 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& moves =
+      dress(make(movesLeft, "movesLeft"), shell::movesLeftText(81), colours::yellow, palette::boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;
   moves.setBounds(11040, 240, 1575, 195);
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", 0x80C0FF, palette::boardGrey, 8.25, true);

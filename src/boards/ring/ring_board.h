@@ -79,6 +79,8 @@ class RingBoard : public forms::Form,
   forms::Ctl<forms::Label> movesLeft;
   forms::Ctl<forms::Label> lastMove;
   forms::Ctl<forms::Label> nonScoringMovesLeft;  // the Super Hint
+  static constexpr shell::MovesLeftWords superHintWords{" non-scoring moves left", nullptr,
+                                                        "No non-scoring moves left"};
   forms::Ctl<forms::ListBox> hintsList;          // the Best Hint
   shell::Keypad keypad;
   shell::NetworkPanel networkPanel;                 // never shown

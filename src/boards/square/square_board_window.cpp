@@ -78,7 +78,8 @@ void SquareBoard::designStatus() {
   layout.clockText = {11760, 8160, 1455, 255};
   shell::buildGamePanel(*this, layout);
 
-  Label& moves = dress(make(movesLeft, "movesLeft"), "54 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& moves =
+      dress(make(movesLeft, "movesLeft"), shell::movesLeftText(54), colours::yellow, palette::boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;
   moves.setBounds(3764, 8400, 2000, 255);
   moves.visible = false;

@@ -27,9 +27,7 @@ void Triangle4dBoard::lockMenus() {
   otherGames.menu->enabled = false;
 }
 
-void Triangle4dBoard::showMovesLeft() {
-  movesLeft->caption = numText(movesleft) + (movesleft == 1 ? " move left" : " moves left");
-}
+void Triangle4dBoard::showMovesLeft() { shell::showMovesLeft(*movesLeft, movesleft, movesLeftWords); }
 
 // ---- the line move ------------------------------------------------------------------
 
