@@ -815,14 +815,14 @@ TEST_F(DesktopTest, EnterAfterGameOverAndThenF5StartNewGamesOnTheLargeSquare) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
   ASSERT_TRUE(board.gameOverWords[0].visible);
-  const int opener = board.firstmover;
+  const shell::Player opener = board.nextOpener;
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   EXPECT_FALSE(board.gameOverWords[0].visible);
-  EXPECT_NE(board.firstmover, opener);
+  EXPECT_NE(board.nextOpener, opener);
   for (int press = 0; press < 2; ++press) {
-    const int before = board.firstmover;
+    const shell::Player before = board.nextOpener;
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_F5);
-    EXPECT_NE(board.firstmover, before) << "F5 press " << press + 1;
+    EXPECT_NE(board.nextOpener, before) << "F5 press " << press + 1;
   }
 }
 
@@ -872,7 +872,7 @@ TEST_F(DesktopTest, TheTesseractIsDrawnInEachViewStep) {
         << v;  // Red's edge 9
     QTest::mouseClick(qobject_cast<QPushButton*>(window.widgetFor(board.viewButtons[0])), Qt::LeftButton);
   }
-  host.deliver([&] { board.firstmover = 0; });
+  host.deliver([&] { board.nextOpener = shell::Player::Blue; });
   window.actionFor(*board.newGameItem)->trigger();
   window.actionFor(board.gameItems[tesseract::TesseractBoard::ThwonkSetCount])->trigger();
   window.actionFor(*board.showKeypadItem)->trigger();

@@ -442,6 +442,21 @@ TEST(RingComputer, ItsRunThatTakesTheLastLineLeavesGameOverWithNoTurnShown) {
   EXPECT_EQ(s.board.statusLine->caption.find("turn"), std::string::npos) << s.board.statusLine->caption;
 }
 
+// Once no safe line is left, the Super Hint says so as it goes.
+TEST(RingComputer, TheSuperHintSaysWhenNoSafeLineIsLeft) {
+  RingSession s;
+  s.choose(*s.board.superHintItem);
+  ASSERT_TRUE(s.board.nonScoringMovesLeft->visible);
+  auto lowestFree = [&] {
+    int line = 1;
+    while (s.board.lineowner[line] != 0) ++line;
+    return line;
+  };
+  while (s.board.gameover == 0) s.board.playLine(lowestFree());
+  EXPECT_EQ(s.board.nonScoringMovesLeft->caption, "No non-scoring moves left");
+  EXPECT_FALSE(s.board.nonScoringMovesLeft->visible);
+}
+
 TEST(RingComputer, TheBestHintListsTheSafeLinesByTheirNumbers) {
   RingSession s;
   s.choose(*s.board.bestHintItem);
@@ -732,7 +747,7 @@ TEST(RingSquares, HandingTheMoveOverNamesTheOtherPlayerUnlessNobodyIsToMove) {
 TEST(RingNewGame, OutsideOstrelTheOpenerAlternatesAndTheComputerOpensAtRandom) {
   RingSession s(RingBoard::ThwonkSetCount);
   s.newGame();  // after a change of game Blue opens
-  EXPECT_EQ(s.board.firstmover, 1);
+  EXPECT_EQ(s.board.nextOpener, shell::Player::Red);
   EXPECT_EQ(s.board.celltaken[37], 0);
   s.host.scriptRandom({0.5});
   s.newGame();  // Red opens: Int(0.5 * 72 + 1) = 37

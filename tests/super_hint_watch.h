@@ -41,7 +41,8 @@ class SuperHintWatch {
  private:
   void look() {
     if (!count_.visible || !settled_()) return;
-    const std::string counted = shell::safeLinesLeftText(board_.safeLines().size());
+    const std::string counted =
+        shell::movesLeftText(static_cast<long long>(board_.safeLines().size()), shell::safeMovesLeftWords);
     if (count_.caption != counted) wrong.push_back(when_ + ": \"" + count_.caption + "\" for \"" + counted + "\"");
   }
 

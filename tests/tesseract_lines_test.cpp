@@ -158,7 +158,7 @@ class TesseractLinesTwoPlayers : public TesseractLines {
 TEST_F(TesseractLinesTwoPlayers, BothRoutesAndTheKeypadPlayTheEdgeTheViewShows) {
   rt.chooseMenu(*board.showKeypadItem);
   for (int v = 0; v < tt::views; ++v) {
-    board.firstmover = 0;
+    board.nextOpener = shell::Player::Blue;
     newGame();
     for (int i = 0; i < v; ++i) turn(0);
     ASSERT_EQ(board.view, v);
@@ -218,7 +218,7 @@ TEST_F(TesseractLinesTwoPlayers, TakenEdgesAreRefusedAfterTurnsAndWithThinLines)
   clickPosition(5);  // now edge 7: free
   EXPECT_EQ(board.lineowner[7], TesseractBoard::redOwner);
   // Line Thwonk refuses with its own words.
-  board.firstmover = 0;
+  board.nextOpener = shell::Player::Blue;
   newGame();
   game(TesseractBoard::LineThwonk);
   newGame();
@@ -485,7 +485,7 @@ TEST_F(TesseractToldInPauses, FromTheMomentAnEdgeShowsTheTextsTellWhatItMade) {
     if (!computer) twoPlayers();
     game(mode);
     if (mode != first) {
-      board.firstmover = 0;
+      board.nextOpener = shell::Player::Blue;
       newGame();
     }
     if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
@@ -537,7 +537,7 @@ TEST_F(TesseractToldInPauses, TheComputersOpeningEdgeIsTheLastMoveAsItShows) {
 // and the computer's reply alike.
 TEST_F(TesseractToldInPauses, ALineThwonkGroupByMoveNumberIsToldAsItShows) {
   game(TesseractBoard::LineThwonk);
-  board.firstmover = 0;
+  board.nextOpener = shell::Player::Blue;
   newGame();
   atPauseStarts.clear();
   host.scriptRandom({0.0});
@@ -577,7 +577,7 @@ TEST_F(TesseractLines, InLineThwonkTheClockRunsWhileThePersonIsToMove) {
 TEST_F(TesseractLinesTwoPlayers, LineThwonkTakesTheNeighboursAndCountsByColour) {
   game(TesseractBoard::LineThwonk);
   EXPECT_FALSE(board.viewFrame->visible);
-  board.firstmover = 0;
+  board.nextOpener = shell::Player::Blue;
   newGame();
   expectStatus("Blue player's turn", blue);
   clickPosition(1);  // edge 1 and its six neighbours
@@ -606,7 +606,7 @@ TEST_F(TesseractLinesTwoPlayers, LineThwonkTakesTheNeighboursAndCountsByColour) 
 
 TEST_F(TesseractLines, TheComputersLineThwonkReplyPlaysTheFreeEdgeWhereItIsDrawn) {
   game(TesseractBoard::LineThwonk);
-  board.firstmover = 0;
+  board.nextOpener = shell::Player::Blue;
   newGame();
   rt.clickControl(board.viewButtons[0]);  // no turn in Line Thwonk: the frame is hidden
   rt.enter([&] { board.turnView(0); });   // the arrow keys still turn
@@ -630,7 +630,7 @@ TEST_F(TesseractLines, TheComputersLineThwonkReplyPlaysTheFreeEdgeWhereItIsDrawn
 // the results no marker shows and the status names nobody.
 TEST_F(TesseractLinesTwoPlayers, AfterTheLastGroupNobodyIsToMoveWhileTheBoardWaits) {
   game(TesseractBoard::LineThwonk);
-  board.firstmover = 0;
+  board.nextOpener = shell::Player::Blue;
   newGame();
   auto freePosition = [&] {
     for (int position = 1; position <= tt::edges; ++position) {

@@ -524,10 +524,10 @@ TEST_F(TesseractTwoPlayers, AClaimInATurnedViewTakesTheSquareTheCircleShows) {
 TEST_F(TesseractTwoPlayers, ClassicSettlesEnclosedSquaresSetCountKeepsThemOpen) {
   // Blue claims 5 and 6, Red 2, Blue 4: square 1 has all four sides drawn, mixed.
   for (int mode : {TesseractBoard::ThwonkClassic, TesseractBoard::ThwonkSetCount}) {
-    board.firstmover = 0;
+    board.nextOpener = shell::Player::Blue;
     newGame();  // the Games Menu opens again
     game(mode);
-    board.firstmover = 0;
+    board.nextOpener = shell::Player::Blue;
     newGame();  // Blue opens
     for (int place : {5, 2, 6, 4}) click(place);
     const bool classic = mode == TesseractBoard::ThwonkClassic;
@@ -636,7 +636,7 @@ TEST_F(TesseractFixture, NewGameAlternatesTheOpenerAndRedsOpeningCounts) {
     if (!players) twoPlayers();
     game(TesseractBoard::ThwonkClassic);
     host.scriptRandom({0.5});  // square 13
-    board.firstmover = 1;
+    board.nextOpener = shell::Player::Red;
     newGame();
     EXPECT_EQ(board.lastMove->caption, "Last move: 13");
     EXPECT_EQ(board.celltaken[13], 2);

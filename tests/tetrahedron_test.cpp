@@ -140,7 +140,7 @@ TEST_F(TetrahedronFixture, TheWindowOpensWithAWalkingCircleAndStartsTheFirstGame
   EXPECT_EQ(shownCircles(), easyCells);
   EXPECT_TRUE(board.gamesMenu->enabled && board.newGameButton->enabled && board.showKeypadItem->enabled);
   EXPECT_TRUE(board.viewButtons[0].visible && board.viewName->visible);
-  EXPECT_EQ(board.firstmover, 0);
+  EXPECT_EQ(board.nextOpener, shell::Player::Red);
   EXPECT_TRUE(board.blueTurnMarker->visible);
 }
 

@@ -40,6 +40,7 @@
 #include "forms/table.h"
 #include "shell/claim_games.h"
 #include "shell/grid_numbers.h"
+#include "shell/moves_left.h"
 #include "shell/palette.h"
 #include "shell/player.h"
 #include "shell/results.h"
@@ -279,7 +280,7 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
   recountCircles(rules.takeover, rules.hidesHeldAreas);
   const int stillFree = freeCircles(&last);
   if constexpr (requires { b.movesLeft; }) {
-    if (rules.showMovesLeft) b.movesLeft->caption = forms::numText(stillFree) + " moves left";
+    if (rules.showMovesLeft) shell::showMovesLeft(*b.movesLeft, stillFree);
   }
   if (stillFree == 0) {
     if constexpr (requires { b.endCircleGame(); }) {

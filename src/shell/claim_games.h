@@ -22,6 +22,7 @@
 #include "forms/numbers.h"
 #include "forms/table.h"
 #include "shell/claim_turn.h"
+#include "shell/moves_left.h"
 #include "shell/player.h"
 #include "shell/results.h"
 
@@ -76,7 +77,7 @@ int showClaimsLeft(const forms::Table<std::int32_t, Cells>& celltaken, int cells
   int settled = 0;
   for (std::int32_t taken : celltaken) settled += taken > 1;
   const int left = cells - settled;
-  movesLeft.caption = forms::numText(left) + " moves left";
+  showMovesLeft(movesLeft, left);
   return left;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/menu_items.h"
 #include "shell/other_games.h"
 #include "shell/palette.h"
+#include "shell/player.h"
 #include "shell/results.h"
 #include "shell/sub_levels.h"
 #include "shell/sudden_death.h"
@@ -68,17 +69,19 @@ concept PanelBoard = std::derived_from<Board, forms::Form> && std::derived_from<
 
 // New game's first steps on a 2D board: the menus open again, the move
 // clock stops with its strip full, the players' items stay as they are
-// checked and the other player opens.
+// checked, and the game it begins is opened by the board's `nextOpener`,
+// whom it returns.
 template <PanelBoard Board>
-requires requires(Board& b) { b.firstmover = 0; }
-void beginNewGame(Board& b) {
+requires requires(Board& b) { b.nextOpener = Player::Red; }
+Player beginNewGame(Board& b) {
   const bool twoPlayers = b.playerItems[1].checked;
   b.lockMenus(false);
   b.suddenDeath.cover->width = b.suddenDeath.strip->width;
   b.suddenDeath.stop();
-  b.firstmover = b.firstmover == 0 ? 1 : 0;
+  const Player opener = takeOpening(b.nextOpener);
   b.playerItems[0].checked = !twoPlayers;
   b.playerItems[1].checked = twoPlayers;
+  return opener;
 }
 
 struct Place {

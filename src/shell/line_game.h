@@ -59,6 +59,7 @@
 #include "forms/runtime.h"
 #include "shell/claim_turn.h"
 #include "shell/grid_numbers.h"
+#include "shell/moves_left.h"
 #include "shell/palette.h"
 #include "shell/player.h"
 #include "shell/results.h"
@@ -150,11 +151,6 @@ std::vector<int> safeLinesOf(const F& fig, Free lineFree, int drawing = 0) {
   for (int l = 1; l <= Lines; ++l)
     if (l != drawing && lineFree(l) && !unsafe[static_cast<std::size_t>(l)]) safe.push_back(l);
   return safe;
-}
-
-// What the Super Hint says of `safe` safe lines.
-inline std::string safeLinesLeftText(std::size_t safe) {
-  return forms::numText(static_cast<long long>(safe)) + " non-scoring moves left";
 }
 
 // ---- what the status line says ---------------------------------------------------------
@@ -322,7 +318,7 @@ class LineGame {
   // it goes, until its menu item brings it back.
   void showSafeLinesLeft(forms::Label& count, int drawing = 0) {
     const std::size_t safe = safeLines(drawing).size();
-    count.caption = safeLinesLeftText(safe);
+    shell::showMovesLeft(count, static_cast<long long>(safe), safeMovesLeftWords);
     if (safe == 0) count.visible = false;
   }
 

@@ -28,6 +28,7 @@
 #include "forms/table.h"
 #include "shell/claim_games.h"
 #include "shell/line_game.h"
+#include "shell/moves_left.h"
 #include "shell/palette.h"
 #include "shell/results.h"
 
@@ -203,8 +204,7 @@ int OstrelGame<Board, Lines, Cells, Sides>::freeLineCount() const {
 
 template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::showMovesLeft() {
-  if constexpr (Board::ostrelRules.countsMovesLeft)
-    board().movesLeft->caption = forms::numText(freeLineCount()) + " moves left";
+  if constexpr (Board::ostrelRules.countsMovesLeft) shell::showMovesLeft(*board().movesLeft, freeLineCount());
 }
 
 // ---- the referee's hooks ------------------------------------------------------------------

@@ -11,6 +11,15 @@ constexpr Player opponentOf(Player p) {
   return p == Player::Blue ? Player::Red : p == Player::Red ? Player::Blue : Player::None;
 }
 
+// Every board keeps who opens its next game (`nextOpener`) from game to
+// game. New game takes the opening from it and hands the next one to the
+// other player.
+constexpr Player takeOpening(Player& nextOpener) {
+  const Player opener = nextOpener;
+  nextOpener = opponentOf(opener);
+  return opener;
+}
+
 constexpr int ownerValue(Player p) { return static_cast<int>(p); }
 
 }  // namespace shell

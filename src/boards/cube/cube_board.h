@@ -112,7 +112,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int layoutset = 0;
   int view = 1;
   int gameon = 0;
-  int firstmover = 1;
+  // Who opens the game New game starts; Line Thwonk opens with the other
+  // player (opening()).
+  shell::Player nextOpener = shell::Player::Blue;
   // The circle games' mover and counts; the status line, the markers and the
   // counts show them.
   shell::ClaimTurn claimTurn;

@@ -134,7 +134,7 @@ void CubeBoard::flashFigure(int figure) {
 int CubeBoard::freeLines() const { return static_cast<int>(std::count(lineowner.begin(), lineowner.end(), 0)); }
 
 void CubeBoard::showMovesLeft(int drawing) {
-  lineMovesLeft->caption = numText(freeLines() - (drawing != 0 ? 1 : 0)) + " moves left";
+  shell::showMovesLeft(*lineMovesLeft, freeLines() - (drawing != 0 ? 1 : 0));
   if (gamemode == Ostrel) showSafeLinesLeft(*circleMovesLeft, drawing);
 }
 

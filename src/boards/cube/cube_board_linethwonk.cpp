@@ -99,11 +99,7 @@ constexpr auto groupRows = tableOf<Row, lines>({
 // The fixed opening the computer draws for Red, as game lines of view 1.
 constexpr std::array<int, 9> openingLines = {40, 23, 15, 49, 21, 20, 24, 50, 41};
 
-std::string movesLeft(int n) {
-  if (n == 0) return "No moves left";
-  if (n == 1) return "1 move left";
-  return numText(n) + " moves left";
-}
+constexpr shell::MovesLeftWords thwonkMovesLeftWords{" moves left", " move left", "No moves left"};
 
 Colour turnColour(shell::Player p) { return p == shell::Player::Red ? palette::redcolour : palette::bluecolour; }
 
@@ -134,7 +130,7 @@ std::span<const int> CubeBoard::linegroup(int position) {
 // its lines are refused, counted and redrawn as Red's.
 void CubeBoard::lineThwonkOpening() {
   for (int line : openingLines) drawThwonkLine(positionOfLine(line), palette::redcolour);
-  lineMovesLeft->caption = movesLeft(shell::thwonkLinesLeft(*this));
+  shell::showMovesLeft(*lineMovesLeft, shell::thwonkLinesLeft(*this), thwonkMovesLeftWords);
   shell::showInColour(*statusLine, palette::bluecolour);
   statusLine->caption = "Blue's turn - Click a line";
   turn = shell::Player::Blue;
@@ -237,7 +233,7 @@ shell::Counts CubeBoard::recountLineThwonk() {
   return held;
 }
 
-void CubeBoard::showThwonkMovesLeft(int left) { lineMovesLeft->caption = movesLeft(left); }
+void CubeBoard::showThwonkMovesLeft(int left) { shell::showMovesLeft(*lineMovesLeft, left, thwonkMovesLeftWords); }
 
 // The bonus game's last free line, drawn by nobody in black.
 void CubeBoard::beginThwonkMove(int) {

@@ -99,7 +99,7 @@ void CubeBoard::lineLayout() {
   bestHintItem->enabled = superHintItem->enabled = false;
   statusLine->caption = "Click a line to begin playing";
   lineMovesLeft->visible = true;
-  lineMovesLeft->caption = "54 moves left";
+  shell::showMovesLeft(*lineMovesLeft, 54);
   circleMovesLeft->visible = false;
 }
 
@@ -120,7 +120,7 @@ void CubeBoard::showCircleBoard() {
   for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = false;
   statusLine->caption = "Click a circle to begin playing";
   circleMovesLeft->visible = true;
-  circleMovesLeft->caption = "36 moves left";
+  shell::showMovesLeft(*circleMovesLeft, 36);
   lineMovesLeft->visible = false;
   bestHintItem->checked = superHintItem->checked = false;
 }
@@ -131,7 +131,7 @@ void CubeBoard::choosePlayers(int index) {
     playerItems[1].checked = false;
     keypad.show(false);
     keypad.clearButton->visible = false;
-    firstmover = 1;
+    nextOpener = shell::Player::Blue;
   } else {
     titlePanel->visible = false;
     playerItems[0].checked = false;
@@ -204,13 +204,13 @@ void CubeBoard::newGame() {
       circles[i].visible = false;
     }
     statusLine->caption = "Click a line to start playing";
-    lineMovesLeft->caption = "54 moves left";
+    shell::showMovesLeft(*lineMovesLeft, 54);
     // A Super Hint that ran out of safe lines counts them again.
     circleMovesLeft->visible = superHintItem->checked;
     showSafeLinesLeft(*circleMovesLeft);
   } else {
     statusLine->caption = "Click a circle to start playing";
-    circleMovesLeft->caption = "36 moves left";
+    shell::showMovesLeft(*circleMovesLeft, 36);
   }
   redraw();
   lineStrokes[90].borderColour = 0x800080;
@@ -232,20 +232,21 @@ void CubeBoard::opening() {
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
   if (lineThwonk)
     for (int s = 1; s <= squares; ++s) circles[s].visible = false;
-  const bool redOpens = lineThwonk ? firstmover == 1 : firstmover == 0;
+  shell::Player opener = shell::takeOpening(nextOpener);
+  // Line Thwonk opens with the other player, so that the last game's opener
+  // opens again when New game goes from Line Thwonk to another game or back.
+  if (lineThwonk) opener = nextOpener;
+  const bool redOpens = opener == shell::Player::Red;
   // The markers show who opens. A game that ended, or a reply that New game
   // cut short, may have left them on the other side; an opening move by the
   // computer hands them on as any move does.
   shell::markTurnOf(*this, redOpens ? shell::Player::Red : shell::Player::Blue);
   if (!redOpens) {
-    firstmover = lineThwonk ? 1 : 0;
     turn = shell::Player::Blue;
   } else if (gamemode == Ostrel || gamemode == PlexorLines) {
     turn = shell::Player::Red;
-    firstmover = 1;
     if (onePlayer()) linescore();
   } else if (lineThwonk) {
-    firstmover = 0;
     turn = shell::Player::Red;
     claimTurn.show(*this, shell::Player::Red);
     if (onePlayer()) {
@@ -257,7 +258,6 @@ void CubeBoard::opening() {
   } else {
     turn = shell::Player::Red;
     claimTurn.show(*this, shell::Player::Red);
-    firstmover = 1;
     const int r = randomPick(runtime().rnd(), squares);
     if (onePlayer()) {
       // Played as a two-player move: painted in Red, and no reply follows.

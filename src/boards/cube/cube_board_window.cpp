@@ -273,14 +273,14 @@ void CubeBoard::designStatus() {
   // buttons keep to the row below.
   name.setBounds(3960, 120, 4965, 255);
   name.alignment = Alignment::Center;
-  Label& linesLeft =
-      dress(make(lineMovesLeft, "lineMovesLeft"), "54 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& linesLeft = dress(make(lineMovesLeft, "lineMovesLeft"), shell::movesLeftText(54), colours::yellow,
+                           palette::boardGrey, 8.25, true);
   linesLeft.backStyle = BackStyle::Transparent;
   // The two counts share a row: in Ostrel with the Super Hint both show,
   // the moves left at its left end and the non-scoring moves at its right.
   linesLeft.setBounds(3960, 420, 1335, 255);
-  Label& circlesLeft =
-      dress(make(circleMovesLeft, "circleMovesLeft"), "36 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& circlesLeft = dress(make(circleMovesLeft, "circleMovesLeft"), shell::movesLeftText(36), colours::yellow,
+                             palette::boardGrey, 8.25, true);
   circlesLeft.backStyle = BackStyle::Transparent;
   circlesLeft.setBounds(5295, 420, 2355, 255);
   circlesLeft.alignment = Alignment::Right;
@@ -487,7 +487,7 @@ void CubeBoard::onLoad() {
   typedmove = 0;
   typedNumber->caption = "      ";
   resultsList->addItem("");
-  firstmover = 1;
+  nextOpener = shell::Player::Blue;
   for (int i = 1; i <= lines; ++i) {
     gridcolour[i] = lineNumbers[i].foreColour;
     lineNumbers[i].autoSize = true;

@@ -96,7 +96,7 @@ void HouseBoard::onLoad() {
   width = 11300;
   height = 9300;
   shell::centreBoardWindow(*this, 300);
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   display.place(7800);
   display.fit(*this);
   suddenDeath.timelimit = 100000;
@@ -135,7 +135,7 @@ void HouseBoard::choosePlayers(int index) { shell::checkPlayers(playerItems, ind
 
 void HouseBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  shell::beginNewGame(*this);
+  const shell::Player opener = shell::beginNewGame(*this);
   gamemode = Ostrel;
   gameName->caption = "Ostrel";
   clearOstrel();
@@ -149,7 +149,7 @@ void HouseBoard::newGame() {
   }
   // The markers show who opens, whatever the last game or an interrupted
   // move left them showing.
-  const bool redOpens = firstmover == 0;
+  const bool redOpens = opener == shell::Player::Red;
   blueTurnMarker->visible = !redOpens;
   redTurnMarker->visible = redOpens;
   if (!redOpens) return;

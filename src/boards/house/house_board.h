@@ -47,7 +47,7 @@ class HouseBoard : public forms::Form,
   shell::DisplayMenu display;  // hidden, with the moves panel
 
   // ---- game state beyond the line game's ----
-  int firstmover = 1;  // 1: Blue opens the next game
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   int gamemode = Ostrel;
 
   // ---- procedures ----

@@ -91,7 +91,7 @@ class LargeSquareBoard : public forms::Form,
 
   // ---- game state beyond the line game's and the circle games' ----
   int boardsize = largestSize;
-  int firstmover = 1;  // 0: Red opens the game New game starts
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   int gamemode = SuperThwonkPlus;
   int roundlogged = 0;  // the finished game's rows are in the results list
 

@@ -82,7 +82,7 @@ void LargeSquareBoard::chooseSize(int size) {
   }
   for (int i : subLevels.items.indices()) subLevels.items[i].enabled = size == largestSize;
   gameItems[RibbonThwonk].enabled = size == largestSize && !orbfield();
-  movesLeft->caption = numText(gamemode == Ostrel ? 2 * size * (size + 1) : size * size) + " moves left";
+  shell::showMovesLeft(*movesLeft, gamemode == Ostrel ? 2 * size * (size + 1) : size * size);
   placeGameOver(size);
 }
 
@@ -133,7 +133,7 @@ void LargeSquareBoard::newGame() {
   suddenDeath.cover->width = suddenDeath.strip->width;
   for (int size = smallestSize; size <= largestSize; ++size) sizeButtons[size].visible = true;
   suddenDeath.stop();
-  firstmover = firstmover == 0 ? 1 : 0;
+  const shell::Player opener = shell::takeOpening(nextOpener);
   gameName->caption = gameNames[gamemode];
   clearOstrel();
   resetPoints();
@@ -151,7 +151,7 @@ void LargeSquareBoard::newGame() {
 
   // The markers show who opens, whatever the last game or a move that New
   // game cut short left them showing.
-  const bool redOpens = firstmover == 0;
+  const bool redOpens = opener == shell::Player::Red;
   blueTurnMarker->visible = !(redOpens && gamemode == Ostrel);
   redTurnMarker->visible = redOpens && gamemode == Ostrel;
   if (!redOpens) return;
@@ -215,7 +215,7 @@ void LargeSquareBoard::takeCircle(int cell) {
   }
   // The flow may pause before it recounts (the board read before the last
   // circle): the moves left already count this claim.
-  movesLeft->caption = numText(freeCircles()) + " moves left";
+  shell::showMovesLeft(*movesLeft, freeCircles());
   afterClaim();
 }
 

@@ -168,7 +168,8 @@ void LargeSquareBoard::designStatus() {
   layout.clockText = {14400, 120, 1455, 255};
   shell::buildGamePanel(*this, layout);
 
-  Label& moves = dress(make(movesLeft, "movesLeft"), "81 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& moves =
+      dress(make(movesLeft, "movesLeft"), shell::movesLeftText(81), colours::yellow, palette::boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;
   moves.setBounds(11040, 240, 1575, 195);
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", 0x80C0FF, palette::boardGrey, 8.25, true);
@@ -266,7 +267,7 @@ void LargeSquareBoard::onLoad() {
   width = 14065;
   height = 10775;
   shell::centreBoardWindow(*this, 300);
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   movesPanel.place(7800);
   // As the window's first showing would resize it.
   movesPanel.fit(*this);

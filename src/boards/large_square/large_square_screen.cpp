@@ -7,12 +7,6 @@
 
 namespace large_square {
 
-namespace {
-
-std::string movesText(int left) { return forms::numText(left) + " moves left"; }
-
-}  // namespace
-
 // What the window tells the player, at every moment a player can look,
 // pauses inside a move included.
 std::vector<std::string> LargeSquareBoard::screenFaults() const {
@@ -27,7 +21,7 @@ std::vector<std::string> LargeSquareBoard::screenFaults() const {
       claimGame() ? claimTurn.mover == shell::Player::None || (onePlayer() && claimTurn.mover == shell::Player::Red)
                   : busy == 1;
   const std::string& shown = movesLeft->caption;
-  faults.expect(shown == movesText(left) || (programMoving && shown == movesText(left + 1)),
+  faults.expect(shown == shell::movesLeftText(left) || (programMoving && shown == shell::movesLeftText(left + 1)),
                 "the moves left read \"" + shown + "\" while " + forms::numText(left) + " are left");
   faults.numbersOnFills(circleClickAreas, circles, backColour);
   return faults.take();

@@ -79,6 +79,8 @@ class RingBoard : public forms::Form,
   forms::Ctl<forms::Label> movesLeft;
   forms::Ctl<forms::Label> lastMove;
   forms::Ctl<forms::Label> nonScoringMovesLeft;  // the Super Hint
+  static constexpr shell::MovesLeftWords superHintWords{" non-scoring moves left", nullptr,
+                                                        "No non-scoring moves left"};
   forms::Ctl<forms::ListBox> hintsList;          // the Best Hint
   shell::Keypad keypad;
   shell::NetworkPanel networkPanel;                 // never shown
@@ -94,7 +96,7 @@ class RingBoard : public forms::Form,
   // Ostrel's turn, points and busy (the computer is drawing: line moves and
   // the keypad wait) are the line game's.
   int movesleft = 80;  // Ostrel's free lines
-  int firstmover = 1;  // 1: Red opens the game New game starts, outside Ostrel
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts, outside Ostrel
   int gameover = 0;    // the game's rows are written; no move until New game
   shell::ClaimCounts claimCounts;  // the square and Line Thwonk games' squares, as the last recount found them
   // Who drew each line: Ostrel's owner values (red, blue); in Line Thwonk

@@ -89,7 +89,7 @@ void RingBoard::playOstrelLine(int line) {
     return;
   }
   --movesleft;
-  movesLeft->caption = numText(movesleft) + " moves left";
+  shell::showMovesLeft(*movesLeft, movesleft);
   const shell::Player drew = passTurn();
   const int owner = shell::ownerValue(drew);
   lineowner[line] = owner;
@@ -144,7 +144,7 @@ void RingBoard::drawComputerLine(int line, bool) {
   runtime().pause(computerMs, PauseMode::HoldEvents);
   drawLine(line, palette::darkredcolour);
   --movesleft;
-  movesLeft->caption = numText(movesleft) + " moves left";
+  shell::showMovesLeft(*movesLeft, movesleft);
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   lineNumbers[line].visible = false;
 }
@@ -167,10 +167,10 @@ void RingBoard::rebuildHints() {
   const std::vector<int> safe = safeLines();
   if (!safe.empty()) {
     for (int line : safe) hintsList->addItem(numText(moveNumber(line)));
-    nonScoringMovesLeft->caption = numText(static_cast<long long>(safe.size())) + " non-scoring moves left";
+    shell::showMovesLeft(*nonScoringMovesLeft, static_cast<long long>(safe.size()), superHintWords);
     return;
   }
-  if (nonScoringMovesLeft->visible) nonScoringMovesLeft->caption = "No non-scoring moves left";
+  if (nonScoringMovesLeft->visible) shell::showMovesLeft(*nonScoringMovesLeft, 0, superHintWords);
   nonScoringMovesLeft->visible = false;
   hintsList->visible = false;
 }

@@ -109,7 +109,7 @@ shell::Counts RingBoard::recountLineThwonk() {
 
 void RingBoard::showThwonkMovesLeft(int left) {
   movesleft = left;
-  movesLeft->caption = numText(movesleft) + " moves left";
+  shell::showMovesLeft(*movesLeft, movesleft);
 }
 
 void RingBoard::beginThwonkMove(int line) {

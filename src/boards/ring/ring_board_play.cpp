@@ -19,7 +19,8 @@ void RingBoard::chooseGame(int index) {
   for (auto* item : {&hintItem, &superHintItem, &bestHintItem}) (*item)->checked = false;
   nonScoringMovesLeft->visible = false;
   hintsList->visible = false;
-  firstmover = 0;
+  // New game after a choice of game opens with Blue.
+  nextOpener = shell::Player::Blue;
   showFacePicture(false);
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = false;
   // The grid is off: no square number stays in a circle either.
@@ -67,7 +68,7 @@ void RingBoard::lineSetup() {
   }
   statusLine->caption = "Click a line to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
-  movesLeft->caption = "80 moves left";
+  shell::showMovesLeft(*movesLeft, 80);
 }
 
 void RingBoard::squareSetup() {
@@ -79,7 +80,7 @@ void RingBoard::squareSetup() {
   }
   statusLine->caption = "Click a circle to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = false;
-  movesLeft->caption = "72 moves left";
+  shell::showMovesLeft(*movesLeft, 72);
 }
 
 void RingBoard::showFacePicture(bool shown) {
@@ -175,7 +176,7 @@ void RingBoard::showTargets() {
     circles[square].visible = !lineGame();
   }
   if (!lineGame()) {
-    movesLeft->caption = "72 moves left";
+    shell::showMovesLeft(*movesLeft, 72);
     return;
   }
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = showGridItem->checked;
@@ -185,13 +186,13 @@ void RingBoard::showTargets() {
   else
     statusLine->caption = "Click a line to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
-  movesLeft->caption = "80 moves left";
+  shell::showMovesLeft(*movesLeft, 80);
 }
 
 // Outside Ostrel the opener alternates.
 void RingBoard::openGame() {
   if (gamemode == Ostrel) {
-    nonScoringMovesLeft->caption = "80 non-scoring moves left";
+    shell::showMovesLeft(*nonScoringMovesLeft, 80, superHintWords);
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
     shell::showInColour(*statusLine, palette::bluecolour);
@@ -200,13 +201,11 @@ void RingBoard::openGame() {
     redTurnMarker->visible = false;
     return;
   }
-  if (firstmover == 0) {
-    firstmover = 1;
+  if (shell::takeOpening(nextOpener) == shell::Player::Blue) {
     // Against the computer the person always plays Blue.
     if (!lineGame() && onePlayer()) showStatus(shell::Player::Blue, "Click a circle to begin playing");
     return;
   }
-  firstmover = 0;
   if (onePlayer()) openWithRed();
 }
 

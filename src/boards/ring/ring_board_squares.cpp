@@ -94,7 +94,7 @@ int RingBoard::recountSquares() {
   }
   claimCounts = {{blueSquares, redSquares}};
   claimCounts.show(*blueScore, *redScore);
-  movesLeft->caption = numText(squares - used) + " moves left";
+  shell::showMovesLeft(*movesLeft, squares - used);
   return used;
 }
 

@@ -293,12 +293,13 @@ void RingBoard::designStatus() {
   last.backStyle = BackStyle::Transparent;
   last.autoSize = true;
   last.setBounds(9840, 9240, 1200, 195);
-  Label& moves = dress(make(movesLeft, "movesLeft"), "80 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& moves =
+      dress(make(movesLeft, "movesLeft"), shell::movesLeftText(80), colours::yellow, palette::boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;
   moves.alignment = Alignment::Center;
   moves.setBounds(11280, 9240, 1695, 375);
-  Label& count = dress(make(nonScoringMovesLeft, "nonScoringMovesLeft"), "80 non-scoring moves left", hintColour,
-                       palette::boardGrey, 8.25, true);
+  Label& count = dress(make(nonScoringMovesLeft, "nonScoringMovesLeft"), shell::movesLeftText(80, superHintWords),
+                       hintColour, palette::boardGrey, 8.25, true);
   count.backStyle = BackStyle::Transparent;
   count.autoSize = true;
   count.setBounds(9240, 9480, 2300, 195);
@@ -433,7 +434,8 @@ void RingBoard::onLoad() {
   gameover = 0;
   redOpening_ = false;
   chooseGame(LineThwonk);
-  firstmover = 1;
+  // The window's first New game opens with Red.
+  nextOpener = shell::Player::Red;
 }
 
 }  // namespace ring

@@ -11,14 +11,13 @@ namespace palette = shell::palette;
 // pauses inside a move included.
 std::vector<std::string> RingBoard::screenFaults() const {
   shell::ScreenFaults faults;
-  const auto movesLeftText = [](int left) { return forms::numText(left) + " moves left"; };
   int free = 0;
   if (gamemode == Ostrel) {
     faults.counts(*blueScore, *redScore, points);
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
     // The computer records its line as it chooses it, and counts it off once it is drawn in its colour.
-    if (!(busy == 1 && movesLeft->caption == movesLeftText(free + 1)))
-      faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    if (!(busy == 1 && movesLeft->caption == shell::movesLeftText(free + 1)))
+      faults.reads("The moves left", *movesLeft, shell::movesLeftText(free));
     // While the computer draws, only its own marker may show, also while it thinks over the last line it has
     // chosen; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
@@ -36,7 +35,7 @@ std::vector<std::string> RingBoard::screenFaults() const {
     } else {
       for (int square = 1; square <= squares; ++square) free += celltaken[square] == 0;
     }
-    faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free));
     // The Thwonk move leaves nobody to move, and so does the last move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
                   free == 0 ? shell::Player::None : playerToMove.value_or(shell::Player::None));

@@ -63,7 +63,7 @@ class SquareBoard : public forms::Form,
   forms::Table<forms::Colour, lines> linecolour;  // each line's colour while it is free
 
   // ---- game state (the owners, turn and busy flag with the line game) ----
-  int firstmover = 1;
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   int gamemode = 0;
 
   // ---- procedures ----

@@ -78,7 +78,8 @@ void SquareBoard::designStatus() {
   layout.clockText = {11760, 8160, 1455, 255};
   shell::buildGamePanel(*this, layout);
 
-  Label& moves = dress(make(movesLeft, "movesLeft"), "54 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& moves =
+      dress(make(movesLeft, "movesLeft"), shell::movesLeftText(54), colours::yellow, palette::boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;
   moves.setBounds(3764, 8400, 2000, 255);
   moves.visible = false;
@@ -113,7 +114,7 @@ void SquareBoard::designMenus() {
 void SquareBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   blueCells = redCells = 0;
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   height = 9675;
   width = 11600;
   shell::centreBoardWindow(*this, 300);
@@ -183,7 +184,7 @@ void SquareBoard::chooseGame(int index) {
 
 void SquareBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  shell::beginNewGame(*this);
+  const shell::Player opener = shell::beginNewGame(*this);
   for (int game : {Ostrel, Zendle, Thwonk})
     if (gameItems[game].checked) gamemode = game;
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
@@ -207,10 +208,11 @@ void SquareBoard::newGame() {
   turn = shell::Player::Blue;
   // The markers show who opens. A game that ended, or a move that New game
   // interrupted, may have left them on the other side.
-  const bool redOpensLineGame = firstmover == 0 && (gameItems[Ostrel].checked || gameItems[Zendle].checked);
+  const bool redOpens = opener == shell::Player::Red;
+  const bool redOpensLineGame = redOpens && (gameItems[Ostrel].checked || gameItems[Zendle].checked);
   blueTurnMarker->visible = !redOpensLineGame;
   redTurnMarker->visible = redOpensLineGame;
-  if (firstmover != 0) return;
+  if (!redOpens) return;
   // Red opens: the board goes on as if Blue had just moved.
   if (gameItems[SuperThwonk].checked) {
     afterSuperThwonkMove();

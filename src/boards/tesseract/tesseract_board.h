@@ -114,7 +114,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // `turn` alone, and passTurnTo() sets both when either game hands the turn on.
   shell::ClaimTurn claimTurn;
   shell::ClaimCounts claimCounts;  // the squares each player holds, as the last recount found them
-  int firstmover = 1;
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   int roundlogged = 0;
   forms::Table<forms::Table<int, 4>, squares> cellline{};
   forms::Table<forms::Table<int, 12>, cubes> cubeline{};

@@ -181,7 +181,7 @@ shell::Counts TesseractBoard::recountLineThwonk() {
   return claimCounts;
 }
 
-void TesseractBoard::showThwonkMovesLeft(int left) { movesLeft->caption = numText(left) + " moves left"; }
+void TesseractBoard::showThwonkMovesLeft(int left) { shell::showMovesLeft(*movesLeft, left); }
 
 // The finished board stays in view a moment, shorter after the move-number
 // route's own pauses.
@@ -273,7 +273,7 @@ void TesseractBoard::flashFigure(int figure) {
 
 void TesseractBoard::showMovesLeft(int drawing) {
   const auto drawn = drawing != 0 ? 1 : 0;
-  movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0) - drawn) + " moves left";
+  shell::showMovesLeft(*movesLeft, std::count(lineowner.begin(), lineowner.end(), 0) - drawn);
   if (lineGame()) showSafeLinesLeft(*circleMovesLeft, drawing);
 }
 

@@ -268,10 +268,10 @@ void TesseractBoard::designStatus() {
   Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, palette::panelGrey, 8.25, true);
   name.setBounds(5880, 8760, 3600, 255);
   name.alignment = Alignment::Center;
-  dress(make(movesLeft, "movesLeft"), "32 moves left", colours::yellow, 0xC000C0, 8.25, true)
+  dress(make(movesLeft, "movesLeft"), shell::movesLeftText(32), colours::yellow, 0xC000C0, 8.25, true)
       .setBounds(5880, 9060, 1695, 255);
-  Label& circlesLeft =
-      dress(make(circleMovesLeft, "circleMovesLeft"), "24 moves left", 0xFFFF80, palette::boardGrey, 8.25, true);
+  Label& circlesLeft = dress(make(circleMovesLeft, "circleMovesLeft"), shell::movesLeftText(24), 0xFFFF80,
+                             palette::boardGrey, 8.25, true);
   circlesLeft.backStyle = BackStyle::Transparent;
   circlesLeft.setBounds(2040, 9000, 1695, 615);
   circlesLeft.visible = false;
@@ -535,7 +535,7 @@ void TesseractBoard::onLoad() {
   turn = shell::Player::Blue;
   points = {};  // the design's zero counts; a line played at once counts from them
   claimTurn = {};
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   busy = 0;
   roundlogged = 0;
   forms::clearTables(lineowner, linestate, sideowner, sidecolour, cubeedgeowner, celltaken, cellscored, cubescored);
@@ -627,7 +627,7 @@ void TesseractBoard::newGame() {
   }
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
   statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
-  movesLeft->caption = "32 moves left";
+  shell::showMovesLeft(*movesLeft, 32);
   if (lineGame()) {
     if (gamemode == Ostrel && superHintItem->checked) circleMovesLeft->visible = true;
     showSafeLinesLeft(*circleMovesLeft);
@@ -636,8 +636,7 @@ void TesseractBoard::newGame() {
   }
   resetPoints();
   claimCounts = {};  // both counts read 0 again: no claim of the last game counts
-  const bool redOpens = firstmover != 0;
-  firstmover = redOpens ? 0 : 1;
+  const bool redOpens = shell::takeOpening(nextOpener) == shell::Player::Red;
   passTurnTo(!redOpens);
   if (!redOpens) {
     if (gamemode != LineThwonk)

@@ -116,7 +116,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   int circlegame = 1;
   int view = 1;
   int openingtick = 0;
-  int firstmover = 1;  // 1: Blue opens the next game
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   // The line game's turn and points, and busy (the computer is drawing or
   // claiming: moves wait), are the line game's.
   int noreply = 0;

@@ -176,9 +176,11 @@ void TetrahedronBoard::designStatus() {
       dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, palette::panelGrey, 8.25, true);
   status.setBounds(3120, 120, 4455, 255);
   status.alignment = Alignment::Center;
-  dress(make(movesLeftHeading, "movesLeftHeading"), "Moves left:", colours::white, movesLeftHeadingBack, 8.25, true)
+  dress(make(movesLeftHeading, "movesLeftHeading"), shell::movesLeftHeading, colours::white, movesLeftHeadingBack, 8.25,
+        true)
       .setBounds(6720, 1920, 1095, 225);
-  Label& left = dress(make(movesLeft, "movesLeft"), "20", colours::white, movesLeftBack, 8.25, true);
+  Label& left = dress(make(movesLeft, "movesLeft"), shell::movesLeftText(20, shell::underHeadingWords), colours::white,
+                      movesLeftBack, 8.25, true);
   left.setBounds(7920, 1920, 465, 225);
   left.alignment = Alignment::Center;
   Label& last = dress(make(lastMove, "lastMove"), "Last move:", colours::white, palette::boardGrey, 8.25, true);
@@ -309,7 +311,8 @@ void TetrahedronBoard::onLoad() {
   openingtick = 0;
   fullboard = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  firstmover = 1;
+  // The opening animation ends in New game: the window's first game is Blue's.
+  nextOpener = shell::Player::Blue;
   view = 1;
   for (int place = 1; place <= lines; ++place) {
     lineNumbers[place].caption.clear();
@@ -401,7 +404,7 @@ void TetrahedronBoard::chooseGame(int index) {
       toggleKeypad();
     showGridItem->checked = true;
     gamemode = index;
-    movesLeft->caption = index == OstrelEasy ? "24" : "39";
+    shell::showMovesLeft(*movesLeft, index == OstrelEasy ? 24 : 39, shell::underHeadingWords);
     if (index == OstrelEasy)
       showEasyBoard();
     else
@@ -429,7 +432,7 @@ void TetrahedronBoard::chooseGame(int index) {
   for (int place = 1; place <= boardCells(); ++place) circles[place].visible = circleClickAreas[place].visible = true;
   statusLine->caption = "Click a circle to begin playing";
   circlegame = 1;
-  movesLeft->caption = numText(boardCells());
+  shell::showMovesLeft(*movesLeft, boardCells(), shell::underHeadingWords);
 }
 
 // Either item switches to the other size, with its Thwonk (Classic).
@@ -491,10 +494,10 @@ void TetrahedronBoard::newGame() {
   if (lineGame()) {
     statusLine->caption = "Click on two connected circles to play";
     for (int place = 1; place <= cells; ++place) circles[place].visible = circleClickAreas[place].visible = false;
-    movesLeft->caption = numText(boardLines());
+    shell::showMovesLeft(*movesLeft, boardLines(), shell::underHeadingWords);
   } else {
     movesleft = boardCells();
-    movesLeft->caption = numText(movesleft);
+    shell::showMovesLeft(*movesLeft, movesleft, shell::underHeadingWords);
     for (int place = 1; place <= boardCells(); ++place) {
       Shape& circle = circles[place];
       circle.visible = true;
@@ -517,13 +520,11 @@ void TetrahedronBoard::newGame() {
   }
   showViewButtons();
 
-  if (firstmover != 0) {
-    firstmover = 0;
+  if (shell::takeOpening(nextOpener) == shell::Player::Blue) {
     turn = shell::Player::Blue;
     return;
   }
   turn = shell::Player::Red;
-  firstmover = 1;
   subLevelsMenu->enabled = false;
   if (lineGame()) {
     claimTurn.mark(*this, shell::Player::Red);

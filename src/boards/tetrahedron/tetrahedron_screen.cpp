@@ -14,7 +14,7 @@ std::vector<std::string> TetrahedronBoard::screenFaults() const {
   if (lineGame()) {
     faults.counts(*blueScore, *redScore, points);
     const int free = freeLines();
-    faults.reads("The moves left", *movesLeft, forms::numText(free));
+    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, shell::underHeadingWords));
     // While the computer draws, only its own marker may show; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else {
@@ -26,7 +26,7 @@ std::vector<std::string> TetrahedronBoard::screenFaults() const {
     faults.marks("Rings", rings, claimCounts);
     int free = 0;
     for (int cell = 1; cell <= boardCells(); ++cell) free += celltaken[cell] == 0;
-    faults.reads("The moves left", *movesLeft, forms::numText(free));
+    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, shell::underHeadingWords));
     // The claim turn names the mover; the computer's claim showing yellow is still its move,
     // and with no triangle free nobody is to move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,

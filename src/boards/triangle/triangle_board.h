@@ -81,7 +81,7 @@ class TriangleBoard : public forms::Form,
   forms::Ctl<forms::MenuItem> keypadMenu, showKeypadItem;
 
   // ---- game state beyond the line game's ----
-  int firstmover = 1;  // 0: Red opens the game New game starts
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   int gamemode = SuperThwonkPlus;
   int movesleft = 54;   // moves of a whole game at the chosen size
   int gameover = 0;     // a claim game has ended
@@ -108,7 +108,7 @@ class TriangleBoard : public forms::Form,
   void endCircleGame();
   void drawGrendaleExtension(int cell);
   void drawOrbfieldExtension(int cell);
-  void openClaimGame();
+  void openClaimGame(shell::Player opener);
   // Once a line game's rows are written: the keypad makes way for New Game.
   void finishRound();
 

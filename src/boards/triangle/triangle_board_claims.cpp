@@ -139,8 +139,8 @@ void TriangleBoard::endCircleGame() {
 
 // ---- New game's opening ---------------------------------------------------------------
 
-void TriangleBoard::openClaimGame() {
-  if (firstmover != 0) {
+void TriangleBoard::openClaimGame(shell::Player opener) {
+  if (opener == shell::Player::Blue) {
     waitclick = 1;
     return;
   }

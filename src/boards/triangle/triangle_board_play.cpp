@@ -95,7 +95,7 @@ void TriangleBoard::chooseSize(int size) {
 
   const int lineCounts[] = {42, 63, 90}, cellCounts[] = {24, 37, 54};
   movesleft = isLineGame(gamemode) ? lineCounts[size - 1] : cellCounts[size - 1];
-  movesLeft->caption = numText(movesleft) + " moves left";
+  shell::showMovesLeft(*movesLeft, movesleft);
 }
 
 // Orbfield has no Super Thwonk of its own: the board falls back on Ostrel.
@@ -143,7 +143,7 @@ void TriangleBoard::newGame() {
     sizeButtons[size].visible = true;
     sizeItems[size].enabled = true;
   }
-  shell::beginNewGame(*this);
+  const shell::Player opener = shell::beginNewGame(*this);
 
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].backStyle = BackStyle::Opaque;
@@ -165,12 +165,13 @@ void TriangleBoard::newGame() {
     lineStrokes[line].borderWidth = 1;
     lineStrokes[line].borderColour = designColour[line];
   }
-  movesLeft->caption = numText(movesleft) + " moves left";
+  shell::showMovesLeft(*movesLeft, movesleft);
   lastMove->caption = "Last move: ";
 
   // The markers show who is to move, whatever the last game or a move that
   // New game cut short left them showing.
-  const bool redOpensLineGame = firstmover == 0 && (gameItems[Ostrel].checked || gameItems[Zendle].checked);
+  const bool redOpensLineGame =
+      opener == shell::Player::Red && (gameItems[Ostrel].checked || gameItems[Zendle].checked);
   blueTurnMarker->visible = !redOpensLineGame;
   redTurnMarker->visible = redOpensLineGame;
   turn = shell::Player::Blue;
@@ -181,7 +182,7 @@ void TriangleBoard::newGame() {
     turn = shell::Player::Red;
     afterOstrelMove(zendle());
   }
-  if (claimGame()) openClaimGame();
+  if (claimGame()) openClaimGame(opener);
 }
 
 // ---- the line move and the keypad -----------------------------------------------------

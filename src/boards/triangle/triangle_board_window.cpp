@@ -142,7 +142,7 @@ void TriangleBoard::designStatus() {
   name.fixedBorder = true;
   name.alignment = Alignment::Center;
 
-  Label& moves = dress(make(movesLeft, "movesLeft"), "81 moves left", colours::yellow, boardGrey, 8.25, true);
+  Label& moves = dress(make(movesLeft, "movesLeft"), shell::movesLeftText(81), colours::yellow, boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;
   moves.setBounds(11640, 240, 1575, 255);
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", 0x80C0FF, boardGrey, 8.25, true);
@@ -297,7 +297,7 @@ void TriangleBoard::onLoad() {
   width = 14700;
   shell::centreBoardWindow(*this, 300);
   networkPanel.fit(*this);
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   movesleft = 54;
   suddenDeath.timelimit = 100000;
   cellline = triangleSides;

@@ -7,12 +7,6 @@
 
 namespace triangle {
 
-namespace {
-
-std::string movesText(int left) { return forms::numText(left) + " moves left"; }
-
-}  // namespace
-
 // What the window tells the player, at every moment a player can look,
 // pauses inside a move included.
 std::vector<std::string> TriangleBoard::screenFaults() const {
@@ -23,9 +17,9 @@ std::vector<std::string> TriangleBoard::screenFaults() const {
   // none shown. The computer's line blinks before it counts, its Orbfield
   // twin drawn already: until then the moves left still count the twin.
   const std::string& shown = movesLeft->caption;
-  faults.expect(
-      shown == movesText(left) || (busy == 1 && shown == movesText(left + 1)) || (gameover == 1 && shown.empty()),
-      "the moves left read \"" + shown + "\" while " + forms::numText(left) + " are left");
+  faults.expect(shown == shell::movesLeftText(left) || (busy == 1 && shown == shell::movesLeftText(left + 1)) ||
+                    (gameover == 1 && shown.empty()),
+                "the moves left read \"" + shown + "\" while " + forms::numText(left) + " are left");
   faults.numbersOnFills(circleClickAreas, circles, backColour);
   return faults.take();
 }

@@ -63,6 +63,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
   forms::Ctl<forms::Label> gameName;
   forms::Ctl<forms::Label> movesLeft;
+  static constexpr shell::MovesLeftWords movesLeftWords{" moves left", " move left"};
   forms::Ctl<forms::Label> lastMove;
   forms::Ctl<forms::Label> levelNote;                      // gone at the first click on a line or circle
   forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // their back colours are the players' pens
@@ -95,7 +96,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
 
   // ---- members ----
   int gamemode = Ostrel;
-  int firstmover = 1;  // flipped by New game: 0 lets Red open
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   int movesleft = moves;
   int scored = 0;      // the line move completed a cell
   shell::ClaimTurn claimTurn;      // whose claim is next; nobody's once a game has ended
@@ -183,7 +184,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void recountClaims();
   void computerClaim();
   void resetDrawing();
-  void openGame();
+  void openGame(shell::Player opener);
   shell::Scoreboard scoreboard();
 
   shell::Services& services_;

@@ -27,9 +27,7 @@ void Triangle4dBoard::lockMenus() {
   otherGames.menu->enabled = false;
 }
 
-void Triangle4dBoard::showMovesLeft() {
-  movesLeft->caption = numText(movesleft) + (movesleft == 1 ? " move left" : " moves left");
-}
+void Triangle4dBoard::showMovesLeft() { shell::showMovesLeft(*movesLeft, movesleft, movesLeftWords); }
 
 // ---- the line move ------------------------------------------------------------------
 
@@ -390,19 +388,16 @@ void Triangle4dBoard::newGame() {
   showSafeLinesLeft(*safeMovesLeft);
   movesleft = moves;
   showMovesLeft();
-  firstmover = firstmover == 0 ? 1 : 0;
-  openGame();
+  openGame(shell::takeOpening(nextOpener));
 }
 
-// Red opens when firstmover is 0, with the computer's random line or cell in
-// a one-player game. Both games' turns name the opener: a game chosen before
-// the first move is opened by whom the markers name.
-void Triangle4dBoard::openGame() {
-  const bool redOpens = firstmover == 0;
-  const shell::Player opener = redOpens ? shell::Player::Red : shell::Player::Blue;
+// Red opens with the computer's random line or cell in a one-player game.
+// Both games' turns name the opener: a game chosen before the first move is
+// opened by whom the markers name.
+void Triangle4dBoard::openGame(shell::Player opener) {
   claimTurn.show(*this, opener);
   turn = opener;
-  if (!redOpens || !onePlayer()) return;
+  if (opener != shell::Player::Red || !onePlayer()) return;
   const int r = randomChoice(runtime(), moves);
   if (thwonkGame())
     claimCircle(r);

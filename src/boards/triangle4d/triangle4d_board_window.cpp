@@ -129,7 +129,8 @@ void Triangle4dBoard::designStatus() {
   name.fixedBorder = true;
   name.alignment = Alignment::Center;
 
-  Label& moves = dress(make(movesLeft, "movesLeft"), "36 moves left", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& moves =
+      dress(make(movesLeft, "movesLeft"), shell::movesLeftText(36), colours::yellow, palette::boardGrey, 8.25, true);
   moves.backStyle = BackStyle::Transparent;
   moves.setBounds(7560, 8460, 1815, 255);
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", 0x80C0FF, palette::boardGrey, 8.25, true);
@@ -185,8 +186,8 @@ void Triangle4dBoard::designStatus() {
   hints.visible = false;
   hints.onClick = [this](int) { copyHintToKeypad(); };
   hints.onDblClick = [this](int) { playHint(); };
-  Label& count =
-      dress(make(safeMovesLeft, "safeMovesLeft"), "36 moves left", countColour, palette::boardGrey, 8.25, true);
+  Label& count = dress(make(safeMovesLeft, "safeMovesLeft"), shell::movesLeftText(36), countColour, palette::boardGrey,
+                       8.25, true);
   count.backStyle = BackStyle::Transparent;
   count.alignment = Alignment::Center;
   count.setBounds(10680, 2160, 2655, 255);
@@ -291,7 +292,7 @@ void Triangle4dBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   claimCounts = {};
   networkPanel.fit(*this);
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   for (int cell = 1; cell <= cells; ++cell) {
     circleClickAreas[cell].visible = false;
     circles[cell].visible = false;

@@ -8,11 +8,6 @@ namespace triangle4d {
 
 namespace palette = shell::palette;
 
-namespace {
-// The board writes "1 move left", and "N moves left" for any other count.
-std::string movesLeftText(int left) { return forms::numText(left) + (left == 1 ? " move left" : " moves left"); }
-}  // namespace
-
 // What the window tells the player, at every moment a player can look,
 // pauses inside a move included.
 std::vector<std::string> Triangle4dBoard::screenFaults() const {
@@ -22,12 +17,13 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     faults.counts(*blueScore, *redScore, points);
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += linestate[line] == 0;
-    faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, movesLeftWords));
     if (safeMovesLeft->visible) {
       const auto lineIsFree = [this](int line) { return lineFree(line); };
       std::size_t safe = 0;
       withFigures([&](const auto& fig) { safe = shell::safeLinesOf<lines>(fig, lineIsFree).size(); });
-      faults.reads("The Super Hint", *safeMovesLeft, shell::safeLinesLeftText(safe));
+      faults.reads("The Super Hint", *safeMovesLeft,
+                   shell::movesLeftText(static_cast<long long>(safe), shell::safeMovesLeftWords));
     }
     // The computer's whole turn is Red's; with no line free nobody is to move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
@@ -42,7 +38,7 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     int free = 0;
     for (int cell = 1; cell <= cells; ++cell)
       free += circles[cell].borderWidth == freeCircle || circles[cell].borderColour == palette::flashcolour;
-    faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, movesLeftWords));
     // The claim turn names the mover; the computer's claim showing yellow is still its move,
     // and with no cell free nobody is to move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,

@@ -87,7 +87,7 @@ class WallBoard : public forms::Form {
   forms::Table<forms::Table<int, 4>, boxes> cellline{};
   int boxcount = 0;
   int gamemode = SuperClassic;
-  int firstmover = 0;  // 0: Red opens the next game, 1: Blue
+  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
   shell::ClaimTurn claimTurn;  // whose claim is next
   shell::ClaimCounts claimCounts;  // the boxes each player holds, as the last recount found them
 

@@ -123,8 +123,8 @@ void WallBoard::designStatus() {
   last.backStyle = BackStyle::Transparent;
   last.setBounds(8880, 540, 1500, 255);
 
-  Label& heading =
-      dress(make(movesLeftHeading, "movesLeftHeading"), "Moves left:", colours::yellow, palette::boardGrey, 8.25, true);
+  Label& heading = dress(make(movesLeftHeading, "movesLeftHeading"), shell::movesLeftHeading, colours::yellow,
+                         palette::boardGrey, 8.25, true);
   heading.backStyle = BackStyle::Transparent;
   heading.setBounds(120, 1920, 1035, 255);
   // After a claim " moves left" follows the number: all of it on one row,
@@ -233,7 +233,7 @@ void WallBoard::onLoad() {
   claimCounts = {};
   keypad.show(showKeypadItem->checked);
   chooseGame(SuperClassic);
-  firstmover = 0;
+  nextOpener = shell::Player::Red;
   chooseWall(wallOf(services_.main().wallsize.value_or(1)));
   width = 15300;
   height = 10500;
@@ -273,7 +273,7 @@ void WallBoard::chooseWall(int size) {
   }
   for (int line = 1; line <= lines; ++line) wallOutlines[line].visible = lineInWall(size, line);
   boxcount = boxcountOf(size);
-  movesLeft->caption = numText(boxcount);
+  shell::showMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
 }
 
 void WallBoard::chooseGame(int index) {
@@ -317,13 +317,9 @@ void WallBoard::newGame() {
   claimCounts = {};
   claimCounts.show(*blueScore, *redScore);
   claimTurn.show(*this, shell::Player::Blue, "Click a circle to begin playing");
-  movesLeft->caption = numText(boxcount);
+  shell::showMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
 
-  if (firstmover != 0) {
-    firstmover = 0;
-    return;
-  }
-  firstmover = 1;
+  if (shell::takeOpening(nextOpener) == shell::Player::Blue) return;
   claimTurn.show(*this, shell::Player::Red);
   // A random box of the built wall; the other players draw it themselves.
   int box = 0;

@@ -20,8 +20,8 @@ std::vector<std::string> WallBoard::screenFaults() const {
   int free = 0;
   for (int box = 1; box <= boxes; ++box) free += inWall(box) && celltaken[box] == 0;
   // New game writes the bare number, a claim the number and " moves left".
-  const std::string left = forms::numText(free);
-  faults.reads("The moves left", *movesLeft, movesLeft->caption == left ? left : left + " moves left");
+  const std::string bare = shell::movesLeftText(free, shell::underHeadingWords);
+  faults.reads("The moves left", *movesLeft, movesLeft->caption == bare ? bare : shell::movesLeftText(free));
   // The claim under way is claimTurn's, the computer's included, and its box showing yellow is still its move;
   // with no box free nobody is to move.
   faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,

@@ -119,7 +119,7 @@ void WheelBoard::designMenus() {
 void WheelBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   blueCells = redCells = 0;
-  firstmover = 1;
+  nextOpener = shell::Player::Red;
   display.place(7800);
   height = 9585;
   width = 11300;
@@ -185,7 +185,7 @@ void WheelBoard::choosePlayers(int index) { shell::checkPlayers(playerItems, ind
 
 void WheelBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  shell::beginNewGame(*this);
+  const shell::Player opener = shell::beginNewGame(*this);
   if (gamemode == Ostrel) gameName->caption = "Ostrel";
   if (gamemode == Thwonk) gameName->caption = "Thwonk";
   clearOstrel();
@@ -204,7 +204,7 @@ void WheelBoard::newGame() {
   }
   // The markers show who opens, whatever the last game or an interrupted
   // move left them showing; the claim games' turn flow moves them itself.
-  const bool redOpens = firstmover == 0;
+  const bool redOpens = opener == shell::Player::Red;
   blueTurnMarker->visible = !(redOpens && gamemode == Ostrel);
   redTurnMarker->visible = redOpens && gamemode == Ostrel;
   if (!redOpens) return;
