@@ -9,8 +9,8 @@
 // window through the names every board gives the same things (concept
 // OstrelBoard: lineStrokes, statusLine, blueTurnMarker, redTurnMarker,
 // blueScore, redScore, the results controls, suddenDeath, and circles where
-// a score fills one) and asks the board onePlayer(), orbfield() and
-// lockMenus(bool). What differs from board to board are two constants of the
+// a score fills one), asks the board onePlayer() and orbfield() and locks
+// its menuLock. What differs from board to board are two constants of the
 // board: drawnWidth and ostrelRules. A board with more to do once a game's
 // rows are written gives finishRound(). Lines the board hides (outside a
 // smaller board) count as drawn: nobody can draw them.
@@ -57,7 +57,7 @@ concept OstrelBoard = requires(B& b, bool on) {
   b.suddenDeath.restart(true);
   b.suddenDeath.timeleft = b.suddenDeath.timelimit;
   { b.orbfield() } -> std::convertible_to<bool>;
-  b.lockMenus(on);
+  b.menuLock.lock();
   scoreboardOf(b);
 }
 &&LineBoard<B>;
@@ -213,7 +213,7 @@ template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::afterOstrelMove(bool zendle) {
   Board& b = board();
   zendle_ = zendle;
-  b.lockMenus(true);
+  b.menuLock.lock();
   b.suddenDeath.stop();
   this->referee();
 }

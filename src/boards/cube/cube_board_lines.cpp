@@ -51,7 +51,7 @@ void CubeBoard::playLine(int hotspot) {
   for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   lastMove->caption = "Last move: ";
   closeScorePanel();
-  optionsMenu->enabled = gamesMenu->enabled = false;
+  menuLock.lock();
   titlePanel->visible = false;
   if (endAnimationTimer->enabled()) return;
   superHintItem->enabled = bestHintItem->enabled = false;
@@ -140,7 +140,7 @@ void CubeBoard::showMovesLeft(int drawing) {
 }
 
 void CubeBoard::linescore() {
-  gamesMenu->enabled = optionsMenu->enabled = false;
+  menuLock.lock();
   suddenDeath.stop();
   for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   keypad.entry->text.clear();

@@ -115,7 +115,6 @@ class LargeSquareBoard : public forms::Form,
   void playTypedMove();
   // Once a game's rows are written: the keypad makes way for New game.
   void finishRound();
-  void lockMenus(bool locked);
 
   // The lines a claim of `cell` draws in the game chosen, on the sub-level
   // in force.

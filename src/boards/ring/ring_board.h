@@ -188,7 +188,6 @@ class RingBoard : public forms::Form,
   bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
   bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
   bool classicGame() const { return gamemode == ThwonkClassic || gamemode == SuperClassic; }
-  void lockMenus(bool locked);
   static int lineOfArea(int area) { return area > 100 ? area / 10 : area; }
 
  protected:

@@ -36,7 +36,7 @@ int RingBoard::freeLineCount() const {
 }
 
 void RingBoard::playLineThwonk(int line) {
-  lockMenus(true);
+  menuLock.lock();
   // A box lost at the last move goes now.
   for (int square = 1; square <= squares; ++square) {
     Shape& marker = boxMarkers[square];
@@ -113,7 +113,7 @@ void RingBoard::showThwonkMovesLeft(int left) {
 }
 
 void RingBoard::beginThwonkMove(int line) {
-  lockMenus(true);
+  menuLock.lock();
   bestHintItem->enabled = false;
   superHintItem->enabled = false;
   gridTip->visible = false;

@@ -98,12 +98,6 @@ void RingBoard::choosePlayers(int) {
   if (onePlayer() && !lineGame() && gameover == 0) showStatus(shell::Player::Blue, "Click a circle to begin playing");
 }
 
-void RingBoard::lockMenus(bool locked) {
-  optionsMenu->enabled = !locked;
-  gamesMenu->enabled = !locked;
-  otherGames.menu->enabled = !locked;
-}
-
 // The ring's line game names Red in the same red as Red's lines, and the
 // Thwonk move nobody.
 Colour RingBoard::moverColour() const {
@@ -134,7 +128,7 @@ void RingBoard::newGame() {
   redOpening_ = false;
   hintsList->clear();
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  lockMenus(false);
+  menuLock.open();
   if (showKeypadItem->checked) {
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
