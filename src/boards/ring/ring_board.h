@@ -104,6 +104,12 @@ class RingBoard : public forms::Form,
   // of the claim that last painted its line. Line Thwonk leaves them 0.
   forms::Table<forms::Table<int, 4>, squares> sideowner{};
   forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
+  // Line Thwonk: the lines the Thwonk move took for nobody (owner 0, drawn
+  // black, never free again), and the squares that counted for a player at
+  // an earlier recount and count for nobody now, whose markers go at the
+  // next move.
+  forms::Table<int, lines> nobodysline{};
+  forms::Table<int, squares> heldsquare{}, lostsquare{};
   forms::Table<int, squares> cellscored{};
   forms::Table<forms::Colour, 4> flashsaved{};  // the colours a square's sides return to after a flash
 
@@ -161,8 +167,9 @@ class RingBoard : public forms::Form,
   void showThwonkMovesLeft(int left);
   void beginThwonkMove(int line);  // the bonus game's last line, played for nobody
   void endLineThwonk(shell::Counts held);
-  // Neither owned nor blackened by the Thwonk move.
+  // Neither owned nor taken by the Thwonk move.
   bool freeLine(int line) const;
+  void hideLostThwonkSquares();
   int freeLineCount() const;
 
   // ---- the square painters: every copy of a square's sides but copy 0 of a link ----

@@ -154,7 +154,7 @@ void RingBoard::clearBoard() {
   movesleft = 80;
   resetPoints();
   claimCounts = {};
-  forms::clearTables(lineowner, sideowner, cellscored, celltaken);
+  forms::clearTables(lineowner, sideowner, cellscored, celltaken, nobodysline, heldsquare, lostsquare);
   for (int square = 1; square <= squares; ++square) {
     boxMarkers[square].borderWidth = 1;
     boxMarkers[square].borderColour = colours::black;
