@@ -18,10 +18,10 @@
 // give is the concept CircleBoard, checked beside the board. The flow reads
 // the board's `cellline` and its controls by their common names (lineStrokes,
 // circles, statusLine, the turn markers, the counts, the results controls,
-// suddenDeath, and movesLeft where the board has it), asks onePlayer() and
-// lockMenus(bool), and plays the circles it chooses through the board's
-// autoClaim(cell), which claims a free cell and calls the flow again (a taken
-// cell is passed over). A drawn line has the board's drawnWidth. Each game
+// suddenDeath, and movesLeft where the board has it), asks onePlayer(),
+// locks the board's menuLock, and plays the circles it chooses through the
+// board's autoClaim(cell), which claims a free cell and calls the flow again
+// (a taken cell is passed over). A drawn line has the board's drawnWidth. Each game
 // passes its CircleRules. Only the cells in play are
 // counted, chosen or offered: a board that hides part of itself (a smaller
 // size) hides their circles, or says which cells are played by
@@ -90,7 +90,7 @@ concept CircleBoard = requires(Board& b, const Board& cb, int cell, bool flag) {
   b.suddenDeath.stop();
   b.suddenDeath.restart(flag);
   { cb.onePlayer() } -> std::same_as<bool>;
-  b.lockMenus(flag);
+  b.menuLock.lock();
   b.autoClaim(cell);
   b.runtime();
 };
@@ -269,7 +269,7 @@ template <typename Board, int Cells>
 void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
   Board& b = board();
   handOver(rules);
-  b.lockMenus(true);
+  b.menuLock.lock();
   b.suddenDeath.stop();
 
   int last = 0;

@@ -12,6 +12,7 @@
 #include "forms/form.h"
 #include "forms/runtime.h"
 #include "shell/menu_items.h"
+#include "shell/menu_lock.h"
 #include "shell/other_games.h"
 #include "shell/palette.h"
 #include "shell/player.h"
@@ -50,12 +51,8 @@ struct GameMenus {
   forms::Array<forms::MenuItem> playerItems;  // 0 one player against the computer, 1 two players
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
 
-  // A game under way locks the choice of board, sub-level, game and players
-  // until it ends and New game opens them again.
-  void lockMenus(bool locked) {
-    for (forms::Ctl<forms::MenuItem>* m : {&otherGames.menu, &subLevels.menu, &gamesMenu, &optionsMenu})
-      if (m->loaded()) (*m)->enabled = !locked;
-  }
+  // A game under way locks the choice of board, sub-level, game and players.
+  MenuLock menuLock{&otherGames.menu, &subLevels.menu, &gamesMenu, &optionsMenu};
 };
 
 // What the panel and its builder ask of a 2D board: a window with the
@@ -75,7 +72,7 @@ template <PanelBoard Board>
 requires requires(Board& b) { b.nextOpener = Player::Red; }
 Player beginNewGame(Board& b) {
   const bool twoPlayers = b.playerItems[1].checked;
-  b.lockMenus(false);
+  b.menuLock.open();
   b.suddenDeath.cover->width = b.suddenDeath.strip->width;
   b.suddenDeath.stop();
   const Player opener = takeOpening(b.nextOpener);

@@ -9,11 +9,12 @@
 // window through the names every board gives the same things (concept
 // OstrelBoard: lineStrokes, statusLine, blueTurnMarker, redTurnMarker,
 // blueScore, redScore, the results controls, suddenDeath, and circles where
-// a score fills one) and asks the board onePlayer(), orbfield() and
-// lockMenus(bool). What differs from board to board are two constants of the
+// a score fills one), asks the board onePlayer() and orbfield() and locks
+// its menuLock. What differs from board to board are two constants of the
 // board: drawnWidth and ostrelRules. A board with more to do once a game's
-// rows are written gives finishRound(). Lines the board hides (outside a
-// smaller board) count as drawn: nobody can draw them.
+// rows are written gives finishRound(). Lines outside a smaller board count
+// as drawn, nobody can draw them: a board with sizes says which lines are in
+// play by lineInPlay(line), from the size it holds.
 //
 // Owner values are the Player values: 1 Red and 2 Blue, 0 a free line or an
 // undrawn side (Line Thwonk's computer on the square board adds its own).
@@ -58,7 +59,7 @@ concept OstrelBoard = requires(B& b, bool on) {
   b.suddenDeath.restart(true);
   b.suddenDeath.timeleft = b.suddenDeath.timelimit;
   { b.orbfield() } -> std::convertible_to<bool>;
-  b.lockMenus(on);
+  b.menuLock.lock();
   scoreboardOf(b);
 }
 &&LineBoard<B>;
@@ -122,7 +123,11 @@ class OstrelGame : public LineGame<Board, Lines> {
   void withFigures(F&& f) {
     f(Figures{cellline, sideowner, cellscored});
   }
-  bool lineFree(int line) const { return lineowner[line] == 0 && board().lineStrokes[line].visible; }
+  bool lineFree(int line) const {
+    if constexpr (requires(const Board& b) { b.lineInPlay(line); })
+      if (!board().lineInPlay(line)) return false;
+    return lineowner[line] == 0;
+  }
   bool warnsNoGoodMoves() const { return false; }
   void beforeScoring(const std::vector<int>& completed, Player drew);
   void flashFigure(int cell);
@@ -213,7 +218,7 @@ template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::afterOstrelMove(bool zendle) {
   Board& b = board();
   zendle_ = zendle;
-  b.lockMenus(true);
+  b.menuLock.lock();
   b.suddenDeath.stop();
   this->referee();
 }

@@ -24,6 +24,7 @@
 #include "shell/keypad.h"
 #include "shell/line_game.h"
 #include "shell/line_thwonk.h"
+#include "shell/menu_lock.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -104,6 +105,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   shell::SuddenDeath suddenDeath;
   forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem, windowMenu, helpMenu, helpItem,
       helpAboutItem;
+  // A move, and the opening animation, lock the choice of game and players;
+  // the board stays open.
+  shell::MenuLock menuLock{&gamesMenu, &optionsMenu};
   // The opening animation; the spare timer is never enabled.
   forms::Ctl<forms::Timer> thickenMarksTimer, endAnimationTimer;
 

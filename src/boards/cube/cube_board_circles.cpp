@@ -101,7 +101,7 @@ void CubeBoard::claimCircle(int place) {
 void CubeBoard::openCircleMove() {
   suddenDeath.stop();
   closeScorePanel();
-  optionsMenu->enabled = gamesMenu->enabled = false;
+  menuLock.lock();
   titlePanel->visible = false;
   blankPanel->visible = false;
   titlePicture->left = 4000;

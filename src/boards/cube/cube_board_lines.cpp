@@ -50,7 +50,7 @@ void CubeBoard::playLine(int hotspot) {
   if (lineThwonk && std::none_of(lineowner.begin(), lineowner.end(), [](std::int32_t o) { return o == 0; })) return;
   for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   closeScorePanel();
-  optionsMenu->enabled = gamesMenu->enabled = false;
+  menuLock.lock();
   titlePanel->visible = false;
   if (endAnimationTimer->enabled()) return;
   superHintItem->enabled = bestHintItem->enabled = false;
@@ -139,7 +139,7 @@ void CubeBoard::showMovesLeft(int drawing) {
 }
 
 void CubeBoard::linescore() {
-  gamesMenu->enabled = optionsMenu->enabled = false;
+  menuLock.lock();
   suddenDeath.stop();
   for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   keypad.entry->text.clear();

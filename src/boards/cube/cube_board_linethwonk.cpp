@@ -240,7 +240,7 @@ void CubeBoard::beginThwonkMove(int) {
   lastMove->caption = "Last move: ";
   suddenDeath.stop();
   closeScorePanel();
-  optionsMenu->enabled = gamesMenu->enabled = false;
+  menuLock.lock();
   titlePanel->visible = false;
   superHintItem->enabled = bestHintItem->enabled = false;
   shell::showInColour(*statusLine, palette::thwonkcolour);

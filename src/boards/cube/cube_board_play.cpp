@@ -180,7 +180,7 @@ void CubeBoard::newGame() {
     squareFills[s].visible = false;
     circles[s].visible = false;
   }
-  gamesMenu->enabled = optionsMenu->enabled = true;
+  menuLock.open();
   if (circleMode())
     for (int s = 1; s <= squares; ++s) {
       squareFills[s].borderColour = colours::black;

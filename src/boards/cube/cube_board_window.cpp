@@ -481,8 +481,7 @@ void CubeBoard::onLoad() {
   circleMovesLeft->visible = true;
   viewName->caption.clear();
   suddenDeath.chooseLimit(1);
-  gamesMenu->enabled = false;
-  optionsMenu->enabled = false;
+  menuLock.lock();
   gameon = 0;
   typedmove = 0;
   typedNumber->caption = "      ";
@@ -540,8 +539,7 @@ void CubeBoard::endOpeningAnimation() {
   endAnimationTimer->setEnabled(false);
   newGameButton->enabled = true;
   statusLine->caption = "Click Games Menu or New Game";
-  gamesMenu->enabled = true;
-  optionsMenu->enabled = true;
+  menuLock.open();
 }
 
 }  // namespace cube

@@ -115,7 +115,11 @@ class LargeSquareBoard : public forms::Form,
   void playTypedMove();
   // Once a game's rows are written: the keypad makes way for New game.
   void finishRound();
-  void lockMenus(bool locked);
+
+  // Lines and cells outside the chosen size are never free, chosen or
+  // counted.
+  bool lineInPlay(int line) const { return lineInSize(line, boardsize); }
+  bool circleInPlay(int cell) const { return cellInSize(cell, boardsize); }
 
   // The lines a claim of `cell` draws in the game chosen, on the sub-level
   // in force.

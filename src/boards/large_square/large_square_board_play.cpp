@@ -114,13 +114,6 @@ void LargeSquareBoard::hideSizeButtons() {
   for (int size = smallestSize; size <= largestSize; ++size) sizeButtons[size].visible = false;
 }
 
-// From the first move to New game the game, its size and the board's
-// other choices stay as they are.
-void LargeSquareBoard::lockMenus(bool locked) {
-  GameMenus::lockMenus(locked);
-  if (locked) hideSizeButtons();
-}
-
 // ---- New game -------------------------------------------------------------------------
 
 void LargeSquareBoard::newGame() {
@@ -129,7 +122,7 @@ void LargeSquareBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   if (showKeypadItem->checked) keypad.readyPanelForNewGame(*this);
   keypad.enterButton->isDefault = true;
-  lockMenus(false);
+  menuLock.open();
   suddenDeath.cover->width = suddenDeath.strip->width;
   for (int size = smallestSize; size <= largestSize; ++size) sizeButtons[size].visible = true;
   suddenDeath.stop();
@@ -155,7 +148,9 @@ void LargeSquareBoard::newGame() {
   blueTurnMarker->visible = !(redOpens && gamemode == Ostrel);
   redTurnMarker->visible = redOpens && gamemode == Ostrel;
   if (!redOpens) return;
-  // Red opens: the board goes on as if Blue had just moved.
+  // Red opens: the board goes on as if Blue had just moved, its sizes put
+  // away as by any first move.
+  hideSizeButtons();
   if (gamemode == Ostrel) {
     turn = shell::Player::Red;
     afterOstrelMove();

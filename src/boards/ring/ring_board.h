@@ -106,6 +106,12 @@ class RingBoard : public forms::Form,
   // of the claim that last painted its line. Line Thwonk leaves them 0.
   forms::Table<forms::Table<int, 4>, squares> sideowner{};
   forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
+  // Line Thwonk: the lines the Thwonk move took for nobody (owner 0, drawn
+  // black, never free again), and the squares that counted for a player at
+  // an earlier recount and count for nobody now, whose markers go at the
+  // next move.
+  forms::Table<int, lines> nobodysline{};
+  forms::Table<int, squares> heldsquare{}, lostsquare{};
   forms::Table<int, squares> cellscored{};
   forms::Table<forms::Colour, 4> flashsaved{};  // the colours a square's sides return to after a flash
 
@@ -163,8 +169,9 @@ class RingBoard : public forms::Form,
   void showThwonkMovesLeft(int left);
   void beginThwonkMove(int line);  // the bonus game's last line, played for nobody
   void endLineThwonk(shell::Counts held);
-  // Neither owned nor blackened by the Thwonk move.
+  // Neither owned nor taken by the Thwonk move.
   bool freeLine(int line) const;
+  void hideLostThwonkSquares();
   int freeLineCount() const;
 
   // ---- the square painters: every copy of a square's sides but copy 0 of a link ----
@@ -190,7 +197,6 @@ class RingBoard : public forms::Form,
   bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
   bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
   bool classicGame() const { return gamemode == ThwonkClassic || gamemode == SuperClassic; }
-  void lockMenus(bool locked);
   static int lineOfArea(int area) { return area > 100 ? area / 10 : area; }
 
  protected:

@@ -76,7 +76,7 @@ void RingBoard::playLine(int area) {
     playLineThwonk(line);
     return;
   }
-  lockMenus(true);
+  menuLock.lock();
   if (gamemode != Ostrel) return;
   bestHintItem->enabled = false;
   superHintItem->enabled = false;

@@ -27,7 +27,7 @@ constexpr int replyPauseMs = 2000;  // before the computer's reply, and before t
 constexpr int wonWidth = 8;
 }  // namespace
 
-bool RingBoard::freeLine(int line) const { return lineowner[line] == 0 && lineStrokes[10 * line].borderWidth == 1; }
+bool RingBoard::freeLine(int line) const { return lineowner[line] == 0 && nobodysline[line] == 0; }
 
 int RingBoard::freeLineCount() const {
   int count = 0;
@@ -36,13 +36,15 @@ int RingBoard::freeLineCount() const {
 }
 
 void RingBoard::playLineThwonk(int line) {
-  lockMenus(true);
-  // A box lost at the last move goes now.
-  for (int square = 1; square <= squares; ++square) {
-    Shape& marker = boxMarkers[square];
-    if (marker.borderWidth == wonWidth && marker.borderColour == colours::black) marker.visible = false;
-  }
+  menuLock.lock();
+  hideLostThwonkSquares();
   shell::playLineThwonk(*this, line);
+}
+
+// A square lost at the last move loses its marker now.
+void RingBoard::hideLostThwonkSquares() {
+  for (int square = 1; square <= squares; ++square)
+    if (lostsquare[square] != 0) boxMarkers[square].visible = false;
 }
 
 // ---- Line Thwonk's hooks (shell/line_thwonk.h) --------------------------------------
@@ -63,6 +65,7 @@ void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
   if (mover == shell::ThwonkMover::Nobody) {
     for (int taken : group) {
       lineowner[taken] = 0;
+      nobodysline[taken] = 1;
       setSideOwners(taken, 0);
       drawLine(taken, palette::thwonkcolour);
     }
@@ -101,7 +104,11 @@ shell::Counts RingBoard::recountLineThwonk() {
       [this](int square, Colour holder) {
         Shape& marker = boxMarkers[square];
         marker.borderColour = colours::black;
-        if (holder != 0) shell::showSettled(marker, wonWidth, holder);
+        if (holder != 0) {
+          shell::showSettled(marker, wonWidth, holder);
+          heldsquare[square] = 1;
+        }
+        lostsquare[square] = heldsquare[square] != 0 && holder == 0;
       })};
   claimCounts.show(*blueScore, *redScore);
   return claimCounts;
@@ -113,11 +120,11 @@ void RingBoard::showThwonkMovesLeft(int left) {
 }
 
 void RingBoard::beginThwonkMove(int line) {
-  lockMenus(true);
+  menuLock.lock();
   bestHintItem->enabled = false;
   superHintItem->enabled = false;
   gridTip->visible = false;
-  hideLostBoxes();
+  hideLostThwonkSquares();
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   shell::showInColour(*statusLine, palette::thwonkcolour);
   playerToMove.reset();

@@ -99,12 +99,6 @@ void RingBoard::choosePlayers(int) {
   if (onePlayer() && !lineGame() && gameover == 0) showStatus(shell::Player::Blue, "Click a circle to begin playing");
 }
 
-void RingBoard::lockMenus(bool locked) {
-  optionsMenu->enabled = !locked;
-  gamesMenu->enabled = !locked;
-  otherGames.menu->enabled = !locked;
-}
-
 // The ring's line game names Red in the same red as Red's lines, and the
 // Thwonk move nobody.
 Colour RingBoard::moverColour() const {
@@ -135,7 +129,7 @@ void RingBoard::newGame() {
   redOpening_ = false;
   hintsList->clear();
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  lockMenus(false);
+  menuLock.open();
   if (showKeypadItem->checked) {
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
@@ -161,7 +155,7 @@ void RingBoard::clearBoard() {
   movesleft = 80;
   resetPoints();
   claimCounts = {};
-  forms::clearTables(lineowner, sideowner, cellscored, celltaken);
+  forms::clearTables(lineowner, sideowner, cellscored, celltaken, nobodysline, heldsquare, lostsquare);
   for (int square = 1; square <= squares; ++square) {
     boxMarkers[square].borderWidth = 1;
     boxMarkers[square].borderColour = colours::black;

@@ -23,7 +23,7 @@ constexpr int computerPauseMs = 2000;  // before the computer's square shows, an
 void RingBoard::claimCircle(int square) {
   gridTip->visible = false;
   if (lineThwonkGame()) return;
-  lockMenus(true);
+  menuLock.lock();
   if (celltaken[square] > 0 || gameover == 1) {
     runtime().msgBox("Invalid move!");
     return;

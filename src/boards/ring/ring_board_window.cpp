@@ -429,7 +429,7 @@ void RingBoard::onLoad() {
   movesleft = 80;
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a move, hold the board busy or end it.
-  forms::clearTables(lineowner, sideowner, celltaken, cellscored);
+  forms::clearTables(lineowner, sideowner, celltaken, cellscored, nobodysline, heldsquare, lostsquare);
   busy = 0;
   gameover = 0;
   redOpening_ = false;

@@ -55,7 +55,7 @@ void SquareBoard::passThwonkTurn(shell::ThwonkMover who) {
   if (!person || !playingLastCircle())
     showCircleTurn(claimTurn.mover != shell::Player::Blue ? shell::Player::Blue : shell::Player::Red);
   if (!person) return;
-  lockMenus(true);
+  menuLock.lock();
   suddenDeath.stop();
 }
 

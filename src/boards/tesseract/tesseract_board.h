@@ -25,6 +25,7 @@
 #include "shell/keypad.h"
 #include "shell/line_game.h"
 #include "shell/line_thwonk.h"
+#include "shell/menu_lock.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -103,6 +104,11 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   shell::SuddenDeath suddenDeath;
   forms::Ctl<forms::MenuItem> gridMenu, fatnessItem, accurateViewItem, cumulativeScoreItem, showGridItem;
   forms::Ctl<forms::MenuItem> keypadMenu, showKeypadItem, helpMenu, helpItem, helpAboutItem;
+  // Any move locks the choice of game and players; the board, its level and
+  // the accurate view stay open until a line reaches the referee.
+  static constexpr auto judged = shell::MenuLock::Step::LineJudged;
+  shell::MenuLock menuLock{
+      &gamesMenu, &optionsMenu, {&otherGames.menu, judged}, {&subLevelsMenu, judged}, {&accurateViewItem, judged}};
 
   // ---- members ----
   int gamemode = Ostrel;
@@ -263,7 +269,6 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void computerClaim();
   int computerSquare() const;
   void passTurnTo(bool blue);
-  void lockMenus();
   shell::Scoreboard scoreboard();
   void openScorePanel();
   void recordEdge(int edge, int owner);

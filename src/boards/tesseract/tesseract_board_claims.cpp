@@ -18,7 +18,7 @@ using namespace forms;
 namespace palette = shell::palette;
 
 void TesseractBoard::claimCircle(int place) {
-  lockMenus();
+  menuLock.lock();
   if (busy == 1 || !claimGame()) return;
   if (circles[place].borderWidth == thickRing || claimGameOver()) {
     runtime().msgBox("Invalid move!");

@@ -54,7 +54,7 @@ int TesseractBoard::playableEdges() const {
 void TesseractBoard::playTarget(int target) {
   const int position = targetedge(target);
   if (position == 0) {
-    lockMenus();
+    menuLock.lock();
     return;
   }
   playEdgeMove(position, false);
@@ -81,7 +81,7 @@ void TesseractBoard::takeEdge(int edge, int position, forms::Colour colour, int 
 }
 
 void TesseractBoard::playEdgeMove(int position, bool byNumber) {
-  lockMenus();
+  menuLock.lock();
   if (busy == 1 || claimGame()) return;
   showEveryCube();
   if (!inPlay(position)) return;
@@ -134,7 +134,7 @@ void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
   // No clock runs while a move is made.
   if (mover == shell::ThwonkMover::Player) suddenDeath.stop();
   if (mover == shell::ThwonkMover::Computer) {
-    lockMenus();
+    menuLock.lock();
     showEveryCube();
     thwonkByNumber_ = true;
   }
@@ -207,7 +207,7 @@ void TesseractBoard::endLineGame(shell::Counts finished) {
 void TesseractBoard::openLineGameForRed() {
   if (gamemode == LineThwonk) {
     if (!onePlayer()) return;
-    lockMenus();
+    menuLock.lock();
     std::vector<int> places;
     for (int position = 1; position <= edges; ++position)
       if (inPlay(position)) places.push_back(position);
@@ -242,8 +242,7 @@ void TesseractBoard::flashPositions(const std::vector<int>& positions, int squar
 
 void TesseractBoard::checkwins() {
   suddenDeath.stop();
-  lockMenus();
-  otherGames.menu->enabled = subLevelsMenu->enabled = accurateViewItem->enabled = false;
+  menuLock.lock(judged);
   if (!cheatItem->checked) quecheat();
   referee();
 }

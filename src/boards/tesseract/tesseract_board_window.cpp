@@ -587,8 +587,6 @@ void TesseractBoard::choosePlayers(int index) {
   playerItems[1].checked = index == 1;
 }
 
-void TesseractBoard::lockMenus() { gamesMenu->enabled = optionsMenu->enabled = false; }
-
 void TesseractBoard::passTurnTo(bool blue) {
   turn = blue ? shell::Player::Blue : shell::Player::Red;
   claimTurn.show(*this, turn);
@@ -599,8 +597,7 @@ void TesseractBoard::passTurnTo(bool blue) {
 void TesseractBoard::newGame() {
   suddenDeath.stop();
   busy = 0;
-  gamesMenu->enabled = optionsMenu->enabled = true;
-  otherGames.menu->enabled = subLevelsMenu->enabled = accurateViewItem->enabled = true;
+  menuLock.open();
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   forms::clearTables(celltaken, linestate, lineowner, sideowner, sidecolour, cellscored, cubescored, cubeedgeowner);
   lastMove->caption = "Last move: ";
@@ -645,7 +642,7 @@ void TesseractBoard::newGame() {
   }
   if (claimGame()) {
     // Red's opening claim is the window's own, with two players too.
-    lockMenus();
+    menuLock.lock();
     const int square = randomPick(runtime().rnd(), squares);
     lastMove->caption = "Last move: " + numText(square);
     claimSquareFor(square, palette::redcolour, computerOverlayWidth);
@@ -815,7 +812,7 @@ void TesseractBoard::toggleKeypad() {
 // A typed number names what the board shows: a square's number in the
 // claim games, a move number in the line games.
 void TesseractBoard::playTypedMove() {
-  lockMenus();
+  menuLock.lock();
   if (busy == 1) return;
   const auto typed = keypad.take();
   if (!typed) return;

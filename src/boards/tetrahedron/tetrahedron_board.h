@@ -25,6 +25,7 @@
 #include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
+#include "shell/menu_lock.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -109,6 +110,13 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   forms::Array<forms::MenuItem> playerItems;  // 0 "&1 player", 1 "&2 player"
   forms::Ctl<forms::MenuItem> hideMovesItem;
   forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem, helpMenu, helpItem, helpAboutItem;
+  // Red named to open locks the board's size; any move the game and the
+  // players too; the board itself stays open until a line is judged.
+  using LockStep = shell::MenuLock::Step;
+  shell::MenuLock menuLock{
+      {&subLevelsMenu, LockStep::RedNamed}, &gamesMenu, &optionsMenu, {&otherGames.menu, LockStep::LineJudged}};
+  // The opening animation holds the set-up, the grid and the Game menu.
+  shell::MenuLock openingLock{&subLevelsMenu, &gamesMenu, &optionsMenu, &showKeypadItem, &showGridItem, &gameMenu};
 
   // ---- members ----
   int gamemode = ThwonkClassicEasy;
@@ -200,7 +208,6 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   void designStatus();
   void designPanels();
   void designMenus();
-  void lockSetUp();
   void showViewButtons();
   void numberLines();
   void hideDrawnLineNumbers();

@@ -49,8 +49,6 @@ constexpr int computerLineMs = 1000;  // before each of the computer's lines, an
 
 }  // namespace
 
-void TetrahedronBoard::lockSetUp() { subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = false; }
-
 // ---- the claim ------------------------------------------------------------------
 
 void TetrahedronBoard::claimCircle(int place) {
@@ -60,7 +58,7 @@ void TetrahedronBoard::claimCircle(int place) {
     setFocus(*keypad.entry);
   }
   // Even a refused claim ends the choice of game and players.
-  lockSetUp();
+  menuLock.lock();
   const int cell = viewcellOf(view, place);
   if (celltaken[cell] != 0) {
     runtime().msgBox("Invalid move!");
@@ -292,7 +290,7 @@ void TetrahedronBoard::playLineNumber(int place) {
 }
 
 void TetrahedronBoard::playLineAt(int place) {
-  lockSetUp();
+  menuLock.lock();
   const shell::Player drew = passTurn();
   const int line = viewnumberOf(view, place);
   if (lineowner[line] != 0) {
@@ -321,7 +319,7 @@ void TetrahedronBoard::refuseLine() {
 }
 
 void TetrahedronBoard::linescore() {
-  otherGames.menu->enabled = gamesMenu->enabled = optionsMenu->enabled = false;
+  menuLock.lock(LockStep::LineJudged);
   referee();
 }
 

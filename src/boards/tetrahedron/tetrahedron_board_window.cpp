@@ -347,10 +347,8 @@ void TetrahedronBoard::onLoad() {
   points = {};
   thwonkcell = 0;
   forms::clearTables(celltaken, drawncolour, lineowner, cellscored, sideowner, sidecolour);
-  subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = false;
+  openingLock.lock();
   newGameButton->enabled = false;
-  showKeypadItem->enabled = showGridItem->enabled = false;
-  gameMenu->enabled = false;
   // Nobody can move until the opening's New game names the opener.
   claimTurn.mark(*this, shell::Player::None);
 }
@@ -371,10 +369,8 @@ void TetrahedronBoard::showNextOpeningStep() {
     statusLine->caption = "Click Games Menu or New Game";
     viewName->visible = true;
     viewButtons[0].visible = viewButtons[1].visible = true;
-    subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = true;
+    openingLock.open();
     newGameButton->enabled = true;
-    showKeypadItem->enabled = showGridItem->enabled = true;
-    gameMenu->enabled = true;
     newGame();
     return;
   }
@@ -485,7 +481,7 @@ void TetrahedronBoard::newGame() {
   drawncolour.fill(0);
   shell::checkPlayers(playerItems, playerItems[1].checked ? 1 : 0);
   gameItems[gamemode].checked = true;
-  subLevelsMenu->enabled = gamesMenu->enabled = optionsMenu->enabled = otherGames.menu->enabled = true;
+  menuLock.open();
   forms::clearTables(lineowner, sideowner, sidecolour, cellscored, celltaken);
   resetPoints();
   claimCounts = {};  // both counts read 0 again: no claim of the last game counts
@@ -525,7 +521,7 @@ void TetrahedronBoard::newGame() {
     return;
   }
   turn = shell::Player::Red;
-  subLevelsMenu->enabled = false;
+  menuLock.lock(LockStep::RedNamed);
   if (lineGame()) {
     claimTurn.mark(*this, shell::Player::Red);
     if (onePlayer()) linescore();

@@ -120,8 +120,10 @@ class TriangleBoard : public forms::Form,
   // Ostrel and Zendle: the line games the board plays (Line Thwonk is hidden
   // and takes no line).
   bool ostrelOrZendle() const { return gamemode == Ostrel || gamemode == Zendle; }
-  // Triangles outside the chosen size are never free, chosen or counted.
-  bool circleInPlay(int cell) const { return circles[cell].visible; }
+  // Lines and triangles outside the chosen size are never free, chosen or
+  // counted.
+  bool lineInPlay(int line) const { return lineInSize(line, checkedSize()); }
+  bool circleInPlay(int cell) const { return cellInSize(cell, checkedSize()); }
   int checkedSize() const;
 
  protected:

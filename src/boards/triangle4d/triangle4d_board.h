@@ -27,6 +27,7 @@
 #include "shell/claim_games.h"
 #include "shell/keypad.h"
 #include "shell/line_game.h"
+#include "shell/menu_lock.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -93,6 +94,8 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   shell::SuddenDeath suddenDeath;
   forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem;
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
+  // A game under way locks the choice of board, game and players.
+  shell::MenuLock menuLock{&optionsMenu, &gamesMenu, &otherGames.menu};
 
   // ---- members ----
   int gamemode = Ostrel;
@@ -176,7 +179,6 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void designStatus();
   void designControls();
   void designMenus();
-  void lockMenus();
   void showMovesLeft();
   void passLineTurn();
   void playClaim(int cell);

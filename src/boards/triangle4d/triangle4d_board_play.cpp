@@ -21,12 +21,6 @@ int randomChoice(Runtime& runtime, int count) { return std::clamp(randomPick(run
 
 }  // namespace
 
-void Triangle4dBoard::lockMenus() {
-  optionsMenu->enabled = false;
-  gamesMenu->enabled = false;
-  otherGames.menu->enabled = false;
-}
-
 void Triangle4dBoard::showMovesLeft() { shell::showMovesLeft(*movesLeft, movesleft, movesLeftWords); }
 
 // ---- the line move ------------------------------------------------------------------
@@ -38,7 +32,7 @@ void Triangle4dBoard::playLine(int clickArea) {
   if (busy == 1) return;
   bestHintItem->enabled = false;
   superHintItem->enabled = false;
-  lockMenus();
+  menuLock.lock();
   if (thwonkGame()) return;
   const int line = lineOfClickArea(clickArea);
   if (linestate[line] > 0) {
@@ -187,7 +181,7 @@ void Triangle4dBoard::endGame(shell::Counts finished) {
 
 void Triangle4dBoard::claimCircle(int cell) {
   levelNote->visible = false;
-  lockMenus();
+  menuLock.lock();
   Shape& circle = circles[cell];
   if (circle.borderWidth == takenCircle) {
     runtime().msgBox("Invalid move!");
@@ -354,9 +348,7 @@ void Triangle4dBoard::newGame() {
     // and a game cut short never reaches a recount that would restyle them.
     shell::readableOn(circleClickAreas[cell], circles[cell], palette::boardGrey);
   }
-  optionsMenu->enabled = true;
-  gamesMenu->enabled = true;
-  otherGames.menu->enabled = true;
+  menuLock.open();
   bestHintItem->enabled = true;
   superHintItem->enabled = true;
   if (showKeypadItem->checked) {

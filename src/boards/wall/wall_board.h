@@ -24,6 +24,7 @@
 #include "forms/table.h"
 #include "shell/claim_games.h"
 #include "shell/keypad.h"
+#include "shell/menu_lock.h"
 #include "shell/network_panel.h"
 #include "shell/other_games.h"
 #include "shell/results.h"
@@ -81,6 +82,9 @@ class WallBoard : public forms::Form {
   forms::Array<forms::MenuItem> playerItems;  // 0 "&1 Player", 1 "&2 Player"
   forms::Ctl<forms::MenuItem> movesLeftItem, hideMovesItem;
   forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem, helpMenu, helpItem, helpAboutItem;
+  // A claim locks the choice of wall and game; the players and the board
+  // stay open.
+  shell::MenuLock menuLock{&subLevelsMenu, &gamesMenu};
 
   // ---- members ----
   forms::Table<std::int32_t, boxes> celltaken{};
@@ -121,7 +125,6 @@ class WallBoard : public forms::Form {
   void designScorePanel();
   void designMenus();
   void claim(int box, bool computerReplies);
-  void lockSetUp();
   void showColouredRings();
   void claimbox(int box);
   void paintSides(int box, forms::Colour colour);

@@ -38,7 +38,8 @@ void WallBoard::claimCircle(int box) { claim(box, onePlayer()); }
 
 // Even a refused claim locks the set-up and marks the box's ring.
 void WallBoard::claim(int box, bool againstComputer) {
-  lockSetUp();
+  menuLock.lock();
+  for (int size = 1; size <= wallSizes; ++size) wallSizeLabels[size].visible = false;
   circles[box].borderWidth = drawnWidth;
   circleClickAreas[box].caption.clear();
   for (int line : cellline[box]) lineStrokes[line].visible = true;
@@ -55,11 +56,6 @@ void WallBoard::claim(int box, bool againstComputer) {
   if (!againstComputer) claimTurn.pass(*this);
   if (!settle()) return;
   if (againstComputer) computerReply();
-}
-
-void WallBoard::lockSetUp() {
-  subLevelsMenu->enabled = gamesMenu->enabled = false;
-  for (int size = 1; size <= wallSizes; ++size) wallSizeLabels[size].visible = false;
 }
 
 void WallBoard::showColouredRings() {

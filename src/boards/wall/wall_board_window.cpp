@@ -300,7 +300,7 @@ void WallBoard::newGame() {
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
   }
-  subLevelsMenu->enabled = gamesMenu->enabled = true;
+  menuLock.open();
   for (int size = 1; size <= wallSizes; ++size)
     if (wallItems[size].checked) chooseWall(size);
   for (int box = 1; box <= boxes; ++box) {

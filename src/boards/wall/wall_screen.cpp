@@ -18,10 +18,14 @@ std::vector<std::string> WallBoard::screenFaults() const {
   const auto rings = shell::coloursShown(1, boxes, ring, palette::bluecolour, palette::redcolour);
   faults.marks("Rings", rings, claimCounts);
   int free = 0;
-  for (int box = 1; box <= boxes; ++box) free += inWall(box) && celltaken[box] == 0;
+  bool claimed = false;
+  for (int box = 1; box <= boxes; ++box) {
+    free += inWall(box) && celltaken[box] == 0;
+    claimed = claimed || celltaken[box] != 0;
+  }
   // New game writes the bare number, a claim the number and " moves left".
-  const std::string bare = shell::movesLeftText(free, shell::underHeadingWords);
-  faults.reads("The moves left", *movesLeft, movesLeft->caption == bare ? bare : shell::movesLeftText(free));
+  faults.reads("The moves left", *movesLeft,
+               claimed ? shell::movesLeftText(free) : shell::movesLeftText(free, shell::underHeadingWords));
   // The claim under way is claimTurn's, the computer's included, and its box showing yellow is still its move;
   // with no box free nobody is to move.
   faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
