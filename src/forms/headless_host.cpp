@@ -61,8 +61,9 @@ std::optional<Colour> HeadlessHost::paintedPixel(const Form& form, const Control
 }
 
 Host::PixelReader HeadlessHost::paintedPixels(const Form& form, const Control* within) {
-  auto covers = std::make_shared<const ModelCovers>(*runtime_, form, within);
-  return [covers](int x, int y) { return covers->at(x, y); };
+  if (!lastCovers_ || lastCovers_.use_count() > 1) lastCovers_ = std::make_shared<ModelCovers>();
+  lastCovers_->build(*runtime_, form, within);
+  return [covers = std::shared_ptr<const ModelCovers>(lastCovers_)](int x, int y) { return covers->at(x, y); };
 }
 
 void HeadlessHost::pause(int ms, PauseMode mode) {
@@ -177,8 +178,11 @@ std::optional<Colour> controlPixel(const Runtime& runtime, const Control& c, int
 
 }  // namespace
 
-ModelCovers::ModelCovers(const Runtime& runtime, const Form& form, const Control* within)
-    : runtime_(runtime), originX_(within ? within->absLeft() : 0), originY_(within ? within->absTop() : 0) {
+void ModelCovers::build(const Runtime& runtime, const Form& form, const Control* within) {
+  runtime_ = &runtime;
+  originX_ = within ? within->absLeft() : 0;
+  originY_ = within ? within->absTop() : 0;
+  covers_.clear();
   const auto& all = form.controls();
   for (const bool windowed : {true, false}) {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -215,7 +219,7 @@ std::optional<Colour> ModelCovers::at(int x, int y) const {
       continue;
     if (cover.inside)
       if (auto inner = cover.inside->at(ax - cover.left, ay - cover.top)) return inner;
-    if (auto colour = controlPixel(runtime_, *cover.control, ax, ay)) return colour;
+    if (auto colour = controlPixel(*runtime_, *cover.control, ax, ay)) return colour;
   }
   return std::nullopt;
 }
