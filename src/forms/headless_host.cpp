@@ -188,7 +188,7 @@ void ModelCovers::build(const Runtime& runtime, const Form& form, const Control*
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
       const Control& c = **it;
       if (c.container() != within || c.windowed() != windowed || !c.visible) continue;
-      Cover cover{&c, 0, 0, 0, 0, nullptr};
+      Cover cover{&c, c.kind() == ControlKind::Line, 0, 0, 0, 0, nullptr};
       int cx, cy, cw, ch;
       runtime.bounds(c, cx, cy, cw, ch);
       // A line reaches past its end points by its half width.
@@ -213,9 +213,8 @@ std::optional<Colour> ModelCovers::at(int x, int y) const {
   for (const Cover& cover : covers_) {
     // Lines answer on their whole reach; every other control only inside
     // its box, and a container's children only inside the container.
-    const bool line = cover.control->kind() == ControlKind::Line;
-    if (ax < cover.left || ay < cover.top || (line ? ax > cover.right : ax >= cover.right) ||
-        (line ? ay > cover.bottom : ay >= cover.bottom))
+    if (ax < cover.left || ay < cover.top || (cover.line ? ax > cover.right : ax >= cover.right) ||
+        (cover.line ? ay > cover.bottom : ay >= cover.bottom))
       continue;
     if (cover.inside)
       if (auto inner = cover.inside->at(ax - cover.left, ay - cover.top)) return inner;

@@ -139,6 +139,7 @@ class ModelCovers {
  private:
   struct Cover {
     const Control* control;
+    bool line;                     // a line answers on its whole reach
     int left, top, right, bottom;  // client twips
     std::unique_ptr<const ModelCovers> inside;
   };
