@@ -31,15 +31,18 @@ void HeadlessHost::failOpenedDocuments() {
 double HeadlessHost::random() {
   ++randomDraws_;
   if (!scripted_.empty()) {
-    const double r = scripted_.front();
-    scripted_.pop_front();
+    const double r = scripted_.front().value;
+    if (--scripted_.front().count == 0) scripted_.pop_front();
     return r;
   }
   return classic_.next();
 }
 
 void HeadlessHost::scriptRandom(std::vector<double> values) {
-  for (double v : values) scripted_.push_back(v);
+  for (double v : values) {
+    if (scripted_.empty() || scripted_.back().value != v) scripted_.push_back({v, 0});
+    ++scripted_.back().count;
+  }
 }
 
 bool HeadlessHost::fileExists(const std::string& path) {

@@ -106,7 +106,13 @@ class HeadlessHost : public Host {
   int framePacing_ = 1;
   std::int64_t lastTick_ = -1000000;
   std::multimap<std::int64_t, std::function<void()>> scheduled_;
-  std::deque<double> scripted_;
+  // The scripted draws, each run of one value kept once: a table of tests
+  // scripts hundreds of thousands of equal draws for every board it opens.
+  struct ScriptedRun {
+    double value;
+    std::size_t count;
+  };
+  std::deque<ScriptedRun> scripted_;
   ClassicRandom classic_;
   int randomDraws_ = 0;
   std::vector<MessageRecord> messages_;
