@@ -311,11 +311,11 @@ void BoardChecks<wall::WallBoard>::betweenEvents(const wall::WallBoard& board) {
   }
   int blue = 0, red = 0, settled = 0;
   for (int box = 1; box <= wall::boxes; ++box) {
-    std::vector<Colour> sides;
-    for (int line : board.cellline[box]) sides.push_back(board.lineStrokes[line].borderColour);
-    const bool oneColour = std::all_of(sides.begin(), sides.end(), [&](Colour c) { return c == sides[0]; });
-    blue += oneColour && sides[0] == 0xFF0000;
-    red += oneColour && sides[0] == 0x0000FF;
+    const Colour first = board.lineStrokes[board.cellline[box][1]].borderColour;
+    bool oneColour = true;
+    for (int line : board.cellline[box]) oneColour = oneColour && board.lineStrokes[line].borderColour == first;
+    blue += oneColour && first == 0xFF0000;
+    red += oneColour && first == 0x0000FF;
     settled += board.celltaken[box] > 1;
     if (!wall::boxInWall(size, box)) {
       ASSERT_EQ(board.celltaken[box], 0) << box;

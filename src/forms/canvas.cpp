@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace forms {
@@ -17,10 +18,26 @@ Colour fromArgb(std::uint32_t argb) {
              static_cast<int>(argb & 0xFF));
 }
 
+namespace {
+
+// One pixel, then copies of what is filled, each twice as long: a window's
+// canvas is made at every opening, and a copy is checked once under the
+// sanitizers where a pixel at a time is checked pixel by pixel.
+void fillPixels(std::vector<std::uint32_t>& pixels, std::uint32_t argb) {
+  if (pixels.empty()) return;
+  pixels[0] = argb;
+  for (std::size_t done = 1; done < pixels.size(); done *= 2)
+    std::memcpy(pixels.data() + done, pixels.data(), std::min(done, pixels.size() - done) * sizeof(std::uint32_t));
+}
+
+}  // namespace
+
 Canvas::Canvas(int width, int height, Colour fill)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), toArgb(fill)) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+  fillPixels(pixels_, toArgb(fill));
+}
 
 Canvas Canvas::fromArgb(int width, int height, std::vector<std::uint32_t> argb) {
   Canvas canvas;
@@ -43,7 +60,7 @@ void Canvas::setPixel(int x, int y, Colour c) {
 }
 
 void Canvas::fill(Colour c) {
-  std::fill(pixels_.begin(), pixels_.end(), toArgb(c));
+  fillPixels(pixels_, toArgb(c));
   wholeDirty_ = true;
 }
 

@@ -4,7 +4,7 @@
 // not have, is a programming error and throws.
 #pragma once
 
-#include <map>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,37 +39,64 @@ class Ctl {
 };
 
 // A sparse control array: indices such as 10, 20 .. 360, or 0-3 and 10-13.
+// The slots from the lowest index to the highest are kept in one vector,
+// empty where the array has no item: boards reach their strokes by index
+// thousands of times a move.
 template <typename T>
 class Array {
  public:
   T& operator[](int index) const {
-    auto it = items_.find(index);
-    if (it == items_.end())
-      throw MissingControl(name_ + "(" + std::to_string(index) + ") does not exist");
-    return *it->second;
+    T* item = find(index);
+    if (!item) throw MissingControl(name_ + "(" + std::to_string(index) + ") does not exist");
+    return *item;
   }
-  bool contains(int index) const { return items_.count(index) != 0; }
-  std::size_t size() const { return items_.size(); }
-  bool empty() const { return items_.empty(); }
+  bool contains(int index) const { return find(index) != nullptr; }
+  std::size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
   std::vector<int> indices() const {
     std::vector<int> out;
-    out.reserve(items_.size());
-    for (const auto& [index, item] : items_) out.push_back(index);
+    out.reserve(count_);
+    forEachSlot([&](int index, T&) { out.push_back(index); });
     return out;
   }
   template <typename Fn>
   void forEach(Fn&& fn) const {
-    for (const auto& [index, item] : items_) fn(index, *item);
+    forEachSlot([&](int index, T& item) { fn(index, item); });
   }
 
   void bind(int index, T* item, const std::string& name) {
     name_ = name;
-    items_[index] = item;
+    if (slots_.empty()) {
+      first_ = index;
+    } else if (index < first_) {
+      slots_.insert(slots_.begin(), static_cast<std::size_t>(first_ - index), nullptr);
+      first_ = index;
+    }
+    const auto slot = static_cast<std::size_t>(index - first_);
+    if (slot >= slots_.size()) slots_.resize(slot + 1, nullptr);
+    count_ += slots_[slot] == nullptr;
+    slots_[slot] = item;
   }
-  void reset() { items_.clear(); }
+  void reset() {
+    slots_.clear();
+    count_ = 0;
+  }
 
  private:
-  std::map<int, T*> items_;
+  T* find(int index) const {
+    if (index < first_) return nullptr;
+    const auto slot = static_cast<std::size_t>(index - first_);
+    return slot < slots_.size() ? slots_[slot] : nullptr;
+  }
+  template <typename Fn>
+  void forEachSlot(Fn&& fn) const {
+    for (std::size_t slot = 0; slot < slots_.size(); ++slot)
+      if (slots_[slot]) fn(first_ + static_cast<int>(slot), *slots_[slot]);
+  }
+
+  std::vector<T*> slots_;  // slot i holds index first_ + i
+  int first_ = 0;
+  std::size_t count_ = 0;
   std::string name_;
 };
 

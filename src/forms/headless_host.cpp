@@ -31,15 +31,18 @@ void HeadlessHost::failOpenedDocuments() {
 double HeadlessHost::random() {
   ++randomDraws_;
   if (!scripted_.empty()) {
-    const double r = scripted_.front();
-    scripted_.pop_front();
+    const double r = scripted_.front().value;
+    if (--scripted_.front().count == 0) scripted_.pop_front();
     return r;
   }
   return classic_.next();
 }
 
 void HeadlessHost::scriptRandom(std::vector<double> values) {
-  for (double v : values) scripted_.push_back(v);
+  for (double v : values) {
+    if (scripted_.empty() || scripted_.back().value != v) scripted_.push_back({v, 0});
+    ++scripted_.back().count;
+  }
 }
 
 bool HeadlessHost::fileExists(const std::string& path) {
@@ -61,8 +64,9 @@ std::optional<Colour> HeadlessHost::paintedPixel(const Form& form, const Control
 }
 
 Host::PixelReader HeadlessHost::paintedPixels(const Form& form, const Control* within) {
-  auto covers = std::make_shared<const ModelCovers>(*runtime_, form, within);
-  return [covers](int x, int y) { return covers->at(x, y); };
+  if (!lastCovers_ || lastCovers_.use_count() > 1) lastCovers_ = std::make_shared<ModelCovers>();
+  lastCovers_->build(*runtime_, form, within);
+  return [covers = std::shared_ptr<const ModelCovers>(lastCovers_)](int x, int y) { return covers->at(x, y); };
 }
 
 void HeadlessHost::pause(int ms, PauseMode mode) {
@@ -177,14 +181,17 @@ std::optional<Colour> controlPixel(const Runtime& runtime, const Control& c, int
 
 }  // namespace
 
-ModelCovers::ModelCovers(const Runtime& runtime, const Form& form, const Control* within)
-    : runtime_(runtime), originX_(within ? within->absLeft() : 0), originY_(within ? within->absTop() : 0) {
+void ModelCovers::build(const Runtime& runtime, const Form& form, const Control* within) {
+  runtime_ = &runtime;
+  originX_ = within ? within->absLeft() : 0;
+  originY_ = within ? within->absTop() : 0;
+  covers_.clear();
   const auto& all = form.controls();
   for (const bool windowed : {true, false}) {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
       const Control& c = **it;
       if (c.container() != within || c.windowed() != windowed || !c.visible) continue;
-      Cover cover{&c, 0, 0, 0, 0, nullptr};
+      Cover cover{&c, c.kind() == ControlKind::Line, 0, 0, 0, 0, nullptr};
       int cx, cy, cw, ch;
       runtime.bounds(c, cx, cy, cw, ch);
       // A line reaches past its end points by its half width.
@@ -209,13 +216,12 @@ std::optional<Colour> ModelCovers::at(int x, int y) const {
   for (const Cover& cover : covers_) {
     // Lines answer on their whole reach; every other control only inside
     // its box, and a container's children only inside the container.
-    const bool line = cover.control->kind() == ControlKind::Line;
-    if (ax < cover.left || ay < cover.top || (line ? ax > cover.right : ax >= cover.right) ||
-        (line ? ay > cover.bottom : ay >= cover.bottom))
+    if (ax < cover.left || ay < cover.top || (cover.line ? ax > cover.right : ax >= cover.right) ||
+        (cover.line ? ay > cover.bottom : ay >= cover.bottom))
       continue;
     if (cover.inside)
       if (auto inner = cover.inside->at(ax - cover.left, ay - cover.top)) return inner;
-    if (auto colour = controlPixel(runtime_, *cover.control, ax, ay)) return colour;
+    if (auto colour = controlPixel(*runtime_, *cover.control, ax, ay)) return colour;
   }
   return std::nullopt;
 }

@@ -27,6 +27,8 @@ struct PauseRecord {
   std::int64_t at = 0;
 };
 
+class ModelCovers;
+
 class HeadlessHost : public Host {
  public:
   HeadlessHost();
@@ -98,10 +100,19 @@ class HeadlessHost : public Host {
 
   Runtime* runtime_ = nullptr;
   std::int64_t clock_ = 0;
+  // The covers of the last paintedPixels(), built again in place once no
+  // reader holds them: a star field asks for a reader at every tick.
+  std::shared_ptr<ModelCovers> lastCovers_;
   int framePacing_ = 1;
   std::int64_t lastTick_ = -1000000;
   std::multimap<std::int64_t, std::function<void()>> scheduled_;
-  std::deque<double> scripted_;
+  // The scripted draws, each run of one value kept once: a table of tests
+  // scripts hundreds of thousands of equal draws for every board it opens.
+  struct ScriptedRun {
+    double value;
+    std::size_t count;
+  };
+  std::deque<ScriptedRun> scripted_;
   ClassicRandom classic_;
   int randomDraws_ = 0;
   std::vector<MessageRecord> messages_;
@@ -124,18 +135,22 @@ std::optional<Colour> modelPixel(const Runtime& runtime, const Form& form, const
 // cannot cover a point; valid while the controls stay where they are.
 class ModelCovers {
  public:
-  ModelCovers(const Runtime& runtime, const Form& form, const Control* within);
+  ModelCovers() = default;
+  ModelCovers(const Runtime& runtime, const Form& form, const Control* within) { build(runtime, form, within); }
+  // Looks the controls up afresh, keeping the memory of the last look.
+  void build(const Runtime& runtime, const Form& form, const Control* within);
   // modelPixel at (x, y), relative to the container.
   std::optional<Colour> at(int x, int y) const;
 
  private:
   struct Cover {
     const Control* control;
+    bool line;                     // a line answers on its whole reach
     int left, top, right, bottom;  // client twips
     std::unique_ptr<const ModelCovers> inside;
   };
-  const Runtime& runtime_;
-  int originX_, originY_;
+  const Runtime* runtime_ = nullptr;
+  int originX_ = 0, originY_ = 0;
   std::vector<Cover> covers_;
 };
 

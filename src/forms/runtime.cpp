@@ -147,10 +147,12 @@ namespace {
 
 // The colour at (x, y) of a form's client area or of a picture box: a
 // painted control's, else what the window drew there, else its back colour.
+int widthOf(const Form& form, const PictureBox* box) { return box ? box->width : form.clientWidth(); }
+int heightOf(const Form& form, const PictureBox* box) { return box ? box->height : form.clientHeight(); }
+
 template <typename Painted>
-std::optional<Colour> pointOn(const Form& form, const PictureBox* box, int x, int y, const Painted& painted) {
-  const int width = box ? box->width : form.clientWidth();
-  const int height = box ? box->height : form.clientHeight();
+std::optional<Colour> pointOn(const Form& form, const PictureBox* box, int width, int height, int x, int y,
+                              const Painted& painted) {
   if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
   if (auto colour = painted(x, y)) return colour;
   const bool drawn = box ? box->hasCanvas() : form.hasCanvas();
@@ -164,11 +166,13 @@ std::optional<Colour> pointOn(const Form& form, const PictureBox* box, int x, in
 }  // namespace
 
 std::optional<Colour> Runtime::point(const Form& form, int x, int y) const {
-  return pointOn(form, nullptr, x, y, [&](int px, int py) { return host_.paintedPixel(form, nullptr, px, py); });
+  return pointOn(form, nullptr, widthOf(form, nullptr), heightOf(form, nullptr), x, y,
+                 [&](int px, int py) { return host_.paintedPixel(form, nullptr, px, py); });
 }
 
 std::optional<Colour> Runtime::point(const PictureBox& box, int x, int y) const {
-  return pointOn(box.form(), &box, x, y, [&](int px, int py) { return host_.paintedPixel(box.form(), &box, px, py); });
+  return pointOn(box.form(), &box, box.width, box.height, x, y,
+                 [&](int px, int py) { return host_.paintedPixel(box.form(), &box, px, py); });
 }
 
 Runtime::PointReader Runtime::pointReader(const Form& form) const {
@@ -179,8 +183,11 @@ Runtime::PointReader Runtime::pointReader(const PictureBox& box) const {
   return PointReader(box.form(), &box, host_.paintedPixels(box.form(), &box));
 }
 
+Runtime::PointReader::PointReader(const Form& form, const PictureBox* box, Host::PixelReader painted)
+    : form_(form), box_(box), width_(widthOf(form, box)), height_(heightOf(form, box)), painted_(std::move(painted)) {}
+
 std::optional<Colour> Runtime::PointReader::operator()(int x, int y) const {
-  return pointOn(form_, box_, x, y, painted_);
+  return pointOn(form_, box_, width_, height_, x, y, painted_);
 }
 
 // ---- input -----------------------------------------------------------------
@@ -422,7 +429,11 @@ void Runtime::tickTimers() {
   for (Form* form : loaded_)
     for (const auto& timer : form->timers())
       if (timer->running() && timer->due() <= t) due.emplace_back(form, timer.get());
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.second->due() < b.second->due(); });
+  // Most ticks find one timer due (a star field's, every frame), and a sort
+  // of one costs a buffer all the same.
+  if (due.size() > 1)
+    std::stable_sort(due.begin(), due.end(),
+                     [](const auto& a, const auto& b) { return a.second->due() < b.second->due(); });
   for (auto [form, timer] : due) {
     // An earlier tick may have unloaded the window or stopped this timer.
     if (ended_ || !form->loaded_) continue;
@@ -430,10 +441,13 @@ void Runtime::tickTimers() {
     if (std::none_of(live.begin(), live.end(), [timer = timer](const auto& p) { return p.get() == timer; })) continue;
     if (!timer->running()) continue;
     timer->due_ = now() + timer->interval();
-    auto handler = timer->onTimer;
+    // A copy: the tick may unload the window and its timer with it.
+    const auto handler = timer->onTimer;
     if (!handler) continue;
     const int index = timer->index();
-    dispatch(form, Input::Timer, false, [handler, index] { handler(index); });
+    // A tick never waits for a move to unwind: it runs now or not at all,
+    // so the call may refer to the copy.
+    dispatch(form, Input::Timer, false, [&handler, index] { handler(index); });
   }
 }
 

@@ -68,10 +68,10 @@ class Runtime {
 
    private:
     friend class Runtime;
-    PointReader(const Form& form, const PictureBox* box, Host::PixelReader painted)
-        : form_(form), box_(box), painted_(std::move(painted)) {}
+    PointReader(const Form& form, const PictureBox* box, Host::PixelReader painted);
     const Form& form_;
     const PictureBox* box_;
+    int width_, height_;  // the area read, measured once
     Host::PixelReader painted_;
   };
   PointReader pointReader(const Form& form) const;

@@ -50,16 +50,19 @@ class ScreenFaults {
     count("Blue's count", blueShown, held.blue);
     count("Red's count", redShown, held.red);
   }
-  void expect(bool holds, const std::string& what) {
-    if (!holds) lines_.push_back(what);
+  // `what` gives the line to add for a fault; it is only written when the
+  // screen is at fault, not at every look that finds it right.
+  template <class What>
+  void expect(bool holds, const What& what) {
+    if (!holds) lines_.push_back(what());
   }
   // The turn markers name `mover`, or nobody; a marker never names a
   // player who is not to move.
   void markers(const forms::Label& blueMarker, const forms::Label& redMarker, Player mover) {
     expect(!blueMarker.visible || mover == Player::Blue,
-           std::string("Blue's turn marker shows while ") + nameOf(mover) + " is to move");
+           [&] { return std::string("Blue's turn marker shows while ") + nameOf(mover) + " is to move"; });
     expect(!redMarker.visible || mover == Player::Red,
-           std::string("Red's turn marker shows while ") + nameOf(mover) + " is to move");
+           [&] { return std::string("Red's turn marker shows while ") + nameOf(mover) + " is to move"; });
   }
   // The status line names nobody but `mover` as the one to play next, and
   // reads in whatever colour names them.
@@ -69,7 +72,7 @@ class ScreenFaults {
     if (text.find("turn") == std::string::npos && text.find("again") == std::string::npos) return;
     const bool blue = text.find("Blue") != std::string::npos, red = text.find("Red") != std::string::npos;
     expect((!blue || mover == Player::Blue) && (!red || mover == Player::Red),
-           "the status line reads \"" + text + "\" while " + nameOf(mover) + " is to move");
+           [&] { return "the status line reads \"" + text + "\" while " + nameOf(mover) + " is to move"; });
   }
   // Markers and status together: they name the player to move, or nobody.
   void toMove(const forms::Label& blueMarker, const forms::Label& redMarker, const forms::Label& status, Player mover) {
@@ -81,12 +84,13 @@ class ScreenFaults {
     markers(blueMarker, redMarker, Player::None);
     for (const char* announcing : {"turn", "again", "score!", "Score!"})
       expect(status.caption.find(announcing) == std::string::npos,
-             "the status line reads \"" + status.caption + "\" at GAME OVER");
+             [&] { return "the status line reads \"" + status.caption + "\" at GAME OVER"; });
   }
   // A caption reads the text the board writes for what the game holds.
   void reads(const char* what, const forms::Label& shown, const std::string& held) {
-    expect(shown.caption == held,
-           std::string(what) + " reads \"" + shown.caption + "\" while the game holds \"" + held + "\"");
+    expect(shown.caption == held, [&] {
+      return std::string(what) + " reads \"" + shown.caption + "\" while the game holds \"" + held + "\"";
+    });
   }
   // The figures ringed or marked in each player's colour are as many as
   // that player's count; a figure the computer is showing as its claim (in
@@ -94,20 +98,22 @@ class ScreenFaults {
   // that follows the claim.
   void marks(const char* what, ColoursShown shown, Counts held) {
     const auto agree = [&](const char* player, int marked, int counted) {
-      expect(marked <= counted && counted <= marked + shown.flashing,
-             std::string(what) + " in " + player + "'s colour: " + forms::numText(marked) + ", while " + player +
-                 "'s count holds " + forms::numText(counted));
+      expect(marked <= counted && counted <= marked + shown.flashing, [&] {
+        return std::string(what) + " in " + player + "'s colour: " + forms::numText(marked) + ", while " + player +
+               "'s count holds " + forms::numText(counted);
+      });
     };
     agree("Blue", shown.players.blue, held.blue);
     agree("Red", shown.players.red, held.red);
-    expect(held.blue + held.red <= shown.players.blue + shown.players.red + shown.flashing,
-           std::string(what) + ": more figures count than show a player's colour or the computer's claim");
+    expect(held.blue + held.red <= shown.players.blue + shown.players.red + shown.flashing, [&] {
+      return std::string(what) + ": more figures count than show a player's colour or the computer's claim";
+    });
   }
   // A text the player reads to play wears the ring readableOnItsGround()
   // gives it for its colour and for what lies under it now.
   void readsOnItsGround(const char* what, const forms::Label& text) {
     expect(ringOnItsGround(text) == text.textRing,
-           std::string(what) + " \"" + text.caption + "\" does not read on its ground");
+           [&] { return std::string(what) + " \"" + text.caption + "\" does not read on its ground"; });
   }
   // A number over a circle wears the colours readableOn() gives it for the
   // circle as it is now, so that it reads on its ground.
@@ -132,7 +138,8 @@ class ScreenFaults {
         std::tie(shown.fore, shown.back, shown.backStyle, shown.fitsText, shown.ring);
     // A transparent back is not seen, whatever colour it keeps.
     if (reads.backStyle == forms::BackStyle::Transparent && shown.backStyle == reads.backStyle) reads.back = shown.back;
-    expect(shown == reads, std::string(what) + " \"" + number.caption + "\" does not read on its circle");
+    expect(shown == reads,
+           [&] { return std::string(what) + " \"" + number.caption + "\" does not read on its circle"; });
   }
   // The circles filled in each player's colour are the cells the game
   // counts for that player; the flash colour is nobody's. Where a board
@@ -144,9 +151,11 @@ class ScreenFaults {
       filled.blue += circle.fillColour == palette::bluecolour;
       filled.red += circle.fillColour == palette::redcolour;
     });
-    expect(filled.blue == held.blue && filled.red == held.red,
-           "the circles filled Blue and Red are " + forms::numText(filled.blue) + " and " + forms::numText(filled.red) +
-               " while the game counts " + forms::numText(held.blue) + " and " + forms::numText(held.red));
+    expect(filled.blue == held.blue && filled.red == held.red, [&] {
+      return "the circles filled Blue and Red are " + forms::numText(filled.blue) + " and " +
+             forms::numText(filled.red) + " while the game counts " + forms::numText(held.blue) + " and " +
+             forms::numText(held.red);
+    });
   }
   // A number shown over a circle takes the colour the shared rule gives the
   // ground its figures stand on: its own back where it has one, else the
@@ -160,7 +169,7 @@ class ScreenFaults {
                                    : circle.fillStyle == forms::FillStyle::Solid ? circle.fillColour
                                                                                  : windowBack;
       expect(number.foreColour == numberColourOn(ground),
-             "the number " + number.caption + " does not read on its circle");
+             [&] { return "the number " + number.caption + " does not read on its circle"; });
     });
   }
   std::vector<std::string> take() { return std::move(lines_); }

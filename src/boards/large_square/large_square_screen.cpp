@@ -22,7 +22,7 @@ std::vector<std::string> LargeSquareBoard::screenFaults() const {
                   : busy == 1;
   const std::string& shown = movesLeft->caption;
   faults.expect(shown == shell::movesLeftText(left) || (programMoving && shown == shell::movesLeftText(left + 1)),
-                "the moves left read \"" + shown + "\" while " + forms::numText(left) + " are left");
+                [&] { return "the moves left read \"" + shown + "\" while " + forms::numText(left) + " are left"; });
   faults.numbersOnFills(circleClickAreas, circles, backColour);
   return faults.take();
 }

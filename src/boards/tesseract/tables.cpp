@@ -119,12 +119,18 @@ int edgeOfShownNumber(int n) {
 }
 
 std::array<Colour, 3> edgecubes(int edge) {
-  std::array<Colour, 3> out{};
-  std::size_t found = 0;
-  for (int cube = 1; cube <= cubes; ++cube)
-    for (int slot = 1; slot <= 12; ++slot)
-      if (cubelineOf(cube, slot) == edge && found < out.size()) out[found++] = tableCubeColour(cube);
-  return out;
+  // Every look for where an edge shows asks this: worked out from `cubelines` once.
+  static const auto table = [] {
+    std::array<std::array<Colour, 3>, edges> out{};
+    std::array<std::size_t, edges> found{};
+    for (int cube = 1; cube <= cubes; ++cube)
+      for (int slot = 1; slot <= 12; ++slot) {
+        const auto e = static_cast<std::size_t>(cubelineOf(cube, slot) - 1);
+        if (found[e] < 3) out[e][found[e]++] = tableCubeColour(cube);
+      }
+    return out;
+  }();
+  return table.at(static_cast<std::size_t>(edge - 1));
 }
 
 const std::array<CubeLine, 3>& positionlines(int position) { return positionLines[position - 1]; }

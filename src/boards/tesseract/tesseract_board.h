@@ -253,6 +253,9 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void design() override;
 
  private:
+  // Calls found(position) for each position positionsShowing() gives.
+  template <class Found>
+  void forPositionsShowing(int edge, Found found) const;
   void designDrawing();
   void designStatus();
   void designPanels();

@@ -36,24 +36,32 @@ constexpr int rotateCycles[3][4] = {{5, 6, 7, 8}, {2, 8, 4, 6}, {1, 6, 3, 8}};
 // therefore asks the lines what they carry. A typed number first finds the
 // position whose grid number it is (`gridcaption`, from the View tables, as
 // the grid writes it), and only then asks the lines which edge shows there.
-std::vector<int> TesseractBoard::positionsShowing(int edge) const {
+template <class Found>
+void TesseractBoard::forPositionsShowing(int edge, Found found) const {
   auto wanted = edgecubes(edge);
   std::sort(wanted.begin(), wanted.end());
-  std::vector<int> found;
   for (int position = 1; position <= edges; ++position) {
     std::array<Colour, 3> shown{};
     const auto& lines = positionlines(position);
     for (std::size_t slot = 0; slot < 3; ++slot)
       shown[slot] = cubeLine(lines[slot].cube, lines[slot].index).borderColour;
     std::sort(shown.begin(), shown.end());
-    if (shown == wanted) found.push_back(position);
+    if (shown == wanted) found(position);
   }
+}
+
+std::vector<int> TesseractBoard::positionsShowing(int edge) const {
+  std::vector<int> found;
+  forPositionsShowing(edge, [&](int position) { found.push_back(position); });
   return found;
 }
 
 int TesseractBoard::locate(int edge) const {
-  const auto found = positionsShowing(edge);
-  return found.size() == 1 ? found.front() : edgeposition(edge, view);
+  int first = 0, count = 0;
+  forPositionsShowing(edge, [&](int position) {
+    if (count++ == 0) first = position;
+  });
+  return count == 1 ? first : edgeposition(edge, view);
 }
 
 int TesseractBoard::edgeShownAt(int position) const {

@@ -19,7 +19,7 @@ std::vector<std::string> TriangleBoard::screenFaults() const {
   const std::string& shown = movesLeft->caption;
   faults.expect(shown == shell::movesLeftText(left) || (busy == 1 && shown == shell::movesLeftText(left + 1)) ||
                     (gameover == 1 && shown.empty()),
-                "the moves left read \"" + shown + "\" while " + forms::numText(left) + " are left");
+                [&] { return "the moves left read \"" + shown + "\" while " + forms::numText(left) + " are left"; });
   faults.numbersOnFills(circleClickAreas, circles, backColour);
   return faults.take();
 }

@@ -146,16 +146,23 @@ std::vector<int> allCopies(int line) {
   return out;
 }
 
-std::vector<int> drawnCopies(int line) {
-  std::vector<int> out;
-  if (edgeLine(line)) {
-    for (int m = 0; m <= 2; ++m)
-      for (Projection p : {leftCube, rightCube}) out.push_back(edgeStroke(line, p, m));
-    out.push_back(edgeStroke(line, middleCube, 1));
-  } else if (playedLine(line)) {
-    members(out, line, 0, groupOf(line) == 1 ? 2 : lastMember(line));
-  }
-  return out;
+const std::vector<int>& drawnCopies(int line) {
+  // Every move and every look at the board ask for these: worked out once per line.
+  static const auto table = [] {
+    std::array<std::vector<int>, lines + 1> out;
+    for (int l = 1; l <= lines; ++l) {
+      if (edgeLine(l)) {
+        for (int m = 0; m <= 2; ++m)
+          for (Projection p : {leftCube, rightCube}) out[l].push_back(edgeStroke(l, p, m));
+        out[l].push_back(edgeStroke(l, middleCube, 1));
+      } else if (playedLine(l)) {
+        members(out[l], l, 0, groupOf(l) == 1 ? 2 : lastMember(l));
+      }
+    }
+    return out;
+  }();
+  static const std::vector<int> none;
+  return line >= 1 && line <= lines ? table[static_cast<std::size_t>(line)] : none;
 }
 
 std::vector<int> highlightCopies(int line) {

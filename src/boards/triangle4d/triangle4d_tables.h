@@ -68,7 +68,7 @@ constexpr int lineOfStroke(int key) { return key / 100; }
 // Every member of every array of the line, and only those.
 std::vector<int> allCopies(int line);
 // What a line move draws, in its order.
-std::vector<int> drawnCopies(int line);
+const std::vector<int>& drawnCopies(int line);
 // What the computer's highlight of its chosen line paints.
 std::vector<int> highlightCopies(int line);
 // What the cell painters paint of a cell, one list per array in the slot
