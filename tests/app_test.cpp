@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <regex>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/aboutbox.h"
@@ -13,7 +23,11 @@
 #include "app/program.h"
 #include "app/title.h"
 #include "boards/cube/cube_board.h"
+#include "boards/cube/hotspots.h"
+#include "boards/ring/ring_tables.h"
+#include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
+#include "forms/numbers.h"
 #include "shell/help.h"
 #include "shell/other_games.h"
 
@@ -463,8 +477,10 @@ TEST_P(EveryBoard, F1OpensTheHelpPage) {
   EXPECT_EQ(host.documents(), (std::vector<std::string>{"/opt/thwonk/thwonk plexor help.htm"}));
 }
 
+// The item arrays of the Other Games groups, 2D, 3D and 4D.
+const char* const otherGamesGroupItems[] = {"otherGames2DItems", "otherGames3DItems", "otherGames4DItems"};
+
 TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
-  const char* const groupItems[] = {"otherGames2DItems", "otherGames3DItems", "otherGames4DItems"};
   const auto table = shell::gamelaunch(app::boards());
   for (std::size_t g = 0; g < table.size(); ++g)
     for (const auto& launch : table[g].items) {
@@ -479,7 +495,7 @@ TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
       MenuItem* item = nullptr;
       // Some boards word their items their own way: the item is found by its place.
       for (const auto& m : board.menuItems())
-        if (m->name() == groupItems[g] && m->index() == launch.index) item = m.get();
+        if (m->name() == otherGamesGroupItems[g] && m->index() == launch.index) item = m.get();
       ASSERT_NE(item, nullptr);
       ASSERT_TRUE(item->reachable());
       rt.chooseMenu(*item);
@@ -488,6 +504,62 @@ TEST_P(EveryBoard, EveryOtherGamesItemOpensItsWindow) {
         EXPECT_EQ(program.main().wallsize, launch.wall);
       }
     }
+}
+
+// The program with a row ahead of the table's in each Other Games group, as
+// a board added to the table would stand: its item comes first in its group.
+class ProgramWithRowsAhead : public app::Program {
+ public:
+  using Program::Program;
+  std::span<const shell::BoardRow> boards() const override { return rows_; }
+
+ private:
+  static std::vector<shell::BoardRow> rowsAhead() {
+    using enum shell::BoardGroup;
+    constexpr auto noWindow = static_cast<shell::WindowId>(-1);  // the new board is never opened
+    const shell::BoardRow& model = app::boards().front();
+    std::vector<shell::BoardRow> rows;
+    for (const shell::BoardGroup group : {twoD, threeD, fourD})
+      rows.push_back({noWindow, "newBoard", model.make, model.screenFaults, group,
+                      {{20, "A new board"}}});
+    rows.insert(rows.end(), app::boards().begin(), app::boards().end());
+    return rows;
+  }
+  std::vector<shell::BoardRow> rows_ = rowsAhead();
+};
+
+// Each Other Games item of a board's window, by its item array and index:
+// its caption, and whether it is the window's own (checked and disabled).
+using OtherGamesItems = std::map<std::pair<std::string, int>, std::pair<std::string, bool>>;
+OtherGamesItems otherGamesItems(app::Program& program, Runtime& rt, shell::WindowId id) {
+  Form& board = program.window(id);
+  rt.enter([&] { rt.show(board); });
+  OtherGamesItems items;
+  for (const auto& m : board.menuItems())
+    if (std::ranges::find(otherGamesGroupItems, m->name()) != std::end(otherGamesGroupItems))
+      items[{m->name(), m->index()}] = {m->caption, m->checked && !m->enabled};
+  return items;
+}
+
+// A board that words an item its own way finds it by the board it opens: a
+// row added ahead of the others renames no item and moves no check mark.
+TEST_P(EveryBoard, ARowAddedAheadChangesNoOtherItem) {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  const OtherGamesItems expected = otherGamesItems(program, rt, GetParam());
+
+  HeadlessHost aheadHost;
+  Runtime aheadRt{aheadHost, app::programTitle};
+  ProgramWithRowsAhead ahead{aheadRt};
+  OtherGamesItems seen = otherGamesItems(ahead, aheadRt, GetParam());
+  for (const char* items : otherGamesGroupItems) {
+    const auto added = seen.find({items, 20});
+    ASSERT_NE(added, seen.end()) << items;
+    EXPECT_EQ(added->second, std::make_pair(std::string("A new board"), false));
+    seen.erase(added);
+  }
+  EXPECT_EQ(seen, expected);
 }
 
 std::vector<shell::WindowId> everyBoard() {
@@ -582,6 +654,417 @@ TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) 
     typeAndEnter("5");
     EXPECT_GT(host.pauses().size(), pauses) << "5 was not played";
     EXPECT_EQ(entry->text, "");
+  }
+}
+
+// ---- the help page against the program -------------------------------------------------------
+
+// A text the help page quotes as the program's own, in a "say" span of the
+// section it stands in.
+struct HelpQuote {
+  std::string section, text;
+};
+
+std::string fromHtml(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, character] : entities)
+    for (std::size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+      text.replace(at, std::strlen(entity), character);
+  return text;
+}
+
+std::vector<HelpQuote> helpQuotes() {
+  std::ifstream file(THWONK_HELP_PAGE);
+  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  const std::regex marks(R"re(<h2 id="([^"]+)"|<span class="say">([\s\S]*?)</span>)re");
+  std::vector<HelpQuote> quotes;
+  std::string section;
+  for (auto m = std::sregex_iterator(page.begin(), page.end(), marks); m != std::sregex_iterator(); ++m) {
+    if ((*m)[1].matched)
+      section = (*m)[1];
+    else
+      quotes.push_back({section, fromHtml((*m)[2])});
+  }
+  return quotes;
+}
+
+// One board open in a run of the program, and every text the player is shown
+// on it: the captions of the shown controls (a list's rows whole and cell by
+// cell, as its tab stops set them), the shown menu items without the '&' of
+// an access key, and the message boxes; gathered after every step of a tour
+// and as every pause starts and ends.
+class Tour {
+ public:
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Form& board;
+  std::set<std::string> shown;
+
+  explicit Tour(shell::WindowId id) : board(program.window(id)) {
+    host.onPause = [this](bool) { look(); };
+    host.onMessageBox = [this](const MessageRecord& box) { shown.insert(box.text); };
+    program.main().apptitle = TitleWindow::titleText;
+    rt.enter([&] { rt.show(board); });
+    look();
+    wait(13000);  // past the openings
+  }
+
+  void look() {
+    for (const Form* form : rt.loadedForms()) {
+      for (const auto& c : form->controls()) {
+        if (!c->shownOnScreen()) continue;
+        switch (c->kind()) {
+          case ControlKind::Label: see(static_cast<const Label&>(*c).caption); break;
+          case ControlKind::CommandButton: see(static_cast<const CommandButton&>(*c).caption); break;
+          case ControlKind::CheckBox: see(static_cast<const CheckBox&>(*c).caption); break;
+          case ControlKind::OptionButton: see(static_cast<const OptionButton&>(*c).caption); break;
+          case ControlKind::Frame: see(static_cast<const Frame&>(*c).caption); break;
+          case ControlKind::TextBox: see(static_cast<const TextBox&>(*c).text); break;
+          case ControlKind::ListBox:
+            for (const std::string& row : static_cast<const ListBox&>(*c).items()) {
+              see(row);
+              std::stringstream cells(row);
+              for (std::string cell; std::getline(cells, cell, '\t');) see(cell);
+            }
+            break;
+          default: break;
+        }
+      }
+      for (const auto& item : form->menuItems()) {
+        bool itemShown = !item->isSeparator();
+        for (const MenuItem* m = item.get(); m; m = m->parent()) itemShown = itemShown && m->visible;
+        if (!itemShown) continue;
+        std::string caption = item->caption;
+        std::erase(caption, '&');
+        see(caption);
+      }
+    }
+  }
+
+  MenuItem& item(const std::string& name, int index = -1) {
+    for (const auto& m : board.menuItems())
+      if (m->name() == name && (index < 0 || m->index() == index)) return *m;
+    throw std::logic_error(board.name() + " has no menu item " + name + " " + std::to_string(index));
+  }
+  void choose(const std::string& name, int index = -1) {
+    step([&] { rt.chooseMenu(item(name, index)); });
+  }
+  void newGame() { choose("newGameItem"); }
+  // An item that the game in progress greys is chosen after a New game.
+  void chooseBetweenGames(const std::string& name, int index = -1) {
+    for (int i = 0; i < 3 && !item(name, index).reachable(); ++i) newGame();
+    choose(name, index);
+  }
+  void players(int count) {
+    std::vector<int> indices;
+    for (const auto& m : board.menuItems())
+      if (m->name() == "playerItems" && m->visible) indices.push_back(m->index());
+    chooseBetweenGames("playerItems", count == 1 ? indices.front() : indices.back());
+  }
+  void click(const Control& c) {
+    int x = 0, y = 0, w = 0, h = 0;
+    rt.bounds(c, x, y, w, h);
+    step([&] { rt.click(board, x + w / 2, y + h / 2); });
+  }
+  void clickLine(const Line& stroke) {
+    step([&] { rt.click(board, (stroke.x1 + stroke.x2) / 2, (stroke.y1 + stroke.y2) / 2); });
+  }
+  // A number typed on the keypad, opened first where it is closed.
+  void type(int number) {
+    auto& entry = static_cast<TextBox&>(control("keypadEntry"));
+    if (!entry.shownOnScreen()) choose("showKeypadItem");
+    step([&] {
+      rt.focusControl(entry);
+      rt.textEdited(entry, numText(number));
+      rt.keyDown(board, keys::enter);
+    });
+  }
+  bool over() {
+    for (const auto& c : board.controls())
+      if (c->name() == "gameOverWords" && c->shownOnScreen()) return true;
+    return false;
+  }
+  // Every number from 1 to `last` typed in turn, round after round, until
+  // the game is over.
+  void typeUntilOver(int last) {
+    for (int round = 0; round < 4 && !over(); ++round)
+      for (int number = 1; number <= last && !over(); ++number) type(number);
+  }
+  void step(const std::function<void()>& input) {
+    input();
+    look();
+  }
+  void wait(int ms) {
+    step([&] { host.runFor(ms); });
+  }
+
+ private:
+  void see(const std::string& text) {
+    if (!text.empty()) shown.insert(text);
+  }
+  Control& control(const std::string& name) {
+    for (const auto& c : board.controls())
+      if (c->name() == name) return *c;
+    throw std::logic_error(board.name() + " has no control " + name);
+  }
+};
+
+// Each board's tour shows what its section of the help quotes, played as a
+// player would where a short game reaches it and set up where it does not.
+void tourSquare(Tour& t) {
+  using square::SquareBoard;
+  auto& b = static_cast<SquareBoard&>(t.board);
+  t.players(2);
+  for (int cell : {1, 2, 1}) t.click(b.circleClickAreas[cell]);  // Blue's, Red's and a taken one
+  t.chooseBetweenGames("gameItems", SquareBoard::Ostrel);
+  // Blue draws the sides of cell 1 while Red draws elsewhere, then one again.
+  std::vector<int> blue(b.cellline[1].begin(), b.cellline[1].end());
+  std::vector<int> red = {b.cellline[25][1], b.cellline[25][2], b.cellline[25][3], b.cellline[13][1]};
+  while (!blue.empty()) {
+    std::vector<int>& lines = b.turn == shell::Player::Blue ? blue : red;
+    t.click(b.lineClickAreas[lines.front()]);
+    lines.erase(lines.begin());
+  }
+  t.click(b.lineClickAreas[b.cellline[1][1]]);
+  // Against the computer, thirty seconds for a move run out.
+  t.players(1);
+  t.choose("timeLimitItems", 5);
+  t.newGame();
+  t.click(b.lineClickAreas[b.cellline[7][1]]);
+  t.wait(31000);
+}
+
+void tourHouse(Tour& t) {
+  auto& b = static_cast<house::HouseBoard&>(t.board);
+  for (int i = 0; i < 2; ++i) t.click(b.lineClickAreas[1]);
+}
+
+void tourWheel(Tour& t) {
+  auto& b = static_cast<wheel::WheelBoard&>(t.board);
+  t.players(2);
+  t.chooseBetweenGames("gameItems", wheel::WheelBoard::Thwonk);
+  for (int cell = 1; cell <= 39 && !t.over(); ++cell) t.click(b.circleClickAreas[cell]);
+}
+
+void tourTriangle(Tour& t) {
+  using triangle::TriangleBoard;
+  auto& b = static_cast<TriangleBoard&>(t.board);
+  for (int i = 0; i < 2; ++i) t.click(b.circleClickAreas[20]);
+  t.players(2);
+  t.chooseBetweenGames("gameItems", TriangleBoard::Ostrel);
+  // Line 9 closes triangles 10 and 20 at once; then it is drawn again.
+  for (int line : {42, 41, 53, 52, 9, 9}) t.clickLine(b.lineStrokes[line]);
+  // Blue's claim of triangle 1 leaves only 54, the program's for nobody: a
+  // round Blue wins.
+  for (int i = 0; i < 3 && !b.gamesMenu->enabled; ++i) t.newGame();
+  t.step([&] { b.chooseGame(TriangleBoard::Thwonk); });
+  for (int i = 0; i < 2 && b.redTurnMarker->visible; ++i) t.newGame();
+  t.step([&] {
+    for (int cell = 1; cell <= triangle::cells; ++cell) b.celltaken[cell] = cell != 1 && cell != 54;
+  });
+  t.click(b.circleClickAreas[1]);
+}
+
+void tourLargeSquare(Tour& t) {
+  using large_square::LargeSquareBoard;
+  auto& b = static_cast<LargeSquareBoard&>(t.board);
+  t.players(2);
+  t.chooseBetweenGames("gameItems", LargeSquareBoard::Ostrel);
+  for (int i = 0; i < 2; ++i) t.clickLine(b.lineStrokes[1]);
+  t.chooseBetweenGames("gameItems", LargeSquareBoard::Thwonk);
+  for (int round = 0; round < 2 && !t.over(); ++round)
+    for (int cell = 1; cell <= 81 && !t.over(); ++cell) t.click(b.circleClickAreas[cell]);
+}
+
+void tourCube(Tour& t) {
+  using cube::CubeBoard;
+  auto& b = static_cast<CubeBoard&>(t.board);
+  t.choose("hintItem");  // in Thwonk
+  t.players(2);
+  t.newGame();
+  t.click(b.circles[1]);
+  // Plexor (Squares): Blue claims the sixth face of cube 1.
+  t.chooseBetweenGames("gameItems", CubeBoard::PlexorSquares);
+  for (int i = 0; i < 2 && b.redTurnMarker->visible; ++i) t.newGame();
+  t.step([&] {
+    for (int face = 1; face <= 5; ++face) {
+      b.celltaken[b.cubecell[1][face]] = 1;
+      b.cubeface[1][face] = 1;
+    }
+  });
+  t.click(b.circles[b.cubecell[1][6]]);
+  t.click(b.circles[b.cubecell[1][6]]);  // claimed: its circle stays
+  // Ostrel: line 15 lies on four squares; Blue closes one to four of them
+  // with it, and draws it once more.
+  auto playLine = [&](int line) {
+    for (int h = 0; h < CubeBoard::hotspots; ++h)
+      if (cube::hotspotline(h) == b.positionOfLine(line)) return t.step([&] { b.playLine(h); });
+  };
+  for (int closed = 1; closed <= 4; ++closed) {
+    t.chooseBetweenGames("gameItems", CubeBoard::Ostrel);
+    for (int i = 0; i < 2 && b.turn != shell::Player::Blue; ++i) t.newGame();
+    int around = 0;
+    for (int square = 1; square <= cube::squares && around < closed; ++square) {
+      if (std::find(b.cellline[square].begin(), b.cellline[square].end(), 15) == b.cellline[square].end()) continue;
+      ++around;
+      for (int side : b.cellline[square])
+        if (side != 15) playLine(side);
+    }
+    if (b.turn != shell::Player::Blue) playLine(b.cellline[36][1]);
+    for (int i = 0; i < 2; ++i) playLine(15);
+  }
+  // Against the computer with its warning on, from a board where every
+  // square has two drawn sides already: no line is safe.
+  t.players(1);
+  t.chooseBetweenGames("gameItems", CubeBoard::Ostrel);
+  t.choose("hintItem");
+  for (int i = 0; i < 2 && b.turn != shell::Player::Blue; ++i) t.newGame();
+  t.step([&] {
+    for (int square = 1; square <= cube::squares; ++square) {
+      int drawn = 0;
+      for (int side : b.cellline[square]) drawn += b.lineowner[side] != 0;
+      for (int side : b.cellline[square]) {
+        if (drawn >= 2 || b.lineowner[side] != 0) continue;
+        b.lineowner[side] = CubeBoard::blueOwner;
+        b.lineStrokes[b.positionOfLine(side)].borderWidth = CubeBoard::drawnWidth;
+        for (int t2 = 1; t2 <= cube::squares; ++t2)
+          for (int k = 1; k <= 4; ++k)
+            if (b.cellline[t2][k] == side) b.sideowner[t2][k] = CubeBoard::blueOwner;
+        ++drawn;
+      }
+    }
+  });
+  t.typeUntilOver(54);
+}
+
+void tourWall(Tour& t) {
+  for (int i = 0; i < 2; ++i) t.type(1);
+}
+
+void tourTetrahedron(Tour& t) {
+  t.players(2);
+  t.chooseBetweenGames("gameItems", tetrahedron::TetrahedronBoard::ThwonkMoveEasy);
+  t.typeUntilOver(20);
+}
+
+void tourTesseract(Tour& t) {
+  using tesseract::TesseractBoard;
+  auto& b = static_cast<TesseractBoard&>(t.board);
+  t.players(2);
+  t.chooseBetweenGames("gameItems", TesseractBoard::ThwonkClassic);
+  for (int i = 0; i < 2; ++i) t.click(b.circleClickAreas[1]);
+  t.players(1);
+  t.chooseBetweenGames("gameItems", TesseractBoard::Ostrel);
+  t.choose("hintItem");
+  t.typeUntilOver(32);
+}
+
+void tourTriangle4d(Tour& t) {
+  using triangle4d::Triangle4dBoard;
+  for (int i = 0; i < 2; ++i) {
+    const triangle4d::Segment line = triangle4d::clickStroke(0);
+    t.step([&] { t.rt.click(t.board, (line.a.x + line.b.x) / 2, (line.a.y + line.b.y) / 2); });
+  }
+  t.chooseBetweenGames("noGoodMovesItem");
+  t.typeUntilOver(36);
+  t.chooseBetweenGames("gameItems", Triangle4dBoard::ThwonkClassic);
+  t.choose("noGoodMovesItem");
+  t.players(2);
+  t.chooseBetweenGames("gameItems", Triangle4dBoard::ThwonkMoveSetCount);
+  t.typeUntilOver(36);
+}
+
+void tourRing(Tour& t) {
+  using ring::RingBoard;
+  auto& b = static_cast<RingBoard&>(t.board);
+  t.chooseBetweenGames("gameItems", RingBoard::Ostrel);
+  t.choose("hintItem");
+  t.typeUntilOver(80);
+  // Two players: a line of four squares closes three, then all four of them.
+  t.players(2);
+  int line = 1;
+  std::vector<int> around;
+  for (; around.size() != 4; ++line) {
+    around.clear();
+    for (int square = 1; square <= ring::squares; ++square)
+      for (int side : ring::cellline[square])
+        if (side == line) around.push_back(square);
+  }
+  --line;
+  for (std::size_t closed : {3u, 4u}) {
+    t.newGame();
+    for (std::size_t k = 0; k < closed; ++k)
+      for (int side : ring::cellline[around[k]])
+        if (side != line && b.lineowner[side] == 0) t.step([&] { b.playLine(side); });
+    t.step([&] { b.playLine(line); });
+  }
+  // The bonus game: moves that leave two free lines or more, then one that
+  // leaves a single one, which the program takes for nobody.
+  t.chooseBetweenGames("gameItems", RingBoard::LineThwonkMove);
+  auto leaving = [&](const std::function<bool(int)>& accept) {
+    for (int move = 1; move <= ring::lines; ++move) {
+      if (!b.freeLine(move)) continue;
+      int left = b.freeLineCount();
+      for (int taken : ring::movegroup(move)) left -= b.freeLine(taken);
+      if (accept(left)) return move;
+    }
+    return 0;
+  };
+  for (int move = leaving([](int left) { return left >= 2; }); move != 0;
+       move = leaving([](int left) { return left >= 2; }))
+    t.step([&] { b.playLine(move); });
+  const int last = leaving([](int left) { return left == 1; });
+  t.step([&] { b.playLine(last); });
+}
+
+using BoardTour = void (*)(Tour&);
+const std::map<shell::WindowId, std::pair<std::string, BoardTour>>& boardTours() {
+  using enum shell::WindowId;
+  static const std::map<shell::WindowId, std::pair<std::string, BoardTour>> tours = {
+      {square, {"beginner", tourSquare}},
+      {house, {"house", tourHouse}},
+      {wheel, {"wheel", tourWheel}},
+      {triangle, {"triangle", tourTriangle}},
+      {largeSquare, {"largesquare", tourLargeSquare}},
+      {cube, {"cube", tourCube}},
+      {wall, {"wall", tourWall}},
+      {tetrahedron, {"tetrahedron", tourTetrahedron}},
+      {tesseract, {"tesseract", tourTesseract}},
+      {triangle4d, {"triangle4d", tourTriangle4d}},
+      {ring, {"ring", tourRing}}};
+  return tours;
+}
+
+// Every text the help page quotes as the program's own is, exactly and whole,
+// a text the program shows: on the board whose section quotes it, and on some
+// board for the sections about every board. A quote sits on one line of the
+// page, whose style keeps its line breaks.
+TEST(HelpPage, EveryTextItQuotesTheProgramShowsOnTheBoardItDescribes) {
+  const std::vector<HelpQuote> quotes = helpQuotes();
+  ASSERT_GT(quotes.size(), 50u) << THWONK_HELP_PAGE;
+  std::map<std::string, std::set<std::string>> shownBySection;
+  std::set<std::string> shownAnywhere;
+  for (const shell::BoardRow& row : app::boards()) {
+    SCOPED_TRACE(row.name);
+    const auto tour = boardTours().find(row.id);
+    ASSERT_NE(tour, boardTours().end()) << "a board without a tour of the texts its help section quotes";
+    Tour t(row.id);
+    tour->second.second(t);
+    shownBySection[tour->second.first] = t.shown;
+    shownAnywhere.insert(t.shown.begin(), t.shown.end());
+  }
+  for (const HelpQuote& quote : quotes) {
+    SCOPED_TRACE(quote.section + ": " + quote.text);
+    ASSERT_GE(quote.text.size(), 2u);
+    EXPECT_TRUE(quote.text.front() == '"' && quote.text.back() == '"') << "a quote not set in double quotes";
+    EXPECT_EQ(quote.text.find('\n'), std::string::npos) << "a quote broken over two lines";
+    const std::string text = quote.text.substr(1, quote.text.size() - 2);
+    const auto board = shownBySection.find(quote.section);
+    const std::set<std::string>& shown = board != shownBySection.end() ? board->second : shownAnywhere;
+    EXPECT_TRUE(shown.contains(text)) << "the program shows no such text"
+                                      << (board != shownBySection.end() ? " on this board" : "");
   }
 }
 

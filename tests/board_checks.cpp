@@ -30,6 +30,7 @@
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
 #include "forms/numbers.h"
+#include "shown_boards.h"
 
 namespace board_checks {
 
@@ -532,10 +533,8 @@ void BoardChecks<tesseract::TesseractBoard>::betweenEvents(const tesseract::Tess
   }
   ASSERT_EQ(val(board.blueScore->caption), blue);
   ASSERT_EQ(val(board.redScore->caption), red);
-  // The Super Hint's count stands in its place until the first claim.
-  if (board.circleMovesLeft->caption.find("non-scoring") == std::string::npos) {
-    ASSERT_EQ(val(board.circleMovesLeft->caption), tt::squares - taken);
-  }
+  // The Super Hint's count never stands in its place.
+  ASSERT_EQ(board.circleMovesLeft->caption, std::to_string(tt::squares - taken) + " moves left");
   for (int edge = 1; edge <= tt::edges; ++edge) {
     if (board.linestate[edge] == 0) continue;
     const Line& overlay = board.overlays[board.locate(edge)];
@@ -634,7 +633,7 @@ void MonkeyOpenings<tetrahedron::TetrahedronBoard>::monkeyOpening(tetrahedron::T
     const Label& area = tetrahedronBoard.circleClickAreas[place];
     rt.click(tetrahedronBoard, area.left + area.width / 2, area.top + area.height / 2);
     ASSERT_EQ(run.pauseFault, "") << "seed " << seed << " claim " << place;
-    checkProgram(rt, run.program);
+    checkProgram(rt, run.program, run.shown);
     if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " claim " << place;
   }
   ASSERT_TRUE(tetrahedronBoard.gameOver()) << "seed " << seed;
@@ -655,7 +654,10 @@ std::span<const BoardUnderTest> boardsUnderTest() {
     app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
       BoardUnderTest row{
           id, BoardChecks<Board>::monkeySeeds,
-          [](const Form& window) { BoardChecks<Board>::betweenEvents(static_cast<const Board&>(window)); }, nullptr};
+          [](const Form& window) { BoardChecks<Board>::betweenEvents(static_cast<const Board&>(window)); }, nullptr,
+          [](const Form& window, shown_record::Look& look) {
+            shown_record::read(static_cast<const Board&>(window), look);
+          }};
       if constexpr (OpensMonkeyRuns<Board>)
         row.monkeyOpening = [](Form& window, const MonkeyOpening& run) {
           MonkeyOpenings<Board>::monkeyOpening(static_cast<Board&>(window), run);
@@ -691,8 +693,63 @@ std::vector<std::string> screenFaults(app::Program& program) {
   return out;
 }
 
-void checkProgram(const Runtime& rt, app::Program& program) {
-  const std::vector<std::string> faults = screenFaults(program);
+namespace {
+
+// Boards whose screens lag their moves today, with the games that show it.
+// The tesseract's line games, the ring's square games and Line Thwonk, and
+// the wall's and the cube's claims while the computer's claim shows yellow
+// are being mended on their own branches; the record finds the same lag on
+// the cube's line games and Line Thwonk, the tesseract's Line Thwonk and the
+// claims of the tetrahedron and the 4D triangle board. Their screens are not
+// checked against their records until they are mended; each entry goes as
+// its mend is merged.
+struct AwaitingFix {
+  shell::WindowId board;
+  shown_record::Play play;
+};
+constexpr AwaitingFix awaitingFix[] = {
+    {shell::WindowId::tesseract, shown_record::Play::Lines},
+    {shell::WindowId::tesseract, shown_record::Play::LineThwonk},
+    {shell::WindowId::ring, shown_record::Play::Claims},
+    {shell::WindowId::ring, shown_record::Play::LineThwonk},
+    {shell::WindowId::wall, shown_record::Play::Claims},
+    {shell::WindowId::cube, shown_record::Play::Lines},
+    {shell::WindowId::cube, shown_record::Play::Claims},
+    {shell::WindowId::cube, shown_record::Play::LineThwonk},
+    {shell::WindowId::tetrahedron, shown_record::Play::Claims},
+    {shell::WindowId::triangle4d, shown_record::Play::Claims},
+};
+
+bool awaitsFix(shell::WindowId board, shown_record::Play play) {
+  return std::any_of(std::begin(awaitingFix), std::end(awaitingFix),
+                     [&](const AwaitingFix& entry) { return entry.board == board && entry.play == play; });
+}
+
+}  // namespace
+
+std::vector<std::string> ShownRecords::faults(app::Program& program) {
+  std::vector<std::string> out;
+  const std::span<const BoardUnderTest> boards = boardsUnderTest();
+  for (std::size_t i = 0; i < boards.size(); ++i) {
+    const Form& window = program.window(boards[i].id);
+    if (!window.loaded()) {
+      records_[i].forget();
+      continue;
+    }
+    look_ = {};
+    boards[i].readShown(window, look_);
+    if (awaitsFix(boards[i].id, look_.play)) {
+      records_[i].forget();
+      continue;
+    }
+    records_[i].check(look_, shell::findBoard(app::boards(), boards[i].id)->name, out);
+  }
+  return out;
+}
+
+void checkProgram(const Runtime& rt, app::Program& program, ShownRecords& shown) {
+  std::vector<std::string> faults = screenFaults(program);
+  for (std::string& fault : shown.faults(program)) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
   ASSERT_TRUE(faults.empty()) << "the screen tells something the game does not hold";
   checkOpenBoards(program);

@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
+#include "shown_record.h"
 
 namespace board_checks {
 
@@ -23,6 +24,8 @@ struct MonkeySeeds {
   bool holds(unsigned seed) const { return seed >= first && seed <= last && (seed - first) % step == 0; }
 };
 
+class ShownRecords;
+
 // A monkey run as it opens on its board, for what the board plays before the
 // random input.
 struct MonkeyOpening {
@@ -32,6 +35,7 @@ struct MonkeyOpening {
   unsigned seed;
   bool firstProgram;              // the run's first program, not one started after an end
   const std::string& pauseFault;  // what the screen got wrong at a pause, if anything
+  ShownRecords& shown;
 };
 
 // What a board brings to the shared headless tests, as specialisations of
@@ -65,15 +69,30 @@ struct BoardUnderTest {
   shell::WindowId id;
   MonkeySeeds monkeySeeds;
   void (*betweenEvents)(const forms::Form&);
-  void (*monkeyOpening)(forms::Form&, const MonkeyOpening&);  // none where the runs open with random input
+  void (*monkeyOpening)(forms::Form&, const MonkeyOpening&);   // none where the runs open with random input
+  void (*readShown)(const forms::Form&, shown_record::Look&);  // what its window shows (shown_boards.h)
 };
 // Every row of the table, in its order.
 std::span<const BoardUnderTest> boardsUnderTest();
 const BoardUnderTest& boardUnderTest(shell::WindowId id);
 
-// Every open board's own invariants, and on every window that no turn is
-// named that nobody takes or that is over.
-void checkProgram(const forms::Runtime& rt, app::Program& program);
+// The record of what every open board has shown (shown_record.h), kept for
+// one program: a monkey keeps one beside its program and asks it after every
+// event and at the start and the end of every pause.
+class ShownRecords {
+ public:
+  // What the open boards' screens say that their records and the rules do
+  // not; each line names the board.
+  std::vector<std::string> faults(app::Program& program);
+
+ private:
+  std::vector<shown_record::Record> records_ = std::vector<shown_record::Record>(boardsUnderTest().size());
+  shown_record::Look look_;
+};
+
+// Every open board's own invariants, what it shows against its record, and
+// on every window that no turn is named that nobody takes or that is over.
+void checkProgram(const forms::Runtime& rt, app::Program& program, ShownRecords& shown);
 // Every open board's screen against its game (shell/screen_check.h), as its
 // row in the table of boards states it; valid at any moment, pauses inside
 // a move included. Each line names the board.

@@ -2,6 +2,7 @@
 // computer's reply and the automatic last square, and Plexor (Squares).
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,12 +118,12 @@ TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedS
 
   EXPECT_EQ(thinking.status, "Red player's turn");
   EXPECT_EQ(thinking.statusColour, red);
-  EXPECT_EQ(flashing.lastMove, "Last move: 6");  // every free square has one side at most
+  EXPECT_EQ(flashing.lastMove, "Last move: 5");  // the computer's claim lands with its paint
   EXPECT_EQ(flashing.sideColour, palette::flashcolour);
   EXPECT_EQ(flashing.ring, palette::flashcolour);
   EXPECT_EQ(pausesOf(2000, PauseMode::HoldEvents), 2);
 
-  EXPECT_EQ(board.lastMove->caption, "Last move: 6");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 6");  // every free square has one side at most
   for (int side = 1; side <= 4; ++side) {
     EXPECT_EQ(sideStroke(6, side).borderColour, red);
     EXPECT_EQ(sideStroke(6, side).borderWidth, 5);
@@ -147,23 +148,38 @@ TEST_F(CubeCircles, TheComputerAnswersWithTheLowestFreeSquareWithTheMostPaintedS
   EXPECT_EQ(board.squareFills[29].borderColour, red);
 }
 
-// The square the computer shows yellow is taken from the moment it shows:
-// a click on it is refused, so the moves left leave it out.
-TEST_F(CubeCircles, WhileTheComputersSquareShowsYellowTheMovesLeftLeaveItOut) {
+// The computer's claim lands with its paint, which shows what it takes:
+// while its square shows yellow the whole status area (counts, moves left,
+// last move, turn) still says what the person's claim made, as it did while
+// the computer thought.
+TEST_F(CubeCircles, WhileTheComputersSquareShowsYellowTheScreenIsStillThatOfThePersonsClaim) {
   for (int mode :
        {CubeBoard::ThwonkClassic, CubeBoard::ThwonkSetCount, CubeBoard::SuperClassic, CubeBoard::SuperThwonkMove}) {
     SCOPED_TRACE(mode);
     start(mode, false);
-    std::vector<std::string> shown, held;
+    std::vector<std::string> shown, held, thinking, flashing;
+    auto statusArea = [&](std::vector<std::string>& into) {
+      return [&] {
+        into.push_back(board.blueScore->caption + "-" + board.redScore->caption + ", " + movesLeft() + ", " +
+                       board.lastMove->caption + ", " + status() +
+                       (board.redTurnMarker->visible ? ", Red's marker" : "") +
+                       (board.blueTurnMarker->visible ? ", Blue's marker" : ""));
+      };
+    };
+    host.after(1000, statusArea(thinking));
     host.after(3000, [&] {  // while the computer's square shows yellow
       int free = 0;
       for (int square = 1; square <= 36; ++square) free += taken(square) <= 1;
       shown.push_back(movesLeft());
       held.push_back(std::to_string(free) + " moves left");
     });
+    host.after(3000, statusArea(flashing));
     clickCircle(5);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown, held);
+    ASSERT_EQ(thinking.size(), 1u);
+    EXPECT_NE(thinking.front().find(", Last move: 5,"), std::string::npos) << thinking.front();
+    EXPECT_EQ(flashing, thinking);
   }
 }
 
@@ -409,6 +425,50 @@ TEST_F(CubeCircles, CompletingACubeFlashesItsEdgesScoresAndMovesAgain) {
   const auto before = strokes();
   rt.enter([&] { board.redraw(); });
   EXPECT_EQ(strokes(), before);
+}
+
+// From the moment a claim shows, through its flash and the flashes of the
+// cubes it wins, the counts include those cubes, the moves left leave the
+// square out and the status names the player to move: the scorer again,
+// else the other, and nobody after the last square. A whole game of two
+// players, the squares in order.
+TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
+  start(CubeBoard::PlexorSquares, true);
+  std::set<int> claimed;
+  shell::Counts cubesWon;
+  shell::Player mover = board.claimTurn.mover, next = mover;
+  int won = 0;  // cubes the claim under way wins
+  std::vector<std::string> faults;
+  host.onPause = [&](bool starting) {
+    if (!starting) return;
+    const int left = 36 - static_cast<int>(claimed.size());
+    const std::string name = next == shell::Player::Red ? "Red" : "Blue";
+    const std::string said = left == 0 ? "" : won > 0 ? "Score! " + name + " goes again" : name + " player's turn";
+    const std::string expected = said + " / " + std::to_string(left) + " moves left / " +
+                                 std::to_string(cubesWon.blue) + "-" + std::to_string(cubesWon.red);
+    const std::string shown =
+        status() + " / " + movesLeft() + " / " + board.blueScore->caption + "-" + board.redScore->caption;
+    if (shown != expected) faults.push_back(shown + " where " + expected);
+  };
+  for (int square = 1; square <= 36; ++square) {
+    mover = next;
+    claimed.insert(square);
+    won = 0;
+    for (int c = 1; c <= 8; ++c) {
+      int faces = 0, facesBefore = 0;
+      for (int f = 1; f <= 6; ++f) {
+        faces += claimed.count(board.cubecell[c][f]) > 0;
+        facesBefore += claimed.count(board.cubecell[c][f]) > 0 && board.cubecell[c][f] != square;
+      }
+      won += faces == 6 && facesBefore == 5;
+    }
+    (mover == shell::Player::Red ? cubesWon.red : cubesWon.blue) += won;
+    next = won > 0 ? mover : shell::opponentOf(mover);
+    clickCircle(square);
+  }
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.circleGameOver());
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(CubeCircles, ASquareInsideTheBlockCanWinTwoCubesAtOnce) {

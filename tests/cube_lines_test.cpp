@@ -14,6 +14,7 @@
 #include "cube_fixture.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
+#include "super_hint_watch.h"
 
 namespace {
 
@@ -149,6 +150,42 @@ TEST_F(CubeLines, TheComputerCompletesAChainThenPlaysASafeLine) {
   for (int j = 1; j <= 54; ++j) red += board.lineowner[j] == 1;
   EXPECT_EQ(red, 3);
   EXPECT_EQ(board.lineMovesLeft->caption, "46 moves left");
+}
+
+// The computer's line shows yellow before it is drawn red: until then the
+// moves left still count it, as the last move and the status still say
+// nothing of it, and from its paint on they leave it out. A whole game
+// against the computer, the person playing the first free lines.
+TEST_F(CubeLines, TheComputersYellowLineCountsAsFreeUntilItsPaint) {
+  start(CubeBoard::Ostrel, false);
+  std::vector<std::string> faults;
+  int yellowLines = 0;
+  host.onPause = [&](bool starting) {
+    int free = 0;
+    for (int line = 1; line <= cube::lines; ++line) free += board.lineowner[line] == 0;
+    // A free line drawn yellow is the computer's, not yet painted.
+    for (int line = 1; line <= cube::lines; ++line) {
+      if (board.lineowner[line] != 0 ||
+          board.lineStrokes[board.positionOfLine(line)].borderColour != palette::flashcolour)
+        continue;
+      yellowLines += starting;
+      if (board.lastMove->caption == "Last move: " + std::to_string(cube::shownline(line)))
+        faults.push_back("the last move names the yellow line " + std::to_string(line));
+    }
+    const std::string left = std::to_string(free) + " moves left";
+    if (board.lineMovesLeft->caption != left)
+      faults.push_back(board.lineMovesLeft->caption + " with " + left +
+                       (starting ? " as a pause starts" : " as it ends"));
+  };
+  for (int guard = 0; guard < cube::lines && !board.gameOverWords[0].visible; ++guard) {
+    int line = 1;
+    while (board.lineowner[line] != 0) ++line;
+    clickLine(line);
+  }
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_GT(yellowLines, 0);
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 TEST_F(CubeLines, TheClockWaitsForThePersonAndSurvivesARefusal) {
@@ -319,6 +356,37 @@ TEST_F(CubeLines, TheHintsLeaveOutTheFreeSidesOfASquareWithTwoDrawn) {
   for (std::size_t i = 0; i < safe.size(); ++i)
     EXPECT_EQ(board.hintsList->list(static_cast<int>(i)), std::to_string(cube::shownline(safe[i]))) << i;
   EXPECT_EQ(board.circleMovesLeft->caption, std::to_string(safe.size()) + " non-scoring moves left");
+}
+
+// Whenever the Super Hint shows, it counts the lines that give nothing away
+// on the board as it stands: from the tick on, after every line of either
+// player and at the pauses between the computer's lines; with none left it
+// goes, and the moves-left label goes on counting the moves left.
+TEST_F(CubeLines, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
+  for (const bool twoPlayers : {true, false}) {
+    SCOPED_TRACE(twoPlayers ? "two players" : "one player");
+    if (twoPlayers) {
+      start(CubeBoard::Ostrel, true);
+    } else {
+      rt.chooseMenu(*board.newGameItem);
+      rt.chooseMenu(board.playerItems[0]);
+      rt.chooseMenu(*board.newGameItem);
+    }
+    if (!board.superHintItem->checked) rt.chooseMenu(*board.superHintItem);
+    EXPECT_TRUE(board.circleMovesLeft->visible);
+    // The computer's closing line counts as drawn from the moment it shows, before it is recorded.
+    SuperHintWatch watch(host, board, *board.circleMovesLeft, [&] { return board.busy == 0; });
+    for (int n = 0; n < cube::lines && !board.gameOverWords[0].visible; ++n) {
+      int line = 1;
+      while (board.lineowner[line] != 0) ++line;
+      watch.play("line " + std::to_string(line), [&] { playLine(line); });
+      const auto left = std::count(board.lineowner.begin(), board.lineowner.end(), 0);
+      EXPECT_EQ(board.lineMovesLeft->caption, std::to_string(left) + " moves left") << line;
+    }
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_FALSE(board.circleMovesLeft->visible);
+    EXPECT_EQ(watch.wrong, std::vector<std::string>{});
+  }
 }
 
 }  // namespace

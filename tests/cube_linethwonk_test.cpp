@@ -260,6 +260,82 @@ TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
   EXPECT_EQ(board.suddenDeath.timeleft, board.suddenDeath.timelimit);
 }
 
+// From the moment a group shows, its flash included, the counts are those
+// its lines make, the moves left leave it out and the other player is to
+// move; from the moment the Thwonk move's group or the last group shows,
+// nobody is. Whole games: two players in both games, one against the
+// computer.
+TEST_F(LineThwonk, WhileAGroupFlashesTheTextsSayWhatItMade) {
+  const struct {
+    int game;
+    bool twoPlayers;
+    std::vector<int> first;  // places played before the first free ones
+  } cases[] = {{CubeBoard::LineThwonk, true, {}},
+               {CubeBoard::LineThwonkMove, true, {}},
+               {CubeBoard::LineThwonkMove, true, {std::begin(toLastLine), std::end(toLastLine)}},
+               {CubeBoard::LineThwonk, false, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.game) + (c.twoPlayers ? " two players" : " one player") +
+                 (c.first.empty() ? "" : ", the Thwonk move"));
+    rt.chooseMenu(*board.newGameItem);  // the menus open again
+    rt.chooseMenu(board.playerItems[c.twoPlayers ? 1 : 0]);
+    rt.chooseMenu(board.gameItems[c.game]);
+    rt.chooseMenu(*board.newGameItem);
+    std::vector<std::string> faults;
+    int flashes = 0;
+    host.onPause = [&](bool starting) {
+      // The flashing group is the mover's: its lines carry the mover's owner.
+      std::int32_t mover = 0;
+      for (int p = 1; p <= cube::lines; ++p)
+        if (board.lineStrokes[p].borderColour == palette::flashcolour) mover = owner(board.lineAtPosition(p));
+      if (!starting || mover == 0) return;
+      ++flashes;
+      int free = 0;
+      for (int line = 1; line <= cube::lines; ++line) free += owner(line) == 0;
+      int blue = 0, red = 0;
+      for (int s = 1; s <= cube::squares; ++s) {
+        std::set<std::int32_t> sides;
+        for (int k = 1; k <= 4; ++k) sides.insert(owner(board.cellline[s][k]));
+        blue += sides == std::set<std::int32_t>{2};
+        red += sides == std::set<std::int32_t>{1};
+      }
+      const std::string left = free == 0   ? "No moves left"
+                               : free == 1 ? "1 move left"
+                                           : std::to_string(free) + " moves left";
+      const bool nobody = free == 0 || mover == CubeBoard::nobodysLine, redNext = !nobody && mover == 2;
+      const std::string status = mover == CubeBoard::nobodysLine ? "Thwonk!"
+                                 : nobody                        ? ""
+                                 : redNext                       ? "Red's turn - Click a line in red"
+                                                                 : "Blue's turn - Click a line in blue";
+      const std::string markers = nobody ? "00" : redNext ? "01" : "10";
+      const std::string expected =
+          status + " / " + markers + " / " + left + " / " + std::to_string(blue) + "-" + std::to_string(red);
+      // A status naming a player is in their colour.
+      const Colour colour = board.statusLine->foreColour;
+      const bool names = board.statusLine->caption.find("turn") != std::string::npos;
+      const std::string shown = board.statusLine->caption +
+                                (!names                          ? ""
+                                 : colour == palette::redcolour  ? " in red"
+                                 : colour == palette::bluecolour ? " in blue"
+                                                                 : " in another colour") +
+                                " / " + std::to_string(board.blueTurnMarker->visible) +
+                                std::to_string(board.redTurnMarker->visible) + " / " + board.lineMovesLeft->caption +
+                                " / " + board.blueScore->caption + "-" + board.redScore->caption;
+      if (shown != expected) faults.push_back(shown + " where " + expected);
+    };
+    for (int place : c.first) clickPlace(place);
+    for (int guard = 0; guard < cube::lines && !board.gameOverWords[0].visible; ++guard) {
+      int place = 1;
+      while (owner(board.lineAtPosition(place)) != 0) ++place;
+      clickPlace(place);
+    }
+    host.onPause = nullptr;
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_GT(flashes, 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
 TEST_F(LineThwonk, LineThwonkLeavesTheLastLineToTheNextPlayer) {
   start(CubeBoard::LineThwonk, true);
   playToLastLine();

@@ -267,6 +267,7 @@ class DesktopMonkey {
     recordDocuments(host, opened);
     Runtime rt{host, app::programTitle};
     app::Program program{rt};
+    board_checks::ShownRecords records;
     host.deliver([&] { program.start(); });
     // A run in four watches the title and waits for the cube board; the
     // others start on a board of the table at once, as the seed says.
@@ -286,7 +287,9 @@ class DesktopMonkey {
       poke.start(nextWait());
       // At any moment, pauses inside a move included, the counts and marks
       // shown are the game's.
-      if (const auto faults = board_checks::screenFaults(program); !faults.empty()) {
+      std::vector<std::string> faults = board_checks::screenFaults(program);
+      if (faults.empty()) faults = records.faults(program);
+      if (!faults.empty()) {
         fail(faults.front());
         QCoreApplication::exit(1);
         return;
@@ -302,7 +305,7 @@ class DesktopMonkey {
       }
       // Between moves, what every board shows is what its game holds.
       if (!rt.inHandler()) {
-        board_checks::checkProgram(rt, program);
+        board_checks::checkProgram(rt, program, records);
         if (::testing::Test::HasFatalFailure()) {
           fail("a board's check failed");
           QCoreApplication::exit(1);

@@ -61,6 +61,7 @@
 #include "desktop/offscreen_screens.h"
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
+#include "desktop/recent_cache.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
@@ -75,6 +76,16 @@ QRect viewportPixels(const QListWidget& list, double scale) {
 }
 
 using namespace forms;
+
+// The device pixels a label covers in a picture of its window drawn at
+// `scale`.
+QRect devicePixelsOf(const Runtime& rt, const Label& label, double scale) {
+  int x, y, w, h;
+  rt.bounds(label, x, y, w, h);
+  const double k = scale / 15;
+  return {QPoint(static_cast<int>(std::floor(x * k)), static_cast<int>(std::floor(y * k))),
+          QPoint(static_cast<int>(std::ceil((x + w) * k)) - 1, static_cast<int>(std::ceil((y + h) * k)) - 1)};
+}
 
 // A program that ended asked Qt to leave its event loop while none ran; Qt
 // then ends every event loop started later at once, the next test's message
@@ -706,17 +717,44 @@ TEST_F(DesktopTest, ABoxOfTheWallIsClaimedWithTheMouse) {
   EXPECT_EQ(QColor(image.pixel((front.x1 + front.x2) / 2 / 15, (front.y1 + front.y2) / 2 / 15)), QColor(0, 0, 255));
 }
 
-TEST_F(DesktopTest, TheWallsMovesLeftFitsOnOneRowBesideTheWall) {
+// The moves left after a claim on the largest wall, "109 moves left", on one
+// row between the window's edge and the wall, its ring whole: its caption
+// paints nothing on its label's sides, where the label's clip would cut it,
+// the left one on the window's edge.
+TEST_F(DesktopTest, TheWallsMovesLeftFitsOnOneRowWithItsRingBesideTheWall) {
   auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
   program.main().wallsize = 3;
   host.deliver([&] { rt.show(board); });
-  const Label& movesLeft = *board.movesLeft;
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  window.actionFor(board.gameItems[wall::WallBoard::ThwonkClassic])->trigger();
+  const Label& area = board.circleClickAreas[57];
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint((area.left + area.width / 2) / 15, (area.top + area.height / 2) / 15));
+  Label& movesLeft = *board.movesLeft;
+  ASSERT_EQ(movesLeft.caption, "109 moves left");
   const QFontMetrics metrics(desktop::toQFont(movesLeft.font));
   EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("110 moves left")), movesLeft.width / 15);
   int wallLeft = board.width;
   for (int line = 1; line <= wall::lines; ++line)
     wallLeft = std::min({wallLeft, board.lineStrokes[line].x1, board.lineStrokes[line].x2});
   EXPECT_LE(movesLeft.left + movesLeft.width, wallLeft);
+
+  const QImage shown = picture(board);
+  const std::string caption = std::exchange(movesLeft.caption, "");
+  const QImage blank = picture(board);
+  movesLeft.caption = caption;
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    shown.save(qEnvironmentVariable("THWONK_SHOTS") + "/wall-moves-left.png");
+  const QRect label(movesLeft.left / 15, movesLeft.top / 15, movesLeft.width / 15, movesLeft.height / 15);
+  QRect painted;
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x <= label.right(); ++x)
+      if (shown.pixel(x, y) != blank.pixel(x, y)) painted |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(painted.isEmpty());
+  // A pixel short of the label's sides, where its clip would cut the ring.
+  EXPECT_GT(painted.left(), label.left()) << painted.left() << " in " << label.left() << ".." << label.right();
+  EXPECT_LT(painted.right(), label.right()) << painted.right() << " in " << label.left() << ".." << label.right();
 }
 
 TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {
@@ -853,6 +891,55 @@ TEST_F(DesktopTest, TheTesseractIsDrawnInEachViewStep) {
   EXPECT_TRUE(board.scorePanel->visible);
   const QImage image = picture(board);
   if (shots) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract-claims.png");
+}
+
+// The tesseract's "Show as dashes" box, ticked with the mouse, draws every
+// thin line of both views dotted while a taken edge's thick lines stay
+// solid; unticked, the drawing is as it was.
+TEST_F(DesktopTest, TheTesseractsDashesBoxDotsTheThinLinesAndUntickedDrawsThemWhole) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.actionFor(board.playerItems[1])->trigger();
+  host.deliver([&] { board.playEdgeMove(1, false); });
+  std::vector<const Line*> thin, thick;
+  for (const auto* lines : {&board.cubeLines, &board.inverseLines})
+    for (int i : lines->indices()) ((*lines)[i].borderWidth == 1 ? thin : thick).push_back(&(*lines)[i]);
+  ASSERT_FALSE(thick.empty());
+  auto styles = [&](const std::vector<const Line*>& lines) {
+    std::set<LineStyle> seen;
+    for (const Line* line : lines) seen.insert(line->borderStyle);
+    return seen;
+  };
+  EXPECT_EQ(styles(thin), std::set<LineStyle>{LineStyle::Solid});
+  const QImage whole = picture(board);
+  QWidget* box = window.widgetFor(*board.dashesBox);
+  ASSERT_NE(box, nullptr);
+
+  QTest::mouseClick(box, Qt::LeftButton);
+  ASSERT_EQ(board.dashesBox->value(), 1);
+  EXPECT_EQ(styles(thin), std::set<LineStyle>{LineStyle::Dot});
+  EXPECT_EQ(styles(thick), std::set<LineStyle>{LineStyle::Solid});
+  const QImage dotted = picture(board);
+  if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+    dotted.save(qEnvironmentVariable("THWONK_SHOTS") + "/tesseract-dashes.png");
+  // The gaps between the dots: thousands of pixels of the drawing, where
+  // the box's tick changes a few dozen.
+  int gaps = 0;
+  for (int y = 0; y < whole.height(); ++y)
+    for (int x = 0; x < whole.width(); ++x) gaps += dotted.pixel(x, y) != whole.pixel(x, y);
+  EXPECT_GT(gaps, 1000);
+  for (const Line* line : thick) {
+    if (!line->shownOnScreen()) continue;
+    const QPoint middle((line->absLeft() + (line->x1 + line->x2) / 2) / 15,
+                        (line->absTop() + (line->y1 + line->y2) / 2) / 15);
+    EXPECT_EQ(dotted.pixel(middle), whole.pixel(middle)) << middle.x() << ", " << middle.y();
+  }
+
+  QTest::mouseClick(box, Qt::LeftButton);
+  ASSERT_EQ(board.dashesBox->value(), 0);
+  EXPECT_EQ(styles(thin), std::set<LineStyle>{LineStyle::Solid});
+  EXPECT_TRUE(picture(board) == whole);
 }
 
 TEST_F(DesktopTest, ALineOfTheRingIsDrawnWithTheMouseInAllItsCopies) {
@@ -1807,6 +1894,25 @@ class TiledShapesWindow : public Form {
   }
 };
 
+// A click in the middle of a random line or circle a player may click, and
+// the three seconds of the move; false where there is none.
+bool playARandomMove(Runtime& rt, forms::HeadlessHost& host, Form& form, std::mt19937& random) {
+  std::vector<Control*> targets;
+  for (const auto& c : form.controls())
+    if ((c->name() == "lineClickAreas" || c->name() == "circles") && c->shownOnScreen() && c->enabled)
+      targets.push_back(c.get());
+  if (targets.empty()) return false;
+  Control& c = *targets[random() % targets.size()];
+  int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
+  if (c.hitLine) {
+    x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
+    y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
+  }
+  rt.click(form, x, y);
+  host.runFor(3000);
+  return true;
+}
+
 // Painting copies round shapes, broken and wide lines and text rings from
 // tiles drawn before: every window, as its game goes on, shows the very
 // pixels the direct calls draw, at 1x and 2x, at the surface's own place and
@@ -1861,21 +1967,83 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
           EXPECT_TRUE(tiled == direct);
         }
       }
-      std::vector<Control*> targets;
-      for (const auto& c : form.controls())
-        if ((c->name() == "lineClickAreas" || c->name() == "circles") && c->shownOnScreen() && c->enabled)
-          targets.push_back(c.get());
-      if (targets.empty()) break;
-      Control& c = *targets[random() % targets.size()];
-      int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
-      if (c.hitLine) {
-        x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
-        y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
-      }
-      rt.click(form, x, y);
-      host.runFor(3000);
+      if (!playARandomMove(rt, host, form, random)) break;
     }
   }
+}
+
+// The tiles hold what a board's repaint needs and no more than their bound:
+// every board late in a game, painted at 1x and 2x after the boards before
+// it, is painted again from its tiles alone, and the tiles never hold more
+// than 4 MiB at 1x, 16 MiB at 2x.
+TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
+  constexpr std::size_t boundAt1x = std::size_t{4} << 20;
+  desktop::usePaintTiles(true);
+  for (const std::string& name : app::Program::windowNames()) {
+    if (name == "title" || name == "about") continue;
+    SCOPED_TRACE(name);
+    forms::HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    host.setFramePacing(16);
+    host.onMessageBox = [](const forms::MessageRecord&) {};
+    Form& form = *program.windowNamed(name);
+    program.main().apptitle = app::TitleWindow::titleText;
+    rt.enter([&] { rt.show(form); });
+    host.runFor(15000);
+    std::mt19937 random(2014);
+    for (int move = 0; move < 120 && form.loaded(); ++move)
+      if (!playARandomMove(rt, host, form, random)) break;
+    for (const int ratio : {1, 2}) {
+      SCOPED_TRACE(std::to_string(ratio) + "x");
+      QImage image(form.clientWidth() / 15 * ratio, form.clientHeight() / 15 * ratio,
+                   QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(ratio);
+      auto paint = [&] {
+        QPainter painter(&image);
+        desktop::paintForm(painter, rt, form);
+      };
+      // Qt lays a text it meets for the first time a shade apart.
+      paint();
+      paint();
+      const int drawn = desktop::paintTiles().drawn;
+      paint();
+      EXPECT_EQ(desktop::paintTiles().drawn, drawn);
+      EXPECT_LE(desktop::paintTiles().bytes, boundAt1x * ratio * ratio);
+    }
+  }
+}
+
+// The paint cache's bookkeeping, on a few entries: it keeps within its
+// budget by forgetting what was used least lately.
+TEST(DesktopPaintCache, ForgetsWhatWasUsedLeastLatelyToStayWithinItsBudget) {
+  struct Hash {
+    std::size_t operator()(int key) const { return std::hash<int>{}(key); }
+  };
+  using Cache = desktop::RecentCache<int, std::string, Hash>;
+  constexpr std::size_t entry = Cache::entryBytes + 100;
+  auto keys = [](Cache& cache) {
+    std::string held;
+    for (int key = 1; key <= 6; ++key)
+      if (cache.find(key)) held += std::to_string(key);
+    return held;
+  };
+  Cache cache(3 * entry);
+  for (int key = 1; key <= 3; ++key) cache.keep(key, "tile", 100);
+  EXPECT_EQ(cache.bytes(), 3 * entry);
+  ASSERT_NE(cache.find(1), nullptr);
+  EXPECT_EQ(*cache.find(1), "tile");
+  cache.keep(4, "tile", 100);  // 2 was used least lately
+  EXPECT_EQ(keys(cache), "134");
+  // keys() used 1, 3 and 4 in that order: a double entry makes 1 and 3 go.
+  cache.keep(5, "wide", entry + 100);
+  EXPECT_EQ(keys(cache), "45");
+  EXPECT_EQ(cache.bytes(), 3 * entry);
+  cache.keep(6, "too wide for the whole budget", 3 * entry);
+  EXPECT_EQ(keys(cache), "45");
+  cache.setBudget(2 * entry);
+  EXPECT_EQ(keys(cache), "5");
+  EXPECT_LE(cache.bytes(), cache.budget());
 }
 
 }  // namespace
@@ -1949,6 +2117,16 @@ TEST_F(DesktopTest, AtAScaleBelowOneEveryWindowShowsWholeWithItsWidgetsOnTheirCo
   }
 }
 
+// A results list holding `rows`, each row's columns joined by the board's tab.
+void listRows(ListBox& results, const std::vector<std::vector<std::string>>& rows, const std::string& tab) {
+  results.clear();
+  for (const auto& columns : rows) {
+    std::string row = columns[0];
+    for (std::size_t k = 1; k < columns.size(); ++k) row += tab + columns[k];
+    results.addItem(row);
+  }
+}
+
 // A results list drawn at a window's fitted scale below 1 (every board on the
 // small screen) keeps its columns: the TAB stops shrink as the text does, so
 // every number stays in its column under the same number of the row above,
@@ -1977,12 +2155,7 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
       // Some boards keep their list in a panel that a game's end opens.
       if (results->container()) results->container()->visible = true;
       results->visible = true;
-      results->clear();
-      for (const auto& columns : rows) {
-        std::string row = columns[0];
-        for (std::size_t k = 1; k < columns.size(); ++k) row += b.resultsTab + columns[k];
-        results->addItem(row);
-      }
+      listRows(*results, rows, b.resultsTab);
     });
     auto& list = static_cast<QListWidget&>(*window.widgetFor(*results));
     ASSERT_TRUE(list.isVisible());
@@ -1992,10 +2165,10 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
     const QRect area = viewportPixels(list, ratio);
     if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
       shot.save(qEnvironmentVariable("THWONK_SHOTS") + "/small-list-" + QString::fromStdString(form.name()) + ".png");
-    // Words are a blank apart; columns at least two letters.
+    // Words are a blank apart; columns two figures, under their headings.
     const QFontMetrics metrics(list.font());
-    const double letter = metrics.averageCharWidth() * ratio;
-    const Ink ink(shot.toImage(), area, static_cast<int>(2 * letter) + 1);
+    const double figure = metrics.horizontalAdvance(QLatin1Char('0')) * ratio;
+    const Ink ink(shot.toImage(), area, static_cast<int>(figure) + 1);
 
     std::vector<std::vector<std::string>> texts;
     for (const auto& columns : rows)
@@ -2018,6 +2191,116 @@ TEST_F(DesktopTest, AResultsListOnASmallScreenKeepsEveryColumnInsideAndApart) {
       for (int x : column) EXPECT_NEAR(x, column[0], 2 * ratio);
     host.deliver([&] { rt.unload(form); });
   }
+}
+
+// Each count of a results row stands under its heading, "Blue points" or
+// "Red points", on every board whose headings stand over or under its list:
+// at the design size and fitted to the small screen, the ink of every count
+// lies within the ink of its heading's words, rounds ten and up, Blue's
+// counts of up to three figures and Red's of up to four included.
+TEST_F(DesktopTest, EachCountOfAResultsRowStandsUnderItsHeading) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  const std::vector<std::vector<std::string>> rows = {{"Round 1 -Blue", "12", "9"},
+                                                      {"  Subtotal -Blue", "12", "9"},
+                                                      {" "},
+                                                      {"Round 10 -Red", "110", "1100"},
+                                                      {"  Subtotal -Red", "999", "1100"}};
+  int boards = 0;
+  for (QScreen* screen : screens) {
+    host.setScreen(screen);
+    for (const BoardInSuite& b : everyBoard()) {
+      Form& form = program.window(b.id);
+      SCOPED_TRACE(form.name() + (screen == screens[0] ? "" : " on the small screen"));
+      program.main().apptitle = app::TitleWindow::titleText;
+      host.deliver([&] { rt.show(form); });
+      auto& window = windowOf(form);
+      ListBox* results = nullptr;
+      Label* headings[2] = {nullptr, nullptr};
+      for (const auto& c : form.controls()) {
+        if (c->name() == "resultsList") results = static_cast<ListBox*>(c.get());
+        if (c->name() == "blueHeading") headings[0] = static_cast<Label*>(c.get());
+        if (c->name() == "redHeading") headings[1] = static_cast<Label*>(c.get());
+      }
+      ASSERT_NE(results, nullptr);
+      auto over = [&](const Label* heading) {
+        return heading && heading->absLeft() < results->absLeft() + results->width &&
+               results->absLeft() < heading->absLeft() + heading->width;
+      };
+      if (!over(headings[0]) || !over(headings[1])) {
+        host.deliver([&] { rt.unload(form); });
+        continue;
+      }
+      ++boards;
+      host.deliver([&] {
+        // Some boards keep their list and headings in a panel that a game's
+        // end opens.
+        if (results->container()) results->container()->visible = true;
+        results->visible = headings[0]->visible = headings[1]->visible = true;
+        listRows(*results, rows, b.resultsTab);
+      });
+      auto& list = static_cast<QListWidget&>(*window.widgetFor(*results));
+      ASSERT_TRUE(list.isVisible());
+      list.scrollToTop();
+      // The headings' words, as the window shows them and without them.
+      const QImage shown = picture(form);
+      std::string captions[2] = {std::exchange(headings[0]->caption, ""), std::exchange(headings[1]->caption, "")};
+      const QImage bare = picture(form);
+      headings[0]->caption = captions[0];
+      headings[1]->caption = captions[1];
+      std::pair<int, int> words[2];
+      for (int k = 0; k < 2; ++k) {
+        words[k] = {shown.width(), -1};
+        const QRect box = devicePixelsOf(rt, *headings[k], window.scale()).intersected(shown.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y)
+          for (int x = box.left(); x <= box.right(); ++x)
+            if (shown.pixel(x, y) != bare.pixel(x, y))
+              words[k] = {std::min(words[k].first, x), std::max(words[k].second, x)};
+        ASSERT_GE(words[k].second, 0) << captions[k] << " shows no words";
+      }
+      if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
+        shown.save(qEnvironmentVariable("THWONK_SHOTS") + "/counts-" + QString::fromStdString(form.name()) +
+                   (screen == screens[0] ? "" : "-small") + ".png");
+      // The counts' ink: what the rows show with their counts and not
+      // without them.
+      auto fill = [&](bool counts) {
+        host.deliver([&] {
+          results->clear();
+          for (const auto& columns : rows) {
+            std::string row = columns[0];
+            for (std::size_t k = 1; k < columns.size(); ++k) row += b.resultsTab + (counts ? columns[k] : "");
+            results->addItem(row);
+          }
+        });
+        list.scrollToTop();
+        return list.grab().toImage();
+      };
+      const QImage withCounts = fill(true), withoutCounts = fill(false);
+      const QPoint listAt = list.mapTo(window.surface(), QPoint(0, 0));
+      const QRect area = viewportPixels(list, withCounts.devicePixelRatio());
+      int counted = 0;
+      for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::vector<int> columns;
+        for (int x = area.left(); x <= area.right(); ++x)
+          if (withCounts.pixel(x, y) != withoutCounts.pixel(x, y)) columns.push_back(listAt.x() + x);
+        if (columns.empty()) continue;
+        ASSERT_GT(columns.size(), 1u) << "row " << y;
+        // Blue's count, then Red's, apart by the widest gap.
+        std::size_t split = 1;
+        for (std::size_t i = 1; i < columns.size(); ++i)
+          if (columns[i] - columns[i - 1] > columns[split] - columns[split - 1]) split = i;
+        const std::pair<int, int> counts[2] = {{columns.front(), columns[split - 1]}, {columns[split], columns.back()}};
+        for (int k = 0; k < 2; ++k) {
+          EXPECT_GE(counts[k].first, words[k].first - 1) << "row " << y << " under " << captions[k];
+          EXPECT_LE(counts[k].second, words[k].second + 1) << "row " << y << " under " << captions[k];
+        }
+        ++counted;
+      }
+      EXPECT_GT(counted, 0);
+      host.deliver([&] { rt.unload(form); });
+    }
+  }
+  EXPECT_GE(boards, 2 * 9);
 }
 
 // A board that the player enlarges or shrinks is drawn larger or smaller,
@@ -2283,6 +2566,64 @@ PaintedTexts paintedTexts(const std::function<QImage()>& picture, const std::vec
   return painted;
 }
 
+// How far a pixel's colour moves between two pictures, in its channel that
+// moves the most.
+int movedBetween(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Figures fewer than 9 device pixels high would drown in a ring: where they
+// need one, they stand on a plate of the ring's colour. The plate reads:
+// every pixel the figures cover at least half stands out from the plate as
+// text of its size must (a dark plate for light figures, a light one for
+// dark), and at least one device pixel of plate, inside the label, lies
+// round every figure. The count of plates seen.
+int expectEachPlateReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
+                         double scale) {
+  int seen = 0;
+  for (const Label* t : texts) {
+    if (!t->textRing || !t->shownOnScreen() || t->caption.empty()) continue;
+    if (QFontMetricsF(desktop::toQFont(t->font)).ascent() * scale >= 9) continue;
+    const QRect label = devicePixelsOf(rt, *t, scale);
+    const QRect area = label.adjusted(-2, -2, 2, 2).intersected(painted.shown.rect());
+    if (area.isEmpty()) continue;
+    ++seen;
+    const QRgb ink = desktop::toQColor(resolveColour(t->foreColour)).rgb();
+    const QRgb plate = desktop::toQColor(resolveColour(*t->textRing)).rgb();
+    const double needed = contrastNeededBy(*t);
+    auto moved = [&](QPoint p) { return movedBetween(painted.shown.pixel(p), painted.recoloured.pixel(p)); };
+    // Any pixel whose colour the figures' colour moves a quarter as far.
+    auto isFigure = [&](QPoint p) { return area.contains(p) && moved(p) >= 0x20; };
+    auto isPlate = [&](QPoint p) {
+      return label.contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) && !isFigure(p) &&
+             contrastOf(painted.shown.pixel(p), ink) >= needed;
+    };
+    int figures = 0, weak = 0, bare = 0;
+    QPoint weakAt, bareAt;
+    for (int py = area.top(); py <= area.bottom(); ++py)
+      for (int px = area.left(); px <= area.right(); ++px) {
+        const QPoint at(px, py);
+        if (!isFigure(at)) continue;
+        ++figures;
+        if (moved(at) >= 0x40 && contrastOf(painted.shown.pixel(at), plate) < needed && weak++ == 0) weakAt = at;
+        bool surrounded = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint next = at + QPoint(dx, dy);
+            surrounded &= isFigure(next) || isPlate(next);
+          }
+        if (!surrounded && bare++ == 0) bareAt = at;
+      }
+    const std::string what = t->name() + " (" + t->caption + ")";
+    EXPECT_GT(figures, 0) << what << " paints no figures";
+    EXPECT_EQ(weak, 0) << what << ": " << weak << " of " << figures
+                       << " figure pixels too weak on their plate, the first at " << weakAt.x() << ", " << weakAt.y();
+    EXPECT_EQ(bare, 0) << what << ": " << bare << " of " << figures
+                       << " figure pixels without plate round them, the first at " << bareAt.x() << ", " << bareAt.y();
+  }
+  return seen;
+}
+
 // Every text shown reads: at every edge of its figures, going out, the first
 // pixel that stands out from them as text of its size must comes before any
 // of the ground it stands on that does not. The text's own pixels may lie
@@ -2301,10 +2642,8 @@ int expectEachTextReads(const Runtime& rt, const PaintedTexts& painted, const st
     // A pixel the figures cover at least half: recoloured, it moves half as
     // far as the colour did.
     auto isInk = [&](QPoint p) {
-      const QRgb a = painted.shown.pixel(p), b = painted.recoloured.pixel(p);
-      const int moved =
-          std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-      return area.contains(p) && moved >= 0x40 && contrastOf(a, ink) < 1.1;
+      const QRgb a = painted.shown.pixel(p);
+      return area.contains(p) && movedBetween(a, painted.recoloured.pixel(p)) >= 0x40 && contrastOf(a, ink) < 1.1;
     };
     auto paintedByText = [&](QPoint p) {
       return painted.shown.pixel(p) != painted.blank.pixel(p) || painted.recoloured.pixel(p) != painted.blank.pixel(p);
@@ -2538,51 +2877,74 @@ TextsCase DesktopHooks<wall::WallBoard>::texts(DesktopTest&) {
 
 // Every text the player reads to play reads on what lies behind it, on
 // every board: the panel's grey, the board's grey and any line, shape or
-// shadow drawn under it, by its own colour or by its ring. Seen as the
+// shadow drawn under it, by its own colour or by its ring, or by the plate
+// its figures stand on where they are too small for a ring. Seen as the
 // player sees it in a game in play with each player to move, and in a
-// finished game with GAME OVER showing.
+// finished game with GAME OVER showing: at the design size, fitted to the
+// small screen and shrunk by the player to half the design.
 TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
   // The texts are read between moves; the pauses inside them pass sooner.
   host.setPace(20);
-  for (const BoardInSuite& row : everyBoard()) {
-    const TextsCase c = row.texts(*this);
-    const char* name = row.name;
-    Form& board = program.window(row.id);
-    if (board.loaded()) host.deliver([&] { rt.unload(board); });
-    host.deliver([&] { rt.show(board); });
-    auto& window = windowOf(board);
-    c.open(board, window);
-    const std::vector<Label*> texts = c.texts(board);
-    auto check = [&](const char* state) {
-      SCOPED_TRACE(std::string(name) + ", " + state);
-      const PaintedTexts painted =
-          paintedTexts([&] { return picture(board); }, texts, QString("%1-texts-%2.png").arg(name, state));
-      EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
-    };
-    // The next free target's move, played as its click plays it, under the
-    // runtime's rules of moves.
-    int next = 1;
-    auto moveOnce = [&] {
-      for (; next <= c.targets; ++next)
-        if (c.move(board, next)) return true;
-      return false;
-    };
-    check("first to move");
-    host.deliver([&] { rt.enter([&] { moveOnce(); }); });
-    check("second to move");
-    if (c.finish) {
-      host.deliver([&] { rt.enter([&] { c.finish(board); }); });
-    } else {
-      // Moves may settle targets of their own: go round until none is free.
-      for (int round = 0; round < 3 && !gameOverShown(texts); ++round) {
-        next = 1;
-        while (!gameOverShown(texts) && next <= c.targets) host.deliver([&] { rt.enter([&] { moveOnce(); }); });
+  enum class Size { design, smallScreen, half };
+  int plates = 0;
+  for (const Size size : {Size::design, Size::smallScreen, Size::half}) {
+    host.setScreen(size == Size::smallScreen ? screens[1] : screens[0]);
+    const char* sizeName = size == Size::design ? "" : size == Size::smallScreen ? "-small" : "-half";
+    for (const BoardInSuite& row : everyBoard()) {
+      const TextsCase c = row.texts(*this);
+      const std::string name = row.name + std::string(sizeName);
+      Form& board = program.window(row.id);
+      if (board.loaded()) host.deliver([&] { rt.unload(board); });
+      host.deliver([&] { rt.show(board); });
+      auto& window = windowOf(board);
+      if (size == Size::half) {
+        const QSize design(board.clientWidth() / 15, board.clientHeight() / 15);
+        window.resize(design / 2 + QSize(0, window.height() - window.surface()->height()));
+        QApplication::processEvents();
       }
+      const double scale = window.scale();
+      EXPECT_EQ(scale < 1, size != Size::design) << name;
+      c.open(board, window);
+      const std::vector<Label*> texts = c.texts(board);
+      auto check = [&](const char* state) {
+        SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
+        const PaintedTexts painted = paintedTexts([&] { return picture(board); }, texts,
+                                                  QString("%1-texts-%2.png").arg(QString::fromStdString(name), state));
+        // Smoothed figures at a fraction of their size blend with what lies
+        // round them everywhere: there the plates are measured.
+        if (size == Size::design) {
+          EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
+        }
+        plates += expectEachPlateReads(rt, painted, texts, scale);
+      };
+      // The next free target's move, played as its click plays it, under the
+      // runtime's rules of moves.
+      int next = 1;
+      auto moveOnce = [&] {
+        for (; next <= c.targets; ++next)
+          if (c.move(board, next)) return true;
+        return false;
+      };
+      check("first to move");
+      host.deliver([&] { rt.enter([&] { moveOnce(); }); });
+      check("second to move");
+      if (c.finish) {
+        host.deliver([&] { rt.enter([&] { c.finish(board); }); });
+      } else {
+        // Moves may settle targets of their own: go round until none is free.
+        for (int round = 0; round < 3 && !gameOverShown(texts); ++round) {
+          next = 1;
+          while (!gameOverShown(texts) && next <= c.targets) host.deliver([&] { rt.enter([&] { moveOnce(); }); });
+        }
+      }
+      EXPECT_TRUE(gameOverShown(texts)) << name;
+      if (gameOverShown(texts)) check("game over");
+      host.closeAll();
     }
-    EXPECT_TRUE(gameOverShown(texts)) << name;
-    if (gameOverShown(texts)) check("game over");
-    host.closeAll();
   }
+  EXPECT_GT(plates, 0);
 }
 
 }  // namespace

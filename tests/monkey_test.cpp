@@ -174,10 +174,12 @@ void runMonkey(unsigned seed, int steps) {
     app::Program program{rt};
     host.setFramePacing(16);
     // A player looks at the board during the pauses inside a move too.
+    board_checks::ShownRecords shown;
     std::string pauseFault;
     host.onPause = [&](bool starting) {
       if (!pauseFault.empty()) return;
-      const std::vector<std::string> faults = board_checks::screenFaults(program);
+      std::vector<std::string> faults = board_checks::screenFaults(program);
+      if (faults.empty()) faults = shown.faults(program);
       if (!faults.empty()) pauseFault = (starting ? "as a pause starts, " : "as a pause ends, ") + faults.front();
     };
     program.start();
@@ -192,7 +194,7 @@ void runMonkey(unsigned seed, int steps) {
     if (start.window) {
       const board_checks::BoardUnderTest& board = board_checks::boardUnderTest(*start.window);
       if (board.monkeyOpening) {
-        board.monkeyOpening(program.window(*start.window), {rt, host, program, seed, step == 0, pauseFault});
+        board.monkeyOpening(program.window(*start.window), {rt, host, program, seed, step == 0, pauseFault, shown});
         if (::testing::Test::HasFatalFailure()) return;
       }
     }
@@ -200,7 +202,7 @@ void runMonkey(unsigned seed, int steps) {
       monkey.poke(rt, host);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
       ASSERT_EQ(pauseFault, "") << "seed " << seed << " step " << step;
-      board_checks::checkProgram(rt, program);
+      board_checks::checkProgram(rt, program, shown);
       if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " step " << step;
     }
   }

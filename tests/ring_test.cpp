@@ -192,6 +192,16 @@ struct RingSession : BoardSession<RingBoard, ring::lines> {
     return std::all_of(all.begin(), all.end(),
                        [&](const Line* l) { return l->borderWidth == 1 && l->borderColour == ring::linecolour(line); });
   }
+  // What the status area says: the status line and its colour, the turn
+  // markers, the counts, the moves left and the last move.
+  std::string shown() const {
+    const auto colourName = [](Colour c) { return c == blue ? "blue" : c == red ? "red" : std::to_string(c); };
+    std::string markers = board.blueTurnMarker->visible ? "Blue's marker" : "";
+    if (board.redTurnMarker->visible) markers += markers.empty() ? "Red's marker" : " and Red's marker";
+    return board.statusLine->caption + " in " + colourName(board.statusLine->foreColour) + ", " +
+           (markers.empty() ? "no marker" : markers) + ", " + board.blueScore->caption + "-" + board.redScore->caption +
+           ", " + board.movesLeft->caption + ", " + board.lastMove->caption;
+  }
   std::vector<int> pauses() const {
     std::vector<int> out;
     for (const auto& p : host.pauses()) out.push_back(p.mode == PauseMode::HoldEvents ? p.ms : -p.ms);
@@ -611,6 +621,27 @@ TEST(RingSquares, TheComputerTakesTheMostColouredFreeSquareAndShowsItYellowFirst
   EXPECT_EQ(s.board.redScore->caption, "1");
 }
 
+// From the person's claim until the computer's square is painted, the
+// window says what the person's claim made and that Red is to move: the
+// thinking pause and the yellow square only animate. The first claim of a
+// game leaves its invitation to click behind as well.
+TEST(RingSquares, WhileTheComputerThinksAndShowsItsSquareTheScreenIsThatOfThePersonsClaim) {
+  RingSession s(RingBoard::ThwonkSetCount);
+  std::vector<std::string> seen;
+  s.host.onPause = [&](bool starting) {
+    if (starting) seen.push_back(s.shown());
+  };
+  s.clickCircle(1);
+  const std::string afterFirst = "Red player's turn in red, Red's marker, 1-0, 71 moves left, Last move: 1";
+  EXPECT_EQ(seen, (std::vector<std::string>{afterFirst, afterFirst}));
+  EXPECT_EQ(s.shown(), "Blue player's turn in blue, Blue's marker, 0-1, 70 moves left, Last move: 2");
+
+  seen.clear();
+  s.clickCircle(7);
+  const std::string afterSecond = "Red player's turn in red, Red's marker, 1-1, 69 moves left, Last move: 7";
+  EXPECT_EQ(seen, (std::vector<std::string>{afterSecond, afterSecond}));
+}
+
 TEST(RingSquares, AFinishedGameWritesItsRowsOnceAndTakesNoMoreClaims) {
   for (bool onePlayer : {false, true}) {
     RingSession s(RingBoard::SuperClassic);
@@ -683,16 +714,16 @@ TEST(RingSquares, TheResultsStandClearOfTheDrawingsAndTheirNumbers) {
   EXPECT_GE(b.resultsList->height, 4 * 240);
 }
 
-TEST(RingSquares, PassingTheTurnFollowsTheStatusColourButNotTheThwonkMove) {
+TEST(RingSquares, HandingTheMoveOverNamesTheOtherPlayerUnlessNobodyIsToMove) {
   RingSession s(RingBoard::ThwonkClassic);
-  s.board.passStatusTurn();
+  s.board.handMoveOver();
   s.expectStatus("Red player's turn", red);
   EXPECT_TRUE(s.board.redTurnMarker->visible);
-  s.board.passStatusTurn();
+  s.board.handMoveOver();
   s.expectStatus("Blue player's turn", blue);
   s.board.statusLine->caption = "Thwonk!";  // as the Thwonk move leaves it: nobody named
-  s.board.statusPlayer.reset();
-  s.board.passStatusTurn();
+  s.board.playerToMove.reset();
+  s.board.handMoveOver();
   EXPECT_EQ(s.board.statusLine->caption, "Thwonk!");
 }
 
@@ -1045,6 +1076,44 @@ TEST(RingLineThwonk, EveryPauseShowsTheMovesLeftAndNoTurnOnceNoneIsLeft) {
       s.clickCircle(square);
     }
     s.host.onPause = nullptr;
+    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
+// From the moment a group shows, yellow or not, the counts are those its
+// lines make and the turn is the other player's; from the moment the Thwonk
+// move's group shows, nobody's. Whole games of two players, in both games.
+TEST(RingLineThwonk, WhileAGroupFlashesTheCountsAndTheTurnAreWhatItMade) {
+  for (int mode : {RingBoard::LineThwonk, RingBoard::LineThwonkMove}) {
+    SCOPED_TRACE(mode);
+    LineThwonkSession s(mode);
+    s.twoPlayers();
+    const RingBoard& b = s.board;
+    int played = 0;
+    std::vector<std::string> faults;
+    s.host.onPause = [&](bool starting) {
+      if (!starting) return;
+      shell::Counts held;
+      for (int square = 1; square <= ring::squares; ++square) {
+        std::set<int> owners;
+        for (int line : ring::cellline[square]) owners.insert(b.lineowner[line]);
+        held.blue += owners == std::set<int>{static_cast<int>(blue)};
+        held.red += owners == std::set<int>{static_cast<int>(red)};
+      }
+      const std::string counts = b.blueScore->caption + "-" + b.redScore->caption;
+      if (counts != std::to_string(held.blue) + "-" + std::to_string(held.red))
+        faults.push_back("counts " + counts + " after line " + std::to_string(played));
+      if (b.statusLine->caption == "Thwonk!" || b.freeLineCount() == 0) return;
+      const bool redNext = b.lineowner[played] == static_cast<int>(blue);
+      const std::string next = redNext ? "Red player's turn" : "Blue player's turn";
+      if (b.statusLine->caption != next || b.statusLine->foreColour != (redNext ? red : blue) ||
+          b.redTurnMarker->visible != redNext || b.blueTurnMarker->visible == redNext)
+        faults.push_back(s.shown() + " after line " + std::to_string(played));
+    };
+    while (b.gameover == 0) {
+      played = s.freeLineLeaving([](int) { return true; });
+      s.board.playLine(played);
+    }
     EXPECT_EQ(faults, std::vector<std::string>{});
   }
 }

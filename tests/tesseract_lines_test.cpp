@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
+#include "super_hint_watch.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ TEST(TesseractLineTables, EveryPositionHasATargetAndTwoTargetsNone) {
   EXPECT_EQ(tt::targetedge(55), 0);
 }
 
-TEST(TesseractLineTables, NeighboursMeetAtTheCornersAndMatchThePartsRows) {
+TEST(TesseractLineTables, SixEdgesMeetEachEdgeThreeAtEachCornerBothWaysInEveryView) {
   const struct {
     int edge;
     std::set<int> one, other;
@@ -174,8 +176,8 @@ TEST_F(TesseractLinesTwoPlayers, BothRoutesAndTheKeypadPlayTheEdgeTheViewShows) 
     EXPECT_EQ(board.lineowner[tt::viewedge(20, v)], TesseractBoard::blueOwner) << v;
     EXPECT_EQ(board.movesLeft->caption, "29 moves left");
   }
-  // The move-number route shows the move for two seconds before and after
-  // it is recorded; the target route does not pause.
+  // The move-number route holds the move in view for two seconds twice; the
+  // target route does not pause.
   int holds = 0;
   for (const auto& p : host.pauses()) holds += p.ms == 2000 && p.mode == PauseMode::HoldEvents;
   EXPECT_EQ(holds, 16);
@@ -349,6 +351,20 @@ TEST_F(TesseractLines, TheSuperHintCountsTheSafeEdgesForThePerson) {
   EXPECT_EQ(board.circleMovesLeft->caption, "31 non-scoring moves left");
 }
 
+// Whenever the Super Hint shows, it counts the edges that give nothing away
+// on the board as it stands: after every edge and through the flashes of the
+// squares an edge completes; with none left it goes.
+TEST_F(TesseractLinesTwoPlayers, TheSuperHintCountsTheGamesSafeEdgesWheneverItShows) {
+  rt.chooseMenu(*board.superHintItem);
+  SuperHintWatch watch(host, board, *board.circleMovesLeft);
+  for (int position = 1; position <= tt::edges && !board.gameOverWords[0].visible; ++position) {
+    watch.play("position " + std::to_string(position), [&] { clickPosition(position); });
+  }
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_FALSE(board.circleMovesLeft->visible);
+  EXPECT_EQ(watch.wrong, std::vector<std::string>{});
+}
+
 TEST_F(TesseractLines, RedOpensWithARandomEdgeThenBluesTurn) {
   host.scriptRandom({0.5});
   newGame();  // Red opens the first new game
@@ -410,6 +426,132 @@ TEST_F(TesseractLines, AMoveThatHandsOverRestartsTheClock) {
   EXPECT_TRUE(board.suddenDeath.running());
   host.runFor(31000);
   EXPECT_EQ(messages(), std::vector<std::string>{"You lose."});
+}
+
+// ---- what the window tells while a move shows -------------------------------------------
+
+// The window at one moment: the colour of every drawn position's overlay,
+// and what its texts tell the player.
+struct Told {
+  std::map<int, Colour> shown;
+  std::string texts;
+};
+
+// Records the window as each pause of a move starts: the pauses after a
+// move only animate, so what the texts tell then is what the move made.
+class TesseractToldInPauses : public TesseractLines {
+ protected:
+  std::vector<Told> atPauseStarts;
+
+  void SetUp() override {
+    TesseractLines::SetUp();
+    ASSERT_EQ(board.view, 0);  // position p draws edge p
+    host.onPause = [this](bool starting) {
+      if (starting) atPauseStarts.push_back(now());
+    };
+  }
+  void TearDown() override { host.onPause = nullptr; }
+
+  Told now() const {
+    Told t;
+    for (int p = 1; p <= tt::edges; ++p)
+      if (board.overlays[p].visible) t.shown[p] = board.overlays[p].borderColour;
+    const Colour c = board.statusLine->foreColour;
+    t.texts = board.movesLeft->caption + " | " + board.lastMove->caption + " | " + board.statusLine->caption + " in " +
+              (c == blue  ? "blue"
+               : c == red ? "red"
+                          : std::to_string(c)) +
+              " | " + counts() + " |" + (board.blueTurnMarker->visible ? " Blue's marker" : "") +
+              (board.redTurnMarker->visible ? " Red's marker" : "");
+    return t;
+  }
+  // What the texts told at the first pause that showed edge `e` in `colour`:
+  // from the moment it shows.
+  std::string toldWhenShown(int e, Colour colour) const {
+    for (const Told& t : atPauseStarts)
+      if (t.shown.contains(e) && t.shown.at(e) == colour) return t.texts;
+    return "edge " + std::to_string(e) + " never shown in " + std::to_string(colour);
+  }
+  static std::string lastMoveOf(int e) { return "Last move: " + std::to_string(tt::shownumber(e)); }
+};
+
+// A typed edge shows for a while before play goes on; a one-player game's
+// computer answers with the first safe edge, 1, shown yellow first.
+TEST_F(TesseractToldInPauses, FromTheMomentAnEdgeShowsTheTextsTellWhatItMade) {
+  const int first = TesseractBoard::Ostrel;  // the window opens on it
+  for (int mode : {first, static_cast<int>(TesseractBoard::Plexor), static_cast<int>(TesseractBoard::Zendle)}) {
+    SCOPED_TRACE(mode);
+    const bool computer = mode != TesseractBoard::Zendle;
+    if (!computer) twoPlayers();
+    game(mode);
+    if (mode != first) {
+      board.firstmover = 0;
+      newGame();
+    }
+    if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+    atPauseStarts.clear();
+    host.scriptRandom({0.0});
+    type(std::to_string(tt::gridcaption(20, 0)));
+    EXPECT_EQ(toldWhenShown(20, blue),
+              "31 moves left | " + lastMoveOf(20) + " | No score    Red's turn. in red | 0-0 | Red's marker");
+    if (computer) {
+      EXPECT_EQ(toldWhenShown(1, palette::flashcolour),
+                "30 moves left | " + lastMoveOf(1) + " | No score    Blue's turn. in blue | 0-0 | Blue's marker");
+    }
+  }
+}
+
+// The computer's edges that score show yellow with their score told; the
+// one that completes nothing hands the move to Blue as it shows.
+TEST_F(TesseractToldInPauses, TheComputersEdgesTellTheirScoreAndTheTurnAsTheyShowYellow) {
+  // Squares 5 and 9 each lack one side, 4 and 13; Blue's 22 hands over.
+  takeSidesOf({5}, TesseractBoard::blueOwner, 4);
+  takeSidesOf({9}, TesseractBoard::blueOwner, 13);
+  int free = 0;
+  for (int e = 1; e <= tt::edges; ++e) free += board.lineowner[e] == 0;
+  auto left = [&](int drawn) { return std::to_string(free - drawn) + " moves left | "; };
+  host.scriptRandom({0.0});
+  clickPosition(22);
+  EXPECT_EQ(toldWhenShown(4, palette::flashcolour),
+            left(2) + lastMoveOf(4) + " |  Score!      Red goes again. in red | 0-1 | Red's marker");
+  EXPECT_EQ(toldWhenShown(13, palette::flashcolour),
+            left(3) + lastMoveOf(13) + " |  Score!      Red goes again. in red | 0-2 | Red's marker");
+  int closing = 0;
+  for (int e = 1; e <= tt::edges && closing == 0; ++e)
+    if (e != 4 && e != 13 && board.lineowner[e] == TesseractBoard::redOwner) closing = e;
+  ASSERT_NE(closing, 0);
+  EXPECT_EQ(toldWhenShown(closing, palette::flashcolour),
+            left(4) + lastMoveOf(closing) + " | No score    Blue's turn. in blue | 0-2 | Blue's marker");
+}
+
+// Red's opening edge is the last move from the moment it shows.
+TEST_F(TesseractToldInPauses, TheComputersOpeningEdgeIsTheLastMoveAsItShows) {
+  host.scriptRandom({0.5});
+  newGame();  // Red opens the first new game, with edge 17
+  EXPECT_EQ(toldWhenShown(17, palette::flashcolour),
+            "31 moves left | " + lastMoveOf(17) + " | No score    Blue's turn. in blue | 0-0 | Blue's marker");
+}
+
+// By move number a Line Thwonk group shows with its turn, counts and moves
+// left told, its neighbours yellow a while after: the person's typed edge
+// and the computer's reply alike.
+TEST_F(TesseractToldInPauses, ALineThwonkGroupByMoveNumberIsToldAsItShows) {
+  game(TesseractBoard::LineThwonk);
+  board.firstmover = 0;
+  newGame();
+  atPauseStarts.clear();
+  host.scriptRandom({0.0});
+  rt.enter([&] { board.playPosition(16); });  // edge 16, then the computer's 1
+  EXPECT_EQ(toldWhenShown(16, blue),
+            "25 moves left | " + lastMoveOf(16) + " | Red player's turn in red | 0-0 | Red's marker");
+  EXPECT_EQ(toldWhenShown(1, red), now().texts);
+  EXPECT_EQ(now().texts.substr(0, now().texts.find(" | ")), "19 moves left");
+  // Each group's neighbours showed yellow once its texts were told.
+  for (int e : {12, 32, 4}) {
+    bool yellow = false;
+    for (const Told& t : atPauseStarts) yellow |= t.shown.contains(e) && t.shown.at(e) == palette::flashcolour;
+    EXPECT_TRUE(yellow) << e;
+  }
 }
 
 // ---- Line Thwonk ------------------------------------------------------------------------
@@ -482,6 +624,31 @@ TEST_F(TesseractLines, TheComputersLineThwonkReplyPlaysTheFreeEdgeWhereItIsDrawn
     if (board.linestate[e] == 0) continue;
     EXPECT_EQ(board.overlays[board.locate(e)].borderColour, static_cast<Colour>(board.linestate[e])) << e;
   }
+}
+
+// Once the last group is taken nobody is to move: through the pause before
+// the results no marker shows and the status names nobody.
+TEST_F(TesseractLinesTwoPlayers, AfterTheLastGroupNobodyIsToMoveWhileTheBoardWaits) {
+  game(TesseractBoard::LineThwonk);
+  board.firstmover = 0;
+  newGame();
+  auto freePosition = [&] {
+    for (int position = 1; position <= tt::edges; ++position) {
+      const int edge = board.edgeShownAt(position);
+      if (edge != 0 && board.thwonkLineFree(edge)) return position;
+    }
+    return 0;
+  };
+  std::vector<std::string> shown;  // at every pause with no edge free
+  host.onPause = [&](bool starting) {
+    if (starting && freePosition() == 0)
+      shown.push_back(board.statusLine->caption + " / markers " + std::to_string(board.blueTurnMarker->visible) +
+                      std::to_string(board.redTurnMarker->visible));
+  };
+  for (int guard = 0; guard < tt::edges && !board.gameOverWords[0].visible; ++guard) clickPosition(freePosition());
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_EQ(shown, std::vector<std::string>{" / markers 00"});
 }
 
 TEST_F(TesseractLinesTwoPlayers, ZendleIsForTwoAndTheComputerNeverReplies) {

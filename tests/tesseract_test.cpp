@@ -481,11 +481,16 @@ TEST_F(TesseractTwoPlayers, AClaimDrawsTheSquaresSidesAndPassesTheTurn) {
 }
 
 // The Super Hint counts edges; in a claim game its label counts the squares
-// left to claim, and ticking the hint on or off leaves that count showing.
+// left to claim, also when the hint was ticked in Ostrel before the claim
+// game was chosen (a soak met "32 non-scoring moves left" there), and ticking
+// the hint on or off leaves that count showing.
 TEST_F(TesseractTwoPlayers, TheSuperHintLeavesTheClaimGamesMovesLeftAlone) {
+  rt.chooseMenu(*board.superHintItem);
   for (int mode : {TesseractBoard::ThwonkClassic, TesseractBoard::ThwonkSetCount}) {
     SCOPED_TRACE(mode);
     game(mode);
+    EXPECT_TRUE(board.circleMovesLeft->visible);
+    EXPECT_EQ(board.circleMovesLeft->caption, "24 moves left");
     for (int toggle = 0; toggle < 2; ++toggle) {
       rt.chooseMenu(*board.superHintItem);
       EXPECT_TRUE(board.circleMovesLeft->visible) << toggle;

@@ -527,6 +527,39 @@ TEST_F(TetrahedronFixture, AfterEveryReplyTheLastMoveIsTheComputersLine) {
   EXPECT_TRUE(board.gameOver());
 }
 
+// The computer's line shows yellow before it is drawn red: until its paint
+// the moves left still count it and the last move names something else, and
+// from its paint on they tell of it. A whole game against the computer.
+TEST_F(TetrahedronFixture, TheComputersYellowLineCountsAsFreeUntilItsPaint) {
+  start(Board::OstrelEasy, false);
+  std::vector<std::string> faults;
+  int yellowLines = 0;
+  host.onPause = [&](bool starting) {
+    for (int line = 1; line <= board.boardLines(); ++line) {
+      if (board.lineowner[line] != 0 ||
+          board.lineStrokes[lineplaceOf(board.view, line)].borderColour != palette::flashcolour)
+        continue;
+      yellowLines += starting;
+      if (board.lastMove->caption == "Last move: " + numText(line))
+        faults.push_back("the last move names the yellow line " + numText(line));
+    }
+    int free = 0;
+    for (int line = 1; line <= board.boardLines(); ++line) free += board.lineowner[line] == 0;
+    if (board.movesLeft->caption != numText(free))
+      faults.push_back(board.movesLeft->caption + " moves left with " + numText(free) + " free" +
+                       (starting ? " as a pause starts" : " as it ends"));
+  };
+  for (int guard = 0; guard < 40 && !board.gameOver(); ++guard) {
+    int line = 1;
+    while (board.lineowner[line] != 0) ++line;
+    clickNumber(lineplaceOf(board.view, line));
+  }
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.gameOver());
+  EXPECT_GT(yellowLines, 0);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 TEST_F(TetrahedronFixture, TheComputerCompletesTheLowestTriangleThenDrawsASafeLine) {
   start(Board::OstrelEasy, false);
   host.scriptRandom({0.0});

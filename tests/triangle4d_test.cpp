@@ -17,6 +17,7 @@
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
+#include "super_hint_watch.h"
 
 namespace {
 
@@ -500,7 +501,6 @@ TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLin
       }
       b.movesleft = 24;
       b.turn = shell::Player::Red;
-      b.pencolour = red;
       b.computerTurn();
     });
     std::vector<std::string> texts;
@@ -867,6 +867,38 @@ TEST(Triangle4dNewGame, NewGameDuringTheComputersClaimLeavesEveryNumberAsOnAFres
   }
 }
 
+// A window that finished a two-player Ostrel game counts the free circles of
+// a one-player Set count game chosen after New game, whoever opens it, at
+// every pause and after every claim.
+TEST(Triangle4dNewGame, AWindowThatFinishedOstrelCountsTheSetCountGamesFreeCircles) {
+  for (int newGames : {1, 2}) {
+    SCOPED_TRACE(newGames);
+    OwnBoard b;
+    Triangle4dBoard& board = b.board;
+    b.rt.chooseMenu(board.playerItems[2]);
+    for (int line = 1; line <= t4::lines; ++line)
+      if (board.linestate[line] == 0) b.line(line);
+    ASSERT_TRUE(board.gameOverWords[0].visible);
+    std::vector<std::string> faults;
+    b.host.onPause = [&](bool) {
+      for (const std::string& fault : board.screenFaults()) faults.push_back(fault);
+    };
+    for (int n = 0; n < newGames; ++n) b.rt.chooseMenu(*board.newGameItem);
+    b.rt.chooseMenu(board.gameItems[Triangle4dBoard::ThwonkSetCount]);
+    b.rt.chooseMenu(board.playerItems[1]);
+    b.rt.chooseMenu(*board.newGameItem);
+    for (int claims = 0; claims < t4::cells && !board.gameOverWords[0].visible; ++claims) {
+      int cell = 1;
+      while (board.circles[cell].borderWidth != Triangle4dBoard::freeCircle) ++cell;
+      b.cell(cell);
+      for (const std::string& fault : board.screenFaults()) faults.push_back(fault);
+    }
+    b.host.onPause = nullptr;
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+  }
+}
+
 TEST_F(Triangle4dFixture, ThePaintersPassOverACellOutsideThePlayedOnes) {
   rt.enter([&] {
     for (int cell : {0, 37, 48}) {
@@ -923,6 +955,33 @@ TEST_F(Triangle4dFixture, NewGameAlternatesTheOpenerAndTheComputerOpens) {
   expectStatus("Red player's turn", red);
   EXPECT_TRUE(board.redTurnMarker->visible);
   for (int c = 1; c <= t4::cells; ++c) EXPECT_EQ(board.circles[c].borderWidth, 1);
+}
+
+// New game in a Thwonk game names who opens; a line game chosen then is
+// theirs to open, and its first line is drawn in the colour of the player it
+// is recorded for (a soak met line 43 drawn dark red while recorded Blue).
+TEST_F(Triangle4dFixture, ALineGameChosenAfterAThwonkNewGameOpensForTheOpenerInTheirColour) {
+  const struct {
+    int newGamesInOstrel;  // before Set count is chosen: each one hands the opening on
+    shell::Player opener;
+  } cases[] = {{1, shell::Player::Blue}, {0, shell::Player::Red}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.newGamesInOstrel);
+    OwnBoard own;
+    Triangle4dBoard& b = own.board;
+    own.rt.chooseMenu(b.playerItems[2]);
+    for (int n = 0; n < c.newGamesInOstrel; ++n) own.rt.chooseMenu(*b.newGameItem);
+    own.rt.chooseMenu(b.gameItems[Triangle4dBoard::ThwonkSetCount]);
+    own.rt.chooseMenu(*b.newGameItem);
+    own.rt.chooseMenu(b.gameItems[Triangle4dBoard::Ostrel]);
+    const bool blueOpens = c.opener == shell::Player::Blue;
+    EXPECT_EQ(b.blueTurnMarker->visible, blueOpens);
+    EXPECT_EQ(b.redTurnMarker->visible, !blueOpens);
+    own.line(43);
+    EXPECT_EQ(b.linestate[43], shell::ownerValue(c.opener));
+    EXPECT_TRUE(paintedOn(b, t4::drawnCopies(43), blueOpens ? blue : red));
+    EXPECT_EQ(b.screenFaults(), std::vector<std::string>{});
+  }
 }
 
 TEST_F(Triangle4dFixture, TheKeypadPlaysMoveNumbersAndCellNumbers) {
@@ -992,7 +1051,7 @@ TEST_F(Triangle4dFixture, HintsListTheSafeLinesAndFeedTheKeypad) {
   rt.chooseMenu(*board.superHintItem);
   rt.chooseMenu(*board.bestHintItem);
   EXPECT_TRUE(board.hintsList->visible);
-  EXPECT_EQ(board.safeMovesLeft->caption, "36 moves left");
+  EXPECT_EQ(board.safeMovesLeft->caption, "36 non-scoring moves left");  // every line of the empty board
   host.scriptRandom({0.0});
   line(1);  // Red answers with the first safe line
   const auto safe = board.safeLines();
@@ -1006,6 +1065,32 @@ TEST_F(Triangle4dFixture, HintsListTheSafeLinesAndFeedTheKeypad) {
   rt.dblClickControl(*board.hintsList);
   EXPECT_EQ(board.linestate[t4::lineOfMove(move)], Triangle4dBoard::blue);
   EXPECT_EQ(board.keypad.entry->text, "");
+}
+
+// Whenever the Super Hint shows, it counts the lines that give nothing away
+// on the board as it stands: from the tick on (not the label's last
+// caption), after every line of either player and at every pause; with none
+// left it goes, and New game shows it again with the new game's count.
+TEST(Triangle4dHints, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
+  for (int players : {2, 1}) {
+    SCOPED_TRACE(players);
+    OwnBoard b;
+    Triangle4dBoard& board = b.board;
+    b.rt.chooseMenu(board.playerItems[players]);
+    b.rt.chooseMenu(*board.superHintItem);
+    EXPECT_TRUE(board.safeMovesLeft->visible);
+    SuperHintWatch watch(b.host, board, *board.safeMovesLeft);
+    for (int n = 0; n < t4::lines && !board.gameOverWords[0].visible; ++n) {
+      int line = 1;
+      while (board.linestate[line] != 0) ++line;
+      watch.play("line " + std::to_string(line), [&] { b.line(line); });
+    }
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_FALSE(board.safeMovesLeft->visible);
+    watch.play("New game", [&] { b.rt.chooseMenu(*board.newGameItem); });
+    EXPECT_TRUE(board.safeMovesLeft->visible);
+    EXPECT_EQ(watch.wrong, std::vector<std::string>{});
+  }
 }
 
 // ---- sudden death, menus, reopening ----------------------------------------------------------

@@ -449,13 +449,14 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
   EXPECT_EQ(thinking.statusColour, red);
   EXPECT_EQ(thinking.counts, "1-0");
   EXPECT_EQ(flashing.counts, "1-0");
-  EXPECT_EQ(flashing.lastMove, "Last move: 2");  // every free box has one drawn side at most
+  EXPECT_EQ(flashing.lastMove, "Last move: 1");  // the computer's claim lands with its paint
   EXPECT_EQ(flashing.sideColour, palette::flashcolour);
   EXPECT_EQ(flashing.ring, palette::flashcolour);
   EXPECT_EQ(pausesOf(2000), 2);
 
   EXPECT_TRUE(paintedIn(2, red));
-  EXPECT_EQ(counts(), "0-1");  // box 1 lost line 2
+  EXPECT_EQ(board.lastMove->caption, "Last move: 2");  // every free box has one drawn side at most
+  EXPECT_EQ(counts(), "0-1");                          // box 1 lost line 2
   EXPECT_EQ(board.circles[2].borderColour, red);
   expectMarkerOn(blue);
   expectStatus("Blue player's turn", blue);
@@ -468,15 +469,16 @@ TEST_F(WallFixture, TheComputerThinksFlashesItsBoxAndPaintsItRed) {
 }
 
 // The computer's box flashes before it is painted and counted: until then
-// the counts are those of the person's claim, never a blank 0 each. The box
-// it shows yellow is taken from the moment it shows: nobody can claim it any
-// more, so the moves left leave it out.
-TEST_F(WallFixture, WhileTheComputersBoxFlashesTheCountsAndMovesLeftAreTheGames) {
+// the counts are those of the person's claim, never a blank 0 each. Its
+// claim lands with the paint, which shows what it takes: until then the
+// whole status area (counts, moves left, last move, turn) still says what
+// the person's claim made, as it did while the computer thought.
+TEST_F(WallFixture, WhileTheComputersBoxFlashesTheScreenIsStillThatOfThePersonsClaim) {
   for (int mode :
        {WallBoard::ThwonkClassic, WallBoard::ThwonkSetCount, WallBoard::SuperClassic, WallBoard::SuperSetCount}) {
     SCOPED_TRACE(mode);
     game(mode);
-    std::vector<std::string> shown, held;
+    std::vector<std::string> shown, held, thinking, flashing;
     auto look = [&] {
       int free = 0;
       for (int box = 1; box <= wall::boxes; ++box) free += board.inWall(box) && board.celltaken[box] == 0;
@@ -484,13 +486,24 @@ TEST_F(WallFixture, WhileTheComputersBoxFlashesTheCountsAndMovesLeftAreTheGames)
       held.push_back(numText(board.claimCounts.blue) + "-" + numText(board.claimCounts.red) + ", " + numText(free) +
                      " moves left");
     };
+    auto statusArea = [&](std::vector<std::string>& into) {
+      return [&] {
+        into.push_back(counts() + ", " + board.movesLeft->caption + ", " + board.lastMove->caption + ", " +
+                       board.statusLine->caption + (board.redTurnMarker->visible ? ", Red's marker" : "") +
+                       (board.blueTurnMarker->visible ? ", Blue's marker" : ""));
+      };
+    };
     for (int box : {1, 13}) {
+      host.after(1000, statusArea(thinking));
       host.after(2500, look);  // the flash runs from 2 to 4 seconds after the claim
       host.after(3500, look);
+      host.after(3500, statusArea(flashing));
       click(box);
+      EXPECT_NE(thinking.back().find(", Last move: " + numText(box) + ","), std::string::npos) << thinking.back();
     }
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown, held);
+    EXPECT_EQ(flashing, thinking);
     EXPECT_NE(held.front().substr(0, 3), "0-0");  // the person's box counts for Blue
     newGame();                                    // the computer opens this one
     newGame();                                    // the person opens the next case's game

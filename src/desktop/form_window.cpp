@@ -84,9 +84,10 @@ QKeySequence shortcutKey(Shortcut s) {
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // List rows line their columns up at TAB stops, as the results lists do: a
-// TAB moves on to the next stop, one every 32 dialog units (8 average letter
-// widths) of the list's font. A row is one line of that font high and is
-// never elided; what does not fit is cut at the list's edge.
+// TAB moves on to the next stop, the list's own where it has them, else one
+// every 32 dialog units (8 average letter widths) of the list's font. A row
+// is one line of that font high and is never elided; what does not fit is
+// cut at the list's edge.
 class TabDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -127,6 +128,8 @@ class TabDelegate : public QStyledItemDelegate {
  public:
   static constexpr const char* designFontProperty = "thwonkDesignFont";
   static constexpr const char* scaleProperty = "thwonkScale";
+  // The list's own stops, in twips from its left edge.
+  static constexpr const char* tabStopsProperty = "thwonkTabStops";
 
  private:
 
@@ -137,17 +140,27 @@ class TabDelegate : public QStyledItemDelegate {
   static std::vector<std::pair<int, QString>> columns(const QStyleOptionViewItem& opt, const QString& row) {
     const QVariant designFont = opt.widget ? opt.widget->property(designFontProperty) : QVariant();
     const double scale = opt.widget ? opt.widget->property(scaleProperty).toDouble() : 0;
-    if (!designFont.isValid() || scale <= 0) return columns(QFontMetrics(opt.font), 1, row);
-    return columns(QFontMetrics(designFont.value<QFont>()), scale, row);
+    if (!designFont.isValid() || scale <= 0) return columns(QFontMetrics(opt.font), 1, {}, row);
+    // The list's stops, from where its rows start, in the design's pixels.
+    std::vector<double> stops;
+    const auto* view = qobject_cast<const QAbstractScrollArea*>(opt.widget);
+    const double rowsStart = ((view ? view->viewport()->x() : 0) + opt.rect.left() + margin) / scale;
+    for (const QVariant& stop : opt.widget->property(tabStopsProperty).toList())
+      stops.push_back(stop.toInt() / twipsPerPixel - rowsStart);
+    return columns(QFontMetrics(designFont.value<QFont>()), scale, stops, row);
   }
-  static std::vector<std::pair<int, QString>> columns(const QFontMetrics& metrics, double scale, const QString& row) {
+  static std::vector<std::pair<int, QString>> columns(const QFontMetrics& metrics, double scale,
+                                                      const std::vector<double>& stops, const QString& row) {
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const int letterWidth = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
-    const int stop = std::max(1, 8 * letterWidth);
+    const int every = std::max(1, 8 * letterWidth);
     std::vector<std::pair<int, QString>> out;
-    int x = 0;
+    double x = 0;
     for (const QString& column : row.split(QLatin1Char('\t'))) {
-      if (!out.empty()) x = (x / stop + 1) * stop;
+      if (!out.empty()) {
+        const auto own = std::upper_bound(stops.begin(), stops.end(), x);
+        x = own != stops.end() ? *own : (std::floor(x / every) + 1) * every;
+      }
       out.emplace_back(static_cast<int>(std::lround(x * scale)), column);
       x += metrics.horizontalAdvance(column);
     }
@@ -423,10 +436,14 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
       }
       if (list->currentRow() != model.listIndex) list->setCurrentRow(model.listIndex);
       if (list->font() != scaledFont(model.font)) list->setFont(scaledFont(model.font));
+      QVariantList stops;
+      for (const int stop : model.tabStops) stops.push_back(stop);
       if (list->property(TabDelegate::scaleProperty).toDouble() != scale_ ||
-          list->property(TabDelegate::designFontProperty).value<QFont>() != toQFont(model.font, 1)) {
+          list->property(TabDelegate::designFontProperty).value<QFont>() != toQFont(model.font, 1) ||
+          list->property(TabDelegate::tabStopsProperty).toList() != stops) {
         list->setProperty(TabDelegate::designFontProperty, toQFont(model.font, 1));
         list->setProperty(TabDelegate::scaleProperty, scale_);
+        list->setProperty(TabDelegate::tabStopsProperty, stops);
         list->viewport()->update();
       }
       setColours(list, model.backColour, model.foreColour, QPalette::Base);

@@ -11,9 +11,10 @@
 #include <numbers>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "desktop/recent_cache.h"
 
 namespace desktop {
 
@@ -81,7 +82,10 @@ void sunkenEdge(QPainter& p, const QRectF& r) {
 //   edge cuts them, so a call that the clip or the edge would cut is drawn
 //   directly, unless its tile is drawn under the same clip.
 // Tiles are used at 1 and 2 device pixels to a logical pixel; the fractions
-// of a fitted window draw directly.
+// of a fitted window draw directly. What they keep stays within a budget
+// that holds a board's whole repaint with room to spare; past it the tiles
+// used least lately make way, so the board on screen keeps its tiles while
+// those of boards shown before go.
 class Tiles {
  public:
   // What one call draws: its kind, its coordinates in logical pixels, its
@@ -104,11 +108,14 @@ class Tiles {
 
   bool used = true;
 
+  // How many calls have been drawn afresh since the last clear.
+  int drawn = 0;
+
   void clear() {
-    tiles_.clear();
-    overs_.clear();
-    pixels_ = 0;
+    kept_.clear();
+    drawn = 0;
   }
+  std::size_t bytes() const { return kept_.bytes(); }
 
   // The device pixels to a logical pixel where `p` can use tiles, else 0.
   static int scale(const QPainter& p) {
@@ -141,10 +148,16 @@ class Tiles {
       draw(p);
       return;
     }
-    auto found = tiles_.find(key);
-    if (found == tiles_.end()) found = tiles_.emplace(key, drawTile(p, key, area, draw, clip)).first;
-    p.drawImage(found->second.topLeft - key.offset, found->second.image);
+    Tile fresh;
+    const Tile* tile = kept_.find(key);
+    if (!tile) {
+      fresh = drawTile(p, key, area, draw, clip);
+      tile = &fresh;
+      ++drawn;
+    }
+    for (const Strip& strip : *tile) p.drawImage(strip.topLeft - key.offset, strip.image);
     p.restore();
+    if (tile == &fresh) keep(std::move(key), std::move(fresh));
   }
 
   // Draws `draw`, which reaches no further than `bounds`, where its pixels
@@ -164,18 +177,17 @@ class Tiles {
     }
     key.ground = pixelsOf(image, area);
     key.format = image.format();
-    const auto found = overs_.find(key);
-    if (found != overs_.end()) {
-      const QRgb* from = found->second.data();
-      for (int y = area.top(); y <= area.bottom(); ++y, from += area.width())
-        std::copy(from, from + area.width(), rowOf(image, y) + area.left());
+    if (const Tile* found = kept_.find(key)) {
+      const QImage& pixels = found->front().image;
+      for (int y = 0; y < area.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        std::copy(from, from + area.width(), rowOf(image, area.top() + y) + area.left());
+      }
       return;
     }
     draw(p);
-    const auto pixels = 2 * static_cast<std::size_t>(area.width()) * area.height();
-    if (pixels_ + pixels > maxPixels) clear();
-    pixels_ += pixels;
-    overs_.emplace(std::move(key), pixelsOf(image, area));
+    ++drawn;
+    keep(std::move(key), Tile{{image.copy(area), area.topLeft()}});
   }
 
  private:
@@ -202,10 +214,14 @@ class Tiles {
     return pixels;
   }
 
-  struct Tile {
+  // What is kept of a call, each strip at its place in device pixels: the
+  // pixels of its tile that are not transparent (stripsOf), or all that it
+  // left over a ground, in one strip.
+  struct Strip {
     QImage image;
     QPoint topLeft;
   };
+  using Tile = std::vector<Strip>;
   struct Hash {
     std::size_t operator()(const Key& k) const {
       std::size_t h = static_cast<std::size_t>(k.kind) ^ static_cast<std::size_t>(k.colour) << 8 ^
@@ -222,7 +238,14 @@ class Tiles {
       return h;
     }
   };
-  static constexpr std::size_t maxPixels = 8u << 20;
+
+  static constexpr int stripWidth = 16;
+  // A QImage's own record and its two allocations, about.
+  static constexpr std::size_t imageBytes = 200;
+  // What the tiles may hold at one device pixel to a logical pixel, four
+  // times that at two: about twice what the most demanding board's repaint
+  // uses at the end of a game (2.2 MB at 1x, 6.7 MB at 2x).
+  static constexpr std::size_t budgetAtScaleOne = std::size_t{4} << 20;
 
   // Whether neither the clip (unless the tile takes it) nor the device's
   // edge comes near `area`.
@@ -235,25 +258,81 @@ class Tiles {
     return room.adjusted(1, 1, -1, -1).contains(area);
   }
 
-  Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
-                const std::optional<QRectF>& clip) {
-    Tile tile{QImage(area.size(), QImage::Format_ARGB32_Premultiplied), area.topLeft()};
-    tile.image.fill(Qt::transparent);
-    QPainter on(&tile.image);
+  static Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
+                       const std::optional<QRectF>& clip) {
+    QImage tile(area.size(), QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter on(&tile);
     on.setRenderHints(p.renderHints());
     on.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offset.x() - area.left(), key.offset.y() - area.top()));
     if (clip) on.setClipRect(*clip);
     draw(on);
     on.end();
-    const auto pixels = static_cast<std::size_t>(area.width()) * area.height();
-    if (pixels_ + pixels > maxPixels) clear();
-    pixels_ += pixels;
-    return tile;
+    return stripsOf(tile, area.topLeft());
   }
 
-  std::unordered_map<Key, Tile, Hash> tiles_;
-  std::unordered_map<Key, std::vector<QRgb>, Hash> overs_;
-  std::size_t pixels_ = 0;
+  // The pixels of `tile`, which lies at `at`, that are not transparent, as
+  // strips `stripWidth` pixels wide across its longer side, each cut down
+  // to the part that holds any and joined to the one before where that
+  // costs at most a quarter more pixels. A long slanting line keeps a
+  // narrow band of its box, and laying a transparent pixel over another
+  // changes nothing.
+  static Tile stripsOf(const QImage& tile, QPoint at) {
+    const bool rows = tile.height() >= tile.width();  // strips of rows, else of columns
+    const int length = rows ? tile.height() : tile.width(), breadth = rows ? tile.width() : tile.height();
+    // Each strip's first and last pixel, along the strip, that is not transparent.
+    std::vector<std::pair<int, int>> reach(static_cast<std::size_t>((length + stripWidth - 1) / stripWidth),
+                                           {breadth, -1});
+    for (int y = 0; y < tile.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+      for (int x = 0; x < tile.width(); ++x) {
+        if (row[x] == 0) continue;
+        auto& [first, last] = reach[static_cast<std::size_t>((rows ? y : x) / stripWidth)];
+        first = std::min(first, rows ? x : y);
+        last = std::max(last, rows ? x : y);
+      }
+    }
+    Tile strips;
+    // The strip being joined: where it starts along the tile, its end, its first and last pixel.
+    int start = 0, end = 0, first = 0, last = -1;
+    auto cut = [&] {
+      if (last < first) return;
+      const QRect part = rows ? QRect(first, start, last - first + 1, end - start)
+                              : QRect(start, first, end - start, last - first + 1);
+      strips.push_back({tile.copy(part), at + part.topLeft()});
+    };
+    for (std::size_t i = 0; i < reach.size(); ++i) {
+      const int from = static_cast<int>(i) * stripWidth, to = std::min(length, from + stripWidth);
+      const auto [nextFirst, nextLast] = reach[i];
+      if (nextLast < nextFirst) {
+        cut();
+        first = 0, last = -1;
+        continue;
+      }
+      const long apart = long{end - start} * (last - first + 1) + long{to - from} * (nextLast - nextFirst + 1);
+      const long joined = long{to - start} * (std::max(last, nextLast) - std::min(first, nextFirst) + 1);
+      if (last >= first && end == from && 4 * joined <= 5 * apart) {
+        end = to;
+        first = std::min(first, nextFirst);
+        last = std::max(last, nextLast);
+        continue;
+      }
+      cut();
+      start = from, end = to, first = nextFirst, last = nextLast;
+    }
+    cut();
+    return strips;
+  }
+
+  void keep(Key key, Tile tile) {
+    std::size_t bytes = key.outline.capacity() * sizeof(double) + key.ground.capacity() * sizeof(QRgb) +
+                        tile.capacity() * sizeof(Strip);
+    for (const Strip& strip : tile) bytes += imageBytes + static_cast<std::size_t>(strip.image.sizeInBytes());
+    kept_.setBudget(budgetAtScaleOne * static_cast<std::size_t>(key.scale * key.scale));
+    kept_.keep(std::move(key), std::move(tile), bytes);
+  }
+
+  RecentCache<Key, Tile, Hash> kept_{budgetAtScaleOne};
 };
 
 Tiles& tiles() {
@@ -375,6 +454,91 @@ void paintShape(QPainter& p, const Shape& shape) {
   p.restore();
 }
 
+// The rows `caption` takes when laid in `area` by `flags`.
+int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& caption) {
+  const QFontMetricsF metrics(font);
+  return static_cast<int>(std::lround(metrics.boundingRect(area, flags, caption).height() / metrics.lineSpacing()));
+}
+
+// The face of figures a few device pixels high, laid in `laid` (in device
+// pixels) as the painter's font lays them in `area`. Smoothed at that size,
+// a stroke narrower than a pixel would blend into the plate behind it and
+// lose the contrast the plate is there for: the face is hinted to the
+// device's pixels and drawn unsmoothed, so that every pixel of a figure is
+// the figures' colour. At the painter's size in device pixels where the
+// figures, a pixel of plate either side, fit `room` pixels on the design's
+// rows; else in the regular weight, then a pixel smaller.
+QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
+                int room) {
+  const int rows = rowsOf(p.font(), area, flags, caption);
+  QFont face = p.font();
+  face.setStyleStrategy(QFont::NoAntialias);
+  face.setHintingPreference(QFont::PreferFullHinting);
+  const int size = std::max(1, static_cast<int>(std::lround(face.pixelSize() * p.deviceTransform().m11())));
+  for (int pixels = size; pixels >= std::max(1, size - 2); --pixels)
+    for (const bool bold : {p.font().bold(), false}) {
+      face.setPixelSize(pixels);
+      face.setBold(bold);
+      if (QFontMetricsF(face).boundingRect(laid, flags, caption).width() + 2 <= room &&
+          rowsOf(face, laid, flags, caption) <= rows)
+        return face;
+    }
+  return face;
+}
+
+// Figures a few device pixels high, in the painter's pen, laid in `area` of
+// a label whose box is `box`, on a plate of `plate` that reaches a device
+// pixel past them on every side. Where the plate would reach past the box,
+// the figures move in the pixels it needs.
+void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags, const QString& caption,
+                  const QColor& plate) {
+  const QTransform device = p.deviceTransform();
+  const QRectF boxPixels = device.mapRect(box);
+  const QRect inside(
+      QPoint(static_cast<int>(std::ceil(boxPixels.left())), static_cast<int>(std::ceil(boxPixels.top()))),
+      QPoint(static_cast<int>(std::floor(boxPixels.right())) - 1,
+             static_cast<int>(std::floor(boxPixels.bottom())) - 1));
+  QRectF laid = device.mapRect(area);
+  const QFont face = plateFace(p, area, laid, flags, caption, inside.width());
+  // Hinted figures keep their shapes on whole pixels only.
+  const QPointF origin = QFontMetricsF(face).boundingRect(laid, flags, caption).topLeft();
+  laid.translate(std::round(origin.x()) - origin.x(), std::round(origin.y()) - origin.y());
+  const QRect room = laid.toAlignedRect();
+  QImage figures(room.size(), QImage::Format_ARGB32_Premultiplied);
+  figures.fill(Qt::transparent);
+  QPainter on(&figures);
+  on.setFont(face);
+  on.setPen(p.pen());
+  on.drawText(laid.translated(-room.topLeft()), flags, caption);
+  on.end();
+  int left = figures.width(), right = -1, top = figures.height(), bottom = -1;
+  for (int y = 0; y < figures.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(figures.constScanLine(y));
+    for (int x = 0; x < figures.width(); ++x)
+      if (qAlpha(row[x]) != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  }
+  if (right < 0) return;
+  const QRect onPlate =
+      QRect(QPoint(left, top), QPoint(right, bottom)).translated(room.topLeft()).adjusted(-1, -1, 1, 1);
+  auto into = [](int from, int to, int least, int most) {
+    if (to - from > most - least) return 0;
+    return from < least ? least - from : to > most ? most - to : 0;
+  };
+  const QPoint move(into(onPlate.left(), onPlate.right(), inside.left(), inside.right()),
+                    into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom()));
+  p.save();
+  // In device pixels from here.
+  p.setWorldTransform(device.inverted() * p.worldTransform());
+  p.fillRect(onPlate.translated(move), plate);
+  p.drawImage(room.topLeft() + move, figures);
+  p.restore();
+}
+
 void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   int x, y, w, h;
   rt.bounds(label, x, y, w, h);
@@ -407,7 +571,15 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
     const double ascent = QFontMetricsF(p.font()).ascent();
     // Figures only a few pixels high would drown in a ring: they stand on a
     // plate of the ring's colour instead.
-    const bool smallFigures = ascent * p.deviceTransform().m11() < 9;
+    const double scale = p.deviceTransform().m11();
+    const bool smallFigures = ascent * scale < 9;
+    // A fitted window's fraction of the design size blurs every stroke.
+    if (smallFigures && scale != std::floor(scale)) {
+      paintOnPlate(p, r, textArea, flags, text(label.caption), ring);
+      p.restore();
+      p.restore();
+      return;
+    }
     if (smallFigures) {
       p.fillRect(at.adjusted(-1, 0, 1, 0), ring);
     } else {
@@ -484,6 +656,8 @@ void usePaintTiles(bool use) {
   tiles().used = use;
   tiles().clear();
 }
+
+PaintTiles paintTiles() { return {tiles().bytes(), tiles().drawn}; }
 
 QColor toQColor(Colour colour) {
   const Colour c = resolveColour(colour);

@@ -36,6 +36,13 @@ void paintControls(QPainter& painter, const forms::Runtime& runtime, const forms
 // from tiles it drew before, to the very same pixels (on unless turned off);
 // either way the tiles drawn so far are dropped.
 void usePaintTiles(bool use);
+// What the tiles hold, in bytes, and how many calls were drawn afresh since
+// the tiles were last turned on or off.
+struct PaintTiles {
+  std::size_t bytes = 0;
+  int drawn = 0;
+};
+PaintTiles paintTiles();
 
 // A value that changes whenever anything painted on the form changes,
 // apart from the pixels of its canvases.

@@ -222,6 +222,11 @@ class ListBox : public Control {
   Colour backColour = colours::systemWindowBackground;
   Colour foreColour = colours::systemWindowText;
   Font font;
+  // Where a TAB in a row moves the text on to: stops in twips from the
+  // list's left edge, ascending, a TAB going on to the first stop past the
+  // text before it. Past the last stop, and in a list without any, there is
+  // a stop every 8 average letters of the list's font from the rows' start.
+  std::vector<int> tabStops;
 
  private:
   std::vector<std::string> items_;

@@ -204,8 +204,10 @@ Control* Runtime::controlAt(const Form& form, int x, int y,
     return out;
   };
   // A click area over a stroke takes a point of its rectangle only when its
-  // stroke is the nearest of all the window's click-area strokes there; of
-  // equally near ones, the one above.
+  // stroke is the nearest there of the strokes of the click areas in the
+  // same container (the window, or one picture box or frame) that take this
+  // input; of equally near ones, the one above. Strokes in other containers
+  // are not compared.
   auto nearestStroke = [&](const Control* container, const std::vector<Control*>& candidates) -> const Control* {
     const int ox = container ? container->absLeft() : 0, oy = container ? container->absTop() : 0;
     auto strokeArea = [&](const Control& c) { return c.container() == container && c.visible && c.hitLine && accepts(c); };

@@ -54,8 +54,10 @@ struct CircleRules {
     MarkOnly,      // the cell is taken, its ring kept
     GreenAlways,   // the cell is taken and ringed green
     CountOnly,     // nothing more: a free cell can still be claimed
-    // Any closed cell, whatever its colours, is taken, ringed purple and
-    // loses its click area: nobody can claim it any more.
+    // A closed cell that no move claimed, whatever its colours, is taken,
+    // ringed purple and loses its click area: nobody can claim it any more.
+    // A claimed cell keeps its ring and its area, so a click on it is
+    // refused with the board's message.
     ClosedTaken,
   };
   bool moveMarkers = true;  // the "Your turn" markers follow the turn
@@ -173,7 +175,7 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, b
     }
     forms::Shape& circle = b.circles[cell];
     circle.fillColour = palette::mixedfill;
-    if (takeover == CircleRules::Takeover::ClosedTaken && drawn == sides) {
+    if (takeover == CircleRules::Takeover::ClosedTaken && drawn == sides && celltaken[cell] == 0) {
       celltaken[cell] = 1;
       circle.borderColour = palette::takenring;
       if constexpr (requires { b.circleClickAreas; }) b.circleClickAreas[cell].visible = false;
@@ -202,6 +204,11 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, b
     }
     taken = 1;
   }
+  // A grid number left shown over a circle reads on the fill the count gave it.
+  if constexpr (requires { b.circleClickAreas; })
+    for (int cell = 1; cell <= Cells; ++cell)
+      if (inPlay(cell) && b.circleClickAreas[cell].visible)
+        readableOn(b.circleClickAreas[cell], b.circles[cell], b.backColour);
   b.blueScore->caption = forms::numText(blueCells);
   b.redScore->caption = forms::numText(redCells);
 }

@@ -17,8 +17,8 @@
 //
 // A board whose claim games keep the turn apart from its line game holds a
 // ClaimTurn (the circle games' flow holds one for the 2D boards). The
-// ring's games all take their turn from the colour of its status line, its
-// line game's `statusPlayer`, and name it through `showTurn` here.
+// ring's games all take their turn from its line game's `playerToMove`, and
+// name it through `showTurn` here.
 #pragma once
 
 #include <concepts>

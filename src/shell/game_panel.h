@@ -184,6 +184,7 @@ void buildScorePanel(Board& b, ScorePanelControls c, const ScorePanelLayout& l, 
   ListBox& results = b.make(b.resultsList, "resultsList", &panel);
   place(results, l.results);
   results.backColour = palette::countBack;
+  countsUnderHeadings(results, *b.blueHeading, *b.redHeading, doubleTab);
   CommandButton& closer = b.make(c.closeButton, "closeScorePanelButton", &panel);
   closer.caption = l.closeCaption;
   place(closer, l.closeButton);
@@ -255,6 +256,7 @@ void buildGamePanel(Board& b, const GamePanelLayout& l) {
   ListBox& results = b.make(b.resultsList, "resultsList");
   place(results, l.resultsList);
   results.backColour = palette::countBack;
+  countsUnderHeadings(results, *b.blueHeading, *b.redHeading, "\t");
 
   // The shadows first, so that the words lie above them.
   buildGameOverWords(b, b.gameOverWords,

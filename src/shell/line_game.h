@@ -19,15 +19,15 @@
 //   markers are written from them, never read back), and the referee:
 //   scoring, keeping or passing the turn, the end of the game and the
 //   computer's order of preference;
-// - the safe lines (safeLines()): the free lines that bring no figure within
-//   one side of completion, in ascending order, worked out here alone from
-//   the board's figures and free lines. The computer draws one when it can
-//   complete nothing, and the boards' hints (the lists, the "non-scoring
-//   moves left" counts) show them.
+// - the safe lines (safeLines(), safeLinesOf()): the free lines that bring no
+//   figure within one side of completion, in ascending order, worked out
+//   here alone from the board's figures and free lines. The computer draws
+//   one when it can complete nothing, and the boards' hints (the lists, the
+//   "non-scoring moves left" counts, showSafeLinesLeft()) show them.
 //
 // What stays with the board are hooks, named in the concept `LineBoard`:
-// which figures the game under way counts (withFigures), which lines are
-// still free, how a completed figure flashes and a computer's line is drawn
+// which figures the game under way counts (withFigures, or figuresOf), which
+// lines are still free, how a completed figure flashes and a computer's line is drawn
 // (colours, lengths, pauses, events processed, copies and views), the moves
 // left and hints it shows, what ends its game and how the person is given
 // the move; and one value, `LinePlay`, saying how the game under way speaks
@@ -128,12 +128,33 @@ int completingLine(const F& fig, Playable playable, FigureOrder order = FigureOr
 }
 
 // Marks the sides of every figure two sides short: drawing one would leave
-// the figure to the other player.
+// the figure to the other player. `drawing`, a line the board shows drawn
+// before it records it (the computer's, while yellow), counts as drawn.
 template <class F, class Flags>
-void unsafeLines(const F& fig, Flags& unsafe) {
-  for (int f = F::first; f <= F::last; ++f)
-    if (drawnSides(fig.owner[f]) == F::sides - 2)
+void unsafeLines(const F& fig, Flags& unsafe, int drawing = 0) {
+  for (int f = F::first; f <= F::last; ++f) {
+    int drawn = drawnSides(fig.owner[f]);
+    for (int k = 1; k <= F::sides; ++k) drawn += drawing != 0 && fig.owner[f][k] == 0 && fig.line[f][k] == drawing;
+    if (drawn == F::sides - 2)
       for (int k = 1; k <= F::sides; ++k) unsafe[static_cast<std::size_t>(fig.line[f][k])] = true;
+  }
+}
+
+// The safe lines: the free lines 1..Lines (`lineFree`) that bring no figure
+// within one side of completion, in ascending order; `drawing` as above.
+template <int Lines, class F, class Free>
+std::vector<int> safeLinesOf(const F& fig, Free lineFree, int drawing = 0) {
+  std::array<bool, Lines + 1> unsafe{};
+  unsafeLines(fig, unsafe, drawing);
+  std::vector<int> safe;
+  for (int l = 1; l <= Lines; ++l)
+    if (l != drawing && lineFree(l) && !unsafe[static_cast<std::size_t>(l)]) safe.push_back(l);
+  return safe;
+}
+
+// What the Super Hint says of `safe` safe lines.
+inline std::string safeLinesLeftText(std::size_t safe) {
+  return forms::numText(static_cast<long long>(safe)) + " non-scoring moves left";
 }
 
 // ---- what the status line says ---------------------------------------------------------
@@ -211,6 +232,8 @@ concept LineBoard = LineChoiceBoard<B> && requires(B& b, const B& cb, int n) {
   b.endLineGame();              // no line is free
   b.drawComputerLine(n, true);  // true: the line that closes the computer's turn
   b.personToMove(true);         // true: after the computer's turn
+  // Optional: holdJudgedLine(), the pauses that keep a line in view once the
+  // texts tell what it made, before its figures flash.
 };
 
 template <class Board, int Lines>
@@ -221,10 +244,12 @@ class LineGame {
   Player turn = Player::Blue;  // who draws the next line
   LinePoints points;           // figures scored in the game under way
   int busy = 0;                // the computer is drawing: line clicks are ignored
-  // Whom the status line's colour names, kept with every write of that colour
-  // so that a board's other games take their turn from here; nobody after
-  // the Thwonk move.
-  std::optional<Player> statusPlayer = Player::Blue;
+  // Who is to move as the players are told: the drawer of the next line, and
+  // Red through the computer's lines while `turn` is Blue's already. Set with
+  // every write of the status line's colour; the ring's square games and Line
+  // Thwonk keep their turn here too, and nobody is to move after its Thwonk
+  // move.
+  std::optional<Player> playerToMove = Player::Blue;
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -257,6 +282,29 @@ class LineGame {
   // Judges the board after a line, plays the computer's lines and hands the
   // move to the person or ends the game.
   void referee();
+  // The computer's line that completed nothing hands the move to the person:
+  // Blue is named, and the computer is no longer busy. The referee does it
+  // once that line is drawn; a board whose line shows while it pauses does
+  // it as the line shows.
+  void closeComputerTurn() {
+    showTurnMarkers();
+    showInColour(*board().statusLine, palette::bluecolour);
+    playerToMove = Player::Blue;
+    board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
+    busy = 0;
+  }
+
+  // The figures of the game under way, to record and score (the referee) or
+  // only to read (a board's screen statement), from the board's one choice
+  // of them, Board::figuresOf(board, f). A board may give withFigures itself.
+  template <class F>
+  void withFigures(F&& f) {
+    Board::figuresOf(board(), f);
+  }
+  template <class F>
+  void withFigures(F&& f) const {
+    Board::figuresOf(static_cast<const Board&>(*this), f);
+  }
 
   // The computer's next line in its order of preference: one that completes
   // a figure (`completes` set), else a random free line that brings no
@@ -266,8 +314,17 @@ class LineGame {
 
   // The free lines that bring no figure within one side of completion, in
   // ascending order: the computer's choice when it completes nothing, and
-  // the boards' hints.
-  std::vector<int> safeLines();
+  // the boards' hints. `drawing`: a line shown but not recorded yet, taken
+  // as drawn.
+  std::vector<int> safeLines(int drawing = 0);
+  // The Super Hint: the count of the safe lines in `count`, whether it shows
+  // or not, so that it is the game's the moment it shows; with none left
+  // it goes, until its menu item brings it back.
+  void showSafeLinesLeft(forms::Label& count, int drawing = 0) {
+    const std::size_t safe = safeLines(drawing).size();
+    count.caption = safeLinesLeftText(safe);
+    if (safe == 0) count.visible = false;
+  }
 
  private:
   Board& board() { return static_cast<Board&>(*this); }
@@ -291,6 +348,7 @@ void LineGame<Board, Lines>::referee() {
     for (int line = 1; line <= Lines && !anyFree; ++line) anyFree = b.lineFree(line);
     score(static_cast<int>(completed.size()), drew, play, anyFree);
     b.showMovesLeft();
+    if constexpr (requires { b.holdJudgedLine(); }) b.holdJudgedLine();
     for (int figure : completed) {
       b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });
       b.flashFigure(figure);
@@ -315,11 +373,7 @@ void LineGame<Board, Lines>::referee() {
       continue;
     }
     b.drawComputerLine(line, true);
-    showTurnMarkers();
-    showInColour(*b.statusLine, palette::bluecolour);
-    statusPlayer = Player::Blue;
-    b.statusLine->caption = scoreCaption(0, Player::Blue, play);
-    busy = 0;
+    closeComputerTurn();
     b.personToMove(true);
     return;
   }
@@ -342,10 +396,10 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);
-    statusPlayer = turn;
+    playerToMove = turn;
   } else if (play.colourAfterScore) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redAfterScore : palette::bluecolour);
-    statusPlayer = turn;
+    playerToMove = turn;
   }
 }
 
@@ -381,13 +435,11 @@ int LineGame<Board, Lines>::chooseComputerLine(const LinePlay& play, bool& compl
 }
 
 template <class Board, int Lines>
-std::vector<int> LineGame<Board, Lines>::safeLines() {
+std::vector<int> LineGame<Board, Lines>::safeLines(int drawing) {
   Board& b = board();
-  std::array<bool, Lines + 1> unsafe{};
-  b.withFigures([&](const auto& fig) { unsafeLines(fig, unsafe); });
+  const auto lineFree = [&](int l) { return b.lineFree(l); };
   std::vector<int> safe;
-  for (int l = 1; l <= Lines; ++l)
-    if (b.lineFree(l) && !unsafe[static_cast<std::size_t>(l)]) safe.push_back(l);
+  b.withFigures([&](const auto& fig) { safe = safeLinesOf<Lines>(fig, lineFree, drawing); });
   return safe;
 }
 

@@ -12,19 +12,22 @@
 // What the shell holds here, once: the order of a move (the group, the
 // turn, the recount, the moves left, the Thwonk move, the end, the reply),
 // which lines are left, the computer's random choice and the count of held
-// figures (countHeldFigures).
+// figures (countHeldFigures). From the moment a group is drawn the screen
+// says what it made: whose turn it is (nobody's once no line is free), the
+// counts and the moves left all change before any flash of the group, which
+// only shows it off.
 //
 // What stays with the board are hooks, named in the concept LineThwonkBoard:
 // which lines are free, how a group is drawn and flashed for each mover
 // (ThwonkMover), how the turn passes and the status line says so, how the
 // figures are recounted and marked, how the moves left and the end of the
-// game show; optionally what the Thwonk move shows before its group
+// game show; optionally how a group drawn and settled flashes
+// (flashThwonkGroup), what the Thwonk move shows before its group
 // (beginThwonkMove), whether the computer is to answer
 // (computerRepliesInThwonk), its choice where it is not a plain random free
 // line (computerThwonkLine) and what the person is given after the reply
 // (personToMoveInThwonk). One value, LineThwonkPlay, says how the game under
-// way plays (the bonus game, when the recount runs, the pause before the
-// reply).
+// way plays (the bonus game, the pause before the reply).
 //
 // A board plays it by calling playLineThwonk(board, line) with the line a
 // person chose, once its own guards let the click through. Lines are
@@ -41,6 +44,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/claim_games.h"
+#include "shell/claim_turn.h"
 #include "shell/palette.h"
 #include "shell/results.h"
 
@@ -55,23 +59,22 @@ enum class ThwonkMover { Player, Computer, Nobody };
 struct LineThwonkPlay {
   // The bonus game: the last free line is the program's, for nobody.
   bool thwonkMove = false;
-  // false: a move that leaves the Thwonk move to play is counted with the
-  // Thwonk move, not before it.
-  bool countsBeforeThwonkMove = true;
   int replyPauseMs = 0;  // the board holds still before the computer's reply
 };
 
-// What a board gives the Line Thwonk flow. Checked beside each board that
-// plays it.
+// What a board gives the Line Thwonk flow: its status line and markers,
+// named the common way, and the hooks. Checked beside each board that plays
+// it.
 template <class B>
-concept LineThwonkBoard = requires(B& b, const B& cb, int line, int left, ThwonkMover mover, Counts held) {
+concept LineThwonkBoard = TurnControls<B> &&
+    requires(B& b, const B& cb, int line, int left, ThwonkMover mover, Counts held) {
   { B::lineCount } -> std::convertible_to<int>;
   { b.runtime() } -> std::same_as<forms::Runtime&>;
   { cb.onePlayer() } -> std::same_as<bool>;
   { cb.lineThwonkPlay() } -> std::same_as<LineThwonkPlay>;
   { cb.thwonkLineFree(line) } -> std::same_as<bool>;  // the game under way still takes it
   b.refuseThwonkLine();                               // a taken line was chosen
-  b.takeThwonkGroup(line, mover);                     // drawn, recorded and flashed
+  b.takeThwonkGroup(line, mover);                     // drawn and recorded
   b.passThwonkTurn(mover);                            // not after the Thwonk move
   { b.recountLineThwonk() } -> std::same_as<Counts>;  // every figure counted and marked
   b.showThwonkMovesLeft(left);
@@ -119,7 +122,7 @@ int computerLine(B& b) {
 }
 
 template <LineThwonkBoard B>
-bool settleMove(B& b, ThwonkMover mover);
+bool settleMove(B& b, int line, ThwonkMover mover);
 
 // The bonus game's last free line, with its group, for nobody; then the end.
 template <LineThwonkBoard B>
@@ -128,24 +131,25 @@ void playThwonkMove(B& b) {
   while (line < B::lineCount && !b.thwonkLineFree(line)) ++line;
   if constexpr (requires { b.beginThwonkMove(line); }) b.beginThwonkMove(line);
   b.takeThwonkGroup(line, ThwonkMover::Nobody);
-  settleMove(b, ThwonkMover::Nobody);
+  settleMove(b, line, ThwonkMover::Nobody);
 }
 
-// What follows a group: the turn, the recount and the moves left, then the
-// Thwonk move or the end when they are due. True while the game goes on.
+// What follows the group of `line`: the turn, the recount and the moves left,
+// nobody to move once no line is free, the group's flash, then the Thwonk
+// move or the end when they are due. True while the game goes on.
 template <LineThwonkBoard B>
-bool settleMove(B& b, ThwonkMover mover) {
+bool settleMove(B& b, int line, ThwonkMover mover) {
   const LineThwonkPlay play = b.lineThwonkPlay();
   if (mover != ThwonkMover::Nobody) b.passThwonkTurn(mover);
-  Counts held;
-  if (play.countsBeforeThwonkMove) held = b.recountLineThwonk();
+  const Counts held = b.recountLineThwonk();
   const int left = thwonkLinesLeft(b);
   b.showThwonkMovesLeft(left);
+  if (left == 0) endTurnDisplayOn(b);
+  if constexpr (requires { b.flashThwonkGroup(line, mover); }) b.flashThwonkGroup(line, mover);
   if (play.thwonkMove && left == 1) {
     playThwonkMove(b);
     return false;
   }
-  if (!play.countsBeforeThwonkMove) held = b.recountLineThwonk();
   if (left > 0) return true;
   b.endLineThwonk(held);
   return false;
@@ -163,14 +167,15 @@ void playLineThwonk(B& b, int line) {
     return;
   }
   b.takeThwonkGroup(line, ThwonkMover::Player);
-  if (!settleMove(b, ThwonkMover::Player) || !b.onePlayer()) return;
+  if (!settleMove(b, line, ThwonkMover::Player) || !b.onePlayer()) return;
   if constexpr (requires { b.computerRepliesInThwonk(); }) {
     if (!b.computerRepliesInThwonk()) return;
   }
   const LineThwonkPlay play = b.lineThwonkPlay();
   if (play.replyPauseMs > 0) b.runtime().pause(play.replyPauseMs, forms::PauseMode::HoldEvents);
-  b.takeThwonkGroup(computerLine(b), ThwonkMover::Computer);
-  if (!settleMove(b, ThwonkMover::Computer)) return;
+  const int reply = computerLine(b);
+  b.takeThwonkGroup(reply, ThwonkMover::Computer);
+  if (!settleMove(b, reply, ThwonkMover::Computer)) return;
   if constexpr (requires { b.personToMoveInThwonk(); }) b.personToMoveInThwonk();
 }
 

@@ -1,5 +1,7 @@
 #include "shell/other_games.h"
 
+#include <stdexcept>
+
 namespace shell {
 
 std::vector<LaunchGroup> gamelaunch(std::span<const BoardRow> boards) {
@@ -10,6 +12,13 @@ std::vector<LaunchGroup> gamelaunch(std::span<const BoardRow> boards) {
     for (const OtherGamesItem& item : board.otherGames)
       groups[static_cast<std::size_t>(board.group)].items.push_back({item.index, item.caption, board.id, item.wall});
   return groups;
+}
+
+LaunchItem& launchItemFor(std::vector<LaunchGroup>& groups, WindowId board, std::optional<int> wall) {
+  for (LaunchGroup& group : groups)
+    for (LaunchItem& item : group.items)
+      if (item.target == board && item.wall == wall) return item;
+  throw std::logic_error("no Other Games item opens that board");
 }
 
 namespace {

@@ -33,6 +33,12 @@ struct LaunchGroup {
 // theirs differ.
 std::vector<LaunchGroup> gamelaunch(std::span<const BoardRow> boards);
 
+// The item that opens `board` (for the wall board, the one that builds
+// `wall`), for a board that words it its own way: found by what it opens, so
+// that a row added to the table renames no other item. Throws where there is
+// none.
+LaunchItem& launchItemFor(std::vector<LaunchGroup>& groups, WindowId board, std::optional<int> wall = std::nullopt);
+
 class OtherGames {
  public:
   // Adds the menu and its groups to the window's menu bar; a window whose

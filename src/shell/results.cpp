@@ -1,9 +1,11 @@
 #include "shell/results.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 #include "forms/numbers.h"
+#include "forms/runtime.h"
 #include "shell/grid_numbers.h"
 #include "shell/palette.h"
 
@@ -25,6 +27,29 @@ void buildGameOverWords(forms::Form& window, forms::Array<forms::Label>& words,
   }
 }
 
+void countsUnderHeadings(forms::ListBox& list, const forms::Label& blueHeading, const forms::Label& redHeading,
+                         const std::string& separator) {
+  const forms::Runtime& runtime = list.form().runtime();
+  auto textStart = [&](const forms::Label& heading) {
+    int x, y, w, h;
+    runtime.bounds(heading, x, y, w, h);
+    const int spare = w - runtime.textSize(heading).width;
+    switch (heading.alignment) {
+      case forms::Alignment::Right: return x + spare - list.absLeft();
+      case forms::Alignment::Center: return x + spare / 2 - list.absLeft();
+      default: return x - list.absLeft();
+    }
+  };
+  // Columns two figures apart.
+  const int gap = runtime.textSize(list.font, "00").width;
+  const int blue = std::max(textStart(blueHeading), runtime.textSize(list.font, "Round 99 -Blue").width + gap);
+  const int red = std::max(textStart(redHeading), blue + runtime.textSize(list.font, "000").width + gap);
+  const int tabs = static_cast<int>(separator.size());
+  list.tabStops.clear();
+  for (const int column : {blue, red})
+    for (int before = tabs - 1; before >= 0; --before) list.tabStops.push_back(column - before);
+}
+
 std::string winnerWord(double blue, double red) {
   if (red == blue) return "Tie";
   return red < blue ? "Blue" : "Red";
@@ -39,12 +64,12 @@ std::string generalNumber(double value) {
 }
 }  // namespace
 
-void endTurnDisplay(const Scoreboard& b) {
-  for (forms::Label* marker : {b.blueTurnMarker, b.redTurnMarker})
+void endTurnDisplay(forms::Label* statusLine, forms::Label* blueTurnMarker, forms::Label* redTurnMarker) {
+  for (forms::Label* marker : {blueTurnMarker, redTurnMarker})
     if (marker) marker->visible = false;
   // The last move's words would announce a move that never comes; "Thwonk!"
   // names the automatic move that ended the game, and stays.
-  if (b.statusLine && b.statusLine->caption != "Thwonk!") b.statusLine->caption.clear();
+  if (statusLine && statusLine->caption != "Thwonk!") statusLine->caption.clear();
 }
 
 void recordgame(const Scoreboard& b, Counts finished) {

@@ -18,6 +18,19 @@ struct Counts {
   int blue = 0, red = 0;
 };
 
+// What parts the columns of a results row on the 3D boards: two TABs.
+inline constexpr const char* doubleTab = "\t\t";
+
+// The results list's TAB stops that set each row's two counts under the
+// "Blue points" and "Red points" headings (above the list or below it):
+// each count's column starts where its heading's text starts, or further
+// right where what stands before it needs the room ("Round 99 -Blue", or
+// Blue's count of up to three figures), each column two figures clear of
+// the one before. `separator` is the run of TABs before each count, whose
+// TABs before the last stop a twip short of its column.
+void countsUnderHeadings(forms::ListBox& list, const forms::Label& blueHeading, const forms::Label& redHeading,
+                         const std::string& separator);
+
 struct Scoreboard {
   forms::ListBox& list;
   forms::Label& blueSubtotal;  // show the running totals
@@ -63,7 +76,14 @@ void recordgame(const Scoreboard& board, Counts finished);
 
 // The status line and the turn markers name no player to move ("Thwonk!",
 // the automatic move that ended the game, stays).
-void endTurnDisplay(const Scoreboard& board);
+void endTurnDisplay(forms::Label* statusLine, forms::Label* blueTurnMarker, forms::Label* redTurnMarker);
+inline void endTurnDisplay(const Scoreboard& b) { endTurnDisplay(b.statusLine, b.blueTurnMarker, b.redTurnMarker); }
+
+// The same on a window that names them the common way (showsTurnOn).
+template <typename Window>
+void endTurnDisplayOn(Window& w) {
+  endTurnDisplay(w.statusLine.pointer(), w.blueTurnMarker.pointer(), w.redTurnMarker.pointer());
+}
 
 // The window's status line and "Your turn" markers, named the common way.
 template <typename Window>

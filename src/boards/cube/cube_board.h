@@ -140,7 +140,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   forms::Table<std::int32_t, squares> celltaken{};
   forms::Table<forms::Table<int, 6>, cubes> cubeface{};
   forms::Table<int, cubes> cubescored{};
-  forms::Table<int, 12> flashlist{};             // the strokes of a square (1..4) or a cube (1..12)
+  forms::Table<int, 12> flashlist{};             // the strokes of a square, a Line Thwonk group or a cube
   forms::Table<forms::Colour, 12> linecolour{};  // their colours before the flash
 
   // ---- procedures ----
@@ -190,18 +190,20 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
 
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;
-  template <class F>
-  void withFigures(F&& f) {
-    if (gameItems[PlexorLines].checked)
-      f(shell::Figures{cubeline, edgeowner, cellscored});
+  template <class Self, class F>
+  static void figuresOf(Self& board, F& f) {
+    if (board.gameItems[PlexorLines].checked)
+      f(shell::Figures{board.cubeline, board.edgeowner, board.cellscored});
     else
-      f(shell::Figures{cellline, sideowner, cellscored});
+      f(shell::Figures{board.cellline, board.sideowner, board.cellscored});
   }
   bool lineFree(int line) const { return lineowner[line] == 0; }
   bool warnsNoGoodMoves() const { return hintItem->checked; }
   void beforeScoring(const std::vector<int>& completed, shell::Player drew);
   void flashFigure(int figure);
-  void showMovesLeft();
+  // The moves left, and in Ostrel the Super Hint's count; `drawing`, the
+  // computer's line while it shows yellow, counts as drawn.
+  void showMovesLeft(int drawing = 0);
   void drawComputerLine(int line, bool closing);
   void personToMove(bool afterComputer);
   shell::Scoreboard scoreboard();
@@ -218,6 +220,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void refuseThwonkLine() { refuseLine(); }
   void takeThwonkGroup(int position, shell::ThwonkMover mover);
   void drawThwonkLine(int position, forms::Colour colour);
+  void flashThwonkGroup(int position, shell::ThwonkMover mover);
   void passThwonkTurn(shell::ThwonkMover mover);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
@@ -263,8 +266,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void computerCircleClaim(int square);
   void endOfCircleGame();
   // Plexor (Squares).
-  void claimSquare(int square);
-  bool scoreCubes();
+  int claimSquare(int square);
+  std::vector<int> scoreCubes(shell::Player claimer);
   void flashCube(int cube);
   int computerSquare();
 

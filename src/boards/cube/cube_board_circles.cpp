@@ -245,10 +245,11 @@ int CubeBoard::computerCircleSquare() {
   return shell::claimWithMostSides(squares, isFree, painted, 0);
 }
 
-// Shown yellow for a moment, then red. Its circle stays: a click on it is
-// refused as taken.
+// Shown yellow for a moment, then red. The claim lands with the paint,
+// which shows the squares it takes: until then the counts, the moves left
+// and the last move stay those of the person's claim. Its circle stays: a
+// click on it is refused as taken.
 void CubeBoard::computerCircleClaim(int square) {
-  lastMove->caption = lastMoveText(square);
   const int place = placeOfSquare(view, square);
   const auto& sides = cellline[square];
   for (int k = 1; k <= 4; ++k) {
@@ -261,15 +262,14 @@ void CubeBoard::computerCircleClaim(int square) {
   squareFills[place].borderColour = palette::flashcolour;
   squareFills[place].borderWidth = settledWidth;
   squareFills[place].visible = true;
-  celltaken[square] = owner(claimTurn.colour());
-  // The yellow square is the computer's already: the moves left no longer count it.
-  showClaimsLeft();
   runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
   for (int k = 1; k <= 4; ++k) {
     const int line = sides[k];
     lineStrokes[viewline(view, line)].borderColour = palette::redcolour;
     lineowner[line] = owner(palette::redcolour);
   }
+  lastMove->caption = lastMoveText(square);
+  celltaken[square] = owner(claimTurn.colour());
   claimTurn.show(*this, shell::Player::Blue);
 }
 
@@ -318,14 +318,7 @@ void CubeBoard::playPlexorSquare(int place) {
     return;
   }
   for (;;) {
-    claimSquare(square);
-    if (scoreCubes()) {
-      // The scorer moves again.
-      const shell::Player scorer = shell::opponentOf(claimTurn.mover);
-      claimTurn.show(*this, scorer, scorer == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again",
-                     plexorSquaresLook);
-    }
-    if (showClaimsLeft() == 0) {
+    if (claimSquare(square) == 0) {
       endOfCircleGame();
       return;
     }
@@ -337,8 +330,12 @@ void CubeBoard::playPlexorSquare(int place) {
 }
 
 // Drawn where the current view shows the square; its lines are recorded so
-// that a redraw keeps them.
-void CubeBoard::claimSquare(int square) {
+// that a redraw keeps them. From its paint on the claim is whole: the cubes
+// it wins are counted, the moves left leave it out and the status names who
+// is to move, nobody after the last square; its flash and the flashes of its
+// cubes only show it off. Returns the squares left.
+int CubeBoard::claimSquare(int square) {
+  const shell::Player claimer = claimTurn.mover;
   const Colour colour = claimTurn.colour();
   const int place = placeOfSquare(view, square);
   closeScorePanel();
@@ -347,33 +344,39 @@ void CubeBoard::claimSquare(int square) {
   Shape& ring = squareFills[place];
   ring.borderColour = palette::flashcolour;
   ring.borderWidth = settledWidth;
-  runtime().pause(squareFlashMs, PauseMode::HoldEvents);
-  ring.visible = false;
   for (int c = 1; c <= cubes; ++c)
     for (int f = 1; f <= 6; ++f)
       if (cubecell[c][f] == square) cubeface[c][f] = 1;
   celltaken[square] = owner(colour);
-  claimTurn.pass(*this, plexorSquaresLook);
+  const std::vector<int> won = scoreCubes(claimer);
+  if (won.empty())
+    claimTurn.pass(*this, plexorSquaresLook);
+  else
+    claimTurn.show(*this, claimer, claimer == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again",
+                   plexorSquaresLook);
+  const int left = showClaimsLeft();
+  if (left == 0) shell::endTurnDisplayOn(*this);
+  runtime().pause(squareFlashMs, PauseMode::HoldEvents);
+  ring.visible = false;
+  for (int c : won) flashCube(c);
+  return left;
 }
 
-// Every cube whose six faces are now claimed scores for the player who just
-// moved, once.
-bool CubeBoard::scoreCubes() {
-  bool scored = false;
+// Every cube whose six faces are now claimed scores for the claimer, once.
+std::vector<int> CubeBoard::scoreCubes(shell::Player claimer) {
+  std::vector<int> won;
   for (int c = 1; c <= cubes; ++c) {
     if (cubescored[c] != 0) continue;
     int faces = 0;
     for (int f = 1; f <= 6; ++f) faces += cubeface[c][f];
     if (faces != 6) continue;
-    flashCube(c);
-    // The turn has passed already: the scorer is the other player.
-    const bool redScored = claimTurn.mover == shell::Player::Blue;
+    const bool redScored = claimer == shell::Player::Red;
     int& cubesWon = redScored ? circleCounts.red : circleCounts.blue;
     (redScored ? *redScore : *blueScore).caption = numText(++cubesWon);
     cubescored[c] = 1;
-    scored = true;
+    won.push_back(c);
   }
-  return scored;
+  return won;
 }
 
 void CubeBoard::flashCube(int cube) {

@@ -138,7 +138,10 @@ void CubeBoard::flashFigure(int figure) {
 
 int CubeBoard::freeLines() const { return static_cast<int>(std::count(lineowner.begin(), lineowner.end(), 0)); }
 
-void CubeBoard::showMovesLeft() { lineMovesLeft->caption = numText(freeLines()) + " moves left"; }
+void CubeBoard::showMovesLeft(int drawing) {
+  lineMovesLeft->caption = numText(freeLines() - (drawing != 0 ? 1 : 0)) + " moves left";
+  if (gamemode == Ostrel) showSafeLinesLeft(*circleMovesLeft, drawing);
+}
 
 void CubeBoard::linescore() {
   gamesMenu->enabled = optionsMenu->enabled = false;
@@ -148,13 +151,12 @@ void CubeBoard::linescore() {
   referee();
 }
 
-// The computer thinks before the line that ends its turn, and the moves left
-// count that line already.
+// The computer thinks before the line that ends its turn. Its line shows
+// yellow before it is drawn red: until then the texts say nothing of it,
+// and the last move and, for the closing line, the moves left come with
+// its paint.
 void CubeBoard::drawComputerLine(int line, bool closing) {
-  if (closing) {
-    runtime().pause(thinkingMs, PauseMode::ProcessEvents);
-    lineMovesLeft->caption = numText(freeLines() - 1) + " moves left";
-  }
+  if (closing) runtime().pause(thinkingMs, PauseMode::ProcessEvents);
   Line& stroke = lineStrokes[positionOfLine(line)];
   stroke.borderWidth = drawnWidth;
   stroke.borderColour = palette::flashcolour;
@@ -164,24 +166,19 @@ void CubeBoard::drawComputerLine(int line, bool closing) {
   lineowner[line] = redOwner;
   linestate[line] = drawnLine;
   withFigures([&](const auto& figures) { shell::recordSides(figures, line, redOwner); });
-  if (closing) refreshHints();
+  if (!closing) return;
+  showMovesLeft();
+  refreshHints();
 }
 
-// The lines that give nothing away (the line game's safe lines; only
-// Ostrel's computer draws, so they guard the squares), as the person now
-// finds the board.
+// The list of the lines that give nothing away (the line game's safe lines;
+// only Ostrel's computer draws, so they guard the squares), as the person
+// now finds the board. The Super Hint's count follows every line already.
 void CubeBoard::refreshHints() {
   const std::vector<int> safe = safeLines();
   hintsList->clear();
   for (int line : safe) hintsList->addItem(numText(shownline(line)));
-  const auto count = static_cast<long long>(safe.size());
-  if (count == 0) {
-    if (circleMovesLeft->visible) lineMovesLeft->caption = "No non-scoring moves left";
-    circleMovesLeft->visible = false;
-    hintsList->visible = false;
-  }
-  circleMovesLeft->caption = numText(count);
-  circleMovesLeft->caption.append(" non-scoring moves left");
+  if (safe.empty()) hintsList->visible = false;
 }
 
 // After the computer's turn only the move clock starts again.
@@ -190,7 +187,7 @@ void CubeBoard::personToMove(bool afterComputer) {
     suddenDeath.restart(onePlayer());
     return;
   }
-  keypad.entry->foreColour = statusPlayer == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
+  keypad.entry->foreColour = playerToMove == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
   keypad.enterButton->isDefault = true;
   setFocus(*keypad.entry);
   // In a one-player game the person is to move again: time that move.
@@ -209,7 +206,8 @@ void CubeBoard::endLineGame(shell::Counts finished) {
 
 // Two TABs between the columns, and Enter starts the next game.
 shell::Scoreboard CubeBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueSubtotal, *redSubtotal, gameOverWords, "\t\t", newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList,  *blueSubtotal,    *redSubtotal,
+                          gameOverWords, shell::doubleTab, newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
   return board;

@@ -152,16 +152,13 @@ void CubeBoard::playLineThwonk(int hotspot) {
 
 // ---- Line Thwonk's hooks (shell/line_thwonk.h) --------------------------------------
 
-shell::LineThwonkPlay CubeBoard::lineThwonkPlay() const {
-  return {.thwonkMove = gamemode == LineThwonkMove, .countsBeforeThwonkMove = false};
-}
+shell::LineThwonkPlay CubeBoard::lineThwonkPlay() const { return {.thwonkMove = gamemode == LineThwonkMove}; }
 
 // Only the chosen line must be free; its neighbours are drawn again whoever
 // drew them.
 bool CubeBoard::thwonkLineFree(int position) const { return lineowner[lineAtPosition(position)] == 0; }
 
-// The group is drawn in the mover's colour, black for nobody's last line,
-// and flashes as one.
+// The group is drawn in the mover's colour, black for nobody's last line.
 void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover mover) {
   switch (mover) {
     case shell::ThwonkMover::Player:
@@ -179,9 +176,19 @@ void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover mover) {
   cumulativeScoreItem->checked = false;
   const std::span<const int> group = linegroup(position);
   for (int p : group) drawThwonkLine(p, colour);
-  for (int p : group) lineStrokes[p].borderColour = palette::flashcolour;
+}
+
+// The group flashes as one, then shows its colours again.
+void CubeBoard::flashThwonkGroup(int position, shell::ThwonkMover) {
+  int count = 0;
+  for (int p : linegroup(position)) {
+    ++count;
+    flashlist[count] = p;
+    linecolour[count] = lineStrokes[p].borderColour;
+  }
+  flashStrokes(count);
   runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-  for (int p : group) lineStrokes[p].borderColour = colour;
+  restoreFlashedStrokes(count);
 }
 
 // Draws one line of a group at its place, recorded under the game line the

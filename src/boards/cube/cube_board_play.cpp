@@ -205,7 +205,9 @@ void CubeBoard::newGame() {
     }
     statusLine->caption = "Click a line to start playing";
     lineMovesLeft->caption = "54 moves left";
-    circleMovesLeft->caption = "54 non-scoring moves left";
+    // A Super Hint that ran out of safe lines counts them again.
+    circleMovesLeft->visible = superHintItem->checked;
+    showSafeLinesLeft(*circleMovesLeft);
   } else {
     statusLine->caption = "Click a circle to start playing";
     circleMovesLeft->caption = "36 moves left";
@@ -355,7 +357,7 @@ void CubeBoard::toggleSuperHint() {
   if (!shell::ostrelHintAllowed(runtime(), *superHintItem, gamemode == Ostrel)) return;
   superHintItem->checked = !superHintItem->checked;
   circleMovesLeft->visible = superHintItem->checked;
-  circleMovesLeft->caption = "54 non-scoring moves left";
+  showSafeLinesLeft(*circleMovesLeft);
 }
 
 void CubeBoard::toggleBestHint() {

@@ -336,13 +336,16 @@ void CubeBoard::designPanels() {
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(10680, 720, 3975, 5880);
   results.backColour = palette::countBack;
-  // Blue's column of the score panel, then Red's.
-  shell::buildTotals(*this, {.blueHeading = {10800, 6720, 1500, 255},
+  // Blue's column of the score panel, then Red's, under the results'
+  // counts; Blue's right of the rounds' words, its total ending under the
+  // end of its heading.
+  shell::buildTotals(*this, {.blueHeading = {11880, 6720, 960, 255},
                              .redHeading = {12840, 6720, 1500, 255},
-                             .blueSubtotal = {10800, 6960, 1215, 495},
+                             .blueSubtotal = {11565, 6960, 1215, 495},
                              .redSubtotal = {12840, 6960, 1215, 495},
                              .redColour = 0xC0,
                              .shown = false});
+  shell::countsUnderHeadings(results, *blueHeading, *redHeading, shell::doubleTab);
   CommandButton& open = make(openScorePanelButton, "openScorePanelButton");
   open.caption = ">";
   open.setBounds(10320 - 540, 600, 450, 330);
@@ -381,7 +384,7 @@ void CubeBoard::designMenus() {
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
   table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
-  table[1].items[0].caption = "3D - Plexor Ultra Squared and Thwonked";
+  shell::launchItemFor(table, shell::WindowId::cube).caption = "3D - Plexor Ultra Squared and Thwonked";
   otherGames.build(*this, services_, shell::WindowId::cube, table);
 
   shell::buildGameItems(*this, menu(gamesMenu, "gamesMenu", "Games Menu"), gameItems,

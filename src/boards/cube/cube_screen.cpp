@@ -1,5 +1,6 @@
 #include "boards/cube/cube_board.h"
 #include "forms/numbers.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 #include "shell/screen_check.h"
 
@@ -19,9 +20,14 @@ std::vector<std::string> CubeBoard::screenFaults() const {
     faults.counts(*blueScore, *redScore, points);
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
-    // The computer's last line of its turn counts as drawn from the moment it is chosen.
-    if (!(busy == 1 && lineMovesLeft->caption == movesLeftText(free - 1)))
-      faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
+    faults.reads("The moves left", *lineMovesLeft, movesLeftText(free));
+    // The Super Hint counts the lines that give nothing away; the computer's yellow line is free until its paint.
+    if (gamemode == Ostrel && circleMovesLeft->visible) {
+      const auto lineIsFree = [this](int line) { return lineFree(line); };
+      std::size_t safe = 0;
+      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<lines>(fig, lineIsFree, 0).size(); });
+      faults.reads("The Super Hint", *circleMovesLeft, shell::safeLinesLeftText(safe));
+    }
     // While the computer draws, only its own marker may show; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (circleMode()) {

@@ -120,9 +120,9 @@ class RingBoard : public forms::Form,
   void toggleHint();
   void toggleSuperHint();
   void toggleBestHint();
-  // Hands the turn to the other colour by the status line, unless the last
-  // line was the Thwonk move's.
-  void passStatusTurn();
+  // Hands the square games' and Line Thwonk's move to the other player,
+  // unless nobody is to move after the Thwonk move.
+  void handMoveOver();
 
   // ---- line moves ----
   // A click on a line's area (or its number, or a typed number): the line
@@ -155,6 +155,7 @@ class RingBoard : public forms::Form,
   bool thwonkLineFree(int line) const;
   void refuseThwonkLine();
   void takeThwonkGroup(int line, shell::ThwonkMover mover);
+  void flashThwonkGroup(int line, shell::ThwonkMover mover);
   void passThwonkTurn(shell::ThwonkMover mover);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
@@ -213,8 +214,9 @@ class RingBoard : public forms::Form,
   // markers, with the claim turn's words for them or the words given.
   void showStatus(shell::Player player);
   void showStatus(shell::Player player, const std::string& text);
-  // The colour the status line shows for statusPlayer.
-  forms::Colour statusColour() const;
+  // The colour of the player to move: the status line's and that player's
+  // claims and groups; the Thwonk move's black for nobody.
+  forms::Colour moverColour() const;
   template <typename Paint>
   void paintSquare(int square, Paint paint);
 

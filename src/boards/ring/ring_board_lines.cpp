@@ -59,7 +59,7 @@ void RingBoard::widenSquare(int square) {
 }
 
 void RingBoard::paintSquareInMoverColour(int square) {
-  paintSquare(square, [this](Line& stroke, int) { stroke.borderColour = statusColour(); });
+  paintSquare(square, [this](Line& stroke, int) { stroke.borderColour = moverColour(); });
 }
 
 void RingBoard::setSideOwners(int line, int owner) {
@@ -160,7 +160,7 @@ void RingBoard::rebuildHints() {
   // After the game's last line nobody is to move.
   if (gameover == 0) {
     shell::showInColour(*statusLine, turn == shell::Player::Red ? palette::redcolour : palette::bluecolour);
-    statusPlayer = turn;
+    playerToMove = turn;
     statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }
   turn = shell::Player::Blue;  // the computer's turn is over, whatever ended it

@@ -1,9 +1,9 @@
 // Line Thwonk on the ring, and its bonus game with the Thwonk move, played
 // by the shell's flow (shell/line_thwonk.h) through the hooks below. A move
 // takes its line and every line that meets it at a corner of a square it
-// bounds (lineadj) for the mover, whose colour is the status line's,
-// whoever drew them before; a square counts for the player whose colour all
-// four of its sides carry, counted afresh after every move. In the bonus
+// bounds (lineadj) for the player to move, whoever drew them before; a
+// square counts for the player whose colour all four of its sides carry,
+// counted afresh after every move. In the bonus
 // game the program plays the last free line itself, for nobody: it and its
 // row turn black and belong to no one, and the game ends.
 #include <array>
@@ -56,38 +56,38 @@ bool RingBoard::thwonkLineFree(int line) const { return freeLine(line) && gameov
 
 void RingBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 
-// A player's group in the mover's colour, flashing; the Thwonk move's for
-// nobody, flashing, then black.
+// A player's group in the mover's colour; the Thwonk move's for nobody, in
+// black.
 void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
   const std::vector<int> group = movegroup(line);
   if (mover == shell::ThwonkMover::Nobody) {
     for (int taken : group) {
       lineowner[taken] = 0;
       setSideOwners(taken, 0);
-      drawLine(taken, palette::flashcolour);
+      drawLine(taken, palette::thwonkcolour);
     }
-    movesLeft->caption = numText(freeLineCount()) + " moves left";
-    runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-    for (int taken : group) drawLine(taken, palette::thwonkcolour);
     return;
   }
   lastMove->caption = "Last move: " + numText(moveNumber(line));
-  const Colour colour = statusColour();
+  const Colour colour = moverColour();
   for (auto taken = group.rbegin(); taken != group.rend(); ++taken) {
     lineowner[*taken] = static_cast<int>(colour);
     drawLine(*taken, colour);
   }
+}
+
+// The group flashes, then shows its colour again: the mover's, black for
+// nobody's.
+void RingBoard::flashThwonkGroup(int line, shell::ThwonkMover mover) {
+  const std::vector<int> group = movegroup(line);
+  const Colour colour =
+      mover == shell::ThwonkMover::Nobody ? palette::thwonkcolour : static_cast<Colour>(lineowner[line]);
   for (int taken : group) drawLine(taken, palette::flashcolour);
-  // The flashing group is taken already: the moves left no longer count it,
-  // and after the last one nobody is to move.
-  const int left = freeLineCount();
-  movesLeft->caption = numText(left) + " moves left";
-  if (left == 0) shell::endTurnDisplay(shell::scoreboardOf(*this));
   runtime().pause(groupFlashMs, PauseMode::HoldEvents);
   for (int taken : group) drawLine(taken, colour);
 }
 
-void RingBoard::passThwonkTurn(shell::ThwonkMover) { passStatusTurn(); }
+void RingBoard::passThwonkTurn(shell::ThwonkMover) { handMoveOver(); }
 
 shell::Counts RingBoard::recountLineThwonk() {
   claimCounts = {shell::countHeldFigures(
@@ -120,7 +120,7 @@ void RingBoard::beginThwonkMove(int line) {
   hideLostBoxes();
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   shell::showInColour(*statusLine, palette::thwonkcolour);
-  statusPlayer.reset();
+  playerToMove.reset();
   statusLine->caption = "Thwonk!";
   // The program's own last move: nobody is to move from here on.
   shell::endTurnDisplay(shell::scoreboardOf(*this));

@@ -30,7 +30,7 @@ void RingBoard::chooseGame(int index) {
     case Ostrel:
       gameName->caption = "Game = Ostrel";
       shell::showInColour(*statusLine, palette::bluecolour);
-      statusPlayer = shell::Player::Blue;
+      playerToMove = shell::Player::Blue;
       blueTurnMarker->visible = true;
       redTurnMarker->visible = false;
       turn = shell::Player::Blue;
@@ -106,25 +106,24 @@ void RingBoard::lockMenus(bool locked) {
 
 // The ring's line game names Red in the same red as Red's lines, and the
 // Thwonk move nobody.
-Colour RingBoard::statusColour() const {
-  if (!statusPlayer) return palette::thwonkcolour;
-  return *statusPlayer == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
+Colour RingBoard::moverColour() const {
+  if (!playerToMove) return palette::thwonkcolour;
+  return *playerToMove == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
 }
 
 void RingBoard::showStatus(shell::Player player) { showStatus(player, shell::turnCaption(player)); }
 
 void RingBoard::showStatus(shell::Player player, const std::string& text) {
-  statusPlayer = player;
+  playerToMove = player;
   shell::showTurn(*this, player, text);
 }
 
-// Line Thwonk and the square games share the status line with the ring's
-// line game, which names the mover by its colour alone: whoever the colour
-// does not name as Blue moves next as Blue. After the Thwonk move nobody is
-// named, and no turn passes.
-void RingBoard::passStatusTurn() {
-  if (!statusPlayer) return;
-  showStatus(statusPlayer == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
+// Line Thwonk and the square games share the player to move with the ring's
+// line game; the other player moves next. After the Thwonk move nobody is to
+// move, and no turn passes.
+void RingBoard::handMoveOver() {
+  if (!playerToMove) return;
+  showStatus(playerToMove == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
 }
 
 // ---- New game ------------------------------------------------------------------
@@ -180,7 +179,7 @@ void RingBoard::showTargets() {
     return;
   }
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = showGridItem->checked;
-  // Line Thwonk's mover is the status line's colour: Blue, unless Red opens.
+  // Line Thwonk opens with Blue to move, unless Red opens.
   if (lineThwonkGame())
     showStatus(shell::Player::Blue, "Click a line to begin playing");
   else
@@ -196,7 +195,7 @@ void RingBoard::openGame() {
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
     shell::showInColour(*statusLine, palette::bluecolour);
-    statusPlayer = shell::Player::Blue;
+    playerToMove = shell::Player::Blue;
     blueTurnMarker->visible = true;
     redTurnMarker->visible = false;
     return;

@@ -31,11 +31,11 @@ void RingBoard::claimCircle(int square) {
   lastMove->caption = "Last move: " + numText(square);
   // Against the computer the person plays Blue, whoever was to move when
   // the players were switched.
-  const Colour mover = onePlayer() ? palette::bluecolour : statusColour();
+  const Colour mover = onePlayer() ? palette::bluecolour : moverColour();
   claimSquare(square, mover);
   if (superGame())
     for (int neighbour : plusneighbours[square]) claimSquare(neighbour, mover);
-  if (!onePlayer()) passStatusTurn();
+  if (!onePlayer()) handMoveOver();
   squareTurn();
 }
 
@@ -126,17 +126,17 @@ int RingBoard::computerSquareChoice() const {
   return 0;
 }
 
-// The computer's square shows wide and yellow while it thinks, then turns
-// red with its claim.
+// Red is to move from the person's claim on. The computer's square shows
+// wide and yellow once it has thought, then turns red with its claim, which
+// the last move and the recount show from then on.
 void RingBoard::computerSquare() {
   const int square = computerSquareChoice();
   if (square == 0) return;
-  runtime().pause(computerPauseMs, PauseMode::HoldEvents);
   showStatus(shell::Player::Red);
+  runtime().pause(computerPauseMs, PauseMode::HoldEvents);
   flashsaved.fill(palette::flashcolour);
   widenSquare(square);
   restoreSquare(square);
-  lastMove->caption = "Last move: " + numText(square);
   Shape& marker = boxMarkers[square];
   marker.borderWidth = chosenWidth;
   marker.borderColour = palette::flashcolour;
@@ -151,6 +151,7 @@ void RingBoard::computerSquare() {
   flashsaved.fill(palette::redcolour);
   restoreSquare(square);
   for (int line : cellline[square]) setSideOwners(line, static_cast<int>(palette::redcolour));
+  lastMove->caption = "Last move: " + numText(square);
   showStatus(shell::Player::Blue);
   if (squares - recountSquares() == 0) {
     if (gameover == 0) endSquareGame(4000);

@@ -37,9 +37,9 @@ std::vector<std::string> RingBoard::screenFaults() const {
       for (int square = 1; square <= squares; ++square) free += celltaken[square] == 0;
     }
     faults.reads("The moves left", *movesLeft, movesLeftText(free));
-    // The status line's colour holds the mover; the Thwonk move is nobody's, and with no move left nobody is to move.
+    // The Thwonk move leaves nobody to move, and so does the last move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
-                  free == 0 ? shell::Player::None : statusPlayer.value_or(shell::Player::None));
+                  free == 0 ? shell::Player::None : playerToMove.value_or(shell::Player::None));
   }
   if (gameover == 1) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();

@@ -183,7 +183,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // A click on a target over a drawn edge, and on a move number: the edge
   // the view shows at that place, for the player to move. The move-number
   // route, which the keypad and the computer's Line Thwonk moves take,
-  // shows the move for two seconds before and after it is recorded.
+  // holds the move in view for two seconds twice: in the line games once
+  // every text tells what it made, in Line Thwonk before and after its record.
   void playTarget(int target);
   void playPosition(int position);
   void playEdgeMove(int position, bool byNumber);
@@ -207,20 +208,24 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;
   // Plexor counts the cubes, Ostrel and Zendle the squares.
-  template <class F>
-  void withFigures(F&& f) {
-    if (gamemode == Plexor)
-      f(shell::Figures{cubeline, cubeedgeowner, cubescored});
+  template <class Self, class F>
+  static void figuresOf(Self& board, F& f) {
+    if (board.gamemode == Plexor)
+      f(shell::Figures{board.cubeline, board.cubeedgeowner, board.cubescored});
     else
-      f(shell::Figures{cellline, sideowner, cellscored});
+      f(shell::Figures{board.cellline, board.sideowner, board.cellscored});
   }
   bool lineFree(int edge) const { return lineowner[edge] == 0 && inPlay(locate(edge)); }
   bool canComplete(int edge) const { return inPlay(locate(edge)); }
   bool warnsNoGoodMoves() const { return hintItem->checked; }
   void noSafeLineLeft() { circleMovesLeft->visible = false; }
   void flashFigure(int figure);
-  void showMovesLeft();
+  // The moves left, and in the line games the Super Hint's count; `drawing`,
+  // the computer's closing edge, shown before it is recorded, counts as
+  // drawn.
+  void showMovesLeft(int drawing = 0);
   void drawComputerLine(int edge, bool closing);
+  void holdJudgedLine();
   void personToMove(bool afterComputer);
 
   // ---- Line Thwonk's hooks (shell/line_thwonk.h), by edge ----
@@ -228,6 +233,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   bool thwonkLineFree(int edge) const;
   void refuseThwonkLine();
   void takeThwonkGroup(int edge, shell::ThwonkMover mover);
+  void flashThwonkGroup(int edge, shell::ThwonkMover mover);
   void passThwonkTurn(shell::ThwonkMover mover);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
@@ -261,14 +267,19 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   shell::Scoreboard scoreboard();
   void openScorePanel();
   void recordEdge(int edge, int owner);
-  void takeEdge(int edge, int position, forms::Colour colour, int owner, bool byNumber);
+  void takeEdge(int edge, int position, forms::Colour colour, int owner);
   void showEveryCube();
   void flashPositions(const std::vector<int>& positions, int square);
   void showComputerEdge(int edge);
+  void drawComputerEdgeRed(int position);
   void lastMoveOf(int edge);
 
   shell::Services& services_;
   bool thwonkByNumber_ = false;  // the Line Thwonk move came by move number
+  // What holdJudgedLine() holds in view: a person's edge taken by move
+  // number, the computer's edge still yellow (0 for none).
+  bool typedEdgeShowing_ = false;
+  int computerEdgeShowing_ = 0;
 };
 
 // The line game reads these members; a missing one is named here.

@@ -9,6 +9,7 @@
 // Taken edges are read from the records, never from line widths, which
 // "Minimize fatness of lines" thins.
 #include <algorithm>
+#include <utility>
 
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/numbers.h"
@@ -69,13 +70,11 @@ void TesseractBoard::recordEdge(int edge, int owner) {
   shell::recordSides(shell::Figures{cubeline, cubeedgeowner, cubescored}, edge, owner);
 }
 
-// The mover's edge at `position`: its guide line shows solid (for a moment
-// first on the move-number route), and the edge is recorded as theirs and
-// named the last move.
-void TesseractBoard::takeEdge(int edge, int position, forms::Colour colour, int owner, bool byNumber) {
+// The mover's edge at `position`: its guide line shows solid, and the edge
+// is recorded as theirs and named the last move.
+void TesseractBoard::takeEdge(int edge, int position, forms::Colour colour, int owner) {
   guideLines[position].borderStyle = LineStyle::Solid;
   guideLines[position].borderWidth = 2;
-  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
   linestate[edge] = static_cast<std::int32_t>(colour);
   lastMoveOf(edge);
   recordEdge(edge, owner);
@@ -102,14 +101,12 @@ void TesseractBoard::playEdgeMove(int position, bool byNumber) {
   const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   const int owner = shell::ownerValue(turn);
   markPosition(position, colour);
-  takeEdge(edge, position, colour, owner, byNumber);
-  // The edge is drawn from here on, through the pause that shows it too.
-  showMovesLeft();
-  markPosition(position, colour);
-  for (const CubeLine& l : positionlines(position)) cubeLine(l.cube, l.index).borderWidth = takenWidth;
-  if (byNumber) runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  takeEdge(edge, position, colour, owner);
+  // The move-number route holds the edge in view once the referee has told
+  // what it made (holdJudgedLine).
+  typedEdgeShowing_ = byNumber;
   passTurnTo(turn == shell::Player::Red);
-  thinCubeLinesIfAsked();
+  if (!byNumber) thinCubeLinesIfAsked();
   checkwins();
 }
 
@@ -131,8 +128,8 @@ bool TesseractBoard::thwonkLineFree(int edge) const {
 void TesseractBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 
 // The edge and the six that meet it in the mover's colour, on the overlays
-// only; the move-number route, which the computer takes, shows the group
-// yellow for a moment.
+// only; the move-number route, which the computer takes, shows the six
+// yellow until the group's flash (flashThwonkGroup).
 void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
   // No clock runs while a move is made.
   if (mover == shell::ThwonkMover::Player) suddenDeath.stop();
@@ -145,15 +142,13 @@ void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
   const int position = locate(edge);
   const Colour colour = turn == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   const int owner = shell::ownerValue(turn);
-  takeEdge(edge, position, colour, owner, byNumber);
+  takeEdge(edge, position, colour, owner);
   markPosition(position, colour);
   // Line Thwonk takes the overlays only; its cube lines stay thin.
   for (const CubeLine& l : positionlines(position))
     cubeLine(l.cube, l.index).borderWidth = inverseLine(l.cube, l.index).borderWidth = 1;
-  std::vector<int> neighbours;
   for (int other : lineadj(edge)) {
     const int place = locate(other);
-    neighbours.push_back(place);
     linestate[other] = static_cast<std::int32_t>(colour);
     recordEdge(other, owner);
     for (Line* overlay : {&overlays[place], &inverseOverlays[place]}) {
@@ -163,9 +158,19 @@ void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
     overlays[place].borderWidth = overlayWidth;
     inverseOverlays[place].borderWidth = inverseOverlayWidth;
   }
-  if (byNumber) {
-    runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
-    for (int place : neighbours) overlays[place].borderColour = inverseOverlays[place].borderColour = colour;
+}
+
+// The move-number route holds the group in view once the texts tell what it
+// made, as long as its two holds always took, then the six take the
+// mover's colour.
+void TesseractBoard::flashThwonkGroup(int edge, shell::ThwonkMover) {
+  if (!thwonkByNumber_) return;
+  runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+  const Colour colour = static_cast<Colour>(linestate[edge]);
+  for (int other : lineadj(edge)) {
+    const int place = locate(other);
+    overlays[place].borderColour = inverseOverlays[place].borderColour = colour;
   }
 }
 
@@ -266,32 +271,52 @@ void TesseractBoard::flashFigure(int figure) {
   flashPositions(places, gamemode == Plexor ? 0 : figure);
 }
 
-void TesseractBoard::showMovesLeft() {
-  movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0)) + " moves left";
+void TesseractBoard::showMovesLeft(int drawing) {
+  const auto drawn = drawing != 0 ? 1 : 0;
+  movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0) - drawn) + " moves left";
+  if (lineGame()) showSafeLinesLeft(*circleMovesLeft, drawing);
 }
 
 void TesseractBoard::personToMove(bool) {
-  const int safe = superHintCount();
-  if (safe > 0 && superHintItem->checked) circleMovesLeft->caption = numText(safe) + " non-scoring moves left";
-  if (safe == 0) circleMovesLeft->visible = false;
   if (turn == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
 int TesseractBoard::superHintCount() { return static_cast<int>(safeLines().size()); }
 
-// The computer's edge; the one that closes its turn counts in the moves left
-// already and holds a moment longer.
+// The computer's edge is recorded and named the last move as it shows
+// yellow: the referee judges an edge that completes a figure and then holds
+// it (holdJudgedLine); the one that closes the turn hands the move to Blue
+// here, and holds a moment longer.
 void TesseractBoard::drawComputerLine(int edge, bool closing) {
-  if (closing) movesLeft->caption = numText(std::count(lineowner.begin(), lineowner.end(), 0) - 1) + " moves left";
   showComputerEdge(edge);
-  if (closing) runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);
   lastMoveOf(edge);
   recordEdge(edge, redOwner);
   linestate[edge] = static_cast<std::int32_t>(palette::redcolour);
+  computerEdgeShowing_ = edge;
+  if (!closing) return;
+  showMovesLeft();
+  closeComputerTurn();
+  holdJudgedLine();
+  runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);
 }
 
-// The computer's edge shows yellow for a moment where it is drawn, then
-// takes Red's overlays, thick lines and guide mark.
+// Every text tells what the last edge made: a typed edge stays in view a
+// while, and the computer's yellow one then takes Red's colour.
+void TesseractBoard::holdJudgedLine() {
+  // The move-number route's two holds follow the judging here, as a typed
+  // Line Thwonk group's follow its texts (flashThwonkGroup).
+  if (std::exchange(typedEdgeShowing_, false)) {
+    runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+    runtime().pause(numberRoutePauseMs, PauseMode::HoldEvents);
+    thinCubeLinesIfAsked();
+  }
+  if (const int edge = std::exchange(computerEdgeShowing_, 0); edge != 0) {
+    runtime().pause(computerFlashMs, PauseMode::HoldEvents);
+    drawComputerEdgeRed(locate(edge));
+  }
+}
+
+// The computer's edge shows yellow where it is drawn.
 void TesseractBoard::showComputerEdge(int edge) {
   const int position = locate(edge);
   for (Line* overlay : {&overlays[position], &inverseOverlays[position]}) {
@@ -300,7 +325,10 @@ void TesseractBoard::showComputerEdge(int edge) {
   }
   overlays[position].borderWidth = overlayWidth;
   inverseOverlays[position].borderWidth = inverseOverlayWidth;
-  runtime().pause(computerFlashMs, PauseMode::HoldEvents);
+}
+
+// Then it takes Red's overlays, thick lines and guide mark.
+void TesseractBoard::drawComputerEdgeRed(int position) {
   markPosition(position, palette::redcolour);
   guideLines[position].borderStyle = LineStyle::Solid;
   guideLines[position].borderWidth = 2;

@@ -32,8 +32,10 @@ constexpr int rotateCycles[3][4] = {{5, 6, 7, 8}, {2, 8, 4, 6}, {1, 6, 3, 8}};
 // stand in for them: the View tables (edgeposition) agree with the colours
 // after View turns, but a Rotate turn passes the colours of a different
 // cycle of cubes round, so after "^" edges 1 to 4 show at positions 29, 25,
-// 22 and 30 while view 0's table still names 1 to 4. Every redraw, click and
-// typed number therefore asks the lines what they carry.
+// 22 and 30 while view 0's table still names 1 to 4. Every redraw and click
+// therefore asks the lines what they carry. A typed number first finds the
+// position whose grid number it is (`gridcaption`, from the View tables, as
+// the grid writes it), and only then asks the lines which edge shows there.
 std::vector<int> TesseractBoard::positionsShowing(int edge) const {
   auto wanted = edgecubes(edge);
   std::sort(wanted.begin(), wanted.end());

@@ -406,6 +406,7 @@ void TesseractBoard::designPanels() {
                              .redSubtotal = {3120, 3840, 1215, 495},
                              .container = &panel,
                              .redColour = darkRed});
+  shell::countsUnderHeadings(results, *blueHeading, *redHeading, shell::doubleTab);
 
   // The keypad in its panel, its keys where this board places them; made
   // after the results panel, which opens where it stands, so that no panel
@@ -560,6 +561,8 @@ void TesseractBoard::chooseGame(int index) {
     statusLine->caption = "Click a circle to start playing";
     movesLeft->visible = false;
     circleMovesLeft->visible = true;
+    // The label may hold the Super Hint's count of the line game left.
+    shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
   } else {
     return;
   }
@@ -622,10 +625,11 @@ void TesseractBoard::newGame() {
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
   statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
   movesLeft->caption = "32 moves left";
-  circleMovesLeft->caption = "24 moves left";
-  if (gamemode == Ostrel && superHintItem->checked) {
-    circleMovesLeft->caption = "32 non-scoring moves left";
-    circleMovesLeft->visible = true;
+  if (lineGame()) {
+    if (gamemode == Ostrel && superHintItem->checked) circleMovesLeft->visible = true;
+    showSafeLinesLeft(*circleMovesLeft);
+  } else {
+    shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
   }
   resetPoints();
   claimCounts = {};  // both counts read 0 again: no claim of the last game counts
@@ -672,10 +676,11 @@ void TesseractBoard::toggleHint() { hintItem->checked = !hintItem->checked; }
 
 void TesseractBoard::toggleSuperHint() {
   superHintItem->checked = !superHintItem->checked;
-  // The claim games count their squares left on the same label: the hint keeps off it.
-  if (claimGame()) return;
+  // The claim games count their squares left on the same label: the hint keeps off it. Line Thwonk keeps no count
+  // of safe edges.
+  if (!lineGame()) return;
   circleMovesLeft->visible = superHintItem->checked;
-  circleMovesLeft->caption = "32 non-scoring moves left";
+  showSafeLinesLeft(*circleMovesLeft);
 }
 
 // Each of the four lines is governed by the box of red and the third cube
@@ -836,6 +841,6 @@ void TesseractBoard::keyInEntry(int keyCode) {
 
 void TesseractBoard::openScorePanel() { scorePanel->visible = true; }
 
-shell::Scoreboard TesseractBoard::scoreboard() { return shell::scoreboardOf(*this, "\t\t"); }
+shell::Scoreboard TesseractBoard::scoreboard() { return shell::scoreboardOf(*this, shell::doubleTab); }
 
 }  // namespace tesseract

@@ -1,5 +1,6 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/numbers.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 #include "shell/screen_check.h"
 
@@ -14,9 +15,14 @@ std::vector<std::string> TesseractBoard::screenFaults() const {
   if (lineGame()) {
     faults.counts(*blueScore, *redScore, points);
     const int free = playableEdges();
-    // The computer's last edge of its turn counts as drawn from the moment it is chosen.
-    const bool closing = busy == 1 && movesLeft->caption == forms::numText(free - 1) + " moves left";
-    if (!closing) faults.reads("The moves left", *movesLeft, forms::numText(free) + " moves left");
+    faults.reads("The moves left", *movesLeft, forms::numText(free) + " moves left");
+    // The Super Hint counts the edges that give nothing away; an edge is recorded as it shows.
+    if (circleMovesLeft->visible) {
+      const auto edgeIsFree = [this](int edge) { return lineFree(edge); };
+      std::size_t safe = 0;
+      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<edges>(fig, edgeIsFree, 0).size(); });
+      faults.reads("The Super Hint", *circleMovesLeft, shell::safeLinesLeftText(safe));
+    }
     // While the computer draws, only its own marker may show; with no edge free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (claimGame()) {

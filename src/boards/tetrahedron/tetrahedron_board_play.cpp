@@ -274,7 +274,8 @@ void TetrahedronBoard::endOfRound(shell::Counts finished) {
 }
 
 shell::Scoreboard TetrahedronBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueSubtotal, *redSubtotal, gameOverWords, "\t\t", newGameButton.pointer()};
+  shell::Scoreboard board{*resultsList,  *blueSubtotal,    *redSubtotal,
+                          gameOverWords, shell::doubleTab, newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
   return board;
@@ -351,12 +352,11 @@ void TetrahedronBoard::endLineGame() {
   endOfRound(points);
 }
 
-// The computer thinks a moment, and its line shows yellow for a moment; the
-// line that closes its turn counts in the moves left before it is drawn.
+// The computer thinks a moment, and its line shows yellow for a moment:
+// until its paint the texts say nothing of it, and then the last move and,
+// for the line that closes its turn, the moves left come with it.
 void TetrahedronBoard::drawComputerLine(int line, bool closing) {
   runtime().pause(computerLineMs, PauseMode::HoldEvents);
-  if (closing) movesLeft->caption = numText(freeLines() - 1);
-  lastMove->caption = "Last move: " + numText(line);
   const int place = lineplaceOf(view, line);
   Line& stroke = lineStrokes[place];
   stroke.borderWidth = drawnWidth;
@@ -365,7 +365,9 @@ void TetrahedronBoard::drawComputerLine(int line, bool closing) {
   stroke.borderColour = palette::flashcolour;
   runtime().pause(computerLineMs, PauseMode::HoldEvents);
   stroke.borderColour = palette::redcolour;
+  lastMove->caption = "Last move: " + numText(line);
   recordLine(line, redOwner);
+  if (closing) showMovesLeft();
 }
 
 }  // namespace tetrahedron

@@ -227,9 +227,11 @@ void TetrahedronBoard::designPanels() {
        .results = {480, 840, 4815, 7275},
        .closeButton = {4320, 8280, 975, 375},
        .closeCaption = "<<",
-       .totals = {.blueHeading = {480, 480, 1500, 255},
+       // Blue's heading over its counts, right of the rounds' words, its
+       // total ending under the end of the heading.
+       .totals = {.blueHeading = {1680, 480, 960, 255},
                   .redHeading = {2880, 480, 1500, 255},
-                  .blueSubtotal = {480, 8280, 1215, 495},
+                  .blueSubtotal = {1365, 8280, 1215, 495},
                   .redSubtotal = {2880, 8280, 1215, 495}},
        .shown = true},
       [this] { openScorePanel(); }, [this] { closeScorePanel(); });
@@ -260,9 +262,10 @@ void TetrahedronBoard::designMenus() {
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
   table[1].caption = "Thwonk Plexor 2014 in 3D  (THIS VERSION!)";
-  table[1].items[1].caption = "3D - Thwonk The Wall";
-  table[1].items[2].caption = "3D - Thwonk A Bigger Wall";
-  table[1].items[3].caption = "3D - Thwonk The Great Wall";
+  // This board words the three wall items its own way.
+  const char* walls[] = {"3D - Thwonk The Wall", "3D - Thwonk A Bigger Wall", "3D - Thwonk The Great Wall"};
+  for (int wall = 1; wall <= 3; ++wall)
+    shell::launchItemFor(table, shell::WindowId::wall, wall).caption = walls[wall - 1];
   otherGames.build(*this, services_, shell::WindowId::tetrahedron, table);
 
   menu(subLevelsMenu, "subLevelsMenu", "Sub-levels");

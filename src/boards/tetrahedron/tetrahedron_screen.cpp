@@ -14,9 +14,7 @@ std::vector<std::string> TetrahedronBoard::screenFaults() const {
   if (lineGame()) {
     faults.counts(*blueScore, *redScore, points);
     const int free = freeLines();
-    // The computer's last line of its turn counts as drawn from the moment it is chosen.
-    if (!(busy == 1 && movesLeft->caption == forms::numText(free - 1)))
-      faults.reads("The moves left", *movesLeft, forms::numText(free));
+    faults.reads("The moves left", *movesLeft, forms::numText(free));
     // While the computer draws, only its own marker may show; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else {

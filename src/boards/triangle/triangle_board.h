@@ -136,6 +136,7 @@ class TriangleBoard : public forms::Form,
   void putSizesAway();
   void computerClaim(int cell);
   void claimLastTriangle(int cell);
+  void takeTriangle(int cell);
   void drawClaimLine(int line);
   void drawClaimSides(int cell);
   void drawExtension(int cell);

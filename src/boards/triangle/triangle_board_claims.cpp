@@ -77,6 +77,14 @@ void TriangleBoard::drawOrbfieldExtension(int cell) {
 
 // ---- the claims ------------------------------------------------------------------------
 
+// Whoever claims it, a claimed triangle is ringed green: the purple ring
+// is kept for one closed around it that nobody claimed.
+void TriangleBoard::takeTriangle(int cell) {
+  celltaken[cell] = 1;
+  circles[cell].borderColour = palette::claimcolour;
+  drawClaimSides(cell);
+}
+
 void TriangleBoard::claimCircle(int cell) {
   if (gameover == 1) return;
   // A click on a circle, even in a line game or on a taken triangle, puts
@@ -88,10 +96,8 @@ void TriangleBoard::claimCircle(int cell) {
     runtime().msgBox("Invalid move");
     return;
   }
-  celltaken[cell] = 1;
   lastMove->caption = "Last move: " + numText(cell);
-  circles[cell].borderColour = palette::claimcolour;
-  drawClaimSides(cell);
+  takeTriangle(cell);
   if (superGame()) drawExtension(cell);
   afterClaim();
 }
@@ -107,16 +113,14 @@ void TriangleBoard::autoClaim(int cell) {
 // Red's claim, the opening's too; the flow after it hands the move to Blue.
 void TriangleBoard::computerClaim(int cell) {
   lastMove->caption = "Last move: " + numText(cell);
-  celltaken[cell] = 1;
-  drawClaimSides(cell);
+  takeTriangle(cell);
   if (superGame()) drawExtension(cell);
   afterClaim();
 }
 
 // The last free triangle, drawn black whatever the game, ends it.
 void TriangleBoard::claimLastTriangle(int cell) {
-  celltaken[cell] = 1;
-  drawClaimSides(cell);
+  takeTriangle(cell);
   drawExtension(cell);
   movesLeft->caption = "";
   endCircleGame();

@@ -152,6 +152,7 @@ void TriangleBoard::newGame() {
     circles[cell].borderColour = colours::black;
     circleClickAreas[cell].visible = true;
     circleClickAreas[cell].backColour = backColour;
+    shell::readableOn(circleClickAreas[cell], circles[cell], backColour);
   }
   // The last game's lines are forgotten first, or the size would stay
   // as that game left it.

@@ -168,15 +168,17 @@ void TriangleBoard::designStatus() {
     marker.visible = shown;
   }
 
-  for (auto [handle, id, text, colour, left] :
-       {std::tuple{&blueHeading, "blueHeading", "Blue points", palette::bluecolour, 11280},
-        std::tuple{&redHeading, "redHeading", "Red points", palette::redcolour, 12480}}) {
+  // Over the results' counts, right of the rounds' words; each total ends
+  // under the end of its heading.
+  for (auto [handle, id, text, colour, left, width] :
+       {std::tuple{&blueHeading, "blueHeading", "Blue points", palette::bluecolour, 12000, 960},
+        std::tuple{&redHeading, "redHeading", "Red points", palette::redcolour, 12960, 975}}) {
     Label& heading = dress(make(*handle, id), text, colour, boardGrey, 8.25, true);
     heading.backStyle = BackStyle::Transparent;
-    heading.setBounds(left, 960, 1095, 255);
+    heading.setBounds(left, 960, width, 255);
   }
   resultTotals = {};  // with the captions that show them
-  for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 11040},
+  for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 11685},
                                           std::tuple{&redSubtotal, "redSubtotal", palette::redcolour, 12600}}) {
     Label& subtotal = dress(make(*handle, id), "0", colour, boardGrey, 18, false);
     subtotal.backStyle = BackStyle::Transparent;
@@ -187,6 +189,7 @@ void TriangleBoard::designStatus() {
   results.setBounds(10800, 1440, 3015, 7470);
   results.backColour = countBack;
   results.foreColour = colours::black;
+  shell::countsUnderHeadings(results, *blueHeading, *redHeading, "\t");
 
   // The shadows first, so that the words lie above them.
   shell::buildGameOverWords(*this, gameOverWords,
@@ -248,9 +251,10 @@ void TriangleBoard::designMenus() {
 
   // This board words three of its Other Games captions its own way.
   auto table = shell::gamelaunch(services_.boards());
-  table[0].items[1].caption = "2D -Thwonk Pyramo in Grendale and Orbfield   (Triangular)";
+  shell::launchItemFor(table, shell::WindowId::triangle).caption =
+      "2D -Thwonk Pyramo in Grendale and Orbfield   (Triangular)";
   table[1].caption = "Thwonk Plexor 2014 in 3D";
-  table[1].items[2].caption = "3D - Thwonk a Bogger Wall";
+  shell::launchItemFor(table, shell::WindowId::wall, 2).caption = "3D - Thwonk a Bogger Wall";
   otherGames.build(*this, services_, shell::WindowId::triangle, table);
 
   MenuItem& levels = subLevels.build(*this, services_.main());

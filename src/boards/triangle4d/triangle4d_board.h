@@ -101,7 +101,6 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   shell::ClaimTurn claimTurn;      // whose claim is next; nobody's once a game has ended
   shell::ClaimCounts claimCounts;  // the cells each player holds in a claim game, as last recounted
   int roundlogged = 0;
-  forms::Colour pencolour = 0xFF0000;  // the next line's colour
   forms::Table<int, lines> linestate{};
   // Each cell side's owner value, in Ostrel and the Thwonk games alike; the
   // Thwonk move's sides are 0, nobody's.
@@ -135,14 +134,14 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // line, else any.
   void computerTurn();
   void highlightLine(int line);
-  // The hints: the line game's safeLines() by move number.
+  // The hint list: the line game's safeLines() by move number.
   void refreshHints();
   void endGame(shell::Counts finished);
 
   // ---- what the computer's choice of a line reads (shell/line_game.h) ----
-  template <class F>
-  void withFigures(F&& f) {
-    f(shell::Figures{sidelines, sideowner, cellscored});
+  template <class Self, class F>
+  static void figuresOf(Self& board, F& f) {
+    f(shell::Figures{sidelines, board.sideowner, board.cellscored});
   }
   bool lineFree(int line) const { return linestate[line] == 0; }
   bool warnsNoGoodMoves() const { return noGoodMovesItem->checked; }

@@ -62,10 +62,11 @@ void Triangle4dBoard::drawLine(int line) {
   const int move = moveOfLine(line);
   lineNumbers[move].visible = false;
   lastMove->caption = "Last move: " + numText(move);
+  // In the colour of the player it is recorded for.
   for (int key : drawnCopies(line)) {
     Line& stroke = lineStrokes[key];
     stroke.borderWidth = drawnWidth;
-    stroke.borderColour = pencolour;
+    stroke.borderColour = shell::claimTurnColour(turn, turnLook);
   }
   linestate[line] = shell::ownerValue(turn);
   scoreLine(line);
@@ -82,7 +83,6 @@ void Triangle4dBoard::drawLine(int line) {
 void Triangle4dBoard::passLineTurn() {
   const bool blueDrew = passTurn() == shell::Player::Blue;
   shell::showTurn(*this, turn);
-  pencolour = blueDrew ? palette::darkredcolour : palette::bluecolour;
   if (!blueDrew)
     suddenDeath.restart(onePlayer());
   else if (onePlayer())
@@ -93,6 +93,7 @@ void Triangle4dBoard::passLineTurn() {
 void Triangle4dBoard::scoreLine(int line) {
   for (const CellSide& p : linesides(line)) sideowner[p.cell][p.side] = shell::ownerValue(turn);
   if (gamemode != Ostrel) return;
+  showSafeLinesLeft(*safeMovesLeft);
   for (int cell : shell::completedFigures(shell::Figures{sidelines, sideowner, cellscored})) flashCompletedCell(cell);
 }
 
@@ -128,18 +129,12 @@ void Triangle4dBoard::highlightLine(int line) {
   runtime().pause(1500, PauseMode::HoldEvents);
 }
 
+// The Super Hint's count follows every line already (scoreLine).
 void Triangle4dBoard::refreshHints() {
   hintsList->clear();
   const std::vector<int> safe = safeLines();
-  if (!safe.empty()) {
-    for (int line : safe) hintsList->addItem(numText(moveOfLine(line)));
-    if (safeMovesLeft->visible)
-      safeMovesLeft->caption = numText(static_cast<long long>(safe.size())) + " non-scoring moves left";
-    return;
-  }
-  if (safeMovesLeft->visible) safeMovesLeft->caption = "No non-scoring moves left";
-  safeMovesLeft->visible = false;
-  hintsList->visible = false;
+  for (int line : safe) hintsList->addItem(numText(moveOfLine(line)));
+  if (safe.empty()) hintsList->visible = false;
 }
 
 // ---- the cell painters ------------------------------------------------------------------
@@ -391,7 +386,7 @@ void Triangle4dBoard::newGame() {
   for (int line = 13; line <= 24; ++line) linestate[line] = absent;
   for (auto& sides : sideowner) sides.fill(0);
   cellscored.fill(0);
-  turn = shell::Player::Blue;
+  showSafeLinesLeft(*safeMovesLeft);
   movesleft = moves;
   showMovesLeft();
   firstmover = firstmover == 0 ? 1 : 0;
@@ -399,14 +394,13 @@ void Triangle4dBoard::newGame() {
 }
 
 // Red opens when firstmover is 0, with the computer's random line or cell in
-// a one-player game.
+// a one-player game. Both games' turns name the opener: a game chosen before
+// the first move is opened by whom the markers name.
 void Triangle4dBoard::openGame() {
   const bool redOpens = firstmover == 0;
-  claimTurn.show(*this, redOpens ? shell::Player::Red : shell::Player::Blue);
-  if (!thwonkGame()) {
-    pencolour = redOpens ? palette::darkredcolour : palette::bluecolour;
-    turn = redOpens ? shell::Player::Red : shell::Player::Blue;
-  }
+  const shell::Player opener = redOpens ? shell::Player::Red : shell::Player::Blue;
+  claimTurn.show(*this, opener);
+  turn = opener;
   if (!redOpens || !onePlayer()) return;
   const int r = randomChoice(runtime(), moves);
   if (thwonkGame())

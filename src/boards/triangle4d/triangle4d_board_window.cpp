@@ -303,7 +303,6 @@ void Triangle4dBoard::onLoad() {
   gamemode = Ostrel;
   turn = shell::Player::Blue;
   points = {};  // the design's zero counts; a line played at once counts from them
-  pencolour = palette::bluecolour;
   movesleft = moves;
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a line, hold the board busy or keep its
@@ -413,7 +412,9 @@ void Triangle4dBoard::toggleHint(MenuItem& item) {
   item.checked = !item.checked;
   shell::ostrelHintAllowed(runtime(), item, gamemode == Ostrel);
   if (&item == bestHintItem.pointer()) hintsList->visible = item.checked;
-  if (&item == superHintItem.pointer()) safeMovesLeft->visible = item.checked;
+  if (&item != superHintItem.pointer()) return;
+  safeMovesLeft->visible = item.checked;
+  showSafeLinesLeft(*safeMovesLeft);
 }
 
 void Triangle4dBoard::copyHintToKeypad() {

@@ -1,5 +1,6 @@
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/numbers.h"
+#include "shell/line_game.h"
 #include "shell/palette.h"
 #include "shell/screen_check.h"
 
@@ -22,6 +23,12 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += linestate[line] == 0;
     faults.reads("The moves left", *movesLeft, movesLeftText(free));
+    if (safeMovesLeft->visible) {
+      const auto lineIsFree = [this](int line) { return lineFree(line); };
+      std::size_t safe = 0;
+      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<lines>(fig, lineIsFree).size(); });
+      faults.reads("The Super Hint", *safeMovesLeft, shell::safeLinesLeftText(safe));
+    }
     // The computer's whole turn is Red's; with no line free nobody is to move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else {

@@ -149,7 +149,7 @@ void WallBoard::showRings() {
   }
 }
 
-shell::Scoreboard WallBoard::scoreboard() { return shell::scoreboardOf(*this, "\t\t"); }
+shell::Scoreboard WallBoard::scoreboard() { return shell::scoreboardOf(*this, shell::doubleTab); }
 
 // ---- the computer's reply ------------------------------------------------------
 
@@ -177,17 +177,15 @@ int WallBoard::computerChoice() {
   return shell::claimWithMostSides(boxes, candidate, sides, 1);
 }
 
-// The box shows yellow before it is painted red; the counts stay those of
-// the last recount until the recount after it.
+// The box shows yellow before it is painted red. The claim lands with the
+// paint, which shows the boxes it takes: until then the counts, the moves
+// left and the last move stay those of the person's claim, and after it
+// the recount shows them all at once.
 void WallBoard::computerClaim(int box) {
   for (int line : cellline[box]) {
     lineStrokes[line].borderWidth = drawnWidth;
     lineStrokes[line].visible = true;
   }
-  lastMove->caption = lastMoveText(box);
-  celltaken[box] = owner(claimTurn.colour());
-  // The flashing box is the computer's already: the moves left no longer count it.
-  shell::showClaimsLeft(celltaken, boxcount, *movesLeft);
   Shape& ring = circles[box];
   ring.borderWidth = drawnWidth;
   circleClickAreas[box].caption.clear();
@@ -196,6 +194,8 @@ void WallBoard::computerClaim(int box) {
   for (int line : cellline[box]) lineStrokes[line].borderColour = palette::flashcolour;
   runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
   for (int line : cellline[box]) lineStrokes[line].borderColour = palette::redcolour;
+  lastMove->caption = lastMoveText(box);
+  celltaken[box] = owner(claimTurn.colour());
 }
 
 void WallBoard::claimboxForComputer(int box) {

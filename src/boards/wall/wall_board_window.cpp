@@ -127,10 +127,12 @@ void WallBoard::designStatus() {
       dress(make(movesLeftHeading, "movesLeftHeading"), "Moves left:", colours::yellow, palette::boardGrey, 8.25, true);
   heading.backStyle = BackStyle::Transparent;
   heading.setBounds(120, 1920, 1035, 255);
-  Label& left = dress(make(movesLeft, "movesLeft"), "", colours::yellow, palette::boardGrey, 8.25, true);
-  left.backStyle = BackStyle::Transparent;
   // After a claim " moves left" follows the number: all of it on one row,
-  // in the whole width beside the wall, whose left edge is at 1200.
+  // in the whole width beside the wall, whose left edge is at 1200. In bold
+  // "109 moves left" and the ring that makes it read on the grey would
+  // reach the window's edge and the wall.
+  Label& left = dress(make(movesLeft, "movesLeft"), "", colours::yellow, palette::boardGrey, 8.25, false);
+  left.backStyle = BackStyle::Transparent;
   left.alignment = Alignment::Center;
   left.setBounds(0, 2280, 1185, 510);
 

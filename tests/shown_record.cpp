@@ -1,0 +1,594 @@
+// The record of what a window has shown and the rules that say what its
+// texts must read (shown_record.h).
+#include "shown_record.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "forms/numbers.h"
+
+namespace shown_record {
+
+using shell::Player;
+
+Figures::Figures(int count, int sides, int items)
+    : count_(count),
+      sides_(sides),
+      side_(static_cast<std::size_t>(count * sides), 0),
+      of_(static_cast<std::size_t>(items) + 1) {}
+
+void Figures::setSide(int figure, int side, int item) {
+  side_[static_cast<std::size_t>((figure - 1) * sides_ + side - 1)] = static_cast<std::int16_t>(item);
+  auto& figures = of_[static_cast<std::size_t>(item)];
+  if (std::find(figures.begin(), figures.end(), figure) == figures.end())
+    figures.push_back(static_cast<std::int16_t>(figure));
+}
+
+bool Look::figureFlashing(int f) const {
+  if (flashingRead) return flashing[static_cast<std::size_t>(f)];
+  for (int k = 1; k <= figures->sides(); ++k)
+    if (line[static_cast<std::size_t>(figures->side(f, k))] != Stroke::Yellow) return false;
+  return true;
+}
+
+namespace {
+
+bool drawn(Stroke s) { return s != Stroke::Absent && s != Stroke::Free; }
+
+Stroke strokeOf(Player p) { return p == Player::Blue ? Stroke::Blue : p == Player::Red ? Stroke::Red : Stroke::Black; }
+
+Mover moverOf(Player p) { return p == Player::Blue ? Mover::Blue : p == Player::Red ? Mover::Red : Mover::Nobody; }
+
+Player opponent(Player p) { return shell::opponentOf(p); }
+
+const char* nameOf(Mover m) {
+  switch (m) {
+    case Mover::Blue: return "Blue";
+    case Mover::Red: return "Red";
+    case Mover::Nobody: return "nobody";
+    case Mover::Unknown: break;
+  }
+  return "?";
+}
+
+const char* nameOf(Player p) { return p == Player::Blue ? "Blue" : p == Player::Red ? "Red" : "nobody"; }
+
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The figure `f` of the game shows all its sides in one player's colour.
+Stroke holderOf(const Figures& figures, int f, const std::array<Stroke, maxLines + 1>& line) {
+  const Stroke first = line[static_cast<std::size_t>(figures.side(f, 1))];
+  if (first != Stroke::Blue && first != Stroke::Red) return Stroke::Free;
+  for (int k = 2; k <= figures.sides(); ++k)
+    if (line[static_cast<std::size_t>(figures.side(f, k))] != first) return Stroke::Free;
+  return first;
+}
+
+// A caption that is a whole number, -1 for any other.
+int wholeNumber(std::string_view text) {
+  int n = -1;
+  if (text.empty() || text.size() > 6) return -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  return error == std::errc() && end == text.data() + text.size() ? n : -1;
+}
+
+// The texts set against one thing the screen may say; `messages` null while
+// only asking whether they agree.
+class Texts {
+ public:
+  Texts(const Look& look, std::vector<std::string>* messages) : look_(look), messages_(messages) {}
+
+  bool agree(const Said& said, const Said* earlier, bool computerMarkerMayStay) {
+    ok_ = true;
+    movesLeft(said);
+    lastMove(said, earlier);
+    counts(said, earlier);
+    mover(said, computerMarkerMayStay);
+    return ok_;
+  }
+
+ private:
+  // The words are put together only where they are wanted.
+  template <class Words>
+  void fault(Words words) {
+    ok_ = false;
+    if (messages_) messages_->push_back(words());
+  }
+
+  // "N moves left", "1 move left", the bare number, or "No moves left".
+  void movesLeft(const Said& said) {
+    const forms::Label* label = look_.movesLeft;
+    if (!label || !label->visible || label->caption.empty() || said.movesLeft < 0) return;
+    const std::string_view text = label->caption;
+    std::size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    const std::string_view rest = text.substr(digits);
+    int shown = -1;
+    if (rest.empty() || rest == " moves left" || rest == " move left")
+      shown = wholeNumber(text.substr(0, digits));
+    else if (text == "No moves left")
+      shown = 0;
+    if (shown != said.movesLeft)
+      fault([&] {
+        return "the moves left read \"" + label->caption + "\" while " + forms::numText(said.movesLeft) + " are left";
+      });
+  }
+
+  void lastMove(const Said& said, const Said* earlier) {
+    const forms::Label* label = look_.lastMove;
+    if (!label || !label->visible || said.lastMoveCount == 0) return;
+    constexpr std::string_view prefix = "Last move:";
+    std::string_view rest = label->caption;
+    if (rest.substr(0, prefix.size()) == prefix) rest.remove_prefix(prefix.size());
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const int shown = wholeNumber(rest);
+    const auto names = [shown](const Said& s) {
+      for (int i = 0; i < s.lastMoveCount; ++i)
+        if (s.lastMoves[static_cast<std::size_t>(i)] == shown) return true;
+      return false;
+    };
+    if (names(said)) return;
+    if (said.lastMayStay && (rest.empty() || (earlier && names(*earlier)))) return;
+    fault([&] {
+      std::string expected;
+      for (int i = 0; i < said.lastMoveCount; ++i)
+        expected += (i ? " or " : "") + forms::numText(said.lastMoves[static_cast<std::size_t>(i)]);
+      return "\"" + label->caption + "\" while the last move is " + expected;
+    });
+  }
+
+  void counts(const Said& said, const Said* earlier) {
+    if (!said.countsKnown || !look_.blueCount || !look_.redCount) return;
+    const int blue = wholeNumber(look_.blueCount->caption), red = wholeNumber(look_.redCount->caption);
+    const auto reads = [&](const Said& s) { return blue == s.blue && red == s.red; };
+    if (reads(said) || (said.countsMayStay && earlier && earlier->countsKnown && reads(*earlier))) return;
+    // A board that scores each figure as it flashes: the figures up to the one
+    // flashing now.
+    if (look_.scoresEachFlash && look_.figures)
+      for (int i = 0; i < said.completedCount; ++i) {
+        if (!look_.figureFlashing(said.completed[static_cast<std::size_t>(i)])) continue;
+        Said partly = said;
+        partly.blue = said.blueBefore + (said.scorer == Mover::Blue ? i + 1 : 0);
+        partly.red = said.redBefore + (said.scorer == Mover::Red ? i + 1 : 0);
+        if (reads(partly)) return;
+      }
+    fault([&] {
+      return "the counts read " + look_.blueCount->caption + " - " + look_.redCount->caption + " while Blue holds " +
+             forms::numText(said.blue) + " and Red " + forms::numText(said.red);
+    });
+  }
+
+  // The markers and the status line name the player to move, or nobody.
+  void mover(const Said& said, bool computerMarkerMayStay) {
+    if (said.mover == Mover::Unknown) return;
+    const auto may = [&](Mover named) { return named == said.mover || (computerMarkerMayStay && named == Mover::Red); };
+    if (look_.blueMarker && look_.blueMarker->visible && !may(Mover::Blue))
+      fault([&] { return std::string("Blue's turn marker shows while ") + nameOf(said.mover) + " is to move"; });
+    if (look_.redMarker && look_.redMarker->visible && !may(Mover::Red))
+      fault([&] { return std::string("Red's turn marker shows while ") + nameOf(said.mover) + " is to move"; });
+    if (!look_.status) return;
+    const std::string& text = look_.status->caption;
+    if (!contains(text, "turn") && !contains(text, "again")) return;
+    if ((contains(text, "Blue") && !may(Mover::Blue)) || (contains(text, "Red") && !may(Mover::Red)))
+      fault([&] { return "the status line reads \"" + text + "\" while " + nameOf(said.mover) + " is to move"; });
+  }
+
+  const Look& look_;
+  std::vector<std::string>* messages_;
+  bool ok_ = true;
+};
+
+}  // namespace
+
+// What changed since the last look.
+struct Record::Move {
+  std::array<std::int16_t, maxLines> lines{};  // free before, drawn now
+  int lineCount = 0;
+  std::array<std::int16_t, maxLines> recoloured{};  // drawn before, in another colour now (claims, Line Thwonk)
+  int recolouredCount = 0;
+  std::array<std::int16_t, maxCells> cells{};  // free before, taken now
+  int cellCount = 0;
+  bool blue = false, red = false, black = false, yellow = false;
+  bool flash = false;  // a new line shows yellow in a completed figure's flash:
+                       // its drawer's move, shown
+  int resolved = 0;    // yellow lines that took their colour
+  bool resolvedRed = true, resolvedBlue = true;
+  bool any() const { return lineCount + recolouredCount + cellCount > 0; }
+};
+
+// A cell once taken stays taken: a claim game's recount may take a cell
+// and leave no mark that lasts.
+Record::Record() : deferredMove_(std::make_unique<Move>()) {}
+Record::~Record() = default;
+Record::Record(Record&&) noexcept = default;
+Record& Record::operator=(Record&&) noexcept = default;
+
+int Record::freeNow(const Look& look) const {
+  int free = 0;
+  if (look.play == Play::Claims) {
+    for (int c = 1; c <= look.cells; ++c)
+      free +=
+          look.cell[static_cast<std::size_t>(c)] != Spot::Absent && cell_[static_cast<std::size_t>(c)] == Spot::Free;
+  } else {
+    for (int l = 1; l <= look.lines; ++l) free += look.line[static_cast<std::size_t>(l)] == Stroke::Free;
+    free += laterLines_;
+  }
+  return free;
+}
+
+bool Record::clean(const Look& look) const {
+  for (int l = 1; l <= look.lines; ++l)
+    if (drawn(look.line[static_cast<std::size_t>(l)])) return false;
+  for (int c = 1; c <= look.cells; ++c)
+    if (look.cell[static_cast<std::size_t>(c)] == Spot::Taken) return false;
+  return true;
+}
+
+// A clean board, as New game lays it out.
+void Record::restart(const Look& look) {
+  started_ = true;
+  key_.play = look.play;
+  key_.game = look.game;
+  key_.lines = look.lines;
+  key_.cells = look.cells;
+  line_.fill(Stroke::Free);
+  yellow_.fill(false);
+  cell_.fill(Spot::Free);
+  scored_.fill(false);
+  blue_ = red_ = 0;
+  countsKnown_ = true;
+  now_ = {};
+  // Everything in play is free on the clean board, also where the look
+  // already shows an opening played on it.
+  now_.movesLeft = 0;
+  if (look.play == Play::Claims) {
+    for (int c = 1; c <= look.cells; ++c) now_.movesLeft += look.cell[static_cast<std::size_t>(c)] != Spot::Absent;
+  } else {
+    for (int l = 1; l <= look.lines; ++l) now_.movesLeft += look.line[static_cast<std::size_t>(l)] != Stroke::Absent;
+  }
+  now_.countsKnown = true;
+  before_ = now_;
+  computerStep_ = false;
+  deferred_ = false;
+  lastMoveText_ = "a clean board";
+}
+
+void Record::check(const Look& look, const char* who, std::vector<std::string>& faults) {
+  if (look.play == Play::None) {
+    started_ = false;
+    return;
+  }
+  const bool sameGame = started_ && look.play == key_.play && look.game == key_.game && look.lines == key_.lines &&
+                        look.cells == key_.cells;
+  if (!sameGame) {
+    // A board laid out anew mid-game is followed from its next clean board.
+    restart(look);
+    trusted_ = clean(look);
+    return;
+  }
+  if (clean(look)) {
+    restart(look);
+    trusted_ = true;
+  }
+  if (!trusted_) return;
+
+  // New game cleared the board since the last look, and what shows now was
+  // played on the clean board (an opening). Only the lines tell: a cell's
+  // mark may go while the cell stays taken.
+  // A line game's line never changes hands, and shows yellow again only in
+  // a flash of its figure: anything else is a line of the new board.
+  bool cleared = false;
+  for (int l = 1; l <= look.lines && !cleared; ++l) {
+    const auto i = static_cast<std::size_t>(l);
+    const Stroke was = line_[i], shows = look.line[i];
+    cleared = drawn(was) && shows == Stroke::Free;
+    if (look.play != Play::Lines || cleared || yellow_[i] || !drawn(was) || shows == was) continue;
+    if (shows == Stroke::Yellow) {
+      cleared = true;
+      if (look.figures)
+        for (const std::int16_t f : look.figures->of(l)) cleared = cleared && !look.figureFlashing(f);
+    } else {
+      cleared = (shows == Stroke::Blue || shows == Stroke::Red) && (was == Stroke::Blue || was == Stroke::Red);
+    }
+  }
+  if (cleared) restart(look);
+  cleared_ = cleared;
+
+  Move move;
+  takeMove(look, move);
+  if (move.resolved > 0 && deferred_ && !move.any()) {
+    // The yellow has turned: its colour tells whose move it was.
+    deferred_ = false;
+    if (move.resolvedBlue || move.resolvedRed) {
+      now_ = derive(look, *deferredMove_, move.resolvedBlue ? Player::Blue : Player::Red);
+      lastMoveText_ = (move.resolvedBlue ? "Blue's " : "Red's ") + lastMoveText_.substr(lastMoveText_.find(' ') + 1);
+    } else if (look.play == Play::Lines) {
+      countsKnown_ = false;
+    }
+  }
+  if (move.any()) {
+    describe(look, move);
+  } else if (move.resolved > 0 && std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; })) {
+    computerStep_ = false;
+  }
+
+  const bool fine = computerStep_ ? Texts(look, nullptr).agree(now_, &before_, true) ||
+                                        Texts(look, nullptr).agree(before_, nullptr, false)
+                                  : Texts(look, nullptr).agree(now_, &before_, false);
+  if (fine) return;
+  const auto listed = [](const std::vector<std::string>& messages) {
+    std::string out;
+    for (std::size_t i = 0; i < messages.size(); ++i) out += (i ? "; " : "") + messages[i];
+    return out;
+  };
+  std::vector<std::string> messages;
+  Texts(look, &messages).agree(now_, &before_, computerStep_);
+  std::string line = std::string(who) + ": after " + lastMoveText_ + ", " + listed(messages);
+  if (computerStep_) {
+    std::vector<std::string> asBefore;
+    Texts(look, &asBefore).agree(before_, nullptr, false);
+    line += " (nor does it all read as before the computer's move showed: " + listed(asBefore) + ")";
+  }
+  faults.push_back(line);
+}
+
+void Record::takeMove(const Look& look, Move& move) {
+  const bool lineGame = look.play == Play::Lines;
+  for (int l = 1; l <= look.lines; ++l) {
+    const auto i = static_cast<std::size_t>(l);
+    const Stroke s = look.line[i], r = line_[i];
+    if (s == Stroke::Absent || s == Stroke::Free) continue;
+    if (yellow_[i]) {
+      if (s == Stroke::Yellow) continue;
+      yellow_[i] = false;
+      line_[i] = s;
+      ++move.resolved;
+      move.resolvedRed = move.resolvedRed && s == Stroke::Red;
+      move.resolvedBlue = move.resolvedBlue && s == Stroke::Blue;
+      continue;
+    }
+    if (s == r) continue;
+    if (r == Stroke::Free) {
+      move.lines[static_cast<std::size_t>(move.lineCount++)] = static_cast<std::int16_t>(l);
+    } else {
+      // A line game's lines keep their drawer: another colour is a flash.
+      if (lineGame) continue;
+      move.recoloured[static_cast<std::size_t>(move.recolouredCount++)] = static_cast<std::int16_t>(l);
+    }
+    move.blue = move.blue || s == Stroke::Blue;
+    move.red = move.red || s == Stroke::Red;
+    move.black = move.black || s == Stroke::Black;
+    move.yellow = move.yellow || s == Stroke::Yellow;
+  }
+  for (int c = 1; c <= look.cells; ++c)
+    if (cell_[static_cast<std::size_t>(c)] == Spot::Free && look.cell[static_cast<std::size_t>(c)] == Spot::Taken)
+      move.cells[static_cast<std::size_t>(move.cellCount++)] = static_cast<std::int16_t>(c);
+  // A line game's completed figure flashes its sides yellow: a new line in
+  // one is its drawer's, shown.
+  if (lineGame && move.yellow && look.figures)
+    for (int n = 0; n < move.lineCount && !move.flash; ++n) {
+      const int l = move.lines[static_cast<std::size_t>(n)];
+      if (look.line[static_cast<std::size_t>(l)] != Stroke::Yellow) continue;
+      for (const std::int16_t f : look.figures->of(l)) move.flash = move.flash || look.figureFlashing(f);
+    }
+}
+
+// A line game's person's line and the computer's answer showing yellow (with
+// its Orbfield twin in red) may come between two looks: the person's line
+// came first.
+void Record::describe(const Look& look, const Move& move) {
+  if (look.play != Play::Lines || !move.yellow || move.flash || !move.blue) {
+    apply(look, move);
+    return;
+  }
+  Move drawnFirst, yellowAfter;
+  for (int n = 0; n < move.lineCount; ++n) {
+    const std::int16_t l = move.lines[static_cast<std::size_t>(n)];
+    const bool blue = look.line[static_cast<std::size_t>(l)] == Stroke::Blue;
+    Move& part = blue ? drawnFirst : yellowAfter;
+    part.lines[static_cast<std::size_t>(part.lineCount++)] = l;
+  }
+  drawnFirst.blue = true;
+  yellowAfter.red = move.red;
+  yellowAfter.yellow = true;
+  // The person's line is judged on the board as it was before the answer.
+  laterLines_ = yellowAfter.lineCount;
+  apply(look, drawnFirst);
+  laterLines_ = 0;
+  apply(look, yellowAfter);
+}
+
+void Record::apply(const Look& look, const Move& move) {
+  const bool wasComputerStep = computerStep_;
+  // The rest of the computer's move: once its yellow has turned, its
+  // neighbours painted and its claim settled; on Orbfield, the twin of its
+  // line drawn after the line's yellow.
+  bool twinOfLast = look.play == Play::Lines && move.lineCount > 0 && move.recolouredCount == 0;
+  for (int n = 0; n < move.lineCount && twinOfLast; ++n) {
+    const int twin = look.twin[static_cast<std::size_t>(move.lines[static_cast<std::size_t>(n)])];
+    twinOfLast = twin != 0 && std::find(lastLines_.begin(), lastLines_.begin() + lastLineCount_, twin) !=
+                                  lastLines_.begin() + lastLineCount_;
+  }
+  const bool rest =
+      (wasComputerStep && move.resolved > 0 && move.resolvedRed && !move.blue && !move.yellow && !move.black) ||
+      (twinOfLast && move.red && !move.blue && (now_.mover == Mover::Red || wasComputerStep));
+  Player drew = Player::None;
+  bool known = true;
+  if (rest) {
+    drew = Player::Red;
+  } else if (move.black && !move.blue && !move.red) {
+    drew = Player::None;
+  } else if (look.play == Play::Lines && move.yellow && !move.flash && !move.blue) {
+    // The computer's line shows yellow first, an Orbfield twin in red with it.
+    drew = Player::Red;
+  } else if (move.blue != move.red) {
+    drew = move.blue ? Player::Blue : Player::Red;
+  } else if (move.blue && move.red) {
+    // Claims of both players between two looks. Where the person was to
+    // move, the computer answered without a pause: its claim came last.
+    known = look.play != Play::Lines && look.onePlayer && !cleared_ && now_.mover == Mover::Blue;
+    drew = Player::Red;
+  } else if (look.play == Play::LineThwonk && look.thwonkMove && now_.movesLeft == 1) {
+    drew = Player::None;  // the bonus game's last line is the program's
+  } else if (now_.mover == Mover::Blue || now_.mover == Mover::Red) {
+    drew = now_.mover == Mover::Blue ? Player::Blue : Player::Red;
+  } else {
+    known = false;
+  }
+  const bool computers = !rest && known && drew == Player::Red && look.onePlayer && move.yellow && !move.flash;
+
+  // The move's lines take their colour; a yellow one the colour of the move
+  // that shows it, as does a line still yellow from the move before (the
+  // Thwonk move's group takes lines the last move showed yellow).
+  const Stroke colour = known ? strokeOf(drew) : Stroke::Other;
+  if (look.play != Play::Lines)
+    for (int l = 1; l <= look.lines; ++l)
+      if (yellow_[static_cast<std::size_t>(l)]) line_[static_cast<std::size_t>(l)] = colour;
+  const auto take = [&](int l) {
+    const auto i = static_cast<std::size_t>(l);
+    yellow_[i] = look.line[i] == Stroke::Yellow;
+    line_[i] = yellow_[i] ? colour : look.line[i];
+  };
+  for (int n = 0; n < move.lineCount; ++n) take(move.lines[static_cast<std::size_t>(n)]);
+  for (int n = 0; n < move.recolouredCount; ++n) take(move.recoloured[static_cast<std::size_t>(n)]);
+  for (int n = 0; n < move.cellCount; ++n)
+    cell_[static_cast<std::size_t>(move.cells[static_cast<std::size_t>(n)])] = Spot::Taken;
+
+  if (rest) {
+    // The move is the one the yellow began: its last move stands, and what
+    // it completed with its twin keeps the move.
+    const Said began = now_;
+    now_ = derive(look, move, drew);
+    for (int n = 0; n < began.lastMoveCount && now_.lastMoveCount < static_cast<int>(now_.lastMoves.size()); ++n)
+      now_.lastMoves[static_cast<std::size_t>(now_.lastMoveCount++)] = began.lastMoves[static_cast<std::size_t>(n)];
+    if (look.play == Play::Lines && began.completedCount > 0 && !look.zendle && now_.movesLeft > 0)
+      now_.mover = Mover::Red;
+    computerStep_ = computerStep_ && std::any_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; });
+    return;
+  }
+  lastLineCount_ = 0;
+  for (int n = 0; n < move.lineCount && lastLineCount_ < static_cast<int>(lastLines_.size()); ++n)
+    lastLines_[static_cast<std::size_t>(lastLineCount_++)] = move.lines[static_cast<std::size_t>(n)];
+  const bool firstMove = before_.lastMoveCount == 0 && now_.lastMoveCount == 0 && now_.mover == Mover::Unknown;
+  before_ = now_;
+  // A move shown yellow whose player the record cannot tell waits for its
+  // colour; one that came with another is given up.
+  if (deferred_ && look.play == Play::Lines) countsKnown_ = false;
+  deferred_ = false;
+  if (known) {
+    now_ = derive(look, move, drew);
+    now_.lastMayStay = now_.lastMayStay || (firstMove && drew == Player::Red && look.openingUnnamed);
+  } else {
+    // Who moved is not told: what the board holds still is, but for a line
+    // game's counts, which hang on who completed what.
+    now_ = {};
+    now_.movesLeft = freeNow(look);
+    lastMovesOf(look, move, now_);
+    if (look.play != Play::Lines) holders(look, now_);
+    if (move.yellow) {
+      deferred_ = true;
+      *deferredMove_ = move;
+    } else if (look.play == Play::Lines) {
+      countsKnown_ = false;
+    }
+  }
+  // More lines than one move draws: moves of one player came between two
+  // looks, in an order the record cannot tell.
+  if (look.play == Play::Lines && move.lineCount > look.linesPerMove) now_.mover = Mover::Unknown;
+  computerStep_ = computers;
+  std::string what = !known                 ? "a move of either player"
+                     : drew == Player::None ? "the program's move for nobody"
+                                            : std::string(nameOf(drew)) + "'s";
+  if (known && drew != Player::None) {
+    if (look.play == Play::Lines) what += " line";
+    if (look.play == Play::Claims) what += " claim";
+    if (look.play == Play::LineThwonk) what += " Line Thwonk move";
+  }
+  if (now_.lastMoveCount > 0) what += " " + forms::numText(now_.lastMoves[0]);
+  if (computers) what += ", shown yellow";
+  lastMoveText_ = what;
+}
+
+Said Record::derive(const Look& look, const Move& move, Player drew) {
+  if (look.play == Play::Lines || look.cubesOfCells) return deriveLines(look, move, drew);
+  Said said;
+  said.movesLeft = freeNow(look);
+  said.mover = said.movesLeft == 0 ? Mover::Nobody : drew == Player::None ? Mover::Unknown : moverOf(opponent(drew));
+  holders(look, said);
+  if (drew == Player::None) {
+    said.lastMayStay = true;
+    said.countsMayStay = true;
+  }
+  lastMovesOf(look, move, said);
+  return said;
+}
+
+// "Last move: " names a cell the move took, or a line it drew.
+void Record::lastMovesOf(const Look& look, const Move& move, Said& said) {
+  const bool cells = look.play == Play::Claims;
+  const int count = cells ? move.cellCount : move.lineCount;
+  for (int n = 0; n < count && said.lastMoveCount < static_cast<int>(said.lastMoves.size()); ++n) {
+    const int item = cells ? move.cells[static_cast<std::size_t>(n)] : move.lines[static_cast<std::size_t>(n)];
+    if (look.number) said.lastMoves[static_cast<std::size_t>(said.lastMoveCount++)] = look.number(cells, item);
+  }
+}
+
+// The line games, and Plexor (Squares) with cells for lines: what the move
+// completed scores for its drawer, who then moves again.
+Said Record::deriveLines(const Look& look, const Move& move, Player drew) {
+  Said said;
+  said.movesLeft = freeNow(look);
+  const bool cells = look.cubesOfCells;
+  const int count = cells ? move.cellCount : move.lineCount;
+  said.blueBefore = blue_;
+  said.redBefore = red_;
+  said.scorer = moverOf(drew);
+  int completed = 0;
+  for (int n = 0; n < count; ++n) {
+    const int item = cells ? move.cells[static_cast<std::size_t>(n)] : move.lines[static_cast<std::size_t>(n)];
+    if (look.number && said.lastMoveCount < static_cast<int>(said.lastMoves.size()))
+      said.lastMoves[static_cast<std::size_t>(said.lastMoveCount++)] = look.number(cells, item);
+    if (!look.figures) continue;
+    for (const std::int16_t f : look.figures->of(item)) {
+      if (scored_[static_cast<std::size_t>(f)]) continue;
+      bool complete = true;
+      for (int k = 1; k <= look.figures->sides() && complete; ++k) {
+        const int side = look.figures->side(f, k);
+        complete = cells         ? cell_[static_cast<std::size_t>(side)] == Spot::Taken
+                   : look.zendle ? line_[static_cast<std::size_t>(side)] == strokeOf(drew)
+                                 : drawn(line_[static_cast<std::size_t>(side)]);
+      }
+      if (!complete) continue;
+      scored_[static_cast<std::size_t>(f)] = true;
+      ++completed;
+      if (said.completedCount < static_cast<int>(said.completed.size()))
+        said.completed[static_cast<std::size_t>(said.completedCount++)] = f;
+    }
+  }
+  (drew == Player::Blue ? blue_ : red_) += completed;
+  said.countsKnown = countsKnown_;
+  said.blue = blue_;
+  said.red = red_;
+  said.mover = said.movesLeft == 0             ? Mover::Nobody
+               : drew == Player::None          ? Mover::Unknown
+               : completed > 0 && !look.zendle ? moverOf(drew)
+                                               : moverOf(opponent(drew));
+  return said;
+}
+
+// The claim games and Line Thwonk count the figures whose sides all show one
+// player's colour (those of a cell out of play count for nobody).
+void Record::holders(const Look& look, Said& said) const {
+  said.countsKnown = look.figures != nullptr;
+  if (!look.figures) return;
+  for (int f = 1; f <= look.figures->count(); ++f) {
+    if (look.play == Play::Claims && f <= look.cells && look.cell[static_cast<std::size_t>(f)] == Spot::Absent)
+      continue;
+    const Stroke holder = holderOf(*look.figures, f, line_);
+    said.blue += holder == Stroke::Blue;
+    said.red += holder == Stroke::Red;
+  }
+}
+
+}  // namespace shown_record

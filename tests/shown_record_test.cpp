@@ -1,0 +1,165 @@
+// The record of what a window has shown (shown_record.h) on a board of two
+// squares, A (lines 1 2 3 4) and B (lines 4 5 6 7), against the computer:
+// each case plays looks at the window, and the last look's texts are what a
+// board shows at that moment.
+#include "shown_record.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using shown_record::Look;
+using shown_record::Play;
+using shown_record::Spot;
+using shown_record::Stroke;
+
+// What one look shows: the lines drawn, the cells taken and the texts.
+struct Shown {
+  std::vector<std::pair<int, Stroke>> lines;
+  std::vector<int> cells;
+  std::string movesLeft, lastMove, blue = "0", red = "0";
+  char marker = ' ';  // 'B', 'R' or none
+  std::string status;
+};
+
+struct Case {
+  const char* name;
+  Play play;
+  std::vector<Shown> looks;
+  bool fault;  // the last look's texts are false
+};
+
+class TwoSquares {
+ public:
+  TwoSquares() : figures_(2, 4, 7) {
+    for (int k = 1; k <= 4; ++k) {
+      figures_.setSide(1, k, k);
+      figures_.setSide(2, k, k + 3);
+    }
+  }
+
+  // The faults of the last look.
+  std::vector<std::string> play(Play play, const std::vector<Shown>& looks) {
+    shown_record::Record record;
+    std::vector<std::string> faults;
+    for (const Shown& shown : looks) {
+      faults.clear();
+      record.check(lookOf(play, shown), "board", faults);
+    }
+    return faults;
+  }
+
+ private:
+  Look lookOf(Play play, const Shown& shown) {
+    Look look;
+    look.play = play;
+    look.onePlayer = true;
+    look.figures = &figures_;
+    look.lines = 7;
+    for (int l = 1; l <= 7; ++l) look.line[static_cast<std::size_t>(l)] = Stroke::Free;
+    for (const auto& [l, s] : shown.lines) look.line[static_cast<std::size_t>(l)] = s;
+    if (play == Play::Claims) {
+      look.cells = 2;
+      look.cell[1] = look.cell[2] = Spot::Free;
+      for (int c : shown.cells) look.cell[static_cast<std::size_t>(c)] = Spot::Taken;
+    }
+    movesLeft_.caption = shown.movesLeft;
+    lastMove_.caption = shown.lastMove;
+    blue_.caption = shown.blue;
+    red_.caption = shown.red;
+    blueMarker_.visible = shown.marker == 'B';
+    redMarker_.visible = shown.marker == 'R';
+    status_.caption = shown.status;
+    look.movesLeft = &movesLeft_;
+    look.lastMove = &lastMove_;
+    look.blueCount = &blue_;
+    look.redCount = &red_;
+    look.blueMarker = &blueMarker_;
+    look.redMarker = &redMarker_;
+    look.status = &status_;
+    look.number = [](bool, int item) { return item; };
+    return look;
+  }
+
+  shown_record::Figures figures_;
+  forms::Label movesLeft_, lastMove_, blue_, red_, blueMarker_, redMarker_, status_;
+};
+
+constexpr Stroke B = Stroke::Blue, R = Stroke::Red, Y = Stroke::Yellow;
+
+const Shown clean{{}, {}, "7 moves left", "Last move: ", "0", "0", 'B', "Click a line to begin playing"};
+const Shown blueDrewOne{{{1, B}}, {}, "6 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn."};
+// Lines 1 2 3 drawn by Blue, Red, Blue: Red is to move and can complete A.
+const std::vector<Shown> threeSides = {
+    clean,
+    blueDrewOne,
+    {{{1, B}, {2, R}}, {}, "5 moves left", "Last move: 2", "0", "0", 'B', "No score    Blue's turn."},
+    {{{1, B}, {2, R}, {3, B}}, {}, "4 moves left", "Last move: 3", "0", "0", 'R', "No score    Red's turn."}};
+
+std::vector<Shown> then(std::vector<Shown> looks, std::initializer_list<Shown> more) {
+  looks.insert(looks.end(), more);
+  return looks;
+}
+
+const Case cases[] = {
+    {"a line that completes nothing hands the move over", Play::Lines, {clean, blueDrewOne}, false},
+    {"the drawer's marker after a line that completed nothing",
+     Play::Lines,
+     {clean, {{{1, B}}, {}, "6 moves left", "Last move: 1", "0", "0", 'B', "No score    Blue's turn."}},
+     true},
+    {"the moves left and the last move of before the line",
+     Play::Lines,
+     {clean, {{{1, B}}, {}, "7 moves left", "Last move: ", "0", "0", 'R', "No score    Red's turn."}},
+     true},
+    {"a line that completes a square scores it and keeps the move", Play::Lines,
+     then(threeSides,
+          {{{{1, B}, {2, R}, {3, B}, {4, R}}, {}, "3 moves left", "Last move: 4", "0", "1", 'R', " Score!  Red"}}),
+     false},
+    {"the count of before the scoring line", Play::Lines,
+     then(threeSides,
+          {{{{1, B}, {2, R}, {3, B}, {4, R}}, {}, "3 moves left", "Last move: 4", "0", "0", 'R', " Score!  Red"}}),
+     true},
+    {"the computer's yellow line while the screen reads as before it",
+     Play::Lines,
+     {clean,
+      blueDrewOne,
+      {{{1, B}, {5, Y}}, {}, "6 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn."}},
+     false},
+    {"the computer's yellow line while the screen reads as after it",
+     Play::Lines,
+     {clean,
+      blueDrewOne,
+      {{{1, B}, {5, Y}}, {}, "5 moves left", "Last move: 5", "0", "0", 'B', "No score    Blue's turn."}},
+     false},
+    {"the computer's yellow line counted in the moves left but not in the last move",
+     Play::Lines,
+     {clean,
+      blueDrewOne,
+      {{{1, B}, {5, Y}}, {}, "5 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn."}},
+     true},
+    {"a claim hands the move over and counts what its colour holds",
+     Play::Claims,
+     {{{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
+      {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'R', "Red player's turn"}},
+     false},
+    {"the claimer still named while the computer thinks",
+     Play::Claims,
+     {{{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
+      {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'B', "Blue player's turn"}},
+     true},
+};
+
+TEST(ShownRecord, TellsTheTextsThatDisagreeWithWhatTheWindowShowedAndTheRules) {
+  for (const Case& c : cases) {
+    TwoSquares board;
+    const std::vector<std::string> faults = board.play(c.play, c.looks);
+    EXPECT_EQ(!faults.empty(), c.fault) << c.name << ": " << ::testing::PrintToString(faults);
+  }
+}
+
+}  // namespace
