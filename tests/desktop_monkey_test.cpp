@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -132,7 +133,11 @@ void recordDocuments(desktop::QtHost& host, std::vector<std::string>& opened) {
 // keypad's entry (while the window's game goes on and no box or menu is up):
 // empty there, else what holds it; nothing where no entry must hold it.
 std::optional<std::string> keyboardFault(const desktop::QtHost& host, const Runtime& rt) {
-  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return std::nullopt;
+  // A menu closed by Escape leaves the menu bar with the keyboard until the
+  // next Escape: the player's key took it there, as Tab does.
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+      qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+    return std::nullopt;
   for (Form* form : rt.loadedForms()) {
     desktop::FormWindow* window = host.windowOf(*form);
     if (!window || !window->isActiveWindow() || !form->keyboardHome) continue;
@@ -146,8 +151,10 @@ std::optional<std::string> keyboardFault(const desktop::QtHost& host, const Runt
     if (!entry || !entry->isVisible() || !entry->isEnabled()) continue;
     QWidget* focus = QApplication::focusWidget();
     if (focus == entry) return std::string();
-    return form->name() + ": the open keypad lost the keyboard to " +
-           (focus ? std::string(focus->metaObject()->className()) : std::string("nothing"));
+    std::string holder = focus ? std::string(focus->metaObject()->className()) : std::string("nothing");
+    for (const auto& c : all)
+      if (focus && window->widgetFor(*c) == focus) holder += " " + c->name() + " " + std::to_string(c->index());
+    return form->name() + ": the open keypad lost the keyboard to " + holder;
   }
   return std::nullopt;
 }
