@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -572,9 +573,11 @@ INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard, ::testing::ValuesIn(everyBoard()));
 // ---- the keypad on every board that has one ----------------------------------------------
 
 // A number typed and entered while a move and the computer's answer are
-// under way is ignored, and the box does not keep it: the next number the
-// player types stands alone ("52" then "3" must not make 523).
-TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesIsNotKeptForTheNext) {
+// under way plays nothing. Where the move processes events it stays in the
+// box, selected: the player's next Enter plays it, and the next digit typed
+// replaces it ("52" then "5" must not make 525). Where the move holds events
+// the keys are dropped whole. Nothing plays by itself.
+TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) {
   // The boards whose class holds a keypad; no other window shows a keypad's entry.
   std::vector<shell::WindowId> keypadBoards;
   app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
@@ -610,22 +613,47 @@ TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesIsNotKeptForTheNext) {
     for (const auto& c : board.controls())
       if (c->name() == "keypadEntry") entry = static_cast<TextBox*>(c.get());
     ASSERT_NE(entry, nullptr);
+    // Typed as into a text box: over a selected text, in its place.
     auto typeAndEnter = [&](const std::string& digits) {
       rt.focusControl(*entry);
-      rt.textEdited(*entry, entry->text + digits);
+      if (!digits.empty()) rt.textEdited(*entry, entry->textSelected ? digits : entry->text + digits);
       rt.keyDown(board, keys::enter);
     };
-    bool typedDuringTheMove = false;
-    host.after(1, [&] {
-      typedDuringTheMove = rt.pausing();
-      typeAndEnter("52");
-    });
+    // Typed at the start of the move's first pause: whether that pause held events.
+    std::optional<bool> held;
+    auto typeDuringTheMove = [&](const std::string& digits) {
+      held.reset();
+      host.after(1, [&, digits] {
+        if (!rt.pausing()) return;
+        held = rt.holding();
+        typeAndEnter(digits);
+      });
+    };
+    typeDuringTheMove("3");
     typeAndEnter("1");
-    ASSERT_TRUE(typedDuringTheMove);
-    EXPECT_EQ(entry->text, "");
-    const std::size_t pauses = host.pauses().size();
-    typeAndEnter("3");
+    ASSERT_TRUE(held.has_value());
+    if (*held) {
+      EXPECT_EQ(entry->text, "");
+      EXPECT_FALSE(entry->textSelected);
+      const std::size_t pauses = host.pauses().size();
+      typeAndEnter("3");
+      EXPECT_GT(host.pauses().size(), pauses) << "3 was not played";
+      continue;
+    }
+    EXPECT_EQ(entry->text, "3");
+    EXPECT_TRUE(entry->textSelected);
+    std::size_t pauses = host.pauses().size();
+    host.runFor(5000);
+    EXPECT_EQ(host.pauses().size(), pauses) << "played by itself";
+    typeDuringTheMove("52");
+    typeAndEnter("");
     EXPECT_GT(host.pauses().size(), pauses) << "3 was not played";
+    ASSERT_EQ(held, std::optional<bool>(false));
+    EXPECT_EQ(entry->text, "52");
+    pauses = host.pauses().size();
+    typeAndEnter("5");
+    EXPECT_GT(host.pauses().size(), pauses) << "5 was not played";
+    EXPECT_EQ(entry->text, "");
   }
 }
 

@@ -11,13 +11,16 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -124,6 +127,36 @@ void recordDocuments(desktop::QtHost& host, std::vector<std::string>& opened) {
       QTimer::singleShot(0, &host, [&host, failedLater] { host.deliver(failedLater); });
     return true;
   });
+}
+
+// Where the keyboard of the active window is, where it must be with its open
+// keypad's entry (while the window's game goes on and no box or menu is up):
+// empty there, else what holds it; nothing where no entry must hold it.
+std::optional<std::string> keyboardFault(const desktop::QtHost& host, const Runtime& rt) {
+  // A menu closed by Escape leaves the menu bar with the keyboard until the
+  // next Escape: the player's key took it there, as Tab does.
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+      qobject_cast<QMenuBar*>(QApplication::focusWidget()))
+    return std::nullopt;
+  for (Form* form : rt.loadedForms()) {
+    desktop::FormWindow* window = host.windowOf(*form);
+    if (!window || !window->isActiveWindow() || !form->keyboardHome) continue;
+    // The board's own word that its game is over, and GAME OVER on the screen.
+    Control* home = form->keyboardHome();
+    if (!home) continue;
+    const auto& all = form->controls();
+    if (std::any_of(all.begin(), all.end(), [](const auto& c) { return c->name() == "gameOverWords" && c->visible; }))
+      continue;
+    QWidget* entry = window->widgetFor(*home);
+    if (!entry || !entry->isVisible() || !entry->isEnabled()) continue;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == entry) return std::string();
+    std::string holder = focus ? std::string(focus->metaObject()->className()) : std::string("nothing");
+    for (const auto& c : all)
+      if (focus && window->widgetFor(*c) == focus) holder += " " + c->name() + " " + std::to_string(c->index());
+    return form->name() + ": the open keypad lost the keyboard to " + holder;
+  }
+  return std::nullopt;
 }
 
 // ---- the bursts players met ------------------------------------------------------
@@ -268,6 +301,15 @@ class DesktopMonkey {
         QCoreApplication::exit(1);
         return;
       }
+      // After every event but Tab, which moves the keyboard elsewhere until
+      // the entry has it again, an open keypad's entry holds the keyboard.
+      if (const auto fault = keyboardFault(host, rt); fault && fault->empty()) {
+        tabbedAway_ = false;
+      } else if (fault && !tabbedAway_) {
+        fail(*fault);
+        QCoreApplication::exit(1);
+        return;
+      }
       // Between moves, what every board shows is what its game holds.
       if (!rt.inHandler()) {
         board_checks::checkProgram(rt, program, records);
@@ -310,8 +352,7 @@ class DesktopMonkey {
       case 3:
       case 4: {
         const int burst = 1 + pick(4);
-        for (int i = 0; i < burst; ++i)
-          queueKey(keyboardWindow(), monkeyKeys[pick(static_cast<int>(std::size(monkeyKeys)))]);
+        for (int i = 0; i < burst; ++i) queueKey(keyboardWindow(), randomKey());
         break;
       }
       case 5:
@@ -337,7 +378,7 @@ class DesktopMonkey {
       case 15: {
         // A click and keys queued together, as a flood sends them.
         queueClick(window, at, false);
-        queueKey(keyboardWindow(), monkeyKeys[pick(static_cast<int>(std::size(monkeyKeys)))]);
+        queueKey(keyboardWindow(), randomKey());
         break;
       }
       default:
@@ -368,6 +409,12 @@ class DesktopMonkey {
     action->trigger();
   }
 
+  int randomKey() {
+    const int key = monkeyKeys[pick(static_cast<int>(std::size(monkeyKeys)))];
+    tabbedAway_ |= key == Qt::Key_Tab;
+    return key;
+  }
+
   int nextWait() {
     switch (pick(40)) {
       case 0:
@@ -394,6 +441,8 @@ class DesktopMonkey {
   int step_ = 0;
   int programs_ = 0;
   bool failed_ = false;
+  // A Tab sent since the keypad's entry last held the keyboard.
+  bool tabbedAway_ = false;
   std::string failure_;
   std::mt19937 random_;
 };

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -216,6 +217,12 @@ struct LineNumbersCase {
   int layouts = 1;
   std::function<void(Form&, desktop::FormWindow&)> turn = noTurn;
 };
+// A game of a board played by its keypad: two players, a new game begun and
+// the keypad open.
+struct KeypadGame {
+  const char* name;
+  std::function<void(Form&, desktop::FormWindow&)> open;
+};
 // Checks the numbers over a board's circles as it shows them now, the
 // picture saved (with THWONK_SHOTS) under the name given.
 using GridNumbersCheck = std::function<void(const Form&, const std::vector<Label*>&, const QString&)>;
@@ -226,8 +233,9 @@ using GridNumbersCheck = std::function<void(const Form&, const std::vector<Label
 // of its results list; texts(), a two-player game of it, for the texts the
 // player reads; and where its class holds a keypad, gridNumbers() and
 // lineNumbers(), what the numbers over its circles and beside its lines look
-// like, and openKeypad() where a player opens it otherwise than by its menu
-// item. A row whose board lacks one does not build: the compiler names the
+// like, openKeypad() where a player opens it otherwise than by its menu
+// item, and keypadGames(), its line game and its claim game as the keypad
+// plays them. A row whose board lacks one does not build: the compiler names the
 // member "used but never defined" with the board. DesktopExtraHooks<Board> holds what
 // only some boards need: pastOpening(), where the board opens with an
 // animation, and readBesideKeypad(), texts the open keypad must leave in view.
@@ -239,6 +247,7 @@ struct DesktopHooks {
   static shell::Keypad& openKeypad(DesktopTest& t, Form& f, desktop::FormWindow& w);
   static void gridNumbers(DesktopTest& t, const GridNumbersCheck& check);
   static std::vector<LineNumbersCase> lineNumbers(DesktopTest& t);
+  static std::vector<KeypadGame> keypadGames(DesktopTest& t);
 };
 // The hooks a board brings only where it needs them.
 template <class Board>
@@ -273,6 +282,7 @@ struct BoardInSuite {
   std::function<void(DesktopTest&, const GridNumbersCheck&)> gridNumbers = nullptr;
   std::function<std::vector<LineNumbersCase>(DesktopTest&)> lineNumbers = nullptr;
   std::function<std::vector<const Control*>(Form&)> readBesideKeypad = nullptr;
+  std::function<std::vector<KeypadGame>(DesktopTest&)> keypadGames = nullptr;
 };
 
 // Every row of the table of boards, in its order, with its hooks.
@@ -288,6 +298,7 @@ std::vector<BoardInSuite> everyBoard() {
       board.openKeypad = Hooks::openKeypad;
       board.gridNumbers = Hooks::gridNumbers;
       board.lineNumbers = Hooks::lineNumbers;
+      board.keypadGames = Hooks::keypadGames;
       board.readBesideKeypad = [](Form&) { return std::vector<const Control*>{}; };
       if constexpr (requires(Form & f) { Extras::readBesideKeypad(f); })
         board.readBesideKeypad = Extras::readBesideKeypad;
@@ -1188,25 +1199,51 @@ TEST_F(DesktopTest, ARefusedTypedNumberShowsItsBoxReadableAndTheKeypadTakesTheNe
   EXPECT_EQ(board.lastMove->caption, "Last move: 88");
 }
 
-// A number typed and entered while the computer answers is not played, and
-// the box gives it up, so the next number the player types stands alone.
+// A number typed and entered while the computer answers (its pause processes
+// events) is not played: it stays in the box, selected, so that the
+// player's next Enter plays it and the next number typed stands alone, in its
+// place. Nothing plays by itself. The large square's Ostrel, one player.
 TEST_F(DesktopTest, ANumberEnteredWhileTheComputerAnswersDoesNotJoinTheNext) {
-  auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
-  QLineEdit* entry = typingOnTheWall(board, false);
+  using large_square::LargeSquareBoard;
+  auto& board = static_cast<LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.actionFor(board.gameItems[LargeSquareBoard::Ostrel])->trigger();
+  openKeypadOf(board);
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
   ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), entry);
   bool typedDuringTheAnswer = false;
-  QTimer::singleShot(300, [&] {
-    typedDuringTheAnswer = rt.moving(board);
-    QTest::keyClicks(entry, "58");
-    QTest::keyClick(entry, Qt::Key_Return);
-  });
-  QTest::keyClicks(entry, "57");
+  auto typeDuringTheAnswer = [&](const char* number) {
+    typedDuringTheAnswer = false;
+    QTimer::singleShot(200, &window, [&, number] {
+      typedDuringTheAnswer = rt.moving(board) && !rt.holding();
+      QTest::keyClicks(entry, number);
+      QTest::keyClick(entry, Qt::Key_Return);
+    });
+  };
+  constexpr int player = 2;  // Blue
+  typeDuringTheAnswer("2");
+  QTest::keyClicks(entry, "1");
   QTest::keyClick(entry, Qt::Key_Return);  // back once the computer has answered
   ASSERT_TRUE(typedDuringTheAnswer);
-  EXPECT_EQ(entry->text(), "");
-  QTest::keyClicks(entry, "88");
+  ASSERT_EQ(board.lineowner[1], player);
+  EXPECT_EQ(entry->text(), "2");
+  EXPECT_EQ(entry->selectedText(), "2");
+  QTest::qWait(300);
+  EXPECT_NE(board.lineowner[2], player) << "played by itself";
+  typeDuringTheAnswer("4");
   QTest::keyClick(entry, Qt::Key_Return);
-  EXPECT_EQ(board.celltaken[88], board.celltaken[57]);  // the player's claim
+  EXPECT_EQ(board.lineowner[2], player);
+  ASSERT_TRUE(typedDuringTheAnswer);
+  EXPECT_EQ(entry->selectedText(), "4");
+  QTest::keyClicks(entry, "6");
+  QTest::keyClick(entry, Qt::Key_Return);
+  EXPECT_EQ(board.lineowner[6], player);
+  EXPECT_NE(board.lineowner[4], player);
+  EXPECT_NE(board.lineowner[46], player);
 }
 
 // ---- small test windows --------------------------------------------------------
@@ -1407,6 +1444,66 @@ TEST_F(DesktopWindowTest, EnterPressesTheOneDefaultButtonWhereverTheFocusIs) {
   QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(280, 30));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
   EXPECT_EQ(window.log, (std::vector<std::string>{"new game", "new game", "enter", "enter"}));
+}
+
+// A box with its "enter", and a button whose move pauses as told.
+class PausingWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<TextBox> entry;
+  Ctl<CommandButton> enter, move;
+  PauseMode mode = PauseMode::HoldEvents;
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    setClientSize(4500, 3000);
+    make(entry, "entry").setBounds(300, 300, 1500, 400);
+    CommandButton& e = make(enter, "enter");
+    e.setBounds(300, 1000, 1200, 450);
+    e.isDefault = true;
+    e.onClick = [this](int) { log.push_back("enter"); };
+    e.onIgnored = [this](int) { log.push_back("enter ignored"); };
+    CommandButton& m = make(move, "move");
+    m.setBounds(2000, 1000, 1200, 450);
+    m.onClick = [this](int) {
+      runtime().pause(400, mode);
+      log.push_back("moved");
+    };
+  }
+};
+
+// Keys typed while a move holds events are dropped whole: no digit lands in
+// the box and Enter is not even ignored. While a move processes events the
+// digits go in, and the move ignores Enter.
+TEST_F(DesktopWindowTest, KeysTypedWhileAMoveHoldsEventsAreDroppedWhole) {
+  PausingWindow window(rt, "PausingWindow");
+  host.deliver([&] { rt.show(window); });
+  host.windowOf(window)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(window)));
+  auto& entry = static_cast<QLineEdit&>(widgetOf(*window.entry));
+  for (const PauseMode mode : {PauseMode::HoldEvents, PauseMode::ProcessEvents}) {
+    const bool held = mode == PauseMode::HoldEvents;
+    SCOPED_TRACE(held ? "held" : "processed");
+    window.mode = mode;
+    window.log.clear();
+    host.deliver([&] {
+      window.entry->text.clear();
+      window.setFocus(*window.entry);
+    });
+    bool typedDuringTheMove = false;
+    QTimer::singleShot(100, host.windowOf(window), [&] {
+      typedDuringTheMove = rt.moving(window);
+      QTest::keyClicks(&entry, "7");
+      QTest::keyClick(&entry, Qt::Key_Return);
+    });
+    QTest::mouseClick(&widgetOf(*window.move), Qt::LeftButton);
+    ASSERT_TRUE(typedDuringTheMove);
+    EXPECT_EQ(window.entry->text, held ? "" : "7");
+    EXPECT_EQ(entry.text().toStdString(), window.entry->text);
+    EXPECT_EQ(window.log,
+              (held ? std::vector<std::string>{"moved"} : std::vector<std::string>{"enter ignored", "moved"}));
+  }
 }
 
 // Two close strokes down x = 80 and x = 120 pixels, each under a click area
@@ -3351,6 +3448,311 @@ TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
     QTest::keyClicks(window.focusWidget(), "7");
     EXPECT_EQ(keypad.entry->text, "7");
     host.closeAll();
+  }
+}
+
+// ---- the keyboard stays with the open keypad -----------------------------------------
+
+template <>
+std::vector<KeypadGame> DesktopHooks<cube::CubeBoard>::keypadGames(DesktopTest& t) {
+  auto game = [&t](int mode) {
+    return [&t, mode](Form& f, desktop::FormWindow&) {
+      t.openCubeGame(static_cast<cube::CubeBoard&>(f), mode);
+      t.openKeypadOf(static_cast<cube::CubeBoard&>(f));
+    };
+  };
+  return {{"Ostrel", game(cube::CubeBoard::Ostrel)}, {"Thwonk (Classic)", game(cube::CubeBoard::ThwonkClassic)}};
+}
+template <>
+std::vector<KeypadGame> DesktopHooks<tetrahedron::TetrahedronBoard>::keypadGames(DesktopTest& t) {
+  auto game = [&t](int mode) {
+    return [&t, mode](Form& f, desktop::FormWindow& w) {
+      auto& b = static_cast<tetrahedron::TetrahedronBoard&>(f);
+      twoPlayersNewGame<tetrahedron::TetrahedronBoard>(mode)(f, w);
+      t.openKeypadOf(b);
+    };
+  };
+  return {{"Ostrel", game(tetrahedron::TetrahedronBoard::OstrelEasy)},
+          {"Thwonk (Classic)", game(tetrahedron::TetrahedronBoard::ThwonkClassicEasy)}};
+}
+// The boards whose keypad a two-player game and F12 open.
+template <class Board>
+std::vector<KeypadGame> twoPlayerKeypadGames(int players, std::vector<std::pair<const char*, int>> games) {
+  std::vector<KeypadGame> out;
+  for (const auto& [name, mode] : games)
+    out.push_back({name, [players, mode](Form& f, desktop::FormWindow& w) {
+                     auto& b = static_cast<Board&>(f);
+                     w.actionFor(b.playerItems[players])->trigger();
+                     w.actionFor(b.gameItems[mode])->trigger();
+                     w.actionFor(*b.newGameItem)->trigger();
+                     if (!b.showKeypadItem->checked) w.actionFor(*b.showKeypadItem)->trigger();
+                   }});
+  return out;
+}
+template <>
+std::vector<KeypadGame> DesktopHooks<large_square::LargeSquareBoard>::keypadGames(DesktopTest&) {
+  using B = large_square::LargeSquareBoard;
+  return twoPlayerKeypadGames<B>(1, {{"Ostrel", B::Ostrel}, {"Thwonk", B::Thwonk}});
+}
+template <>
+std::vector<KeypadGame> DesktopHooks<triangle::TriangleBoard>::keypadGames(DesktopTest&) {
+  using B = triangle::TriangleBoard;
+  return twoPlayerKeypadGames<B>(1, {{"Ostrel", B::Ostrel}, {"Thwonk", B::Thwonk}});
+}
+template <>
+std::vector<KeypadGame> DesktopHooks<ring::RingBoard>::keypadGames(DesktopTest&) {
+  using B = ring::RingBoard;
+  return twoPlayerKeypadGames<B>(1, {{"Ostrel", B::Ostrel}, {"Thwonk (Classic)", B::ThwonkClassic}});
+}
+template <>
+std::vector<KeypadGame> DesktopHooks<tesseract::TesseractBoard>::keypadGames(DesktopTest&) {
+  using B = tesseract::TesseractBoard;
+  return twoPlayerKeypadGames<B>(1, {{"Ostrel", B::Ostrel}, {"Thwonk (Classic)", B::ThwonkClassic}});
+}
+template <>
+std::vector<KeypadGame> DesktopHooks<triangle4d::Triangle4dBoard>::keypadGames(DesktopTest&) {
+  using B = triangle4d::Triangle4dBoard;
+  return twoPlayerKeypadGames<B>(2, {{"Ostrel", B::Ostrel}, {"Thwonk (Classic)", B::ThwonkClassic}});
+}
+// The wall has claim games only.
+template <>
+std::vector<KeypadGame> DesktopHooks<wall::WallBoard>::keypadGames(DesktopTest&) {
+  using B = wall::WallBoard;
+  return twoPlayerKeypadGames<B>(1, {{"Thwonk (Classic)", B::ThwonkClassic}});
+}
+
+// The move numbers a board shows, beside its lines and on its circles,
+// smallest first.
+std::vector<int> shownMoveNumbers(const Form& board) {
+  std::set<int> numbers;
+  for (const auto& c : board.controls()) {
+    const std::string& name = c->name();
+    if (c->kind() != ControlKind::Label || !c->shownOnScreen()) continue;
+    if (name != "lineNumbers" && name != "lineClickAreas" && name != "circles" && name != "circleClickAreas") continue;
+    std::string caption = static_cast<const Label&>(*c).caption;
+    std::erase(caption, ' ');
+    if (!caption.empty() && std::all_of(caption.begin(), caption.end(), [](char d) { return d >= '0' && d <= '9'; }) &&
+        std::stoi(caption) > 0)
+      numbers.insert(std::stoi(caption));
+  }
+  return {numbers.begin(), numbers.end()};
+}
+
+bool gameOverShown(const Form& board) {
+  return std::any_of(board.controls().begin(), board.controls().end(),
+                     [](const auto& c) { return c->name() == "gameOverWords" && c->shownOnScreen(); });
+}
+
+MenuItem* menuItemNamed(const Form& form, const std::string& name) {
+  for (const auto& item : form.menuItems())
+    if (item->name() == name) return item.get();
+  return nullptr;
+}
+
+// Closes every message box that comes up, by Enter, Escape and a click on OK
+// in turn.
+class BoxCloser {
+ public:
+  BoxCloser() {
+    timer_.callOnTimeout([this] { closeTheBoxUp(); });
+    timer_.start(20);
+  }
+  int boxes() const { return boxes_; }
+
+ private:
+  void closeTheBoxUp() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    if (box != last_) {
+      last_ = box;
+      ++boxes_;
+    }
+    // A box takes keys only once it has been painted: the keys go again at
+    // the next tick until it has gone.
+    QWidget* keys = box->focusWidget() ? box->focusWidget() : box;
+    switch (boxes_ % 3) {
+      case 0: QTest::keyClick(keys, Qt::Key_Return); break;
+      case 1: QTest::keyClick(keys, Qt::Key_Escape); break;
+      default: QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton); break;
+    }
+  }
+
+  QTimer timer_;
+  QPointer<QMessageBox> last_;
+  int boxes_ = 0;
+};
+
+// A board's game played by its keypad between the player's uses of the
+// board's other controls: after each use, the keypad (opened again by F12
+// where the use closed it) holds the keyboard, and a free number typed there
+// plays.
+class KeypadRound {
+ public:
+  KeypadRound(Form& board, desktop::FormWindow& window, const BoxCloser& boxes)
+      : board_(board), window_(window), boxes_(boxes) {}
+
+  void after(const std::string& use, bool typeANumber = true) {
+    QApplication::processEvents();
+    SCOPED_TRACE("after " + use);
+    if (gameOverShown(board_)) {
+      // Enter starts the next game there, and the keypad is back.
+      choose(menuItemNamed(board_, "newGameItem"));
+      played_.clear();
+    }
+    // The score panel lies over the keypad until its button closes it; a
+    // keypad the use closed opens again by F12 (twice where its menu item
+    // kept its check mark).
+    if (!entryWidget()->isVisible() && !clickIfShown("closeScorePanelButton"))
+      for (int press = 0; press < 2 && !entryWidget()->isVisible(); ++press)
+        choose(menuItemNamed(board_, "showKeypadItem"));
+    ASSERT_TRUE(entryWidget()->isVisible()) << "the keypad does not open";
+    EXPECT_EQ(QApplication::focusWidget(), entryWidget());
+    if (!typeANumber || ::testing::Test::HasFailure()) return;
+    if (!lastMoveIsNumbered()) played_.clear();  // a new game
+    // Where the player turned the grid off, its numbers come back by F11.
+    if (shownMoveNumbers(board_).empty()) choose(menuItemNamed(board_, "showGridItem"));
+    for (int number : shownMoveNumbers(board_)) {
+      if (played_.count(number)) continue;
+      played_.insert(number);
+      QWidget* keys = QApplication::focusWidget();
+      QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(keys, QString::number(number));
+      // Played: the board shows the move, with no box that refuses it.
+      const std::size_t before = desktop::fingerprint(board_);
+      const int boxesBefore = boxes_.boxes();
+      QTest::keyClick(keys, Qt::Key_Return);
+      QApplication::processEvents();
+      if (boxes_.boxes() == boxesBefore && desktop::fingerprint(board_) != before) {
+        return;
+      }
+      if (QApplication::focusWidget() != entryWidget() && !gameOverShown(board_)) break;
+    }
+    std::string tried;
+    for (int n : shownMoveNumbers(board_)) tried += " " + std::to_string(n);
+    ADD_FAILURE() << "no number typed played; shown:" << tried << "; last move: " << lastMove()
+                  << "; keyboard with the entry: " << (QApplication::focusWidget() == entryWidget());
+  }
+
+  // Clicks a control of the board's as a player does; false when it is not
+  // in view.
+  bool clickIfShown(const std::string& name) {
+    for (const auto& c : board_.controls())
+      if (c->name() == name && c->shownOnScreen() && c->enabled) {
+        QWidget* w = window_.widgetFor(*c);
+        if (!w || !w->isVisible()) continue;
+        QTest::mouseClick(w, Qt::LeftButton);
+        return true;
+      }
+    return false;
+  }
+  void choose(MenuItem* item) {
+    ASSERT_NE(item, nullptr);
+    window_.actionFor(*item)->trigger();
+    QApplication::processEvents();
+  }
+  QLineEdit* entryWidget() const {
+    for (const auto& c : board_.controls())
+      if (c->name() == "keypadEntry") return qobject_cast<QLineEdit*>(window_.widgetFor(*c));
+    return nullptr;
+  }
+
+ private:
+  std::string lastMove() const {
+    for (const auto& c : board_.controls())
+      if (c->name() == "lastMove") return static_cast<const Label&>(*c).caption;
+    return {};
+  }
+  bool lastMoveIsNumbered() const {
+    const std::string text = lastMove();
+    return std::any_of(text.begin(), text.end(), [](char d) { return d >= '0' && d <= '9'; });
+  }
+
+  Form& board_;
+  desktop::FormWindow& window_;
+  const BoxCloser& boxes_;
+  // The numbers typed in the game under way: played, or refused with a box.
+  std::set<int> played_;
+};
+
+// Every control a player can use with the mouse while the keypad is open (the
+// view buttons, the score panel's, New game, the lists, every menu choice
+// that leaves the window open, message boxes closed by Enter, Escape and a
+// click) leaves the keyboard with the keypad's entry, on every board with a
+// keypad, in a line game and a claim game: the number typed next goes into
+// it and plays. At GAME OVER New game keeps it.
+TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeypad) {
+  host.setPace(20);
+  // The help page's viewer fails at once: a box names the page.
+  host.setDocumentOpener([](const std::string&, std::function<void()>) { return false; });
+  program.main().apptitle = app::TitleWindow::titleText;
+  BoxCloser closer;
+  for (const BoardInSuite& row : everyBoard()) {
+    if (!row.keypadGames) continue;
+    for (const KeypadGame& game : row.keypadGames(*this)) {
+      SCOPED_TRACE(std::string(row.name) + ", " + game.name);
+      Form& board = program.window(row.id);
+      if (board.loaded()) host.deliver([&] { rt.unload(board); });
+      host.deliver([&] { rt.show(board); });
+      if (row.pastOpening) row.pastOpening(*this, board);
+      auto& window = windowOf(board);
+      game.open(board, window);
+      const int boxesBefore = closer.boxes();
+      KeypadRound round(board, window, closer);
+      round.after("the game's opening");
+      for (const char* closed : {"Enter", "Escape", "a click"}) {
+        round.choose(menuItemNamed(board, "helpItem"));
+        round.after(std::string("a box closed by ") + closed);
+      }
+      // The buttons and lists in view, each once.
+      std::set<const Control*> used;
+      for (bool more = true; more && !HasFatalFailure();) {
+        more = false;
+        for (const auto& c : board.controls()) {
+          QWidget* w = window.widgetFor(*c);
+          const bool key = c->name().rfind("keypad", 0) == 0 && c->name() != "keypadClose";
+          if (!w || key || used.count(c.get()) || !c->shownOnScreen() || !c->enabled || !w->isVisible() ||
+              c->kind() == ControlKind::TextBox || !window.surface()->rect().intersects(w->geometry()))
+            continue;
+          used.insert(c.get());
+          QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, std::min(w->height() / 2, 8)));
+          round.after(c->name() + " " + std::to_string(c->index()));
+          more = true;
+          break;
+        }
+      }
+      // Every menu choice that leaves the window open; a one-player game
+      // goes back to two at once, so that the number typed is the last move.
+      MenuItem* twoPlayers = nullptr;
+      for (const auto& item : board.menuItems())
+        if (item->name() == "playerItems" && item->checked) twoPlayers = item.get();
+      ASSERT_NE(twoPlayers, nullptr);
+      for (const auto& item : board.menuItems()) {
+        if (HasFatalFailure()) break;
+        const std::string& name = item->name();
+        if (!item->children().empty() || item->isSeparator() || !item->visible || !item->onClick ||
+            name.rfind("otherGames", 0) == 0 || name == "exitItem" || (name == "timeLimitItems" && item->index() != 1))
+          continue;
+        // The menus a game under way locks open again at New game.
+        if (!item->reachable()) round.choose(menuItemNamed(board, "newGameItem"));
+        if (!item->reachable()) continue;
+        const std::string use = "the menu choice " + item->caption;
+        round.choose(item.get());
+        if (program.aboutBox().loaded()) {
+          QTest::mouseClick(windowOf(program.aboutBox()).widgetFor(*program.aboutBox().okButton), Qt::LeftButton);
+          window.activateWindow();
+          ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        if (name == "playerItems" && item.get() != twoPlayers) {
+          round.after(use, false);
+          round.choose(twoPlayers);
+          round.after(use + " and then two players");
+        } else {
+          round.after(use);
+        }
+      }
+      EXPECT_GE(closer.boxes() - boxesBefore, 3);
+      host.closeAll();
+    }
   }
 }
 

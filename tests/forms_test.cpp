@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,52 @@ TEST_F(RuntimeTest, BoardInputDuringAMoveIsIgnoredAndMenusStillWork) {
   host.after(800, [&] { rt.chooseMenu(*board.other); });  // during the hold: dropped
   clickOn(board.area[1]);
   EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "grid", "reply", "reply end", "move end"}));
+}
+
+// Input a move ignores is reported to its control while the move processes
+// events; while events are held it is dropped whole.
+TEST_F(RuntimeTest, IgnoredInputIsReportedOnlyWhileTheMoveProcessesEvents) {
+  std::vector<std::int64_t> ignored;
+  board.okButton->onIgnored = [&](int) { ignored.push_back(host.now()); };
+  host.after(100, [&] { rt.clickControl(*board.okButton); });  // the first pause processes events
+  host.after(800, [&] { rt.clickControl(*board.okButton); });  // the reply's holds them
+  clickOn(board.area[1]);
+  EXPECT_EQ(ignored, (std::vector<std::int64_t>{100}));
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "reply", "reply end", "move end"}));
+}
+
+// The player's clicks, keys and menu choices, taken or ignored during a
+// move, leave the keyboard where the window keeps it; a timer's tick, a mouse
+// move and the player's own move of the focus (Tab) leave it where it is.
+TEST_F(RuntimeTest, ThePlayersInputLeavesTheKeyboardAtItsHome) {
+  board.keyboardHome = [&]() -> Control* { return board.okButton.pointer(); };
+  board.clock->setEnabled(true);
+  rt.focusControl(*board.check);
+  rt.mouseMove(board, 100, 100);
+  host.runFor(500);
+  EXPECT_EQ(board.focus(), board.check.pointer());
+  clickOn(board.area[1]);
+  EXPECT_EQ(board.focus(), board.okButton.pointer());
+  Control* afterIgnoredClick = nullptr;
+  host.after(100, [&] {
+    rt.focusControl(*board.check);
+    clickOn(board.area[2]);
+    afterIgnoredClick = board.focus();
+  });
+  rt.focusControl(*board.check);
+  clickOn(board.area[1]);
+  EXPECT_EQ(afterIgnoredClick, board.okButton.pointer());
+  rt.focusControl(*board.check);
+  rt.chooseMenu(*board.other);
+  EXPECT_EQ(board.focus(), board.okButton.pointer());
+  rt.focusControl(*board.check);
+  rt.keyDown(board, keys::enter);
+  EXPECT_EQ(board.focus(), board.okButton.pointer());
+  // A home out of sight keeps nothing.
+  board.okButton->visible = false;
+  rt.focusControl(*board.check);
+  clickOn(board.area[2]);
+  EXPECT_EQ(board.focus(), board.check.pointer());
 }
 
 TEST_F(RuntimeTest, AnInterruptedMoveChangesNothingAfterwards) {

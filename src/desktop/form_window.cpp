@@ -417,6 +417,9 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
       auto& model = static_cast<TextBox&>(c);
       auto* edit = static_cast<QLineEdit*>(w);
       if (edit->text() != text(model.text)) edit->setText(text(model.text));
+      // Whatever the player did with the cursor since, a text the model
+      // holds selected stays selected until something is typed.
+      if (model.textSelected && !model.text.empty() && edit->selectedText() != edit->text()) edit->selectAll();
       if (edit->font() != scaledFont(model.font)) edit->setFont(scaledFont(model.font));
       setColours(edit, model.backColour, model.foreColour, QPalette::Base);
       break;
@@ -736,7 +739,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (it == controlOf_.end()) return QWidget::eventFilter(watched, event);
   Control& c = *it->second;
   if (event->type() == QEvent::FocusIn) {
-    if (!placingWidgets_) send([&] { host_.runtime().focusControl(c); });
+    // A list or a button the mouse gave the keyboard to hands it back as a
+    // click would, also where the click itself plays nothing.
+    const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+    if (!placingWidgets_)
+      send([&] {
+        host_.runtime().focusControl(c);
+        if (byMouse) host_.runtime().returnKeyboard(form_);
+      });
+  } else if (host_.runtime().holding() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+    // Held events are dropped whole: no digit lands in a box either.
+    return true;
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = keyCode(key->key());

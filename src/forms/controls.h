@@ -106,7 +106,8 @@ class Control {
   // the move (a New Game button) instead of being ignored.
   bool interruptsMove = false;
   // Runs when the runtime ignores this control's click, or Enter in it,
-  // because a move of its window is under way or events are held.
+  // because a move of its window is under way; not while events are held,
+  // when input is dropped whole.
   std::function<void(int index)> onIgnored;
   // The stroke under a click area, which shares its rectangle with others.
   std::optional<HitLine> hitLine;
@@ -235,6 +236,8 @@ class TextBox : public Control {
  public:
   TextBox() : Control(ControlKind::TextBox) {}
   std::string text;
+  // The whole text is selected: what is typed next replaces it.
+  bool textSelected = false;
   Colour backColour = colours::systemWindowBackground;
   Colour foreColour = colours::systemWindowText;
   Alignment alignment = Alignment::Left;

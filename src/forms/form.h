@@ -6,6 +6,7 @@
 // instance for the whole run.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,10 @@ class Form {
   CommandButton* defaultButton() const;
   Control* focus() const { return focus_; }
   void setFocus(Control& c);
+  // Where the keyboard goes back after the player's clicks, keys and menu
+  // choices (an open keypad's entry), or null while it stays where they
+  // leave it. Tab alone moves it elsewhere.
+  std::function<Control*()> keyboardHome;
   std::uint64_t focusRequests() const { return focusRequests_; }
 
   // The event handlers of the window itself.

@@ -278,22 +278,21 @@ void Runtime::mouseUp(Form& form, int x, int y, int button, int shift) {
   const MouseArgs args{button, shift, x - pressed->absLeft(), y - pressed->absTop()};
   if (upHandler) dispatch(&form, Input::Board, interrupting, [upHandler, index, args] { upHandler(index, args); });
   if (clickHandler && !ended_ &&
-      !dispatch(&form, Input::Board, interrupting, [clickHandler, index] { clickHandler(index); }) &&
-      pressed->onIgnored)
-    pressed->onIgnored(index);
+      !dispatch(&form, Input::Board, interrupting, [clickHandler, index] { clickHandler(index); }))
+    ignored(*pressed, index);
 }
 
 void Runtime::mouseMove(Form& form, int x, int y, int button, int shift) {
   if (!form.loaded_) return;
   Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && c.onMouseMove; });
   if (!target) {
-    dispatch(&form, Input::Board, false, [&form, x, y, button, shift] { form.onMouseMove({button, shift, x, y}); });
+    dispatch(&form, Input::Hover, false, [&form, x, y, button, shift] { form.onMouseMove({button, shift, x, y}); });
     return;
   }
   auto handler = target->onMouseMove;
   const MouseArgs args{button, shift, x - target->absLeft(), y - target->absTop()};
   const int index = target->index();
-  dispatch(&form, Input::Board, false, [handler, index, args] { handler(index, args); });
+  dispatch(&form, Input::Hover, false, [handler, index, args] { handler(index, args); });
 }
 
 void Runtime::dblClick(Form& form, int x, int y) {
@@ -334,8 +333,7 @@ void Runtime::press(Control& c) {
   auto handler = c.onClick;
   if (!handler) return;
   const int index = c.index();
-  if (!dispatch(&form, Input::Board, c.interruptsMove, [handler, index] { handler(index); }) && c.onIgnored)
-    c.onIgnored(index);
+  if (!dispatch(&form, Input::Board, c.interruptsMove, [handler, index] { handler(index); })) ignored(c, index);
 }
 
 void Runtime::dblClickControl(Control& c) {
@@ -366,12 +364,13 @@ void Runtime::keyDown(Form& form, int keyCode, int shift) {
     int code = keyCode;
     handler(index, code, shift);
   });
-  if (!taken && keyCode == keys::enter && focus->onIgnored) focus->onIgnored(index);
+  if (!taken && keyCode == keys::enter) ignored(*focus, index);
 }
 
 void Runtime::textEdited(TextBox& box, const std::string& text) {
-  if (!box.form().loaded_) return;
+  if (!box.form().loaded_ || holdDepth_ > 0) return;
   box.text = text;
+  box.textSelected = false;
 }
 
 void Runtime::focusControl(Control& c) {
@@ -382,6 +381,12 @@ void Runtime::focusControl(Control& c) {
   if (!handler) return;
   const int index = c.index();
   dispatch(&form, Input::Other, false, [handler, index] { handler(index); });
+}
+
+void Runtime::returnKeyboard(Form& form) {
+  if (ended_ || !form.loaded_ || !form.keyboardHome) return;
+  Control* home = form.keyboardHome();
+  if (home && home->shownOnScreen() && home->enabled) form.setFocus(*home);
 }
 
 void Runtime::focusWindow(Form& form) {
@@ -462,6 +467,17 @@ std::optional<std::int64_t> Runtime::nextTimerDue() const {
 // ---- moves and pauses -------------------------------------------------------
 
 bool Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler) {
+  const bool taken = run(form, kind, interrupting, handler);
+  // Taken or ignored, the player's input leaves the keyboard at home.
+  if (form && (kind == Input::Board || kind == Input::Menu)) returnKeyboard(*form);
+  return taken;
+}
+
+void Runtime::ignored(const Control& c, int index) const {
+  if (holdDepth_ == 0 && c.onIgnored) c.onIgnored(index);
+}
+
+bool Runtime::run(Form* form, Input kind, bool interrupting, const std::function<void()>& handler) {
   if (ended_) return true;
   if (pauseDepth_ > 0) {
     // Closing another window (the about box, say) is no reason to give up
@@ -471,11 +487,12 @@ bool Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::fun
       if (!pendingInterrupt_) {
         pendingInterrupt_ = handler;
         pendingForm_ = form;
+        pendingKind_ = kind;
       }
       return true;
     }
     if (holdDepth_ > 0) return false;
-    if (kind == Input::Board && form == movingForm_) return false;
+    if ((kind == Input::Board || kind == Input::Hover) && form == movingForm_) return false;
   }
   if (kind == Input::Timer && modalDepth_ > 0) return true;
   const bool outermost = pauseDepth_ == 0 && dispatchDepth_ == 0;
@@ -510,6 +527,7 @@ void Runtime::finishOutermost() {
     pendingInterrupt_ = nullptr;
     Form* form = pendingForm_;
     pendingForm_ = nullptr;
+    const Input kind = pendingKind_;
     runHandler([&] {
       handlerForms_.push_back(form);
       try {
@@ -520,6 +538,7 @@ void Runtime::finishOutermost() {
       }
       handlerForms_.pop_back();
     });
+    if (form && (kind == Input::Board || kind == Input::Menu)) returnKeyboard(*form);
   }
   if (dispatchDepth_ != 0) return;
   deadControls_.clear();

@@ -86,10 +86,14 @@ class Runtime {
   void clickControl(Control& c);         // a windowed control's own click
   void dblClickControl(Control& c);
   void keyDown(Form& form, int keyCode, int shift = 0);
-  void textEdited(TextBox& box, const std::string& text);
+  void textEdited(TextBox& box, const std::string& text);  // dropped while events are held
   // The player put the focus on a control, or on the window and none of its
   // controls.
   void focusControl(Control& c);
+  // The keyboard goes back to the window's keyboard home, if it keeps one:
+  // after the player's clicks, keys and menu choices, and wherever else the
+  // player used a control with the mouse.
+  void returnKeyboard(Form& form);
   void focusWindow(Form& form);
   // The player resized the window to this client area.
   void resized(Form& form, int clientWidth, int clientHeight);
@@ -113,12 +117,16 @@ class Runtime {
   bool inHandler() const { return dispatchDepth_ > 0; }
 
  private:
-  enum class Input { Board, Menu, Timer, Close, Other };
+  // Hover is a mouse move: board input that leaves the keyboard alone.
+  enum class Input { Board, Hover, Menu, Timer, Close, Other };
   // A windowed control's click, wherever it came from, with the focus left alone.
   void press(Control& c);
   // False when the input was ignored: a move of its window is under way or
   // events are held.
   bool dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
+  bool run(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
+  // A control's onIgnored, unless events are held.
+  void ignored(const Control& c, int index) const;
   void runHandler(const std::function<void()>& handler);
   void finishOutermost();
   void placeOnScreen(Form& form);
@@ -135,6 +143,7 @@ class Runtime {
   std::vector<Form*> handlerForms_;
   std::function<void()> pendingInterrupt_;
   Form* pendingForm_ = nullptr;
+  Input pendingKind_ = Input::Other;
   Control* pressed_ = nullptr;
   bool unloadedSinceCheck_ = false;
   // Controls of unloaded windows live until the handler that unloaded them

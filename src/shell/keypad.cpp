@@ -50,10 +50,16 @@ void Keypad::build(Form& window, const KeypadLayout& layout, Handlers handlers, 
   box.onGotFocus = [this, handlers](int) {
     if (handlers.takesMoves()) enterButton->isDefault = true;
   };
-  // A number entered while the board moves is not played, and must not
-  // stay to run into the next number the player types.
-  auto forgetEntry = [this](int) { entry->text.clear(); };
-  box.onIgnored = forgetEntry;
+  // While the board takes moves, every click and menu choice leaves the
+  // keyboard with the box, so that the next number typed goes into it.
+  window.keyboardHome = [this, takesMoves = handlers.takesMoves]() -> Control* {
+    return takesMoves() ? entry.pointer() : nullptr;
+  };
+  // A number entered while the board moves is not played: it stays for the
+  // player's next Enter, selected, so that the next digit typed replaces it
+  // rather than run into it.
+  auto keepEntry = [this](int) { entry->textSelected = true; };
+  box.onIgnored = keepEntry;
   box.onKeyDown = [this, handlers](int, int& keyCode, int) {
     if (keyCode == keys::enter) {
       handlers.enter();
@@ -65,18 +71,22 @@ void Keypad::build(Form& window, const KeypadLayout& layout, Handlers handlers, 
     CommandButton& button = window.make(digits, "keypadDigits", digit, container);
     button.caption = numText(digit);
     place(button, layout.digits[static_cast<std::size_t>(digit)]);
-    button.onClick = [this](int index) { entry->text += numText(index); };
+    button.onClick = [this](int index) {
+      if (entry->textSelected) entry->text.clear();
+      entry->textSelected = false;
+      entry->text += numText(index);
+    };
   }
   CommandButton& enter = window.make(enterButton, "keypadEnter", container);
   enter.caption = "enter";
   place(enter, layout.enter);
   enter.onClick = [handlers](int) { handlers.enter(); };
-  enter.onIgnored = forgetEntry;
+  enter.onIgnored = keepEntry;
   CommandButton& clear = window.make(clearButton, "keypadClear", container);
   clear.caption = "clear";
   place(clear, layout.clear);
   clear.visible = false;
-  clear.onClick = [this](int) { entry->text.clear(); };
+  clear.onClick = [this](int) { forget(); };
 }
 
 MenuItem& buildKeypadMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, std::function<void()> onClick) {
@@ -143,10 +153,6 @@ void Keypad::readyPanelForNewGame(forms::Form& window) {
   window.setFocus(*entry);
 }
 
-void Keypad::keepKeyboard(forms::Form& window) {
-  if (entry.loaded() && entry->shownOnScreen() && entry->enabled) window.setFocus(*entry);
-}
-
 void Keypad::closePanel() {
   panel->visible = false;
   openButton->visible = true;
@@ -167,14 +173,19 @@ void Keypad::enable(bool enabled) {
 
 std::optional<int> Keypad::take() {
   const auto move = typedMove(entry->text);
-  entry->text.clear();
+  forget();
   return move;
 }
 
 std::optional<int> Keypad::take(int first, int last) {
   const auto move = typedMove(entry->text, first, last);
-  entry->text.clear();
+  forget();
   return move;
+}
+
+void Keypad::forget() {
+  entry->text.clear();
+  entry->textSelected = false;
 }
 
 }  // namespace shell

@@ -64,7 +64,8 @@ class Keypad {
     std::function<void()> enter;               // "enter" pressed, or Enter in the box
     std::function<void(int keyCode)> keyDown;  // any other key in the box
     // Whether the board takes a move now. A finished game leaves the
-    // window's default button to New game, also when the box takes the focus.
+    // window's default button and the keyboard to New game, also when the
+    // box takes the focus.
     std::function<bool()> takesMoves = [] { return true; };
   };
 
@@ -95,12 +96,11 @@ class Keypad {
 
   void show(bool shown);
   void enable(bool enabled);
-  // A click on the board (a view button included) leaves the keyboard with
-  // the entry whenever the keypad is open, so the next number goes into it.
-  void keepKeyboard(forms::Form& window);
   // Takes the entry out of the box: what it names, and the box is empty.
   std::optional<int> take();
   std::optional<int> take(int first, int last);
+  // Empties the box.
+  void forget();
 
   forms::Ctl<forms::TextBox> entry;
   forms::Array<forms::CommandButton> digits;

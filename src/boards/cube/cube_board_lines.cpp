@@ -115,7 +115,11 @@ shell::LinePlay CubeBoard::linePlay() const {
   return {.computerDraws = gamemode == Ostrel, .turnNow = !cubeGame, .colourAfterScore = !cubeGame};
 }
 
-void CubeBoard::beforeScoring(const std::vector<int>&, shell::Player) { setFocus(*focusTaker); }
+// The keyboard leaves the buttons while lines are judged, so that Enter
+// presses none of them; an open keypad keeps it for the number typed next.
+void CubeBoard::beforeScoring(const std::vector<int>&, shell::Player) {
+  if (!keypad.entry->shownOnScreen() || !keypad.entry->enabled) setFocus(*focusTaker);
+}
 
 // Each completion flashes where the current view draws its lines.
 void CubeBoard::flashFigure(int figure) {

@@ -296,10 +296,7 @@ void CubeBoard::designStatus() {
     turnButton.caption = i == 0 ? "<<" : ">>";
     turnButton.setBounds(7920 + 600 * i, 480, 495, 345);
     turnButton.visible = false;
-    turnButton.onClick = [this](int index) {
-      turnView(index);
-      keypad.keepKeyboard(*this);
-    };
+    turnButton.onClick = [this](int index) { turnView(index); };
   }
   CommandButton& newButton = make(newGameButton, "newGameButton");
   newButton.caption = "New Game";

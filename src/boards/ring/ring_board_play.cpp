@@ -249,10 +249,9 @@ void RingBoard::playTypedMove() {
   } else {
     if (const auto square = keypad.take(1, squares)) claimCircle(*square);
   }
-  if (keypad.entry.loaded()) {
-    keypad.entry->text.clear();
-    setFocus(*keypad.entry);
-  }
+  // The box was emptied as the number went into play: what the player typed
+  // during the move stays there.
+  if (keypad.entry.loaded()) setFocus(*keypad.entry);
 }
 
 void RingBoard::copyHintToKeypad() {

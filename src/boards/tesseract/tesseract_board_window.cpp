@@ -294,10 +294,7 @@ void TesseractBoard::designStatus() {
     CommandButton& button = make(viewButtons, "viewButtons", b.index, &frame);
     button.caption = b.caption;
     button.setBounds(b.left, b.top, 375, 375);
-    button.onClick = [this](int index) {
-      turnView(index);
-      keypad.keepKeyboard(*this);
-    };
+    button.onClick = [this](int index) { turnView(index); };
   }
   Label& viewCaption =
       dress(make(viewName, "viewName", &frame), "View 1", colours::white, palette::boardGrey, 8.25, true);

@@ -151,13 +151,18 @@ void TetrahedronBoard::toggleKeypad() {
   const bool shown = showKeypadItem->checked;
   keypad.show(shown);
   keypad.clearButton->visible = shown;
-  if (!lineGame() || !shown) return;
-  view = 1;
-  drawview();
-  // A game may be under way: only the free lines show their numbers.
-  hideDrawnLineNumbers();
-  keypad.entry->enabled = true;
-  setFocus(*keypad.entry);
+  if (!shown) return;
+  if (lineGame()) {
+    view = 1;
+    drawview();
+    // A game may be under way: only the free lines show their numbers.
+    hideDrawnLineNumbers();
+    keypad.entry->enabled = true;
+  }
+  // In every game, whatever held the keyboard, a number typed next goes in
+  // the box and Enter plays it; a finished claim game leaves the keyboard to
+  // New game, so that Enter starts the next.
+  if (lineGame() || !gameOver()) setFocus(*keypad.entry);
 }
 
 void TetrahedronBoard::toggleGrid() {
@@ -175,6 +180,9 @@ void TetrahedronBoard::toggleGrid() {
 void TetrahedronBoard::playTypedMove() {
   if (busy == 1) return;
   const double typed = val(keypad.entry->text);
+  // Emptied as the number goes into play, so that what the player types
+  // during the move stays for the next Enter.
+  keypad.forget();
   const bool whole = typed == std::floor(typed);
   if (lineGame()) {
     if (whole && typed >= 1 && typed <= boardLines())
@@ -195,7 +203,6 @@ void TetrahedronBoard::playTypedMove() {
     newGameButton->isDefault = true;
     setFocus(*newGameButton);
   } else {
-    keypad.entry->text.clear();
     setFocus(*keypad.entry);
   }
 }

@@ -202,10 +202,7 @@ void TetrahedronBoard::designStatus() {
     turnButton.caption = i == 0 ? "<<" : ">>";
     turnButton.setBounds(i == 0 ? 2640 : 6480, 9240, 1215, 255);
     turnButton.visible = false;
-    turnButton.onClick = [this](int index) {
-      turnView(index);
-      keypad.keepKeyboard(*this);
-    };
+    turnButton.onClick = [this](int index) { turnView(index); };
   }
   make(focusTaker, "focusTaker").setBounds(-3000, 0, 300, 300);
 }
