@@ -431,6 +431,10 @@ void Record::apply(const Look& look, const Move& move) {
   } else if (look.play == Play::Lines && move.yellow && !move.flash && !move.blue) {
     // The computer's line shows yellow first, an Orbfield twin in red with it.
     drew = Player::Red;
+  } else if (look.play == Play::Claims && look.onePlayer && move.yellow && !move.blue && !move.red && !move.black) {
+    // So does the computer's claim, also where nobody was named to move (after
+    // New game's opening).
+    drew = Player::Red;
   } else if (move.blue != move.red) {
     drew = move.blue ? Player::Blue : Player::Red;
   } else if (move.blue && move.red) {

@@ -102,6 +102,13 @@ const std::vector<Shown> threeSides = {
     {{{1, B}, {2, R}}, {}, "5 moves left", "Last move: 2", "0", "0", 'B', "No score    Blue's turn."},
     {{{1, B}, {2, R}, {3, B}}, {}, "4 moves left", "Last move: 3", "0", "0", 'R', "No score    Red's turn."}};
 
+// Blue claims A; New game then opens with B taken in lines of both colours,
+// which tells nobody's turn.
+const std::vector<Shown> newGameOpening = {
+    {{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
+    {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'R', "Red player's turn"},
+    {{{4, B}, {5, R}, {6, R}, {7, R}}, {2}, "1 moves left", "Last move: 2", "0", "0", 'R', "Red player's turn"}};
+
 std::vector<Shown> then(std::vector<Shown> looks, std::initializer_list<Shown> more) {
   looks.insert(looks.end(), more);
   return looks;
@@ -172,6 +179,29 @@ const Case cases[] = {
        false},
       {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'B', "Blue player's turn"}},
      false},
+    {"the computer's yellow claim after New game's opening while the screen reads as before it", Play::Claims,
+     then(newGameOpening,
+          {{{{1, Y}, {2, Y}, {3, Y}, {4, Y}, {5, R}, {6, R}, {7, R}},
+            {1, 2},
+            "1 moves left",
+            "Last move: 2",
+            "0",
+            "0",
+            'R',
+            "Red player's turn"}}),
+     false},
+    {"the computer's yellow claim after New game's opening counted in the moves left but not in the last move",
+     Play::Claims,
+     then(newGameOpening,
+          {{{{1, Y}, {2, Y}, {3, Y}, {4, Y}, {5, R}, {6, R}, {7, R}},
+            {1, 2},
+            "0 moves left",
+            "Last move: 2",
+            "0",
+            "0",
+            'R',
+            "Red player's turn"}}),
+     true},
     {"the claimer still named while the computer thinks",
      Play::Claims,
      {{{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
