@@ -8,9 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "forms/controls.h"
+#include "forms/headless_host.h"
+#include "forms/runtime.h"
 #include "forms/table.h"
+#include "shell/palette.h"
 
 namespace {
 
@@ -102,6 +107,69 @@ TEST(LineGameTexts, TheStatusLineAfterALine) {
       {2, Player::None, goesAgain, "  Double score!      Two cool!"},
   };
   for (const Case& c : cases) EXPECT_EQ(shell::scoreCaption(c.completed, c.next, c.play), c.text) << c.completed;
+}
+
+// What a player sees at each pause of the flashes: its length, whether it
+// holds events, and the strokes' colours as it starts and as it ends.
+struct PauseWatch {
+  forms::HeadlessHost host;
+  forms::Runtime rt{host, "flash"};
+  forms::Line one, two;
+  std::vector<std::string> seen;
+
+  PauseWatch() {
+    one.borderColour = shell::palette::bluecolour;
+    two.borderColour = shell::palette::redcolour;
+    host.onPause = [this](bool starting) {
+      const auto& p = host.pauses().back();
+      seen.push_back(std::string(starting ? "start " : "end ") + std::to_string(p.ms) +
+                     (p.mode == forms::PauseMode::HoldEvents ? " held " : " events ") + colourName(one.borderColour) +
+                     "/" + colourName(two.borderColour));
+    };
+  }
+  static std::string colourName(forms::Colour c) {
+    namespace palette = shell::palette;
+    return c == palette::flashcolour     ? "yellow"
+           : c == palette::bluecolour    ? "blue"
+           : c == palette::redcolour     ? "red"
+           : c == palette::darkredcolour ? "darkred"
+                                         : "other";
+  }
+};
+
+TEST(LineGameFlashes, AFigureShowsYellowThenTheColoursItsBoardGivesAndHoldsAsAsked) {
+  PauseWatch w;
+  shell::StrokeFlash flash;
+  flash.add(w.one);
+  flash.add(w.two, shell::palette::darkredcolour);
+  flash.show(w.rt, {.ms = 700, .mode = forms::PauseMode::ProcessEvents, .holdMs = 250});
+  EXPECT_EQ(w.seen, (std::vector<std::string>{"start 700 events yellow/yellow", "end 700 events yellow/yellow",
+                                              "start 250 events blue/darkred", "end 250 events blue/darkred"}));
+  EXPECT_EQ(w.one.borderColour, shell::palette::bluecolour);
+  EXPECT_EQ(w.two.borderColour, shell::palette::darkredcolour);
+}
+
+// The thought comes before every line, or only before the one that closes
+// the computer's turn; the line is yellow through the pause that follows.
+TEST(LineGameFlashes, TheComputersLineThinksThenShowsYellowThenItsColour) {
+  const shell::ComputerLineShow everyLine{
+      .thinkMs = 300, .yellowMs = 400, .mode = forms::PauseMode::HoldEvents, .colour = shell::palette::darkredcolour};
+  shell::ComputerLineShow closingOnly = everyLine;
+  closingOnly.thinksBeforeEveryLine = false;
+  const std::vector<std::string> thought{"start 300 held blue/red", "end 300 held blue/red",
+                                         "start 400 held yellow/red", "end 400 held yellow/red"};
+  const std::vector<std::string> noThought(thought.begin() + 2, thought.end());
+  struct Case {
+    const shell::ComputerLineShow& show;
+    bool closing;
+    const std::vector<std::string>& seen;
+  } cases[] = {{everyLine, false, thought}, {closingOnly, false, noThought}, {closingOnly, true, thought}};
+  for (const Case& c : cases) {
+    PauseWatch w;
+    shell::showComputerLine(w.rt, c.show, c.closing, [&](forms::Colour colour) { w.one.borderColour = colour; });
+    EXPECT_EQ(w.seen, c.seen) << c.closing;
+    EXPECT_EQ(w.one.borderColour, shell::palette::darkredcolour);
+  }
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ class Record {
   int blue_ = 0, red_ = 0;          // and the counts they made
   bool countsKnown_ = true;
   Said now_{}, before_{};
-  bool computerStep_ = false;
+  bool computerStep_ = false;                // the computer's move shows yellow: `before_` still holds
   bool cleared_ = false;                     // the board was cleared since the last look
   std::array<std::int16_t, 8> lastLines_{};  // the lines the last move drew
   int lastLineCount_ = 0;
@@ -200,7 +200,7 @@ class Record {
                            // tell whose it was
   std::unique_ptr<Move> deferredMove_;
   int laterLines_ = 0;        // lines of a later move in the same look, free as the earlier move is
-                              // judged  // the computer's move shows yellow: `before_` still holds
+                              // judged
   std::string lastMoveText_;  // what the last move was, for the messages
 };
 

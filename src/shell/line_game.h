@@ -27,13 +27,15 @@
 //
 // What stays with the board are hooks, named in the concept `LineBoard`:
 // which figures the game under way counts (withFigures, or figuresOf), which
-// lines are still free, how a completed figure flashes and a computer's line is drawn
-// (colours, lengths, pauses, events processed, copies and views), the moves
-// left and hints it shows, what ends its game and how the person is given
-// the move; and one value, `LinePlay`, saying how the game under way speaks
-// and plays (Zendle's counting, " goes again." or "'s turn now.", colours,
-// the largest multiple score it names and the ring's own words for them,
-// whether the computer draws).
+// lines are still free, which strokes a completed figure flashes and how a
+// computer's line is painted, in their copies and views (the yellow and the
+// pauses are the steps StrokeFlash and showComputerLine here, each board's
+// pauses and colours given as data), the moves left and hints it shows,
+// what ends its game and how the person is given the move; and one value,
+// `LinePlay`, saying how the game under way speaks and plays (Zendle's
+// counting, " goes again." or "'s turn now.", colours, the largest multiple
+// score it names and the ring's own words for them, whether the computer
+// draws).
 //
 // A board plays it by deriving from LineGame<Board, Lines> (Lines: its
 // number of lines, numbered from 1) and calling referee() once a person's
@@ -55,6 +57,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/controls.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/claim_turn.h"
@@ -193,6 +196,55 @@ inline std::string scoreCaption(int completed, Player next, const LinePlay& play
   const std::string name = next == Player::Red ? "Red" : "Blue";
   if (completed == 0) return said + "    " + name + "'s turn.";
   return said + "      " + name + (play.turnNow ? "'s turn now." : " goes again.");
+}
+
+// ---- the flashes ----------------------------------------------------------------------------
+
+// How long a board shows a completed figure (or a group) yellow, and what
+// it does meanwhile; then its strokes take their colours again.
+struct FigureFlash {
+  int ms = 1000;
+  forms::PauseMode mode = forms::PauseMode::HoldEvents;
+  int holdMs = 0;  // the strokes in their colours again, before play goes on
+};
+
+// The strokes of a figure that flashes, each with the colour it takes after
+// the flash: the one it has now, unless the board gives another.
+class StrokeFlash {
+ public:
+  void add(forms::Line& stroke) { add(stroke, stroke.borderColour); }
+  void add(forms::Line& stroke, forms::Colour after) { strokes_.push_back({&stroke, after}); }
+
+  void show(forms::Runtime& runtime, const FigureFlash& flash) const {
+    for (const auto& [stroke, after] : strokes_) stroke->borderColour = palette::flashcolour;
+    runtime.pause(flash.ms, flash.mode);
+    for (const auto& [stroke, after] : strokes_) stroke->borderColour = after;
+    if (flash.holdMs > 0) runtime.pause(flash.holdMs, flash.mode);
+  }
+
+ private:
+  std::vector<std::pair<forms::Line*, forms::Colour>> strokes_;
+};
+
+// How a board shows the computer's line: a moment's thought first (before
+// every line, or only before the one that closes its turn), then the line
+// yellow a moment, then in the computer's colour.
+struct ComputerLineShow {
+  int thinkMs = 0;
+  bool thinksBeforeEveryLine = true;
+  int yellowMs = 500;
+  forms::PauseMode mode = forms::PauseMode::ProcessEvents;
+  forms::Colour colour = palette::redcolour;
+};
+
+// `paint(colour)` draws the line in `colour` wherever the board shows it.
+// Whatever the line changes in the texts comes after this, with its paint.
+template <class Paint>
+void showComputerLine(forms::Runtime& runtime, const ComputerLineShow& show, bool closing, Paint paint) {
+  if (show.thinkMs > 0 && (closing || show.thinksBeforeEveryLine)) runtime.pause(show.thinkMs, show.mode);
+  paint(palette::flashcolour);
+  runtime.pause(show.yellowMs, show.mode);
+  paint(show.colour);
 }
 
 // ---- the game under way ------------------------------------------------------------------

@@ -89,8 +89,6 @@ class OstrelGame : public LineGame<Board, Lines> {
   int mover = 0;  // the owner value of the last line's player
   // The cells the triangle board's claim computer chooses among.
   forms::Table<int, (Lines > Cells ? Lines : Cells)> candidates;
-  forms::Table<int, Sides> flashlines;            // the sides of the cell that flashes
-  forms::Table<forms::Colour, Sides> flashsaved;  // and their colours before the flash
 
   // The person's line. In Zendle only the mover's own sides complete a cell
   // and the turn passes even after a score.
@@ -107,8 +105,6 @@ class OstrelGame : public LineGame<Board, Lines> {
   // On Orbfield: the twin of a drawn line is drawn in `colour` and belongs to `owner`.
   void drawTwin(int line, forms::Colour colour, int owner = red);
   int freeLineCount() const;
-  void flashCellSides();
-  void restoreCellSides();
 
   // ---- the engine's hooks ----
   LinePlay linePlay() const {
@@ -249,29 +245,13 @@ void OstrelGame<Board, Lines, Cells, Sides>::personToMove(bool afterComputer) {
   if (afterComputer || (turn == Player::Blue && !zendle_)) board().suddenDeath.restart(board().onePlayer());
 }
 
-template <typename Board, int Lines, int Cells, int Sides>
-void OstrelGame<Board, Lines, Cells, Sides>::flashCellSides() {
-  for (int k = 1; k <= Sides; ++k) board().lineStrokes[flashlines[k]].borderColour = palette::flashcolour;
-}
-
-template <typename Board, int Lines, int Cells, int Sides>
-void OstrelGame<Board, Lines, Cells, Sides>::restoreCellSides() {
-  for (int k = 1; k <= Sides; ++k) board().lineStrokes[flashlines[k]].borderColour = flashsaved[k];
-}
-
 // A completed cell shows its sides yellow.
 template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::flashFigure(int cell) {
   constexpr OstrelRules rules = Board::ostrelRules;
-  for (int k = 1; k <= Sides; ++k) {
-    const int line = cellline[cell][k];
-    flashlines[k] = line;
-    flashsaved[k] = board().lineStrokes[line].borderColour;
-  }
-  flashCellSides();
-  board().runtime().pause(rules.flashMs, forms::PauseMode::HoldEvents);
-  restoreCellSides();
-  if (rules.holdMs > 0) board().runtime().pause(rules.holdMs, forms::PauseMode::HoldEvents);
+  StrokeFlash flash;
+  for (int k = 1; k <= Sides; ++k) flash.add(board().lineStrokes[cellline[cell][k]]);
+  flash.show(board().runtime(), {.ms = rules.flashMs, .holdMs = rules.holdMs});
 }
 
 // The computer's line shows yellow while it thinks, then turns red; its
@@ -280,12 +260,12 @@ template <typename Board, int Lines, int Cells, int Sides>
 void OstrelGame<Board, Lines, Cells, Sides>::drawComputerLine(int line, bool closing) {
   constexpr bool twinFirst = !Board::ostrelRules.twinAfterComputerBlink;
   forms::Line& stroke = board().lineStrokes[line];
-  stroke.borderWidth = Board::drawnWidth;
   if (twinFirst && board().orbfield()) drawTwin(line, drawerColour());
-  stroke.borderColour = palette::flashcolour;
-  board().runtime().pause(500, forms::PauseMode::ProcessEvents);
+  showComputerLine(board().runtime(), {.yellowMs = 500}, closing, [&](forms::Colour colour) {
+    stroke.borderWidth = Board::drawnWidth;
+    stroke.borderColour = colour;
+  });
   if constexpr (Board::ostrelRules.showsLastMove) board().lastMove->caption = "Last move: " + forms::numText(line);
-  stroke.borderColour = palette::redcolour;
   lineowner[line] = red;
   if (!twinFirst && board().orbfield()) drawTwin(line, drawerColour());
   shell::recordSides(figures(), line, red);

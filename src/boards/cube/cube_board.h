@@ -146,8 +146,6 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   forms::Table<std::int32_t, squares> celltaken{};
   forms::Table<forms::Table<int, 6>, cubes> cubeface{};
   forms::Table<int, cubes> cubescored{};
-  forms::Table<int, 12> flashlist{};             // the strokes of a square, a Line Thwonk group or a cube
-  forms::Table<forms::Colour, 12> linecolour{};  // their colours before the flash
 
   // ---- procedures ----
   void onLoad() override;
@@ -187,9 +185,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void showLastMoveAt(int hotspot);
   // A refused line: "   Invalid move!" and an empty keypad.
   void refuseLine();
-  // The strokes in flashlist turn yellow, then back to their linecolour.
-  void flashStrokes(int count);
-  void restoreFlashedStrokes(int count);
+  // The strokes at these places (a square, a Line Thwonk group or a cube)
+  // flash as `flash` says.
+  void flashPlaces(std::span<const int> places, const shell::FigureFlash& flash);
   // The results rows, the totals and GAME OVER of a finished game.
   void endLineGame();  // the line game's, with its points
   void endLineGame(shell::Counts finished);

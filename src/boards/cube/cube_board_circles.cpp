@@ -34,7 +34,7 @@ namespace {
 // celltaken of a square that belongs to no claimer any more.
 constexpr std::int32_t settled = 2;
 constexpr int squareFlashMs = 1000;
-constexpr int cubeFlashMs = 2000;
+constexpr shell::FigureFlash wonCubeFlash{.ms = 2000};
 // Plexor (Squares) names the mover on the status line alone.
 constexpr shell::TurnLook plexorSquaresLook{.moveMarkers = false};
 
@@ -380,14 +380,9 @@ std::vector<int> CubeBoard::scoreCubes(shell::Player claimer) {
 }
 
 void CubeBoard::flashCube(int cube) {
-  for (int e = 1; e <= 12; ++e) {
-    const int stroke = viewline(view, cubeline[cube][e]);
-    flashlist[e] = stroke;
-    linecolour[e] = lineStrokes[stroke].borderColour;
-  }
-  flashStrokes(12);
-  runtime().pause(cubeFlashMs, PauseMode::HoldEvents);
-  restoreFlashedStrokes(12);
+  std::vector<int> places;
+  for (int e = 1; e <= 12; ++e) places.push_back(viewline(view, cubeline[cube][e]));
+  flashPlaces(places, wonCubeFlash);
 }
 
 // Complete a cube with five faces; otherwise never give the opponent one,

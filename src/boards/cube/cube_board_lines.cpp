@@ -21,10 +21,11 @@ using namespace forms;
 namespace palette = shell::palette;
 
 namespace {
-constexpr int ostrelFlashMs = 500;
-constexpr int cubeFlashMs = 1000;
-constexpr int computerLineMs = 1000;
-constexpr int thinkingMs = 1000;
+constexpr shell::FigureFlash squareFlash{.ms = 500, .mode = PauseMode::ProcessEvents};
+constexpr shell::FigureFlash cubeFlash{.ms = 1000, .mode = PauseMode::ProcessEvents};
+// Only the line that ends the computer's turn comes after a moment's thought.
+constexpr shell::ComputerLineShow computerLine{
+    .thinkMs = 1000, .thinksBeforeEveryLine = false, .yellowMs = 1000, .mode = PauseMode::ProcessEvents};
 }  // namespace
 
 // ---- numbering ----------------------------------------------------------------
@@ -92,18 +93,11 @@ void CubeBoard::refuseLine() {
 
 // ---- flashes ------------------------------------------------------------------------
 
-void CubeBoard::flashStrokes(int count) {
-  for (int i = 1; i <= count; ++i) {
-    const int stroke = flashlist[i];
-    if (lineStrokes.contains(stroke)) lineStrokes[stroke].borderColour = palette::flashcolour;
-  }
-}
-
-void CubeBoard::restoreFlashedStrokes(int count) {
-  for (int i = 1; i <= count; ++i) {
-    const int stroke = flashlist[i];
-    if (lineStrokes.contains(stroke)) lineStrokes[stroke].borderColour = linecolour[i];
-  }
+void CubeBoard::flashPlaces(std::span<const int> places, const shell::FigureFlash& flash) {
+  shell::StrokeFlash strokes;
+  for (int place : places)
+    if (lineStrokes.contains(place)) strokes.add(lineStrokes[place]);
+  strokes.show(runtime(), flash);
 }
 
 // ---- the referee's hooks --------------------------------------------------------------
@@ -124,15 +118,10 @@ void CubeBoard::beforeScoring(const std::vector<int>&, shell::Player) {
 // Each completion flashes where the current view draws its lines.
 void CubeBoard::flashFigure(int figure) {
   const bool cubeGame = gameItems[PlexorLines].checked;
-  const int count = cubeGame ? 12 : 4;
-  for (int j = 1; j <= count; ++j) {
-    const int line = cubeGame ? cubeline[figure][j] : cellline[figure][j];
-    flashlist[j] = positionOfLine(line);
-    linecolour[j] = lineStrokes[positionOfLine(line)].borderColour;
-  }
-  flashStrokes(count);
-  runtime().pause(cubeGame ? cubeFlashMs : ostrelFlashMs, PauseMode::ProcessEvents);
-  restoreFlashedStrokes(count);
+  std::vector<int> places;
+  for (int j = 1; j <= (cubeGame ? 12 : 4); ++j)
+    places.push_back(positionOfLine(cubeGame ? cubeline[figure][j] : cellline[figure][j]));
+  flashPlaces(places, cubeGame ? cubeFlash : squareFlash);
 }
 
 int CubeBoard::freeLines() const { return static_cast<int>(std::count(lineowner.begin(), lineowner.end(), 0)); }
@@ -155,12 +144,13 @@ void CubeBoard::linescore() {
 // and the last move and, for the closing line, the moves left come with
 // its paint.
 void CubeBoard::drawComputerLine(int line, bool closing) {
-  if (closing) runtime().pause(thinkingMs, PauseMode::ProcessEvents);
-  Line& stroke = lineStrokes[positionOfLine(line)];
-  stroke.borderWidth = drawnWidth;
-  stroke.borderColour = palette::flashcolour;
-  runtime().pause(computerLineMs, PauseMode::ProcessEvents);
-  stroke.borderColour = palette::redcolour;
+  // The line is drawn where the view shows it once the computer has thought.
+  Line* stroke = nullptr;
+  shell::showComputerLine(runtime(), computerLine, closing, [&](Colour colour) {
+    if (stroke == nullptr) stroke = &lineStrokes[positionOfLine(line)];
+    stroke->borderWidth = drawnWidth;
+    stroke->borderColour = colour;
+  });
   showLastMove(line);
   lineowner[line] = redOwner;
   linestate[line] = drawnLine;

@@ -31,7 +31,7 @@ namespace {
 constexpr int red = CubeBoard::redOwner, blue = CubeBoard::blueOwner;
 constexpr int drawnWidth = CubeBoard::drawnWidth;
 constexpr int markWidth = CubeBoard::settledWidth;
-constexpr int groupFlashMs = 2000;
+constexpr shell::FigureFlash groupFlash{.ms = 2000};
 
 // Per line place, the places one move draws, in the order it draws them: the
 // place itself, then every place that meets it at a right angle at either
@@ -174,17 +174,7 @@ void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover mover) {
 }
 
 // The group flashes as one, then shows its colours again.
-void CubeBoard::flashThwonkGroup(int position, shell::ThwonkMover) {
-  int count = 0;
-  for (int p : linegroup(position)) {
-    ++count;
-    flashlist[count] = p;
-    linecolour[count] = lineStrokes[p].borderColour;
-  }
-  flashStrokes(count);
-  runtime().pause(groupFlashMs, PauseMode::HoldEvents);
-  restoreFlashedStrokes(count);
-}
+void CubeBoard::flashThwonkGroup(int position, shell::ThwonkMover) { flashPlaces(linegroup(position), groupFlash); }
 
 // Draws one line of a group at its place, recorded under the game line the
 // current view shows there.

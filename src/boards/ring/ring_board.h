@@ -113,7 +113,6 @@ class RingBoard : public forms::Form,
   forms::Table<int, lines> nobodysline{};
   forms::Table<int, squares> heldsquare{}, lostsquare{};
   forms::Table<int, squares> cellscored{};
-  forms::Table<forms::Colour, 4> flashsaved{};  // the colours a square's sides return to after a flash
 
   // ---- procedures ----
   void onLoad() override;
@@ -175,8 +174,7 @@ class RingBoard : public forms::Form,
   int freeLineCount() const;
 
   // ---- the square painters: every copy of a square's sides but copy 0 of a link ----
-  void flashSquare(int square);    // saves the owners' colours, shows yellow
-  void restoreSquare(int square);  // shows the saved colours
+  void paintSquareIn(int square, forms::Colour colour);
   void widenSquare(int square);
   void paintSquareInMoverColour(int square);
 

@@ -17,9 +17,9 @@ using namespace forms;
 namespace palette = shell::palette;
 
 namespace {
-constexpr int flashMs = 3000;     // a scored square shows yellow
-constexpr int thinkMs = 1000;     // before the computer's line shows
-constexpr int computerMs = 1000;  // its line in yellow
+constexpr shell::FigureFlash squareFlash{.ms = 3000, .mode = PauseMode::ProcessEvents};
+constexpr shell::ComputerLineShow computerLine{
+    .thinkMs = 1000, .yellowMs = 1000, .mode = PauseMode::HoldEvents, .colour = palette::darkredcolour};
 }  // namespace
 
 // ---- drawing ---------------------------------------------------------------------
@@ -43,15 +43,8 @@ void RingBoard::paintSquare(int square, Paint paint) {
   }
 }
 
-void RingBoard::flashSquare(int square) {
-  if (!SquareSides::contains(square)) return;
-  for (int side = 1; side <= 4; ++side)
-    flashsaved[side] = sideowner[square][side] == blue ? bluePlayerName->backColour : redPlayerName->backColour;
-  paintSquare(square, [](Line& stroke, int) { stroke.borderColour = palette::flashcolour; });
-}
-
-void RingBoard::restoreSquare(int square) {
-  paintSquare(square, [this](Line& stroke, int side) { stroke.borderColour = flashsaved[side]; });
+void RingBoard::paintSquareIn(int square, Colour colour) {
+  paintSquare(square, [colour](Line& stroke, int) { stroke.borderColour = colour; });
 }
 
 void RingBoard::widenSquare(int square) {
@@ -114,10 +107,14 @@ shell::LinePlay RingBoard::linePlay() const {
   return {.colourAfterScore = false, .redNoScore = palette::redcolour, .multipleTexts = &ringMultipleScores};
 }
 
+// A scored square's sides then show their owners' colours, those of
+// their name plates.
 void RingBoard::flashFigure(int square) {
-  flashSquare(square);
-  runtime().pause(flashMs, PauseMode::ProcessEvents);
-  restoreSquare(square);
+  shell::StrokeFlash flash;
+  paintSquare(square, [&](Line& stroke, int side) {
+    flash.add(stroke, sideowner[square][side] == blue ? palette::bluecolour : palette::darkredcolour);
+  });
+  flash.show(runtime(), squareFlash);
 }
 
 void RingBoard::endOfGame(shell::Counts finished) {
@@ -136,13 +133,10 @@ void RingBoard::endLineGame() {
 }
 
 // The computer's line: a moment's thought, a moment in yellow, then dark red.
-void RingBoard::drawComputerLine(int line, bool) {
+void RingBoard::drawComputerLine(int line, bool closing) {
   lineowner[line] = red;
   setSideOwners(line, red);
-  runtime().pause(thinkMs, PauseMode::HoldEvents);
-  drawLine(line, palette::flashcolour);
-  runtime().pause(computerMs, PauseMode::HoldEvents);
-  drawLine(line, palette::darkredcolour);
+  shell::showComputerLine(runtime(), computerLine, closing, [&](Colour colour) { drawLine(line, colour); });
   --movesleft;
   shell::showMovesLeft(*movesLeft, movesleft);
   lastMove->caption = "Last move: " + numText(moveNumber(line));

@@ -134,9 +134,8 @@ void RingBoard::computerSquare() {
   if (square == 0) return;
   showStatus(shell::Player::Red);
   runtime().pause(computerPauseMs, PauseMode::HoldEvents);
-  flashsaved.fill(palette::flashcolour);
   widenSquare(square);
-  restoreSquare(square);
+  paintSquareIn(square, palette::flashcolour);
   Shape& marker = boxMarkers[square];
   marker.borderWidth = chosenWidth;
   marker.borderColour = palette::flashcolour;
@@ -148,8 +147,7 @@ void RingBoard::computerSquare() {
     for (int neighbour : plusneighbours[square]) claimSquare(neighbour, palette::redcolour);
   }
   marker.borderWidth = settledWidth;
-  flashsaved.fill(palette::redcolour);
-  restoreSquare(square);
+  paintSquareIn(square, palette::redcolour);
   for (int line : cellline[square]) setSideOwners(line, static_cast<int>(palette::redcolour));
   lastMove->caption = "Last move: " + numText(square);
   showStatus(shell::Player::Blue);
