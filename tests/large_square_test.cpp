@@ -683,8 +683,8 @@ TEST(LargeSquareClaims, TheLastFreeCellIsClaimedInBlackAndTheGameEndsOnce) {
 
 // The pauses before the last free cell is played for nobody are moments the
 // players read the board: until "Thwonk!" the moves left count the person's
-// claim already drawn, and once it reads "Thwonk!" no marker gives anybody
-// a turn.
+// claim already drawn, the counts the cells its colours now hold, and once
+// it reads "Thwonk!" no marker gives anybody a turn.
 TEST(LargeSquareClaims, WhileTheLastCellWaitsTheBoardTellsNoStaleMoveOrTurn) {
   for (int game : {Board::Thwonk, Board::SuperThwonk, Board::SuperThwonkPlus}) {
     SCOPED_TRACE(game);
@@ -701,6 +701,21 @@ TEST(LargeSquareClaims, WhileTheLastCellWaitsTheBoardTellsNoStaleMoveOrTurn) {
       } else if (b.movesLeft->caption != numText(b.freeCircles()) + " moves left") {
         seen.push_back(b.movesLeft->caption + " with " + numText(b.freeCircles()) + " free");
       }
+      int blueHeld = 0, redHeld = 0;
+      for (int cell = 1; cell <= cells; ++cell) {
+        if (!b.circles[cell].visible) continue;
+        int blueSides = 0, redSides = 0;
+        for (int side = 1; side <= 4; ++side) {
+          const Line& l = b.lineStrokes[grid.cellline(cell, side)];
+          blueSides += l.borderWidth == 8 && l.borderColour == blue;
+          redSides += l.borderWidth == 8 && l.borderColour == red;
+        }
+        blueHeld += blueSides == 4;
+        redHeld += redSides == 4;
+      }
+      const std::string counts = b.blueScore->caption + " - " + b.redScore->caption;
+      if (counts != numText(blueHeld) + " - " + numText(redHeld))
+        seen.push_back("counts " + counts + " with " + numText(blueHeld) + " - " + numText(redHeld) + " held");
     };
     while (!s.board.gameOverWords[0].visible) {
       int next = 0;

@@ -274,6 +274,9 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
 
   int last = 0;
   if (freeCircles(&last) == 1) {
+    // The board is read while the last circle waits: the counts and fills
+    // already follow the claim, and no cell is taken from it.
+    recountCircles(CircleRules::Takeover::CountOnly);
     playLastCircle(last, rules);
     return;
   }
