@@ -537,8 +537,9 @@ QRect inkOf(const QImage& image) {
 // `room` pixels, else where they fit `free` pixels. At the painter's size in
 // device pixels where the figures fit on the design's rows; else in the
 // regular weight, then a pixel smaller. A caption on one row has its letters
-// set apart, and its words a pixel further apart where that fits, else a
-// pixel closer where only that fits; on more
+// set apart, and its words a pixel further apart where that fits; its
+// words stand a pixel closer only where nothing else keeps the face
+// readable; on more
 // rows, a pixel between every two letters.
 struct PlateFace {
   QFont face;
@@ -555,10 +556,10 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
   face.setHintingPreference(QFont::PreferFullHinting);
   if (rows > 1) face.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   const int size = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * p.deviceTransform().m11())));
-  auto fits = [&](int pixels, int smallest, int width) {
+  auto fits = [&](int pixels, int smallest, int width, std::initializer_list<int> wordSpaces) {
     for (; pixels >= smallest; --pixels)
       for (const bool bold : {p.font().bold(), false})
-        for (const int wordSpace : {1, 0, -1}) {
+        for (const int wordSpace : wordSpaces) {
           face.setPixelSize(pixels);
           face.setBold(bold);
           chosen.wordSpace = wordSpace;
@@ -569,7 +570,9 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
         }
     return false;
   };
-  if (!fits(size, std::max(readable, size - 2), room)) fits(std::max(readable, size - 2), 1, free);
+  const int least = std::max(readable, size - 2);
+  if (!fits(size, least, room, {1, 0}) && !fits(least, readable, free, {1, 0}) && !fits(least, readable, free, {-1}))
+    fits(readable - 1, 1, free, {1, 0});
   return chosen;
 }
 
