@@ -2577,7 +2577,11 @@ int movedBetween(QRgb a, QRgb b) {
 // every pixel the figures cover at least half stands out from the plate as
 // text of its size must (a dark plate for light figures, a light one for
 // dark), and at least one device pixel of plate lies round every figure,
-// inside the label or at most a pixel past it. The count of plates seen.
+// inside the label or round the figures where they reach past it. Drawn
+// unsmoothed, the letters read only a pixel apart ("rn" touching reads as
+// "m"), so the figures fall into no fewer pieces than there are letters; and
+// a capital or a digit fewer than 5 pixels high is a blot. The count of
+// plates seen.
 int expectEachPlateReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
                          double scale) {
   int seen = 0;
@@ -2585,7 +2589,10 @@ int expectEachPlateReads(const Runtime& rt, const PaintedTexts& painted, const s
     if (!t->textRing || !t->shownOnScreen() || t->caption.empty()) continue;
     if (QFontMetricsF(desktop::toQFont(t->font)).ascent() * scale >= 9) continue;
     const QRect label = devicePixelsOf(rt, *t, scale);
-    const QRect area = label.adjusted(-2, -2, 2, 2).intersected(painted.shown.rect());
+    // Figures too wide for their label may reach past it where nothing else
+    // is drawn.
+    const int past = std::max(16, label.width());
+    const QRect area = label.adjusted(-past, -4, past, 4).intersected(painted.shown.rect());
     if (area.isEmpty()) continue;
     ++seen;
     const QRgb ink = desktop::toQColor(resolveColour(t->foreColour)).rgb();
@@ -2593,33 +2600,88 @@ int expectEachPlateReads(const Runtime& rt, const PaintedTexts& painted, const s
     const double needed = contrastNeededBy(*t);
     auto moved = [&](QPoint p) { return movedBetween(painted.shown.pixel(p), painted.recoloured.pixel(p)); };
     // Any pixel whose colour the figures' colour moves a quarter as far.
-    auto isFigure = [&](QPoint p) { return area.contains(p) && moved(p) >= 0x20; };
+    auto isInk = [&](QPoint p) { return area.contains(p) && moved(p) >= 0x20; };
+    // The pieces of ink, each its pixels touching at an edge or a corner.
+    std::vector<std::vector<QPoint>> pieces;
+    std::set<std::pair<int, int>> reached;
+    for (int py = area.top(); py <= area.bottom(); ++py)
+      for (int px = area.left(); px <= area.right(); ++px) {
+        if (!isInk(QPoint(px, py)) || !reached.insert({px, py}).second) continue;
+        std::vector<QPoint> piece{QPoint(px, py)};
+        for (std::size_t i = 0; i < piece.size(); ++i)
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+              const QPoint next = piece[i] + QPoint(dx, dy);
+              if (isInk(next) && reached.insert({next.x(), next.y()}).second) piece.push_back(next);
+            }
+        pieces.push_back(std::move(piece));
+      }
+    auto boundsOf = [](const std::vector<QPoint>& piece) {
+      QRect r(piece.front(), piece.front());
+      for (const QPoint q : piece) r |= QRect(q, q);
+      return r;
+    };
+    // The text's own pieces: those on its plate, the plate's colour and the
+    // figures on it reached from the label without a step across anything
+    // else.
+    std::set<std::pair<int, int>> onPlate;
+    std::vector<QPoint> open;
+    for (int py = label.top(); py <= label.bottom(); ++py)
+      for (int px = label.left(); px <= label.right(); ++px)
+        if (area.contains(QPoint(px, py)) && painted.shown.pixel(px, py) == plate && onPlate.insert({px, py}).second)
+          open.push_back(QPoint(px, py));
+    while (!open.empty()) {
+      const QPoint at = open.back();
+      open.pop_back();
+      for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        const QPoint next = at + step;
+        if (area.contains(next) && (painted.shown.pixel(next) == plate || isInk(next)) &&
+            onPlate.insert({next.x(), next.y()}).second)
+          open.push_back(next);
+      }
+    }
+    std::vector<bool> own(pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      own[i] = std::ranges::all_of(pieces[i], [&](QPoint q) { return onPlate.count({q.x(), q.y()}) != 0; });
+    std::set<std::pair<int, int>> figurePixels;
+    QRect reach = label;
+    int letterPieces = 0, tallest = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      if (own[i]) {
+        ++letterPieces;
+        tallest = std::max(tallest, boundsOf(pieces[i]).height());
+        reach |= boundsOf(pieces[i]);
+        for (const QPoint q : pieces[i]) figurePixels.insert({q.x(), q.y()});
+      }
+    auto isFigure = [&](QPoint p) { return figurePixels.count({p.x(), p.y()}) != 0; };
     auto isPlate = [&](QPoint p) {
-      return label.adjusted(-1, -1, 1, 1).contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) &&
+      return reach.adjusted(-1, -1, 1, 1).contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) &&
              !isFigure(p) && contrastOf(painted.shown.pixel(p), ink) >= needed;
     };
     int figures = 0, weak = 0, bare = 0;
     QPoint weakAt, bareAt;
-    for (int py = area.top(); py <= area.bottom(); ++py)
-      for (int px = area.left(); px <= area.right(); ++px) {
-        const QPoint at(px, py);
-        if (!isFigure(at)) continue;
-        ++figures;
-        if (moved(at) >= 0x40 && contrastOf(painted.shown.pixel(at), plate) < needed && weak++ == 0) weakAt = at;
-        bool surrounded = true;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint next = at + QPoint(dx, dy);
-            surrounded &= isFigure(next) || isPlate(next);
-          }
-        if (!surrounded && bare++ == 0) bareAt = at;
-      }
+    for (const auto& [px, py] : figurePixels) {
+      const QPoint at(px, py);
+      ++figures;
+      if (moved(at) >= 0x40 && contrastOf(painted.shown.pixel(at), plate) < needed && weak++ == 0) weakAt = at;
+      bool surrounded = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const QPoint next = at + QPoint(dx, dy);
+          surrounded &= isFigure(next) || isPlate(next);
+        }
+      if (!surrounded && bare++ == 0) bareAt = at;
+    }
+    const auto letters = std::count_if(t->caption.begin(), t->caption.end(), [](char c) { return c != ' '; });
     const std::string what = t->name() + " (" + t->caption + ")";
     EXPECT_GT(figures, 0) << what << " paints no figures";
     EXPECT_EQ(weak, 0) << what << ": " << weak << " of " << figures
                        << " figure pixels too weak on their plate, the first at " << weakAt.x() << ", " << weakAt.y();
     EXPECT_EQ(bare, 0) << what << ": " << bare << " of " << figures
                        << " figure pixels without plate round them, the first at " << bareAt.x() << ", " << bareAt.y();
+    EXPECT_GE(letterPieces, letters) << what << ": letters touch, " << letterPieces << " pieces for " << letters
+                                     << " letters";
+    EXPECT_GE(tallest, 5) << what << ": figures " << tallest << " pixels high";
   }
   return seen;
 }

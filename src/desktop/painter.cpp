@@ -460,30 +460,120 @@ int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& capt
   return static_cast<int>(std::lround(metrics.boundingRect(area, flags, caption).height() / metrics.lineSpacing()));
 }
 
+// Unsmoothed figures a few pixels high in `face` on one row, each letter
+// set at the advance of the one before and moved on a pixel at a time until
+// no pixel of it touches that letter: touching, "rn" reads as "m". Every
+// pixel of a figure is the pen's colour. The row's top is where the face's
+// rows begin. Each space is `wordSpace` pixels wider.
+QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption, int wordSpace) {
+  const QFontMetrics metrics(face);
+  constexpr int pad = 4;
+  const int height = metrics.height() + 2;
+  QImage row(metrics.horizontalAdvance(caption) + 2 * static_cast<int>(caption.size()) + 2 * pad, height,
+             QImage::Format_ARGB32_Premultiplied);
+  row.fill(Qt::transparent);
+  auto inked = [](const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) != 0;
+  };
+  int x = pad;
+  bool after = false;
+  for (const QChar c : caption) {
+    const int advance = metrics.horizontalAdvance(c);
+    if (c.isSpace()) {
+      x += advance + wordSpace;
+      after = false;
+      continue;
+    }
+    QImage letter(advance + 2 * pad, height, QImage::Format_ARGB32_Premultiplied);
+    letter.fill(Qt::transparent);
+    QPainter on(&letter);
+    on.setFont(face);
+    on.setPen(pen);
+    on.drawText(pad, metrics.ascent(), QString(c));
+    on.end();
+    auto touches = [&](int by) {
+      for (int y = 0; y < height; ++y)
+        for (int lx = 0; lx < letter.width(); ++lx)
+          if (qAlpha(letter.pixel(lx, y)) != 0)
+            for (int dy = -1; dy <= 1; ++dy)
+              for (int dx = -1; dx <= 1; ++dx)
+                if (inked(row, x - pad + lx + by + dx, y + dy)) return true;
+      return false;
+    };
+    int by = 0;
+    while (after && by < 3 && touches(by)) ++by;
+    QPainter onRow(&row);
+    onRow.drawImage(x - pad + by, 0, letter);
+    onRow.end();
+    x += advance + by;
+    after = true;
+  }
+  return row;
+}
+
+// The pixels of `image` its figures cover, empty where it has none.
+QRect inkOf(const QImage& image) {
+  int left = image.width(), right = -1, top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(row[x]) != 0) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  }
+  return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The face of figures a few device pixels high, laid in `laid` (in device
 // pixels) as the painter's font lays them in `area`. Smoothed at that size,
 // a stroke narrower than a pixel would blend into the plate behind it and
 // lose the contrast the plate is there for: the face is hinted to the
 // device's pixels and drawn unsmoothed, so that every pixel of a figure is
-// the figures' colour. At the painter's size in device pixels where the
-// figures fit `room` pixels on the design's rows; else in the regular
-// weight, then a pixel smaller.
-QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
-                int room) {
+// the figures' colour. Unsmoothed, lower-case letters fewer than 7 pixels
+// high are blots: the face is no smaller than that where the figures fit
+// `room` pixels, else where they fit `free` pixels. At the painter's size in
+// device pixels where the figures fit on the design's rows; else in the
+// regular weight, then a pixel smaller. A caption on one row has its letters
+// set apart, and its words a pixel further apart where that fits; its
+// words stand a pixel closer only where nothing else keeps the face
+// readable; on more
+// rows, a pixel between every two letters.
+struct PlateFace {
+  QFont face;
+  int wordSpace = 0;
+};
+
+PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
+                    int room, int free) {
+  constexpr int readable = 7;
   const int rows = rowsOf(p.font(), area, flags, caption);
-  QFont face = p.font();
+  PlateFace chosen{p.font()};
+  QFont& face = chosen.face;
   face.setStyleStrategy(QFont::NoAntialias);
   face.setHintingPreference(QFont::PreferFullHinting);
-  const int size = std::max(1, static_cast<int>(std::lround(face.pixelSize() * p.deviceTransform().m11())));
-  for (int pixels = size; pixels >= std::max(1, size - 2); --pixels)
-    for (const bool bold : {p.font().bold(), false}) {
-      face.setPixelSize(pixels);
-      face.setBold(bold);
-      if (QFontMetricsF(face).boundingRect(laid, flags, caption).width() <= room &&
-          rowsOf(face, laid, flags, caption) <= rows)
-        return face;
-    }
-  return face;
+  if (rows > 1) face.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+  const int size = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * p.deviceTransform().m11())));
+  auto fits = [&](int pixels, int smallest, int width, std::initializer_list<int> wordSpaces) {
+    for (; pixels >= smallest; --pixels)
+      for (const bool bold : {p.font().bold(), false})
+        for (const int wordSpace : wordSpaces) {
+          face.setPixelSize(pixels);
+          face.setBold(bold);
+          chosen.wordSpace = wordSpace;
+          if (rows == 1 ? inkOf(lettersApart(face, Qt::black, caption, wordSpace)).width() <= width
+                        : QFontMetricsF(face).boundingRect(laid, flags, caption).width() <= width &&
+                              rowsOf(face, laid, flags, caption) <= rows)
+            return true;
+        }
+    return false;
+  };
+  const int least = std::max(readable, size - 2);
+  if (!fits(size, least, room, {1, 0}) && !fits(least, readable, free, {1, 0}) && !fits(least, readable, free, {-1}))
+    fits(readable - 1, 1, free, {1, 0});
+  return chosen;
 }
 
 // Figures a few device pixels high, in the painter's pen, laid in `area` of
@@ -491,9 +581,11 @@ QFont plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int f
 // pixel past them on every side. Where the plate would reach past the box,
 // the figures move in the pixels it needs; where the box has no room for
 // them, as a box sized to its text has not, the plate reaches a pixel past
-// the box, and the figures may take the pixels the box only touches.
-void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags, const QString& caption,
-                  const QColor& plate) {
+// the box, and the figures may take the pixels the box only touches; where
+// that is still too small, they take what they need of `free`, the room
+// round the box that nothing else is drawn in.
+void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& area, int flags,
+                  const QString& caption, const QColor& plate) {
   const QTransform device = p.deviceTransform();
   const QRectF boxPixels = device.mapRect(box);
   // The pixels wholly inside the box, and every pixel it touches.
@@ -502,53 +594,115 @@ void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& area, int flags,
       QPoint(static_cast<int>(std::floor(boxPixels.right())) - 1,
              static_cast<int>(std::floor(boxPixels.bottom())) - 1));
   const QRect touched = boxPixels.toAlignedRect();
+  const QRectF freePixels = device.mapRect(free);
+  const QRect room(
+      QPoint(static_cast<int>(std::ceil(freePixels.left())), static_cast<int>(std::ceil(freePixels.top()))),
+      QPoint(static_cast<int>(std::floor(freePixels.right())) - 1,
+             static_cast<int>(std::floor(freePixels.bottom())) - 1));
   QRectF laid = device.mapRect(area);
-  const QFont face = plateFace(p, area, laid, flags, caption, touched.width());
-  // Hinted figures keep their shapes on whole pixels only.
-  const QPointF origin = QFontMetricsF(face).boundingRect(laid, flags, caption).topLeft();
-  laid.translate(std::round(origin.x()) - origin.x(), std::round(origin.y()) - origin.y());
-  const QRect room = laid.toAlignedRect();
-  QImage figures(room.size(), QImage::Format_ARGB32_Premultiplied);
-  figures.fill(Qt::transparent);
-  QPainter on(&figures);
-  on.setFont(face);
-  on.setPen(p.pen());
-  on.drawText(laid.translated(-room.topLeft()), flags, caption);
-  on.end();
-  int left = figures.width(), right = -1, top = figures.height(), bottom = -1;
-  for (int y = 0; y < figures.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(figures.constScanLine(y));
-    for (int x = 0; x < figures.width(); ++x)
-      if (qAlpha(row[x]) != 0) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-      }
+  const auto [face, wordSpace] =
+      plateFace(p, area, laid, flags, caption, std::min(touched.width(), room.width() - 2), room.width() - 2);
+  QImage figures;
+  QPoint drawn;
+  if (rowsOf(p.font(), area, flags, caption) == 1) {
+    figures = lettersApart(face, p.pen().color(), caption, wordSpace);
+    const QRect ink = inkOf(figures);
+    const double left = (flags & Qt::AlignRight)     ? laid.right() - ink.width()
+                        : (flags & Qt::AlignHCenter) ? laid.center().x() - ink.width() / 2.0
+                                                     : laid.left();
+    drawn = QPoint(static_cast<int>(std::lround(left)) - ink.left(), static_cast<int>(std::lround(laid.top())));
+  } else {
+    // Hinted figures keep their shapes on whole pixels only.
+    const QRectF set = QFontMetricsF(face).boundingRect(laid, flags, caption);
+    laid.translate(std::round(set.left()) - set.left(), std::round(set.top()) - set.top());
+    const QRect room = laid.united(QFontMetricsF(face).boundingRect(laid, flags, caption)).toAlignedRect();
+    figures = QImage(room.size(), QImage::Format_ARGB32_Premultiplied);
+    figures.fill(Qt::transparent);
+    QPainter on(&figures);
+    on.setFont(face);
+    on.setPen(p.pen());
+    on.drawText(laid.translated(-room.topLeft()), flags | Qt::TextDontClip, caption);
+    on.end();
+    drawn = room.topLeft();
   }
-  if (right < 0) return;
-  const QRect onPlate =
-      QRect(QPoint(left, top), QPoint(right, bottom)).translated(room.topLeft()).adjusted(-1, -1, 1, 1);
-  // The plate into the box where it fits, else the figures, else the
-  // figures into the pixels the box touches.
-  auto into = [](int from, int to, int least, int most, int leastTouched, int mostTouched) {
-    auto shift = [&](int low, int high) { return from < low ? low - from : to > high ? high - to : 0; };
-    if (to - from <= most - least) return shift(least, most);
-    ++from;
-    --to;
-    if (to - from <= most - least) return shift(least, most);
-    return to - from <= mostTouched - leastTouched ? shift(leastTouched, mostTouched) : 0;
+  const QRect ink = inkOf(figures);
+  if (ink.isNull()) return;
+  const QRect onPlate = ink.translated(drawn).adjusted(-1, -1, 1, 1);
+  // The plate into the box where it fits, else a pixel past it, else a
+  // pixel past the pixels the box touches, else anywhere in the room round
+  // the box; never past that room.
+  auto into = [](int from, int to, int least, int most, int leastTouched, int mostTouched, int leastFree,
+                 int mostFree) {
+    for (auto [low, high] : {std::pair{least, most}, std::pair{least - 1, most + 1},
+                             std::pair{leastTouched - 1, mostTouched + 1}, std::pair{leastFree, mostFree}}) {
+      low = std::max(low, leastFree);
+      high = std::min(high, mostFree);
+      if (to - from <= high - low) return from < low ? low - from : to > high ? high - to : 0;
+    }
+    return 0;
   };
-  const QPoint move(
-      into(onPlate.left(), onPlate.right(), inside.left(), inside.right(), touched.left(), touched.right()),
-      into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom(), touched.top(), touched.bottom()));
+  const QPoint move(into(onPlate.left(), onPlate.right(), inside.left(), inside.right(), touched.left(),
+                         touched.right(), room.left(), room.right()),
+                    into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom(), touched.top(),
+                         touched.bottom(), room.top(), room.bottom()));
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
-  p.setClipRect(touched.adjusted(-1, -1, 1, 1));
+  p.setClipRect(touched.adjusted(-1, -1, 1, 1).united(onPlate.translated(move)));
   p.fillRect(onPlate.translated(move), plate);
-  p.drawImage(room.topLeft() + move, figures);
+  p.drawImage(drawn + move, figures);
   p.restore();
+}
+
+// The part of a label's box `r` no other control covers, cut at the edge
+// of any that covers an end or a side of it (lines and shapes lie under
+// texts); and
+// the room round that part that no other control and no edge of the
+// label's container takes: along its rows as far as the nearest control
+// beside it, and up and down as far as the nearest one above and below.
+std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r) {
+  std::vector<QRectF> others;
+  for (const auto& owned : label.form().controls()) {
+    const Control& c = *owned;
+    if (&c == &label || !c.shownOnScreen() || c.kind() == ControlKind::Line || c.kind() == ControlKind::Shape)
+      continue;
+    bool holds = false;
+    for (const Control* up = label.container(); up && !holds; up = up->container()) holds = up == &c;
+    if (holds) continue;
+    int x, y, w, h;
+    rt.bounds(c, x, y, w, h);
+    others.push_back(pixelRect(x, y, w, h));
+  }
+  QRectF box = r;
+  for (const QRectF& other : others) {
+    const QRectF over = other.intersected(box);
+    if (over.isEmpty()) continue;
+    // Cut across the narrower overlap.
+    if (over.height() < over.width()) {
+      if (other.top() > box.top())
+        box.setBottom(other.top());
+      else if (other.bottom() < box.bottom())
+        box.setTop(other.bottom());
+    } else if (other.left() > box.left()) {
+      box.setRight(other.left());
+    } else if (other.right() < box.right()) {
+      box.setLeft(other.right());
+    }
+  }
+  QRectF free;
+  if (const Control* within = label.container())
+    free = pixelRect(within->absLeft(), within->absTop(), within->width, within->height);
+  else
+    free = pixelRect(0, 0, label.form().clientWidth(), label.form().clientHeight());
+  for (const QRectF& other : others) {
+    const bool beside = other.top() < box.bottom() && other.bottom() > box.top();
+    const bool aboveOrBelow = other.left() < box.right() && other.right() > box.left();
+    if (beside && other.right() <= box.left()) free.setLeft(std::max(free.left(), other.right()));
+    if (beside && other.left() >= box.right()) free.setRight(std::min(free.right(), other.left()));
+    if (aboveOrBelow && other.bottom() <= box.top()) free.setTop(std::max(free.top(), other.bottom()));
+    if (aboveOrBelow && other.top() >= box.bottom()) free.setBottom(std::min(free.bottom(), other.top()));
+  }
+  return {box, free | box};
 }
 
 void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
@@ -587,7 +741,8 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
     const bool smallFigures = ascent * scale < 9;
     // A fitted window's fraction of the design size blurs every stroke.
     if (smallFigures && scale != std::floor(scale)) {
-      paintOnPlate(p, r, textArea, flags, text(label.caption), ring);
+      const auto [box, free] = roomOfLabel(rt, label, r);
+      paintOnPlate(p, box, free, textArea, flags, text(label.caption), ring);
       p.restore();
       p.restore();
       return;
