@@ -303,8 +303,9 @@ class DesktopMonkey {
       }
       // After every event but Tab, which moves the keyboard elsewhere until
       // the entry has it again, an open keypad's entry holds the keyboard.
+      // A Tab still queued behind this check has yet to move the keyboard.
       if (const auto fault = keyboardFault(host, rt); fault && fault->empty()) {
-        tabbedAway_ = false;
+        if (QWindowSystemInterface::windowSystemEventsQueued() == 0) tabbedAway_ = false;
       } else if (fault && !tabbedAway_) {
         fail(*fault);
         QCoreApplication::exit(1);

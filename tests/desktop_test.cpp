@@ -1506,6 +1506,31 @@ TEST_F(DesktopWindowTest, KeysTypedWhileAMoveHoldsEventsAreDroppedWhole) {
   }
 }
 
+// A button clicked while a move pauses, holding events or processing them,
+// leaves the keyboard with the window's home entry, as between moves.
+TEST_F(DesktopWindowTest, AButtonClickedDuringAMoveLeavesTheKeyboardAtHome) {
+  PausingWindow window(rt, "PausingWindow");
+  window.keyboardHome = [&window]() -> Control* { return window.entry.pointer(); };
+  host.deliver([&] { rt.show(window); });
+  host.windowOf(window)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(window)));
+  QWidget& entry = widgetOf(*window.entry);
+  for (const PauseMode mode : {PauseMode::HoldEvents, PauseMode::ProcessEvents}) {
+    SCOPED_TRACE(mode == PauseMode::HoldEvents ? "held" : "processed");
+    window.mode = mode;
+    host.deliver([&] { window.setFocus(*window.entry); });
+    bool clickedDuringTheMove = false;
+    QTimer::singleShot(100, host.windowOf(window), [&] {
+      clickedDuringTheMove = rt.moving(window);
+      QTest::mouseClick(&widgetOf(*window.enter), Qt::LeftButton);
+      EXPECT_EQ(QApplication::focusWidget(), &entry);
+    });
+    QTest::mouseClick(&widgetOf(*window.move), Qt::LeftButton);
+    ASSERT_TRUE(clickedDuringTheMove);
+    EXPECT_EQ(QApplication::focusWidget(), &entry);
+  }
+}
+
 // Two close strokes down x = 80 and x = 120 pixels, each under a click area
 // 60 pixels wide; the areas overlap between x = 90 and 110.
 class StrokeWindow : public Form {
