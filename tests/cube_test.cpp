@@ -78,6 +78,20 @@ TEST_F(CubeWindow, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
   EXPECT_EQ(board.squareMarks[10].borderWidth, 1);  // the animation ran once
 }
 
+// The Game menu's New is open during the animation; a game begun there keeps
+// its menus locked and its status when the animation's time runs out, so no
+// other game can be laid over the claims already made.
+TEST_F(CubeWindow, ANewGameDuringTheOpeningAnimationOutlastsIt) {
+  newGame();
+  clickCircle(1);
+  host.runFor(5000);
+  ASSERT_GT(board.circleCounts.blue + board.circleCounts.red, 0);
+  EXPECT_FALSE(board.gamesMenu->enabled);
+  EXPECT_FALSE(board.optionsMenu->enabled);
+  EXPECT_NE(board.statusLine->caption, "Click Games Menu or New Game");
+  EXPECT_EQ(board.screenFaults(), std::vector<std::string>{});
+}
+
 TEST_F(CubeWindow, GameModesLayTheBoardOut) {
   afterAnimation();
   struct Case {

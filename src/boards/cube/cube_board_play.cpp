@@ -149,6 +149,9 @@ void CubeBoard::chooseSkillLevel(int index) {
 // ---- New game ---------------------------------------------------------------------
 
 void CubeBoard::newGame() {
+  // New game is open during the opening animation: the animation ends here,
+  // so that its end never opens the menus of a game under way.
+  if (endAnimationTimer->enabled()) endOpeningAnimation();
   busy = 0;
   lastMove->caption = "Last move: ";
   titlePanel->visible = false;
