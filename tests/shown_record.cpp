@@ -272,7 +272,8 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     restart(look);
     trusted_ = true;
   }
-  if (look.onePlayer != key_.onePlayer) {
+  const bool playersChanged = look.onePlayer != key_.onePlayer;
+  if (playersChanged) {
     // A change of players may hand the move on by the board's own rule (the
     // wall gives it to the person): nobody is named until the next move.
     key_.onePlayer = look.onePlayer;
@@ -321,6 +322,8 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     if (const auto yellow = lastMoveText_.find(", shown yellow"); yellow != std::string::npos)
       lastMoveText_.erase(yellow);
   }
+  // A move seen in the same look as the change may have come before it.
+  if (playersChanged) now_.mover = before_.mover = Mover::Unknown;
 
   const bool fine = computerStep_ ? Texts(look, nullptr).agree(now_, &before_, true) ||
                                         Texts(look, nullptr).agree(before_, nullptr, false)

@@ -30,7 +30,8 @@
 //
 // What the record does not work out, and so leaves unchecked:
 // - who opens a game: before its first move the mover is not named; nor
-//   after a change of players until the next move;
+//   after a change of players until the next move (a move in the same look
+//   as the change may have come before it);
 // - the order of moves that came between two looks (inputs that arrive
 //   inside another input's pauses, the desktop monkey's bursts) where a
 //   look holds more lines than one move draws, or claims of both players
