@@ -291,12 +291,13 @@ void TetrahedronBoard::playLineNumber(int place) {
 
 void TetrahedronBoard::playLineAt(int place) {
   menuLock.lock();
-  const shell::Player drew = passTurn();
   const int line = viewnumberOf(view, place);
+  // A refused line changes nothing of the game: the turn stays.
   if (lineowner[line] != 0) {
     refuseLine();
     return;
   }
+  const shell::Player drew = passTurn();
   const Colour colour = drew == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   lastMove->caption = "Last move: " + numText(line);
   lineStrokes[place].borderWidth = drawnWidth;
@@ -313,8 +314,6 @@ void TetrahedronBoard::recordLine(int line, int owner) {
 }
 
 void TetrahedronBoard::refuseLine() {
-  turn = shell::opponentOf(turn);
-  showTurnMarkers();
   runtime().msgBox("   Invalid move!");
 }
 
