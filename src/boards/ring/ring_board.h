@@ -106,6 +106,9 @@ class RingBoard : public forms::Form,
   // of the claim that last painted its line. Line Thwonk leaves them 0.
   forms::Table<forms::Table<int, 4>, squares> sideowner{};
   forms::Table<int, squares> celltaken{};  // the square games: the claim's colour, 2 once counted or settled
+  // The square games: 1 once a claim or a recount has settled the square's
+  // marker (drawn thick); 1 while the last recount counted the square.
+  forms::Table<int, squares> markedsquare{}, countedsquare{};
   // Line Thwonk: the lines the Thwonk move took for nobody (owner 0, drawn
   // black, never free again), and the squares that counted for a player at
   // an earlier recount and count for nobody now, whose markers go at the

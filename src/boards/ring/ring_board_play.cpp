@@ -155,7 +155,8 @@ void RingBoard::clearBoard() {
   movesleft = 80;
   resetPoints();
   claimCounts = {};
-  forms::clearTables(lineowner, sideowner, cellscored, celltaken, nobodysline, heldsquare, lostsquare);
+  forms::clearTables(lineowner, sideowner, cellscored, celltaken, markedsquare, countedsquare, nobodysline, heldsquare,
+                     lostsquare);
   for (int square = 1; square <= squares; ++square) {
     boxMarkers[square].borderWidth = 1;
     boxMarkers[square].borderColour = colours::black;

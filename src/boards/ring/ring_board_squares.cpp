@@ -47,6 +47,7 @@ void RingBoard::claimSquare(int square, Colour colour) {
   Shape& marker = boxMarkers[square];
   marker.borderWidth = settledWidth;
   marker.visible = true;
+  markedsquare[square] = 1;
   widenSquare(square);
   paintSquareInMoverColour(square);
 }
@@ -69,6 +70,7 @@ int RingBoard::recountSquares() {
   for (int square = 1; square <= squares; ++square) {
     Shape& marker = boxMarkers[square];
     marker.borderColour = colours::black;
+    countedsquare[square] = 0;
     const auto& sides = sideowner[square];
     auto allSides = [&](Colour c) {
       return std::all_of(sides.begin(), sides.end(), [c](int s) { return s == static_cast<int>(c); });
@@ -77,6 +79,8 @@ int RingBoard::recountSquares() {
       marker.borderColour = ring;
       marker.borderWidth = settledWidth;
       marker.visible = true;
+      markedsquare[square] = 1;
+      countedsquare[square] = 1;
       celltaken[square] = 2;
       circles[square].visible = false;
     };
@@ -86,7 +90,7 @@ int RingBoard::recountSquares() {
     } else if (allSides(palette::bluecolour)) {
       ++blueSquares;
       take(palette::bluecolour);
-    } else if (classicGame() && marker.borderWidth != settledWidth &&
+    } else if (classicGame() && markedsquare[square] == 0 &&
                std::none_of(sides.begin(), sides.end(), [](int s) { return s == 0; })) {
       take(palette::nobodycolour);
     }
@@ -101,9 +105,8 @@ int RingBoard::recountSquares() {
 // Squares that counted once and count no more lose their marker.
 void RingBoard::hideLostBoxes() {
   for (int square = 1; square <= squares; ++square) {
-    Shape& marker = boxMarkers[square];
-    if (marker.borderWidth != settledWidth || marker.borderColour != colours::black) continue;
-    marker.visible = false;
+    if (markedsquare[square] == 0 || countedsquare[square] != 0) continue;
+    boxMarkers[square].visible = false;
     circles[square].visible = false;
   }
 }
@@ -147,6 +150,7 @@ void RingBoard::computerSquare() {
     for (int neighbour : plusneighbours[square]) claimSquare(neighbour, palette::redcolour);
   }
   marker.borderWidth = settledWidth;
+  markedsquare[square] = 1;
   paintSquareIn(square, palette::redcolour);
   for (int line : cellline[square]) setSideOwners(line, static_cast<int>(palette::redcolour));
   lastMove->caption = "Last move: " + numText(square);

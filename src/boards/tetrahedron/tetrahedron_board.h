@@ -229,7 +229,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   shell::Scoreboard scoreboard();
   // The line game's steps.
   void recordLine(int line, int owner);
-  // The player whose line was refused is to move again.
+  // Tells the player the line is drawn already; the turn stays theirs.
   void refuseLine();
   int freeLines() const;
 

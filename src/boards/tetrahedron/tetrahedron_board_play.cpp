@@ -44,8 +44,10 @@ std::int32_t sideColour(Colour colour) {
   return colour == palette::bluecolour || colour == palette::darkredcolour ? static_cast<std::int32_t>(colour) : 0;
 }
 
-constexpr int lineFlashMs = 1000;     // a completed triangle shows yellow, then its colours
-constexpr int computerLineMs = 1000;  // before each of the computer's lines, and its yellow
+// A completed triangle shows yellow, then its colours, while play goes on.
+constexpr shell::FigureFlash triangleFlash{.ms = 1000, .mode = PauseMode::ProcessEvents, .holdMs = 1000};
+// The computer thinks before each of its lines, and nothing is played meanwhile.
+constexpr shell::ComputerLineShow computerLine{.thinkMs = 1000, .yellowMs = 1000, .mode = PauseMode::HoldEvents};
 
 }  // namespace
 
@@ -291,12 +293,13 @@ void TetrahedronBoard::playLineNumber(int place) {
 
 void TetrahedronBoard::playLineAt(int place) {
   menuLock.lock();
-  const shell::Player drew = passTurn();
   const int line = viewnumberOf(view, place);
+  // A refused line changes nothing of the game: the turn stays.
   if (lineowner[line] != 0) {
     refuseLine();
     return;
   }
+  const shell::Player drew = passTurn();
   const Colour colour = drew == shell::Player::Red ? palette::redcolour : palette::bluecolour;
   lastMove->caption = "Last move: " + numText(line);
   lineStrokes[place].borderWidth = drawnWidth;
@@ -313,8 +316,6 @@ void TetrahedronBoard::recordLine(int line, int owner) {
 }
 
 void TetrahedronBoard::refuseLine() {
-  turn = shell::opponentOf(turn);
-  showTurnMarkers();
   runtime().msgBox("   Invalid move!");
 }
 
@@ -333,16 +334,9 @@ int TetrahedronBoard::freeLines() const {
 
 // Yellow for a moment, then the triangle's own colours for a moment.
 void TetrahedronBoard::flashFigure(int cell) {
-  std::array<int, 3> places{};
-  std::array<Colour, 3> saved{};
-  for (std::size_t k = 0; k < 3; ++k) {
-    places[k] = lineplaceOf(view, cellline[cell][static_cast<int>(k) + 1]);
-    saved[k] = lineStrokes[places[k]].borderColour;
-  }
-  for (int place : places) lineStrokes[place].borderColour = palette::flashcolour;
-  runtime().pause(lineFlashMs, PauseMode::ProcessEvents);
-  for (std::size_t k = 0; k < 3; ++k) lineStrokes[places[k]].borderColour = saved[k];
-  runtime().pause(lineFlashMs, PauseMode::ProcessEvents);
+  shell::StrokeFlash strokes;
+  for (int side = 1; side <= 3; ++side) strokes.add(lineStrokes[lineplaceOf(view, cellline[cell][side])]);
+  strokes.show(runtime(), triangleFlash);
 }
 
 // The computer's completing line may have ended it: nothing waits now.
@@ -355,15 +349,13 @@ void TetrahedronBoard::endLineGame() {
 // until its paint the texts say nothing of it, and then the last move and,
 // for the line that closes its turn, the moves left come with it.
 void TetrahedronBoard::drawComputerLine(int line, bool closing) {
-  runtime().pause(computerLineMs, PauseMode::HoldEvents);
-  const int place = lineplaceOf(view, line);
-  Line& stroke = lineStrokes[place];
-  stroke.borderWidth = drawnWidth;
-  lineNumbers[place].visible = false;
-  drawncolour[line] = palette::redcolour;
-  stroke.borderColour = palette::flashcolour;
-  runtime().pause(computerLineMs, PauseMode::HoldEvents);
-  stroke.borderColour = palette::redcolour;
+  shell::showComputerLine(runtime(), computerLine, closing, [&](Colour colour) {
+    const int place = lineplaceOf(view, line);
+    lineStrokes[place].borderWidth = drawnWidth;
+    lineStrokes[place].borderColour = colour;
+    lineNumbers[place].visible = false;
+    drawncolour[line] = palette::redcolour;
+  });
   lastMove->caption = "Last move: " + numText(line);
   recordLine(line, redOwner);
   if (closing) showMovesLeft();

@@ -88,6 +88,9 @@ class WallBoard : public forms::Form {
 
   // ---- members ----
   forms::Table<std::int32_t, boxes> celltaken{};
+  forms::Table<int, lines> linedrawn{};  // 1 once a claim has drawn the line
+  // 1 once the box's ring is drawn wide: the box was clicked, claimed or settled dead.
+  forms::Table<int, boxes> ringdrawn{};
   forms::Table<forms::Table<int, 4>, boxes> cellline{};
   int boxcount = 0;
   int gamemode = SuperClassic;

@@ -41,6 +41,7 @@ void WallBoard::claim(int box, bool againstComputer) {
   menuLock.lock();
   for (int size = 1; size <= wallSizes; ++size) wallSizeLabels[size].visible = false;
   circles[box].borderWidth = drawnWidth;
+  ringdrawn[box] = 1;
   circleClickAreas[box].caption.clear();
   for (int line : cellline[box]) lineStrokes[line].visible = true;
   showColouredRings();
@@ -61,7 +62,7 @@ void WallBoard::claim(int box, bool againstComputer) {
 void WallBoard::showColouredRings() {
   for (int box = 1; box <= boxes; ++box) {
     Shape& ring = circles[box];
-    if (ring.borderWidth != drawnWidth || ring.borderColour == colours::black) continue;
+    if (ringdrawn[box] == 0 || ring.borderColour == colours::black) continue;
     ring.visible = true;
     circleClickAreas[box].caption.clear();
   }
@@ -75,6 +76,7 @@ void WallBoard::claimbox(int box) {
   paintSides(box, colour);
   celltaken[box] = owner(colour);
   circles[box].borderWidth = drawnWidth;
+  ringdrawn[box] = 1;
   circles[box].visible = true;
 }
 
@@ -84,12 +86,13 @@ void WallBoard::paintSides(int box, Colour colour) {
     stroke.borderWidth = drawnWidth;
     stroke.borderColour = colour;
     stroke.visible = true;
+    linedrawn[line] = 1;
   }
 }
 
 int WallBoard::drawnSides(int box) const {
   int drawn = 0;
-  for (int line : cellline[box]) drawn += lineStrokes[line].borderWidth == drawnWidth;
+  for (int line : cellline[box]) drawn += linedrawn[line];
   return drawn;
 }
 
@@ -122,9 +125,10 @@ void WallBoard::recount() {
       ++(holder == palette::bluecolour ? blue : red);
       ring.borderColour = holder;
     }
-    if (classicGame(gamemode) && drawnSides(box) == 4 && ring.borderWidth != drawnWidth) {
+    if (classicGame(gamemode) && drawnSides(box) == 4 && ringdrawn[box] == 0) {
       celltaken[box] = dead;
       shell::showSettled(ring, drawnWidth, holder);
+      ringdrawn[box] = 1;
       circleClickAreas[box].caption.clear();
     }
   }
@@ -138,7 +142,7 @@ void WallBoard::recount() {
 void WallBoard::showRings() {
   for (int box = 1; box <= boxes; ++box) {
     Shape& ring = circles[box];
-    if (ring.borderWidth != drawnWidth) continue;
+    if (ringdrawn[box] == 0) continue;
     if (hideMovesItem->checked && ring.borderColour == colours::black) ring.visible = false;
     circleClickAreas[box].caption.clear();
     if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
@@ -181,9 +185,11 @@ void WallBoard::computerClaim(int box) {
   for (int line : cellline[box]) {
     lineStrokes[line].borderWidth = drawnWidth;
     lineStrokes[line].visible = true;
+    linedrawn[line] = 1;
   }
   Shape& ring = circles[box];
   ring.borderWidth = drawnWidth;
+  ringdrawn[box] = 1;
   circleClickAreas[box].caption.clear();
   ring.borderColour = palette::flashcolour;
   ring.visible = true;
@@ -198,6 +204,7 @@ void WallBoard::claimboxForComputer(int box) {
   if (!inWall(box)) return;
   celltaken[box] = owner(palette::redcolour);
   circles[box].borderWidth = drawnWidth;
+  ringdrawn[box] = 1;
   circleClickAreas[box].caption.clear();
   circles[box].visible = true;
   paintSides(box, palette::redcolour);

@@ -243,6 +243,8 @@ void WallBoard::onLoad() {
     lineStrokes[line].visible = false;
     lineStrokes[line].borderWidth = 1;
   }
+  // The window opens with its design: no line drawn, no ring wide.
+  forms::clearTables(linedrawn, ringdrawn);
   resultsList->addItem("");
   for (int box = 1; box <= boxes; ++box) circleClickAreas[box].caption.clear();
   buildtables();
@@ -314,6 +316,7 @@ void WallBoard::newGame() {
     stroke.borderColour = colours::black;
   }
   celltaken.fill(0);
+  forms::clearTables(linedrawn, ringdrawn);
   claimCounts = {};
   claimCounts.show(*blueScore, *redScore);
   claimTurn.show(*this, shell::Player::Blue, "Click a circle to begin playing");
