@@ -429,9 +429,9 @@ TEST_F(CubeCircles, CompletingACubeFlashesItsEdgesScoresAndMovesAgain) {
 
 // From the moment a claim shows, through its flash and the flashes of the
 // cubes it wins, the counts include those cubes, the moves left leave the
-// square out and the status names the player to move: the scorer again,
-// else the other, and nobody after the last square. A whole game of two
-// players, the squares in order.
+// square out and the status and the "Your turn" markers name the player to
+// move: the scorer again, else the other, and nobody after the last square.
+// A whole game of two players, the squares in order.
 TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
   start(CubeBoard::PlexorSquares, true);
   std::set<int> claimed;
@@ -444,10 +444,15 @@ TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
     const int left = 36 - static_cast<int>(claimed.size());
     const std::string name = next == shell::Player::Red ? "Red" : "Blue";
     const std::string said = left == 0 ? "" : won > 0 ? "Score! " + name + " goes again" : name + " player's turn";
+    const std::string marker = left == 0 ? "no marker" : name + "'s marker";
     const std::string expected = said + " / " + std::to_string(left) + " moves left / " +
-                                 std::to_string(cubesWon.blue) + "-" + std::to_string(cubesWon.red);
-    const std::string shown =
-        status() + " / " + movesLeft() + " / " + board.blueScore->caption + "-" + board.redScore->caption;
+                                 std::to_string(cubesWon.blue) + "-" + std::to_string(cubesWon.red) + " / " + marker;
+    const std::string markers = board.blueTurnMarker->visible && board.redTurnMarker->visible ? "both markers"
+                                : board.blueTurnMarker->visible                               ? "Blue's marker"
+                                : board.redTurnMarker->visible                                ? "Red's marker"
+                                                                                              : "no marker";
+    const std::string shown = status() + " / " + movesLeft() + " / " + board.blueScore->caption + "-" +
+                              board.redScore->caption + " / " + markers;
     if (shown != expected) faults.push_back(shown + " where " + expected);
   };
   for (int square = 1; square <= 36; ++square) {

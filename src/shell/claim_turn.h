@@ -9,8 +9,7 @@
 //
 // What differs per board is data, `TurnLook`: the red that names Red (the
 // tetrahedron and the 4D triangle board draw Red darker) and whether the
-// markers follow the turn (the cube's Plexor squares leave them where they
-// were). A board gives its look as a static `turnLook` where it is not the
+// markers follow the turn ("Thwonk!" may leave them where they were). A board gives its look as a static `turnLook` where it is not the
 // plain one, and a call may pass its own (a game of the board whose markers
 // stay, a circle game's rules). What the turn writes is named by the concept
 // `TurnControls`.

@@ -35,8 +35,6 @@ namespace {
 constexpr std::int32_t settled = 2;
 constexpr int squareFlashMs = 1000;
 constexpr shell::FigureFlash wonCubeFlash{.ms = 2000};
-// Plexor (Squares) names the mover on the status line alone.
-constexpr shell::TurnLook plexorSquaresLook{.moveMarkers = false};
 
 std::int32_t owner(Colour colour) { return static_cast<std::int32_t>(colour); }
 
@@ -331,9 +329,9 @@ void CubeBoard::playPlexorSquare(int place) {
 
 // Drawn where the current view shows the square; its lines are recorded so
 // that a redraw keeps them. From its paint on the claim is whole: the cubes
-// it wins are counted, the moves left leave it out and the status names who
-// is to move, nobody after the last square; its flash and the flashes of its
-// cubes only show it off. Returns the squares left.
+// it wins are counted, the moves left leave it out and the status and the
+// markers name who is to move, nobody after the last square; its flash and
+// the flashes of its cubes only show it off. Returns the squares left.
 int CubeBoard::claimSquare(int square) {
   const shell::Player claimer = claimTurn.mover;
   const Colour colour = claimTurn.colour();
@@ -350,10 +348,9 @@ int CubeBoard::claimSquare(int square) {
   celltaken[square] = owner(colour);
   const std::vector<int> won = scoreCubes(claimer);
   if (won.empty())
-    claimTurn.pass(*this, plexorSquaresLook);
+    claimTurn.pass(*this);
   else
-    claimTurn.show(*this, claimer, claimer == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again",
-                   plexorSquaresLook);
+    claimTurn.show(*this, claimer, claimer == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again");
   const int left = showClaimsLeft();
   if (left == 0) shell::endTurnDisplayOn(*this);
   runtime().pause(squareFlashMs, PauseMode::HoldEvents);
