@@ -584,21 +584,20 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
 // the box, and the figures may take the pixels the box only touches; where
 // that is still too small, they take what they need of `free`, the room
 // round the box that nothing else is drawn in.
+// The device pixels wholly inside `pixels`.
+QRect pixelsInside(const QRectF& pixels) {
+  return {QPoint(static_cast<int>(std::ceil(pixels.left())), static_cast<int>(std::ceil(pixels.top()))),
+          QPoint(static_cast<int>(std::floor(pixels.right())) - 1, static_cast<int>(std::floor(pixels.bottom())) - 1)};
+}
+
 void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& area, int flags,
                   const QString& caption, const QColor& plate) {
   const QTransform device = p.deviceTransform();
   const QRectF boxPixels = device.mapRect(box);
   // The pixels wholly inside the box, and every pixel it touches.
-  const QRect inside(
-      QPoint(static_cast<int>(std::ceil(boxPixels.left())), static_cast<int>(std::ceil(boxPixels.top()))),
-      QPoint(static_cast<int>(std::floor(boxPixels.right())) - 1,
-             static_cast<int>(std::floor(boxPixels.bottom())) - 1));
+  const QRect inside = pixelsInside(boxPixels);
   const QRect touched = boxPixels.toAlignedRect();
-  const QRectF freePixels = device.mapRect(free);
-  const QRect room(
-      QPoint(static_cast<int>(std::ceil(freePixels.left())), static_cast<int>(std::ceil(freePixels.top()))),
-      QPoint(static_cast<int>(std::floor(freePixels.right())) - 1,
-             static_cast<int>(std::floor(freePixels.bottom())) - 1));
+  const QRect room = pixelsInside(device.mapRect(free));
   QRectF laid = device.mapRect(area);
   const auto [face, wordSpace] =
       plateFace(p, area, laid, flags, caption, std::min(touched.width(), room.width() - 2), room.width() - 2);
