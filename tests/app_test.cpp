@@ -967,10 +967,10 @@ void tourTriangle4d(Tour& t) {
     const triangle4d::Segment line = triangle4d::clickStroke(0);
     t.step([&] { t.rt.click(t.board, (line.a.x + line.b.x) / 2, (line.a.y + line.b.y) / 2); });
   }
-  t.chooseBetweenGames("noGoodMovesItem");
+  t.chooseBetweenGames("hintItem");
   t.typeUntilOver(36);
   t.chooseBetweenGames("gameItems", Triangle4dBoard::ThwonkClassic);
-  t.choose("noGoodMovesItem");
+  t.choose("hintItem");
   t.players(2);
   t.chooseBetweenGames("gameItems", Triangle4dBoard::ThwonkMoveSetCount);
   t.typeUntilOver(36);

@@ -490,8 +490,8 @@ TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLin
     app::Program p{r};
     auto& b = static_cast<Triangle4dBoard&>(p.window(shell::WindowId::triangle4d));
     r.enter([&] { r.show(b); });
-    if (asked) r.chooseMenu(*b.noGoodMovesItem);
-    EXPECT_EQ(b.noGoodMovesItem->checked, asked);
+    if (asked) r.chooseMenu(*b.hintItem);
+    EXPECT_EQ(b.hintItem->checked, asked);
     r.chooseMenu(*b.bestHintItem);
     h.scriptRandom({0.0});
     // The edges are drawn: every cell has one side and no line is safe.

@@ -23,9 +23,9 @@
 // board's autoClaim(cell), which claims a free cell and calls the flow again
 // (a taken cell is passed over). A drawn line has the board's drawnWidth. Each game
 // passes its CircleRules. Only the cells in play are
-// counted, chosen or offered: a board that hides part of itself (a smaller
-// size) hides their circles, or says which cells are played by
-// circleInPlay(cell). A board whose game ends with more than its rows (it
+// counted, chosen or offered: every board says which they are by
+// circleInPlay(cell), from the size it holds (a board of one size plays
+// them all). A board whose game ends with more than its rows (it
 // refuses moves after) ends it in endCircleGame(); a board with more to do
 // once a game's rows are written gives finishRound().
 #pragma once
@@ -90,6 +90,7 @@ concept CircleBoard = requires(Board& b, const Board& cb, int cell, bool flag) {
   b.suddenDeath.stop();
   b.suddenDeath.restart(flag);
   { cb.onePlayer() } -> std::same_as<bool>;
+  { cb.circleInPlay(cell) } -> std::same_as<bool>;
   b.menuLock.lock();
   b.autoClaim(cell);
   b.runtime();
@@ -126,13 +127,7 @@ class CircleGames {
  private:
   Board& board() { return static_cast<Board&>(*this); }
   const Board& board() const { return static_cast<const Board&>(*this); }
-  bool inPlay(int cell) const {
-    if constexpr (requires { board().circleInPlay(cell); })
-      return board().circleInPlay(cell);
-    else
-      return board().circles[cell].visible;
-  }
-  bool isFree(int cell) const { return celltaken[cell] == 0 && inPlay(cell); }
+  bool isFree(int cell) const { return celltaken[cell] == 0 && board().circleInPlay(cell); }
   int drawnSides(int cell) const;
   void handOver(const CircleRules& rules);
   void playLastCircle(int cell, const CircleRules& rules);
@@ -164,7 +159,7 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, b
   Board& b = board();
   blueCells = redCells = 0;
   for (int cell = 1; cell <= Cells; ++cell) {
-    if (!inPlay(cell)) continue;
+    if (!b.circleInPlay(cell)) continue;
     int blueSides = 0, redSides = 0, drawn = 0, sides = 0;
     for (int line : b.cellline[cell]) {
       ++sides;
@@ -182,7 +177,6 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, b
       if constexpr (requires { b.circleClickAreas; }) b.circleClickAreas[cell].visible = false;
     }
     if (blueSides != sides && redSides != sides) continue;
-    if (!inPlay(cell)) continue;
     if (blueSides == sides) {
       ++blueCells;
       circle.fillColour = palette::bluecolour;
@@ -208,7 +202,7 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, b
   // A grid number left shown over a circle reads on the fill the count gave it.
   if constexpr (requires { b.circleClickAreas; })
     for (int cell = 1; cell <= Cells; ++cell)
-      if (inPlay(cell) && b.circleClickAreas[cell].visible)
+      if (b.circleInPlay(cell) && b.circleClickAreas[cell].visible)
         readableOn(b.circleClickAreas[cell], b.circles[cell], b.backColour);
   b.blueScore->caption = forms::numText(blueCells);
   b.redScore->caption = forms::numText(redCells);

@@ -98,6 +98,8 @@ class SquareBoard : public forms::Form,
   void personToMoveInThwonk();
 
   bool onePlayer() const { return playerItems[0].checked; }
+  // The board has one size: every cell is in play.
+  bool circleInPlay(int) const { return true; }
   bool orbfield() const { return subLevels.orbfield(); }
   bool zendle() const { return gameItems[Zendle].checked; }
   // The games whose line clicks play Line Thwonk's move rather than Ostrel's.

@@ -90,7 +90,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   forms::Array<forms::MenuItem> gameItems;  // by Game
   forms::Ctl<forms::MenuItem> optionsMenu;
   forms::Array<forms::MenuItem> playerItems;  // 1 one player, 2 two players
-  forms::Ctl<forms::MenuItem> hideMovesItem, noGoodMovesItem, superHintItem, bestHintItem;
+  forms::Ctl<forms::MenuItem> hideMovesItem, hintItem, superHintItem, bestHintItem;
   shell::SuddenDeath suddenDeath;
   forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem;
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
@@ -148,7 +148,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
     f(shell::Figures{sidelines, board.sideowner, board.cellscored});
   }
   bool lineFree(int line) const { return linestate[line] == 0; }
-  bool warnsNoGoodMoves() const { return noGoodMovesItem->checked; }
+  bool warnsNoGoodMoves() const { return hintItem->checked; }
   void noSafeLineLeft() {
     safeMovesLeft->visible = false;
     hintsList->visible = false;

@@ -271,14 +271,11 @@ void Triangle4dBoard::designMenus() {
   hide.checked = true;
   hide.onClick = [this](int) { toggleHideMoves(); };
   separator(&options);
-  for (auto [handle, id, text] :
-       {std::tuple{&noGoodMovesItem, "noGoodMovesItem",
-                   "Hint when no good (non-scoring) moves are left (computer's turn)"},
-        std::tuple{&superHintItem, "superHintItem", "Super Hint: How many non-scoring moves left (your turn)"},
-        std::tuple{&bestHintItem, "bestHintItem", "Best Hint: Tell you what non-scoring moves are left"}}) {
-    MenuItem& item = menu(*handle, id, text, &options);
-    item.onClick = [this, &item](int) { toggleHint(item); };
-  }
+  shell::buildHintItems(
+      *this, options,
+      {hintItem, "Hint when no good (non-scoring) moves are left (computer's turn)", [this] { toggleHint(*hintItem); }},
+      {superHintItem, "Super Hint: How many non-scoring moves left (your turn)", [this] { toggleHint(*superHintItem); }},
+      {bestHintItem, "Best Hint: Tell you what non-scoring moves are left", [this] { toggleHint(*bestHintItem); }});
   separator(&options);
 
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
@@ -326,7 +323,7 @@ void Triangle4dBoard::chooseGame(int index) {
   hintsList->visible = false;
   safeMovesLeft->visible = false;
   for (int i : gameItems.indices()) gameItems[i].checked = i == index;
-  noGoodMovesItem->checked = false;
+  hintItem->checked = false;
   superHintItem->checked = false;
   bestHintItem->checked = false;
   suddenDeath.stop();

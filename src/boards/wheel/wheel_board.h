@@ -78,6 +78,8 @@ class WheelBoard : public forms::Form,
   void afterRibbonThwonkMove();
 
   bool onePlayer() const { return playerItems[0].checked; }
+  // The board has one size: every cell is in play.
+  bool circleInPlay(int) const { return true; }
   bool orbfield() const { return subLevels.orbfield(); }
   bool claimGame() const { return gamemode == Thwonk || gamemode == SuperThwonk || gamemode == RibbonThwonk; }
 
