@@ -207,6 +207,25 @@ TEST_F(CubeCircles, AClaimInATurnedViewTakesTheSquareShownThere) {
   for (int side = 1; side <= 4; ++side) EXPECT_EQ(sideStroke(3, side).borderColour, blue);
 }
 
+// A claim game chosen from the Games menu is played without New game; a turn
+// of the board keeps its claimed squares ringed, each at the place where the
+// new view shows it, as in a game begun with New game.
+TEST_F(CubeCircles, ATurnKeepsTheRingsOfAGameBegunWithoutNewGame) {
+  rt.chooseMenu(board.playerItems[1]);
+  rt.chooseMenu(board.gameItems[CubeBoard::ThwonkSetCount]);
+  clickCircle(1);  // Blue takes square 1 whole
+  ASSERT_EQ(board.blueScore->caption, "1");
+  for (int button : {0, 1}) {
+    rt.clickControl(board.viewButtons[button]);
+    int place = 1;  // where the view shows square 1
+    while (cube::circlecell(board.view, place) != 1) ++place;
+    EXPECT_EQ(board.squareFills[place].borderColour, blue) << "view " << board.view;
+    EXPECT_TRUE(board.squareFills[place].visible);
+    EXPECT_FALSE(board.circles[place].visible);
+    EXPECT_EQ(board.screenFaults(), std::vector<std::string>{}) << "view " << board.view;
+  }
+}
+
 TEST_F(CubeCircles, SuperThwonkPlusPaintsTheTwoSquaresBesideTheClaim) {
   start(CubeBoard::SuperClassic, true);
   clickCircle(6);  // block 5..8: circle 6 brings 5 and 8

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -25,8 +26,9 @@ class Monkey {
  public:
   explicit Monkey(unsigned seed) : random_(seed) {}
 
-  // One random input to the window that is up.
-  void poke(Runtime& rt, HeadlessHost& host) {
+  // One random input to the window that is up. `look` is what a player
+  // sees after an input that arrives later, on its own.
+  void poke(Runtime& rt, HeadlessHost& host, const std::function<void()>& look) {
     std::vector<Form*> forms = rt.loadedForms();
     if (forms.empty()) return;
     Form& form = *forms[pick(forms.size())];
@@ -46,8 +48,10 @@ class Monkey {
       default: {
         // Input that arrives while a move may be paused.
         const auto delay = static_cast<std::int64_t>(pick(2500));
-        host.after(delay, [this, &rt, &form] {
-          if (form.loaded()) pick(2) ? chooseMenu(rt, form) : rt.click(form, pick(form.clientWidth()), pick(form.clientHeight()));
+        host.after(delay, [this, &rt, &form, look] {
+          if (!form.loaded()) return;
+          pick(2) ? chooseMenu(rt, form) : rt.click(form, pick(form.clientWidth()), pick(form.clientHeight()));
+          look();
         });
         rt.click(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1));
         break;
@@ -176,12 +180,17 @@ void runMonkey(unsigned seed, int steps) {
     // A player looks at the board during the pauses inside a move too.
     board_checks::ShownRecords shown;
     std::string pauseFault;
-    host.onPause = [&](bool starting) {
+    // The first fault a look finds, and when.
+    const auto look = [&](const char* when) {
       if (!pauseFault.empty()) return;
       std::vector<std::string> faults = board_checks::screenFaults(program);
       if (faults.empty()) faults = shown.faults(program);
-      if (!faults.empty()) pauseFault = (starting ? "as a pause starts, " : "as a pause ends, ") + faults.front();
+      if (!faults.empty()) pauseFault = when + faults.front();
     };
+    host.onPause = [&](bool starting) { look(starting ? "as a pause starts, " : "as a pause ends, "); };
+    // And after each input that arrives during a step: a New game and a
+    // claim between two looks leave a board the record cannot follow.
+    const std::function<void()> lookAfterInput = [&] { look("after an input that came later, "); };
     program.start();
     host.runFor(6100);  // the cube board opens
     ASSERT_EQ(rt.loadedForms(), std::vector<Form*>{&program.window(shell::WindowId::cube)});
@@ -199,7 +208,7 @@ void runMonkey(unsigned seed, int steps) {
       }
     }
     for (; step < steps && !rt.ended(); ++step) {
-      monkey.poke(rt, host);
+      monkey.poke(rt, host, lookAfterInput);
       ASSERT_FALSE(rt.pausing()) << "seed " << seed << " step " << step;
       ASSERT_EQ(pauseFault, "") << "seed " << seed << " step " << step;
       board_checks::checkProgram(rt, program, shown);

@@ -115,6 +115,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int gamemode = 0;
   int layoutset = 0;
   int view = 1;
+  // 0 from the load until a game begins, with New game or with the first
+  // claim of a game chosen from the Games menu; a turn of the board redraws
+  // the claimed squares only once it is 1.
   int gameon = 0;
   // Who opens the game New game starts; Line Thwonk opens with the other
   // player (opening()).

@@ -97,6 +97,7 @@ void CubeBoard::claimCircle(int place) {
 }
 
 void CubeBoard::openCircleMove() {
+  gameon = 1;
   suddenDeath.stop();
   closeScorePanel();
   menuLock.lock();
