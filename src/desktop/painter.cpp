@@ -749,12 +749,21 @@ std::optional<std::pair<double, double>> lineAcross(QPointF a, QPointF b, double
 std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, const Taken& taken,
                                       double pixel) {
   std::vector<QRectF> others;
-  // What bounds the room, and how far from it the room stops.
-  std::vector<std::pair<QRectF, double>> bounds;
+  // What bounds the room, how far from it the room stops, and whether that
+  // holds inside the box too.
+  struct Bound {
+    QRectF at;
+    double gap;
+    bool insideToo;
+  };
+  std::vector<Bound> bounds;
+  // Texts drawn before this one hold it off by what they took.
+  bool drawnBefore = true;
   const double apart = 3 * pixel;
   std::vector<const Control*> drawings;
   for (const auto& owned : label.form().controls()) {
     const Control& c = *owned;
+    if (&c == &label) drawnBefore = false;
     if (&c == &label || !c.shownOnScreen()) continue;
     if (c.kind() == ControlKind::Line || c.kind() == ControlKind::Shape) {
       if (c.container() == label.container()) drawings.push_back(&c);
@@ -768,7 +777,7 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
     others.push_back(pixelRect(x, y, w, h));
     const bool bareCaption = c.kind() == ControlKind::Label && !static_cast<const Label&>(c).caption.empty() &&
                              static_cast<const Label&>(c).backStyle == BackStyle::Transparent;
-    bounds.emplace_back(others.back(), bareCaption ? apart : 0.0);
+    bounds.push_back({others.back(), bareCaption ? apart : 0.0, bareCaption && !drawnBefore});
   }
   QRectF box = r;
   for (const QRectF& other : others) {
@@ -786,14 +795,14 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
       box.setLeft(other.right());
     }
   }
-  for (const QRectF& other : taken) bounds.emplace_back(other, apart);
+  for (const QRectF& other : taken) bounds.push_back({other, apart, true});
   for (const Control* c : drawings) {
     if (c->kind() == ControlKind::Shape) {
       const auto& shape = static_cast<const Shape&>(*c);
       const QRectF at = pixelRect(shape.absLeft(), shape.absTop(), shape.width, shape.height);
       const bool painted = shape.backStyle == BackStyle::Opaque || shape.fillStyle != FillStyle::Transparent ||
                            shape.borderStyle != LineStyle::Transparent;
-      if (painted && !at.intersects(box)) bounds.emplace_back(at, pixel);
+      if (painted && !at.intersects(box)) bounds.push_back({at, pixel, false});
       continue;
     }
     const auto& line = static_cast<const Line&>(*c);
@@ -806,24 +815,36 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
     const auto across = lineAcross(a, b, box.left(), box.right(), false, reach);
     // A line through the box lies under the text.
     if (along && along->first < box.right() && along->second > box.left()) continue;
-    if (along) bounds.emplace_back(QRectF(along->first, box.top(), along->second - along->first, box.height()), pixel);
+    if (along)
+      bounds.push_back({QRectF(along->first, box.top(), along->second - along->first, box.height()), pixel, false});
     if (across)
-      bounds.emplace_back(QRectF(box.left(), across->first, box.width(), across->second - across->first), pixel);
+      bounds.push_back({QRectF(box.left(), across->first, box.width(), across->second - across->first), pixel, false});
   }
   QRectF free;
   if (const Control* within = label.container())
     free = pixelRect(within->absLeft(), within->absTop(), within->width, within->height);
   else
     free = pixelRect(0, 0, label.form().clientWidth(), label.form().clientHeight());
-  for (const auto& [other, gap] : bounds) {
-    const bool beside = other.top() < box.bottom() && other.bottom() > box.top();
-    const bool aboveOrBelow = other.left() < box.right() && other.right() > box.left();
-    if (beside && other.right() <= box.left()) free.setLeft(std::max(free.left(), other.right() + gap));
-    if (beside && other.left() >= box.right()) free.setRight(std::min(free.right(), other.left() - gap));
-    if (aboveOrBelow && other.bottom() <= box.top()) free.setTop(std::max(free.top(), other.bottom() + gap));
-    if (aboveOrBelow && other.top() >= box.bottom()) free.setBottom(std::min(free.bottom(), other.top() - gap));
-  }
-  return {box, free | box};
+  // Where a box reaches up to a text beside it, the gap is kept inside the
+  // box too: from what a text drawn before took, and from the box of one
+  // drawn after.
+  auto keepFrom = [&](QRectF& room, bool inside) {
+    for (const auto& [other, gap, insideToo] : bounds) {
+      if (inside && !insideToo) continue;
+      const double reach = inside ? gap : 0;
+      const bool beside = other.top() < box.bottom() && other.bottom() > box.top();
+      const bool aboveOrBelow = other.left() < box.right() && other.right() > box.left();
+      if (beside && other.right() <= box.left() + reach) room.setLeft(std::max(room.left(), other.right() + gap));
+      if (beside && other.left() >= box.right() - reach) room.setRight(std::min(room.right(), other.left() - gap));
+      if (aboveOrBelow && other.bottom() <= box.top() + reach) room.setTop(std::max(room.top(), other.bottom() + gap));
+      if (aboveOrBelow && other.top() >= box.bottom() - reach)
+        room.setBottom(std::min(room.bottom(), other.top() - gap));
+    }
+  };
+  keepFrom(free, false);
+  free |= box;
+  keepFrom(free, true);
+  return {box, free};
 }
 
 void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken) {
