@@ -34,6 +34,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1995,6 +1996,58 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
       if (!playARandomMove(rt, host, form, random)) break;
     }
   }
+}
+
+// Two headings side by side, each box reaching the other's, each caption
+// wider than its box at half the design size.
+class TouchingHeadingsWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<Label> left, right;
+
+ protected:
+  void design() override {
+    setClientSize(4500, 600);
+    backColour = rgb(128, 128, 128);
+    for (auto [handle, name, text, colour, at] : {std::tuple{&left, "left", "Blue points", rgb(0, 0, 255), 2400},
+                                                  std::tuple{&right, "right", "Red points", rgb(255, 0, 0), 3000}}) {
+      Label& heading = make(*handle, name);
+      heading.caption = text;
+      heading.foreColour = colour;
+      heading.backStyle = BackStyle::Transparent;
+      heading.font.size = 8.25;
+      heading.font.bold = true;
+      heading.setBounds(at, 240, 600, 255);
+    }
+  }
+};
+
+// Set a readable size at half the design size, two captions whose boxes
+// meet keep a gap of bare ground between them, though each reaches past its
+// box: figures running on from one caption into the next read as one text.
+TEST(DesktopPainting, CaptionsWhoseBoxesMeetStandApartAtHalfSize) {
+  forms::HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  TouchingHeadingsWindow window(rt, "headings");
+  rt.enter([&] { rt.show(window); });
+  QImage image(window.clientWidth() / 30, window.clientHeight() / 30, QImage::Format_RGB32);
+  QPainter painter(&image);
+  desktop::paintFormScaled(painter, rt, window, 0.5, image.rect());
+  painter.end();
+  // The columns each caption's figures take, in their own colour.
+  auto columnsOf = [&](QRgb ink) {
+    std::pair<int, int> reach{image.width(), -1};
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == ink) reach = {std::min(reach.first, x), std::max(reach.second, x)};
+    return reach;
+  };
+  const auto blue = columnsOf(qRgb(0, 0, 255)), red = columnsOf(qRgb(255, 0, 0));
+  ASSERT_GE(blue.second, 0);
+  ASSERT_GE(red.second, 0);
+  EXPECT_GT(blue.second - blue.first, 300 / 30) << "the caption reaches past its box";
+  EXPECT_GE(red.first - blue.second - 1, 2)
+      << "figures from " << blue.first << " to " << blue.second << ", then from " << red.first << " to " << red.second;
 }
 
 // The tiles hold what a board's repaint needs and no more than their bound:
