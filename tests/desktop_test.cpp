@@ -1998,6 +1998,65 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
   }
 }
 
+// A ringed count whose box reaches over a line of the board beside its
+// figures, as the wall's moves left reaches over the board's edge.
+class CountBesideALineWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<Line> edge;
+  Ctl<Label> count;
+
+ protected:
+  void design() override {
+    setClientSize(3000, 900);
+    backColour = rgb(128, 128, 128);
+    Line& line = make(edge, "edge");
+    line.set(1500, 0, 1500, 900);
+    line.borderWidth = 5;
+    line.borderColour = rgb(0, 0, 255);
+    Label& text = make(count, "count");
+    text.caption = "35 moves left";
+    text.foreColour = rgb(255, 255, 0);
+    text.textRing = rgb(0, 0, 0);
+    text.backStyle = BackStyle::Transparent;
+    text.font.size = 8.25;
+    text.font.bold = true;
+    text.setBounds(60, 300, 1800, 255);
+  }
+};
+
+// Set large enough to read at half the design size, a text and its plate
+// leave the board's lines beside its figures whole, though its box reaches
+// over them: a plate over a line hides a move.
+TEST(DesktopPainting, APlateLeavesTheLinesBesideItsFiguresWhole) {
+  forms::HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  CountBesideALineWindow window(rt, "count");
+  rt.enter([&] { rt.show(window); });
+  auto paint = [&] {
+    QImage image(window.clientWidth() / 30, window.clientHeight() / 30, QImage::Format_RGB32);
+    QPainter painter(&image);
+    desktop::paintFormScaled(painter, rt, window, 0.5, image.rect());
+    return image;
+  };
+  const QImage shown = paint();
+  window.count->visible = false;
+  const QImage bare = paint();
+  int lineShown = 0, covered = 0;
+  for (int y = 0; y < bare.height(); ++y)
+    for (int x = 0; x < bare.width(); ++x) {
+      if (bare.pixel(x, y) != qRgb(0, 0, 255)) continue;
+      ++lineShown;
+      if (shown.pixel(x, y) != bare.pixel(x, y)) ++covered;
+    }
+  ASSERT_GT(lineShown, 0);
+  EXPECT_EQ(covered, 0) << "of " << lineShown << " pixels of the line";
+  int figures = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) figures += shown.pixel(x, y) == qRgb(255, 255, 0);
+  EXPECT_GT(figures, 0);
+}
+
 // Two headings side by side, each box reaching the other's, each caption
 // wider than its box at half the design size.
 class TouchingHeadingsWindow : public Form {

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -737,8 +738,9 @@ std::optional<std::pair<double, double>> lineAcross(QPointF a, QPointF b, double
 }
 
 // The part of a label's box `r` no other control covers, cut at the edge
-// of any that covers an end or a side of it (lines and shapes lie under
-// texts); and
+// of any that covers an end or a side of it, and at any line that crosses
+// it beside the design's `figures` (lines under the figures and shapes lie
+// under texts); and
 // the room round that part that no other control and no edge of the
 // label's container takes: along its rows as far as the nearest control
 // beside it, and up and down as far as the nearest one above and below.
@@ -746,8 +748,8 @@ std::optional<std::pair<double, double>> lineAcross(QPointF a, QPointF b, double
 // for a text, and texts drawn before (`taken`) and captions with nothing
 // behind them are kept a few device pixels (`pixel` logical pixels each)
 // away, so that two texts never read as one.
-std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, const Taken& taken,
-                                      double pixel) {
+std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, const QRectF& figures,
+                                      const Taken& taken, double pixel) {
   std::vector<QRectF> others;
   // What bounds the room, how far from it the room stops, and whether that
   // holds inside the box too.
@@ -795,6 +797,28 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
       box.setLeft(other.right());
     }
   }
+  // The ends of a line, and how far its stroke reaches on each side.
+  auto endsOf = [](const Line& line) {
+    const double ox = line.absLeft() / twipsPerPixel, oy = line.absTop() / twipsPerPixel;
+    return std::tuple{QPointF(ox + line.x1 / twipsPerPixel, oy + line.y1 / twipsPerPixel),
+                      QPointF(ox + line.x2 / twipsPerPixel, oy + line.y2 / twipsPerPixel),
+                      std::max(1, line.borderWidth) / 2.0 + 0.5};
+  };
+  const QRectF design = figures.intersected(box);
+  for (const Control* c : drawings) {
+    if (c->kind() != ControlKind::Line || design.isEmpty()) continue;
+    const auto& line = static_cast<const Line&>(*c);
+    if (line.borderStyle == LineStyle::Transparent) continue;
+    const auto [a, b, reach] = endsOf(line);
+    const auto along = lineAcross(a, b, design.top(), design.bottom(), true, reach);
+    const auto across = lineAcross(a, b, design.left(), design.right(), false, reach);
+    if (along && along->first < design.right() && along->second > design.left()) continue;
+    if (along && along->first >= design.right()) box.setRight(std::clamp(along->first, design.right(), box.right()));
+    if (along && along->second <= design.left()) box.setLeft(std::clamp(along->second, box.left(), design.left()));
+    if (across && across->first >= design.bottom())
+      box.setBottom(std::clamp(across->first, design.bottom(), box.bottom()));
+    if (across && across->second <= design.top()) box.setTop(std::clamp(across->second, box.top(), design.top()));
+  }
   for (const QRectF& other : taken) bounds.push_back({other, apart, true});
   for (const Control* c : drawings) {
     if (c->kind() == ControlKind::Shape) {
@@ -807,10 +831,7 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
     }
     const auto& line = static_cast<const Line&>(*c);
     if (line.borderStyle == LineStyle::Transparent) continue;
-    const double ox = line.absLeft() / twipsPerPixel, oy = line.absTop() / twipsPerPixel;
-    const QPointF a(ox + line.x1 / twipsPerPixel, oy + line.y1 / twipsPerPixel);
-    const QPointF b(ox + line.x2 / twipsPerPixel, oy + line.y2 / twipsPerPixel);
-    const double reach = std::max(1, line.borderWidth) / 2.0 + 0.5;
+    const auto [a, b, reach] = endsOf(line);
     const auto along = lineAcross(a, b, box.top(), box.bottom(), true, reach);
     const auto across = lineAcross(a, b, box.left(), box.right(), false, reach);
     // A line through the box lies under the text.
@@ -877,7 +898,8 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
   // or of their own back, large enough to read where the room round them
   // allows.
   if (smallFigures && scale != std::floor(scale)) {
-    auto [box, free] = roomOfLabel(rt, label, r, taken, 1 / scale);
+    auto [box, free] =
+        roomOfLabel(rt, label, r, p.boundingRect(textArea, flags, text(label.caption)), taken, 1 / scale);
     if (label.fixedBorder) box = box.adjusted(2, 2, -2, -2);
     const std::optional<QColor> plate = label.textRing ? std::optional(toQColor(*label.textRing))
                                         : backed       ? std::optional(toQColor(label.backColour))
