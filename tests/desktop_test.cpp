@@ -2057,6 +2057,74 @@ TEST(DesktopPainting, APlateLeavesTheLinesBesideItsFiguresWhole) {
   EXPECT_GT(figures, 0);
 }
 
+// Small ringed captions in the faces the designs name, at fractions of the
+// design size a fitted window takes.
+class SmallCaptionsWindow : public Form {
+ public:
+  using Form::Form;
+  Array<Label> captions;
+
+ protected:
+  void design() override {
+    setClientSize(6000, 3000);
+    backColour = rgb(128, 128, 128);
+    int index = 0;
+    for (const char* face : {"Times New Roman", "MS Sans Serif"})
+      for (const bool bold : {false, true}) {
+        Label& text = make(captions, "captions", index);
+        text.caption = "35 moves left";
+        text.font.name = face;
+        text.font.size = 8.25;
+        text.font.bold = bold;
+        text.foreColour = rgb(255, 255, 0);
+        text.textRing = rgb(0, 0, 0);
+        text.backStyle = BackStyle::Transparent;
+        text.setBounds(300, 300 + 600 * index++, 5000, 255);
+      }
+  }
+};
+
+// A small caption's words stand at least two columns of plate apart, more
+// than its letters, at every fraction of the design size: a hinted space a
+// few pixels high may come out no wider than the gap between two letters,
+// and the words run together.
+TEST(DesktopPainting, TheWordsOfASmallCaptionStandApart) {
+  forms::HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  SmallCaptionsWindow window(rt, "captions");
+  rt.enter([&] { rt.show(window); });
+  for (const double scale : {0.5, 0.55, 0.6, 0.622, 0.642, 0.692, 0.75, 0.789}) {
+    QImage image(static_cast<int>(window.clientWidth() / 15 * scale),
+                 static_cast<int>(window.clientHeight() / 15 * scale), QImage::Format_RGB32);
+    QPainter painter(&image);
+    desktop::paintFormScaled(painter, rt, window, scale, image.rect());
+    painter.end();
+    for (int i : window.captions.indices()) {
+      const Label& text = window.captions[i];
+      SCOPED_TRACE(text.font.name + (text.font.bold ? " bold" : "") + " at " + std::to_string(scale));
+      // The columns with figures in them, along the caption's rows.
+      const int top = static_cast<int>((text.top - 150) / 15 * scale),
+                bottom = static_cast<int>((text.top + 400) / 15 * scale);
+      std::vector<bool> inked(static_cast<std::size_t>(image.width()));
+      for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          inked[static_cast<std::size_t>(x)] =
+              inked[static_cast<std::size_t>(x)] || image.pixel(x, y) == qRgb(255, 255, 0);
+      std::vector<int> gaps;
+      int last = -1;
+      for (int x = 0; x < image.width(); ++x) {
+        if (!inked[static_cast<std::size_t>(x)]) continue;
+        if (last >= 0 && x > last + 1) gaps.push_back(x - last - 1);
+        last = x;
+      }
+      std::ranges::sort(gaps, std::greater<>());
+      ASSERT_GE(gaps.size(), 3U);
+      EXPECT_GE(gaps[1], 2) << "words " << gaps[1] << " pixel apart";
+      EXPECT_GT(gaps[1], gaps[2]) << "words " << gaps[1] << " pixels apart, letters up to " << gaps[2];
+    }
+  }
+}
+
 // Two headings side by side, each box reaching the other's, each caption
 // wider than its box at half the design size.
 class TouchingHeadingsWindow : public Form {

@@ -461,28 +461,37 @@ int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& capt
   return static_cast<int>(std::lround(metrics.boundingRect(area, flags, caption).height() / metrics.lineSpacing()));
 }
 
+QRect inkOf(const QImage& image);
+
 // Unsmoothed figures a few pixels high in `face` on one row, each letter
 // set at the advance of the one before and moved on a pixel at a time until
 // no pixel of it touches that letter: touching, "rn" reads as "m". Every
 // pixel of a figure is the pen's colour. The row's top is where the face's
-// rows begin. Each space is `wordSpace` pixels wider.
+// rows begin. Each space is `wordSpace` pixels wider, and leaves at least
+// two columns more than that clear between its words: a hinted space a few
+// pixels high may be no wider than the gaps between letters, and "Your
+// turn" reads "Yourturn".
 QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption, int wordSpace) {
   const QFontMetrics metrics(face);
   constexpr int pad = 4;
   const int height = metrics.height() + 2;
-  QImage row(metrics.horizontalAdvance(caption) + 2 * static_cast<int>(caption.size()) + 2 * pad, height,
+  const int wordGap = 2 + std::max(0, wordSpace);
+  QImage row(metrics.horizontalAdvance(caption) + (wordGap + 2) * static_cast<int>(caption.size()) + 2 * pad, height,
              QImage::Format_ARGB32_Premultiplied);
   row.fill(Qt::transparent);
   auto inked = [](const QImage& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) != 0;
   };
   int x = pad;
-  bool after = false;
+  bool after = false, spaced = false;
+  // The row's last column that holds a figure, -1 before any.
+  int inkedTo = -1;
   for (const QChar c : caption) {
     const int advance = metrics.horizontalAdvance(c);
     if (c.isSpace()) {
       x += advance + wordSpace;
       after = false;
+      spaced = inkedTo >= 0;
       continue;
     }
     QImage letter(advance + 2 * pad, height, QImage::Format_ARGB32_Premultiplied);
@@ -503,11 +512,15 @@ QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption
     };
     int by = 0;
     while (after && by < 3 && touches(by)) ++by;
+    const QRect ink = inkOf(letter);
+    if (spaced && !ink.isNull()) by = std::max(by, inkedTo + 1 + wordGap - (x - pad + ink.left()));
     QPainter onRow(&row);
     onRow.drawImage(x - pad + by, 0, letter);
     onRow.end();
+    if (!ink.isNull()) inkedTo = std::max(inkedTo, x - pad + by + ink.right());
     x += advance + by;
     after = true;
+    spaced = false;
   }
   return row;
 }
