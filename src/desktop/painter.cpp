@@ -810,22 +810,29 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
       box.setLeft(other.right());
     }
   }
-  // The ends of a line, and how far its stroke reaches on each side.
-  auto endsOf = [](const Line& line) {
+  // Across which stretches a line's stroke passes the rows and the columns
+  // of `band`, and whether it passes through it; none for a line not drawn.
+  struct Crossing {
+    std::optional<std::pair<double, double>> along, across;
+    bool through;
+  };
+  auto crossingOf = [](const Line& line, const QRectF& band) -> std::optional<Crossing> {
+    if (line.borderStyle == LineStyle::Transparent) return std::nullopt;
     const double ox = line.absLeft() / twipsPerPixel, oy = line.absTop() / twipsPerPixel;
-    return std::tuple{QPointF(ox + line.x1 / twipsPerPixel, oy + line.y1 / twipsPerPixel),
-                      QPointF(ox + line.x2 / twipsPerPixel, oy + line.y2 / twipsPerPixel),
-                      std::max(1, line.borderWidth) / 2.0 + 0.5};
+    const QPointF a(ox + line.x1 / twipsPerPixel, oy + line.y1 / twipsPerPixel);
+    const QPointF b(ox + line.x2 / twipsPerPixel, oy + line.y2 / twipsPerPixel);
+    const double reach = std::max(1, line.borderWidth) / 2.0 + 0.5;
+    Crossing c{lineAcross(a, b, band.top(), band.bottom(), true, reach),
+               lineAcross(a, b, band.left(), band.right(), false, reach), false};
+    c.through = c.along && c.along->first < band.right() && c.along->second > band.left();
+    return c;
   };
   const QRectF design = figures.intersected(box);
   for (const Control* c : drawings) {
     if (c->kind() != ControlKind::Line || design.isEmpty()) continue;
-    const auto& line = static_cast<const Line&>(*c);
-    if (line.borderStyle == LineStyle::Transparent) continue;
-    const auto [a, b, reach] = endsOf(line);
-    const auto along = lineAcross(a, b, design.top(), design.bottom(), true, reach);
-    const auto across = lineAcross(a, b, design.left(), design.right(), false, reach);
-    if (along && along->first < design.right() && along->second > design.left()) continue;
+    const auto crossing = crossingOf(static_cast<const Line&>(*c), design);
+    if (!crossing || crossing->through) continue;
+    const auto& [along, across, through] = *crossing;
     if (along && along->first >= design.right()) box.setRight(std::clamp(along->first, design.right(), box.right()));
     if (along && along->second <= design.left()) box.setLeft(std::clamp(along->second, box.left(), design.left()));
     if (across && across->first >= design.bottom())
@@ -842,13 +849,10 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
       if (painted && !at.intersects(box)) bounds.push_back({at, pixel, false});
       continue;
     }
-    const auto& line = static_cast<const Line&>(*c);
-    if (line.borderStyle == LineStyle::Transparent) continue;
-    const auto [a, b, reach] = endsOf(line);
-    const auto along = lineAcross(a, b, box.top(), box.bottom(), true, reach);
-    const auto across = lineAcross(a, b, box.left(), box.right(), false, reach);
+    const auto crossing = crossingOf(static_cast<const Line&>(*c), box);
     // A line through the box lies under the text.
-    if (along && along->first < box.right() && along->second > box.left()) continue;
+    if (!crossing || crossing->through) continue;
+    const auto& [along, across, through] = *crossing;
     if (along)
       bounds.push_back({QRectF(along->first, box.top(), along->second - along->first, box.height()), pixel, false});
     if (across)
