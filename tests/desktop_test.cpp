@@ -34,6 +34,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1997,6 +1998,185 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
   }
 }
 
+// A ringed count whose box reaches over a line of the board beside its
+// figures, as the wall's moves left reaches over the board's edge.
+class CountBesideALineWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<Line> edge;
+  Ctl<Label> count;
+
+ protected:
+  void design() override {
+    setClientSize(3000, 900);
+    backColour = rgb(128, 128, 128);
+    Line& line = make(edge, "edge");
+    line.set(1500, 0, 1500, 900);
+    line.borderWidth = 5;
+    line.borderColour = rgb(0, 0, 255);
+    Label& text = make(count, "count");
+    text.caption = "35 moves left";
+    text.foreColour = rgb(255, 255, 0);
+    text.textRing = rgb(0, 0, 0);
+    text.backStyle = BackStyle::Transparent;
+    text.font.size = 8.25;
+    text.font.bold = true;
+    text.setBounds(60, 300, 1800, 255);
+  }
+};
+
+// Set large enough to read at half the design size, a text and its plate
+// leave the board's lines beside its figures whole, though its box reaches
+// over them: a plate over a line hides a move.
+TEST(DesktopPainting, APlateLeavesTheLinesBesideItsFiguresWhole) {
+  forms::HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  CountBesideALineWindow window(rt, "count");
+  rt.enter([&] { rt.show(window); });
+  auto paint = [&] {
+    QImage image(window.clientWidth() / 30, window.clientHeight() / 30, QImage::Format_RGB32);
+    QPainter painter(&image);
+    desktop::paintFormScaled(painter, rt, window, 0.5, image.rect());
+    return image;
+  };
+  const QImage shown = paint();
+  window.count->visible = false;
+  const QImage bare = paint();
+  int lineShown = 0, covered = 0;
+  for (int y = 0; y < bare.height(); ++y)
+    for (int x = 0; x < bare.width(); ++x) {
+      if (bare.pixel(x, y) != qRgb(0, 0, 255)) continue;
+      ++lineShown;
+      if (shown.pixel(x, y) != bare.pixel(x, y)) ++covered;
+    }
+  ASSERT_GT(lineShown, 0);
+  EXPECT_EQ(covered, 0) << "of " << lineShown << " pixels of the line";
+  int figures = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) figures += shown.pixel(x, y) == qRgb(255, 255, 0);
+  EXPECT_GT(figures, 0);
+}
+
+// Small ringed captions in the faces the designs name, at fractions of the
+// design size a fitted window takes.
+class SmallCaptionsWindow : public Form {
+ public:
+  using Form::Form;
+  Array<Label> captions;
+
+ protected:
+  void design() override {
+    setClientSize(6000, 3000);
+    backColour = rgb(128, 128, 128);
+    int index = 0;
+    for (const char* face : {"Times New Roman", "MS Sans Serif"})
+      for (const bool bold : {false, true}) {
+        Label& text = make(captions, "captions", index);
+        text.caption = "35 moves left";
+        text.font.name = face;
+        text.font.size = 8.25;
+        text.font.bold = bold;
+        text.foreColour = rgb(255, 255, 0);
+        text.textRing = rgb(0, 0, 0);
+        text.backStyle = BackStyle::Transparent;
+        text.setBounds(300, 300 + 600 * index++, 5000, 255);
+      }
+  }
+};
+
+// A small caption's words stand at least two columns of plate apart, more
+// than its letters, at every fraction of the design size: a hinted space a
+// few pixels high may come out no wider than the gap between two letters,
+// and the words run together.
+TEST(DesktopPainting, TheWordsOfASmallCaptionStandApart) {
+  forms::HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  SmallCaptionsWindow window(rt, "captions");
+  rt.enter([&] { rt.show(window); });
+  for (const double scale : {0.5, 0.55, 0.6, 0.622, 0.642, 0.692, 0.75, 0.789}) {
+    QImage image(static_cast<int>(window.clientWidth() / 15 * scale),
+                 static_cast<int>(window.clientHeight() / 15 * scale), QImage::Format_RGB32);
+    QPainter painter(&image);
+    desktop::paintFormScaled(painter, rt, window, scale, image.rect());
+    painter.end();
+    for (int i : window.captions.indices()) {
+      const Label& text = window.captions[i];
+      SCOPED_TRACE(text.font.name + (text.font.bold ? " bold" : "") + " at " + std::to_string(scale));
+      // The columns with figures in them, along the caption's rows.
+      const int top = static_cast<int>((text.top - 150) / 15 * scale),
+                bottom = static_cast<int>((text.top + 400) / 15 * scale);
+      std::vector<bool> inked(static_cast<std::size_t>(image.width()));
+      for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          inked[static_cast<std::size_t>(x)] =
+              inked[static_cast<std::size_t>(x)] || image.pixel(x, y) == qRgb(255, 255, 0);
+      std::vector<int> gaps;
+      int last = -1;
+      for (int x = 0; x < image.width(); ++x) {
+        if (!inked[static_cast<std::size_t>(x)]) continue;
+        if (last >= 0 && x > last + 1) gaps.push_back(x - last - 1);
+        last = x;
+      }
+      std::ranges::sort(gaps, std::greater<>());
+      ASSERT_GE(gaps.size(), 3U);
+      EXPECT_GE(gaps[1], 2) << "words " << gaps[1] << " pixel apart";
+      EXPECT_GT(gaps[1], gaps[2]) << "words " << gaps[1] << " pixels apart, letters up to " << gaps[2];
+    }
+  }
+}
+
+// Two headings side by side, each box reaching the other's, each caption
+// wider than its box at half the design size.
+class TouchingHeadingsWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<Label> left, right;
+
+ protected:
+  void design() override {
+    setClientSize(4500, 600);
+    backColour = rgb(128, 128, 128);
+    for (auto [handle, name, text, colour, at] : {std::tuple{&left, "left", "Blue points", rgb(0, 0, 255), 2400},
+                                                  std::tuple{&right, "right", "Red points", rgb(255, 0, 0), 3000}}) {
+      Label& heading = make(*handle, name);
+      heading.caption = text;
+      heading.foreColour = colour;
+      heading.backStyle = BackStyle::Transparent;
+      heading.font.size = 8.25;
+      heading.font.bold = true;
+      heading.setBounds(at, 240, 600, 255);
+    }
+  }
+};
+
+// Set a readable size at half the design size, two captions whose boxes
+// meet keep a gap of bare ground between them, though each reaches past its
+// box: figures running on from one caption into the next read as one text.
+TEST(DesktopPainting, CaptionsWhoseBoxesMeetStandApartAtHalfSize) {
+  forms::HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  TouchingHeadingsWindow window(rt, "headings");
+  rt.enter([&] { rt.show(window); });
+  QImage image(window.clientWidth() / 30, window.clientHeight() / 30, QImage::Format_RGB32);
+  QPainter painter(&image);
+  desktop::paintFormScaled(painter, rt, window, 0.5, image.rect());
+  painter.end();
+  // The columns each caption's figures take, in their own colour.
+  auto columnsOf = [&](QRgb ink) {
+    std::pair<int, int> reach{image.width(), -1};
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == ink) reach = {std::min(reach.first, x), std::max(reach.second, x)};
+    return reach;
+  };
+  const auto blue = columnsOf(qRgb(0, 0, 255)), red = columnsOf(qRgb(255, 0, 0));
+  ASSERT_GE(blue.second, 0);
+  ASSERT_GE(red.second, 0);
+  EXPECT_GT(blue.second - blue.first, 300 / 30) << "the caption reaches past its box";
+  EXPECT_GE(red.first - blue.second - 1, 2)
+      << "figures from " << blue.first << " to " << blue.second << ", then from " << red.first << " to " << red.second;
+}
+
 // The tiles hold what a board's repaint needs and no more than their bound:
 // every board late in a game, painted at 1x and 2x after the boards before
 // it, is painted again from its tiles alone, and the tiles never hold more
@@ -2597,6 +2777,139 @@ int movedBetween(QRgb a, QRgb b) {
   return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
+// The pieces of the pixels of `area` that `isInk` takes, each its pixels
+// touching at an edge or a corner.
+std::vector<std::vector<QPoint>> piecesOf(const QRect& area, const std::function<bool(QPoint)>& isInk) {
+  std::vector<std::vector<QPoint>> pieces;
+  std::set<std::pair<int, int>> reached;
+  for (int py = area.top(); py <= area.bottom(); ++py)
+    for (int px = area.left(); px <= area.right(); ++px) {
+      if (!isInk(QPoint(px, py)) || !reached.insert({px, py}).second) continue;
+      std::vector<QPoint> piece{QPoint(px, py)};
+      for (std::size_t i = 0; i < piece.size(); ++i)
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint next = piece[i] + QPoint(dx, dy);
+            if (isInk(next) && reached.insert({next.x(), next.y()}).second) piece.push_back(next);
+          }
+      pieces.push_back(std::move(piece));
+    }
+  return pieces;
+}
+
+QRect boundsOf(const std::vector<QPoint>& piece) {
+  QRect r(piece.front(), piece.front());
+  for (const QPoint q : piece) r |= QRect(q, q);
+  return r;
+}
+
+// Where a caption's words meet on a row, its figures leave a gap wider than
+// any gap between two letters and at least two pixels: "Your turn" with its
+// words a letter's gap apart reads "Yourturn". `pieces` are the bounds of
+// the figures' pieces; the rows they fall on are told by the pieces that
+// share rows of pixels, and a caption broken onto more rows breaks at its
+// spaces.
+void expectWordsApart(std::vector<QRect> pieces, const std::string& caption, const std::string& what) {
+  int wordGaps = 0;
+  bool inWord = false, spaceAfterWord = false;
+  for (const char c : caption) {
+    if (c == ' ') {
+      spaceAfterWord |= inWord;
+      inWord = false;
+      continue;
+    }
+    if (spaceAfterWord) ++wordGaps;
+    spaceAfterWord = false;
+    inWord = true;
+  }
+  std::ranges::sort(pieces, [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  std::vector<std::pair<QRect, std::vector<QRect>>> rows;
+  for (const QRect& piece : pieces) {
+    if (rows.empty() || piece.top() > rows.back().first.bottom()) rows.push_back({piece, {}});
+    rows.back().first |= piece;
+    rows.back().second.push_back(piece);
+  }
+  std::vector<int> gaps;
+  for (auto& [row, onRow] : rows) {
+    std::ranges::sort(onRow, [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    int right = onRow.front().right();
+    for (const QRect& piece : onRow) {
+      if (piece.left() > right + 1) gaps.push_back(piece.left() - right - 1);
+      right = std::max(right, piece.right());
+    }
+  }
+  const int between = wordGaps - static_cast<int>(rows.size() - 1);
+  if (between <= 0) return;
+  std::ranges::sort(gaps, std::greater<>());
+  ASSERT_GE(gaps.size(), static_cast<std::size_t>(between)) << what << ": words run together";
+  EXPECT_GE(gaps[between - 1], 2) << what << ": words " << gaps[between - 1] << " pixel apart";
+  if (gaps.size() > static_cast<std::size_t>(between)) {
+    EXPECT_GT(gaps[between - 1], gaps[between])
+        << what << ": words " << gaps[between - 1] << " pixels apart, letters up to " << gaps[between];
+  }
+}
+
+// The colour of the ground a label stands on where nothing else is drawn.
+QRgb bareGroundOf(const Label& text) {
+  Colour back = text.form().backColour;
+  if (const Control* within = text.container()) {
+    if (within->kind() == ControlKind::PictureBox) back = static_cast<const PictureBox*>(within)->backColour;
+    if (within->kind() == ControlKind::Frame) back = static_cast<const Frame*>(within)->backColour;
+  }
+  return desktop::toQColor(resolveColour(back)).rgb();
+}
+
+// Small figures may reach past their label, and their plate with them,
+// only over bare ground and never within two pixels of another text on
+// their rows: a plate over a line of the board hides the line, and two texts
+// whose plates meet end to end read as one line. A text in a box of its own
+// back (`backed`) is set apart by its box. `own` are the pixels the text paints.
+void expectClearPastItsLabel(const PaintedTexts& painted, const Label& text, const QRect& label,
+                             const std::set<std::pair<int, int>>& own, const std::vector<QRect>& backed,
+                             const std::string& what) {
+  const QRgb ground = bareGroundOf(text);
+  const QRect near = label.adjusted(-1, -1, 1, 1);
+  int covering = 0, touching = 0;
+  QPoint coveringAt, touchingAt;
+  for (const auto& [px, py] : own) {
+    const QPoint at(px, py);
+    if (near.contains(at)) continue;
+    if (painted.blank.pixel(at) != ground && covering++ == 0) coveringAt = at;
+    bool other = false;
+    for (int dx = -2; dx <= 2; ++dx) {
+      const QPoint next = at + QPoint(dx, 0);
+      other |= painted.shown.rect().contains(next) && own.count({next.x(), next.y()}) == 0 &&
+               painted.shown.pixel(next) != painted.blank.pixel(next) &&
+               std::ranges::none_of(backed, [&](const QRect& box) { return box.contains(next); });
+    }
+    if (other && touching++ == 0) touchingAt = at;
+  }
+  EXPECT_EQ(covering, 0) << what << ": " << covering
+                         << " pixels past the label over what the board draws there, the first at " << coveringAt.x()
+                         << ", " << coveringAt.y();
+  EXPECT_EQ(touching, 0) << what << ": " << touching
+                         << " pixels past the label within two pixels of another text beside, the first at "
+                         << touchingAt.x() << ", " << touchingAt.y();
+}
+
+// Whether a windowed control, which lies above every painted one, covers any
+// of `text`: a panel opened over the results' headings, say.
+bool underAWindowedControl(const Runtime& rt, const Label& text) {
+  int x, y, w, h;
+  rt.bounds(text, x, y, w, h);
+  const QRect box(x, y, w, h);
+  for (const auto& owned : text.form().controls()) {
+    const Control& c = *owned;
+    if (!c.windowed() || !c.shownOnScreen()) continue;
+    bool holds = false;
+    for (const Control* up = text.container(); up && !holds; up = up->container()) holds = up == &c;
+    int cx, cy, cw, ch;
+    rt.bounds(c, cx, cy, cw, ch);
+    if (!holds && box.intersects(QRect(cx, cy, cw, ch))) return true;
+  }
+  return false;
+}
+
 // Figures fewer than 9 device pixels high would drown in a ring: where they
 // need one, they stand on a plate of the ring's colour. The plate reads:
 // every pixel the figures cover at least half stands out from the plate as
@@ -2605,108 +2918,132 @@ int movedBetween(QRgb a, QRgb b) {
 // inside the label or round the figures where they reach past it. Drawn
 // unsmoothed, the letters read only a pixel apart ("rn" touching reads as
 // "m"), so the figures fall into no fewer pieces than there are letters; and
-// a capital or a digit fewer than 5 pixels high is a blot. The count of
-// plates seen.
-int expectEachPlateReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
-                         double scale) {
+// a capital or a digit fewer than 5 pixels high is a blot. Small figures
+// without a ring are no blots either: set on the device's pixels (every
+// pixel of a figure in the text's colour), their letters apart, capitals
+// and digits 5 pixels high. Each text's words stand apart, and where its
+// figures or plate reach past its label they lie on bare ground clear of
+// every other text. The count of small texts seen.
+int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
+                             double scale, const std::function<QImage()>& picture) {
   int seen = 0;
-  for (const Label* t : texts) {
-    if (!t->textRing || !t->shownOnScreen() || t->caption.empty()) continue;
+  for (Label* t : texts) {
+    if (!t->shownOnScreen() || t->caption.empty() || underAWindowedControl(rt, *t)) continue;
     if (QFontMetricsF(desktop::toQFont(t->font)).ascent() * scale >= 9) continue;
     const QRect label = devicePixelsOf(rt, *t, scale);
     // Figures too wide for their label may reach past it where nothing else
-    // is drawn.
-    const int past = std::max(16, label.width());
-    const QRect area = label.adjusted(-past, -4, past, 4).intersected(painted.shown.rect());
+    // is drawn, and break onto rows below it.
+    const int past = std::max(16, label.width()), below = label.height() + 12;
+    const QRect area = label.adjusted(-past, -below, past, below).intersected(painted.shown.rect());
     if (area.isEmpty()) continue;
     ++seen;
     const QRgb ink = desktop::toQColor(resolveColour(t->foreColour)).rgb();
-    const QRgb plate = desktop::toQColor(resolveColour(*t->textRing)).rgb();
-    const double needed = contrastNeededBy(*t);
-    auto moved = [&](QPoint p) { return movedBetween(painted.shown.pixel(p), painted.recoloured.pixel(p)); };
-    // Any pixel whose colour the figures' colour moves a quarter as far.
-    auto isInk = [&](QPoint p) { return area.contains(p) && moved(p) >= 0x20; };
-    // The pieces of ink, each its pixels touching at an edge or a corner.
-    std::vector<std::vector<QPoint>> pieces;
-    std::set<std::pair<int, int>> reached;
-    for (int py = area.top(); py <= area.bottom(); ++py)
-      for (int px = area.left(); px <= area.right(); ++px) {
-        if (!isInk(QPoint(px, py)) || !reached.insert({px, py}).second) continue;
-        std::vector<QPoint> piece{QPoint(px, py)};
-        for (std::size_t i = 0; i < piece.size(); ++i)
-          for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-              const QPoint next = piece[i] + QPoint(dx, dy);
-              if (isInk(next) && reached.insert({next.x(), next.y()}).second) piece.push_back(next);
-            }
-        pieces.push_back(std::move(piece));
-      }
-    auto boundsOf = [](const std::vector<QPoint>& piece) {
-      QRect r(piece.front(), piece.front());
-      for (const QPoint q : piece) r |= QRect(q, q);
-      return r;
-    };
-    // The text's own pieces: those on its plate, the plate's colour and the
-    // figures on it reached from the label without a step across anything
-    // else.
-    std::set<std::pair<int, int>> onPlate;
-    std::vector<QPoint> open;
-    for (int py = label.top(); py <= label.bottom(); ++py)
-      for (int px = label.left(); px <= label.right(); ++px)
-        if (area.contains(QPoint(px, py)) && painted.shown.pixel(px, py) == plate && onPlate.insert({px, py}).second)
-          open.push_back(QPoint(px, py));
-    while (!open.empty()) {
-      const QPoint at = open.back();
-      open.pop_back();
-      for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
-        const QPoint next = at + step;
-        if (area.contains(next) && (painted.shown.pixel(next) == plate || isInk(next)) &&
-            onPlate.insert({next.x(), next.y()}).second)
-          open.push_back(next);
-      }
-    }
-    std::vector<bool> own(pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-      own[i] = std::ranges::all_of(pieces[i], [&](QPoint q) { return onPlate.count({q.x(), q.y()}) != 0; });
-    std::set<std::pair<int, int>> figurePixels;
-    QRect reach = label;
-    int letterPieces = 0, tallest = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-      if (own[i]) {
-        ++letterPieces;
-        tallest = std::max(tallest, boundsOf(pieces[i]).height());
-        reach |= boundsOf(pieces[i]);
-        for (const QPoint q : pieces[i]) figurePixels.insert({q.x(), q.y()});
-      }
-    auto isFigure = [&](QPoint p) { return figurePixels.count({p.x(), p.y()}) != 0; };
-    auto isPlate = [&](QPoint p) {
-      return reach.adjusted(-1, -1, 1, 1).contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) &&
-             !isFigure(p) && contrastOf(painted.shown.pixel(p), ink) >= needed;
-    };
-    int figures = 0, weak = 0, bare = 0;
-    QPoint weakAt, bareAt;
-    for (const auto& [px, py] : figurePixels) {
-      const QPoint at(px, py);
-      ++figures;
-      if (moved(at) >= 0x40 && contrastOf(painted.shown.pixel(at), plate) < needed && weak++ == 0) weakAt = at;
-      bool surrounded = true;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          const QPoint next = at + QPoint(dx, dy);
-          surrounded &= isFigure(next) || isPlate(next);
-        }
-      if (!surrounded && bare++ == 0) bareAt = at;
-    }
     const auto letters = std::count_if(t->caption.begin(), t->caption.end(), [](char c) { return c != ' '; });
     const std::string what = t->name() + " (" + t->caption + ")";
-    EXPECT_GT(figures, 0) << what << " paints no figures";
-    EXPECT_EQ(weak, 0) << what << ": " << weak << " of " << figures
-                       << " figure pixels too weak on their plate, the first at " << weakAt.x() << ", " << weakAt.y();
-    EXPECT_EQ(bare, 0) << what << ": " << bare << " of " << figures
-                       << " figure pixels without plate round them, the first at " << bareAt.x() << ", " << bareAt.y();
-    EXPECT_GE(letterPieces, letters) << what << ": letters touch, " << letterPieces << " pieces for " << letters
-                                     << " letters";
+    std::set<std::pair<int, int>> own;
+    std::vector<QRect> letterBounds;
+    int tallest = 0;
+    if (!t->textRing) {
+      // Its own figures: what moves when its colour alone changes.
+      const Colour colour = std::exchange(t->foreColour, resolveColour(t->foreColour) ^ 0x808080);
+      const QImage recoloured = picture();
+      t->foreColour = colour;
+      auto isInk = [&](QPoint p) {
+        return area.contains(p) && movedBetween(painted.shown.pixel(p), recoloured.pixel(p)) >= 0x20;
+      };
+      int blended = 0;
+      QPoint blendedAt;
+      for (const auto& piece : piecesOf(area, isInk)) {
+        letterBounds.push_back(boundsOf(piece));
+        tallest = std::max(tallest, letterBounds.back().height());
+        for (const QPoint q : piece) {
+          own.insert({q.x(), q.y()});
+          if (painted.shown.pixel(q) != ink && blended++ == 0) blendedAt = q;
+        }
+      }
+      // And the plate of its own back that carries them past its label.
+      const QRgb back = desktop::toQColor(resolveColour(t->backColour)).rgb();
+      QRect inked;
+      for (const QRect& piece : letterBounds) inked |= piece;
+      if (t->backStyle == BackStyle::Opaque)
+        for (int py = inked.top() - 1; py <= inked.bottom() + 1; ++py)
+          for (int px = inked.left() - 1; px <= inked.right() + 1; ++px)
+            if (area.contains(px, py) && painted.shown.pixel(px, py) == back && painted.blank.pixel(px, py) != back)
+              own.insert({px, py});
+      EXPECT_GT(letterBounds.size(), 0U) << what << " paints no figures";
+      EXPECT_EQ(blended, 0) << what << ": " << blended << " figure pixels blended with their ground, the first at "
+                            << blendedAt.x() << ", " << blendedAt.y();
+    } else {
+      const QRgb plate = desktop::toQColor(resolveColour(*t->textRing)).rgb();
+      const double needed = contrastNeededBy(*t);
+      auto moved = [&](QPoint p) { return movedBetween(painted.shown.pixel(p), painted.recoloured.pixel(p)); };
+      // Any pixel whose colour the figures' colour moves a quarter as far.
+      auto isInk = [&](QPoint p) { return area.contains(p) && moved(p) >= 0x20; };
+      const auto pieces = piecesOf(area, isInk);
+      // The text's own pieces: those on its plate, the plate's colour and the
+      // figures on it reached from the label without a step across anything
+      // else.
+      std::set<std::pair<int, int>>& onPlate = own;
+      std::vector<QPoint> open;
+      for (int py = label.top(); py <= label.bottom(); ++py)
+        for (int px = label.left(); px <= label.right(); ++px)
+          if (area.contains(QPoint(px, py)) && painted.shown.pixel(px, py) == plate && onPlate.insert({px, py}).second)
+            open.push_back(QPoint(px, py));
+      while (!open.empty()) {
+        const QPoint at = open.back();
+        open.pop_back();
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+          const QPoint next = at + step;
+          if (area.contains(next) && (painted.shown.pixel(next) == plate || isInk(next)) &&
+              onPlate.insert({next.x(), next.y()}).second)
+            open.push_back(next);
+        }
+      }
+      std::set<std::pair<int, int>> figurePixels;
+      QRect reach = label;
+      for (const auto& piece : pieces)
+        if (std::ranges::all_of(piece, [&](QPoint q) { return onPlate.count({q.x(), q.y()}) != 0; })) {
+          letterBounds.push_back(boundsOf(piece));
+          tallest = std::max(tallest, letterBounds.back().height());
+          reach |= letterBounds.back();
+          for (const QPoint q : piece) figurePixels.insert({q.x(), q.y()});
+        }
+      auto isFigure = [&](QPoint p) { return figurePixels.count({p.x(), p.y()}) != 0; };
+      auto isPlate = [&](QPoint p) {
+        return reach.adjusted(-1, -1, 1, 1).contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) &&
+               !isFigure(p) && contrastOf(painted.shown.pixel(p), ink) >= needed;
+      };
+      int figures = 0, weak = 0, bare = 0;
+      QPoint weakAt, bareAt;
+      for (const auto& [px, py] : figurePixels) {
+        const QPoint at(px, py);
+        ++figures;
+        if (moved(at) >= 0x40 && contrastOf(painted.shown.pixel(at), plate) < needed && weak++ == 0) weakAt = at;
+        bool surrounded = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint next = at + QPoint(dx, dy);
+            surrounded &= isFigure(next) || isPlate(next);
+          }
+        if (!surrounded && bare++ == 0) bareAt = at;
+      }
+      EXPECT_GT(figures, 0) << what << " paints no figures";
+      EXPECT_EQ(weak, 0) << what << ": " << weak << " of " << figures
+                         << " figure pixels too weak on their plate, the first at " << weakAt.x() << ", " << weakAt.y();
+      EXPECT_EQ(bare, 0) << what << ": " << bare << " of " << figures
+                         << " figure pixels without plate round them, the first at " << bareAt.x() << ", "
+                         << bareAt.y();
+    }
+    EXPECT_GE(static_cast<long>(letterBounds.size()), letters)
+        << what << ": letters touch, " << letterBounds.size() << " pieces for " << letters << " letters";
     EXPECT_GE(tallest, 5) << what << ": figures " << tallest << " pixels high";
+    if (!letterBounds.empty()) expectWordsApart(letterBounds, t->caption, what);
+    std::vector<QRect> backed;
+    for (const auto& owned : t->form().controls())
+      if (owned.get() != t && owned->kind() == ControlKind::Label && owned->shownOnScreen() &&
+          static_cast<const Label&>(*owned).backStyle == BackStyle::Opaque)
+        backed.push_back(devicePixelsOf(rt, static_cast<const Label&>(*owned), scale));
+    expectClearPastItsLabel(painted, *t, label, own, backed, what);
   }
   return seen;
 }
@@ -2975,7 +3312,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
   // The texts are read between moves; the pauses inside them pass sooner.
   host.setPace(20);
   enum class Size { design, smallScreen, half };
-  int plates = 0;
+  int small = 0;
   for (const Size size : {Size::design, Size::smallScreen, Size::half}) {
     host.setScreen(size == Size::smallScreen ? screens[1] : screens[0]);
     const char* sizeName = size == Size::design ? "" : size == Size::smallScreen ? "-small" : "-half";
@@ -2994,7 +3331,16 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       const double scale = window.scale();
       EXPECT_EQ(scale < 1, size != Size::design) << name;
       c.open(board, window);
-      const std::vector<Label*> texts = c.texts(board);
+      std::vector<Label*> texts = c.texts(board);
+      if (size != Size::design) {
+        // Set small, the panel's other texts must not blur either: the
+        // players' names, the game's name, the results' headings and totals.
+        const std::set<std::string> more{"bluePlayerName", "redPlayerName", "gameName",   "blueHeading",
+                                         "redHeading",     "blueSubtotal",  "redSubtotal"};
+        for (const auto& owned : board.controls())
+          if (owned->kind() == ControlKind::Label && more.count(owned->name()) != 0)
+            texts.push_back(static_cast<Label*>(owned.get()));
+      }
       auto check = [&](const char* state) {
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
         const PaintedTexts painted = paintedTexts([&] { return picture(board); }, texts,
@@ -3004,7 +3350,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         if (size == Size::design) {
           EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
         }
-        plates += expectEachPlateReads(rt, painted, texts, scale);
+        small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); });
       };
       // The next free target's move, played as its click plays it, under the
       // runtime's rules of moves.
@@ -3031,7 +3377,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       host.closeAll();
     }
   }
-  EXPECT_GT(plates, 0);
+  EXPECT_GT(small, 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -460,28 +461,37 @@ int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& capt
   return static_cast<int>(std::lround(metrics.boundingRect(area, flags, caption).height() / metrics.lineSpacing()));
 }
 
+QRect inkOf(const QImage& image);
+
 // Unsmoothed figures a few pixels high in `face` on one row, each letter
 // set at the advance of the one before and moved on a pixel at a time until
 // no pixel of it touches that letter: touching, "rn" reads as "m". Every
 // pixel of a figure is the pen's colour. The row's top is where the face's
-// rows begin. Each space is `wordSpace` pixels wider.
+// rows begin. Each space is `wordSpace` pixels wider, and leaves at least
+// two columns more than that clear between its words: a hinted space a few
+// pixels high may be no wider than the gaps between letters, and "Your
+// turn" reads "Yourturn".
 QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption, int wordSpace) {
   const QFontMetrics metrics(face);
   constexpr int pad = 4;
   const int height = metrics.height() + 2;
-  QImage row(metrics.horizontalAdvance(caption) + 2 * static_cast<int>(caption.size()) + 2 * pad, height,
+  const int wordGap = 2 + std::max(0, wordSpace);
+  QImage row(metrics.horizontalAdvance(caption) + (wordGap + 2) * static_cast<int>(caption.size()) + 2 * pad, height,
              QImage::Format_ARGB32_Premultiplied);
   row.fill(Qt::transparent);
   auto inked = [](const QImage& image, int x, int y) {
     return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) != 0;
   };
   int x = pad;
-  bool after = false;
+  bool after = false, spaced = false;
+  // The row's last column that holds a figure, -1 before any.
+  int inkedTo = -1;
   for (const QChar c : caption) {
     const int advance = metrics.horizontalAdvance(c);
     if (c.isSpace()) {
       x += advance + wordSpace;
       after = false;
+      spaced = inkedTo >= 0;
       continue;
     }
     QImage letter(advance + 2 * pad, height, QImage::Format_ARGB32_Premultiplied);
@@ -502,11 +512,15 @@ QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption
     };
     int by = 0;
     while (after && by < 3 && touches(by)) ++by;
+    const QRect ink = inkOf(letter);
+    if (spaced && !ink.isNull()) by = std::max(by, inkedTo + 1 + wordGap - (x - pad + ink.left()));
     QPainter onRow(&row);
     onRow.drawImage(x - pad + by, 0, letter);
     onRow.end();
+    if (!ink.isNull()) inkedTo = std::max(inkedTo, x - pad + by + ink.right());
     x += advance + by;
     after = true;
+    spaced = false;
   }
   return row;
 }
@@ -527,6 +541,42 @@ QRect inkOf(const QImage& image) {
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// `caption` set by lettersApart on one row; or, where `width` is given,
+// broken at its spaces into rows whose figures are no wider than that, each
+// row aligned by `flags` and a pixel clear of the row above.
+QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int wordSpace, std::optional<int> width,
+               int flags) {
+  if (!width) return lettersApart(face, pen, caption, wordSpace);
+  std::vector<QImage> rows;
+  QString row;
+  for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+    if (!row.isEmpty() && inkOf(lettersApart(face, pen, longer, wordSpace)).width() > *width) {
+      rows.push_back(lettersApart(face, pen, row, wordSpace));
+      row = word;
+    } else {
+      row = longer;
+    }
+  }
+  rows.push_back(lettersApart(face, pen, row, wordSpace));
+  int widest = 0;
+  for (const QImage& set : rows) widest = std::max(widest, inkOf(set).width());
+  constexpr int pad = 4;
+  const int step = QFontMetrics(face).height() + 1;
+  QImage block(widest + 2 * pad, step * static_cast<int>(rows.size() - 1) + rows.front().height(),
+               QImage::Format_ARGB32_Premultiplied);
+  block.fill(Qt::transparent);
+  QPainter on(&block);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const QRect ink = inkOf(rows[i]);
+    const int spare = widest - ink.width();
+    const int at = (flags & Qt::AlignRight) ? spare : (flags & Qt::AlignHCenter) ? spare / 2 : 0;
+    on.drawImage(pad + at - ink.left(), step * static_cast<int>(i), rows[i]);
+  }
+  on.end();
+  return block;
+}
+
 // The face of figures a few device pixels high, laid in `laid` (in device
 // pixels) as the painter's font lays them in `area`. Smoothed at that size,
 // a stroke narrower than a pixel would blend into the plate behind it and
@@ -534,64 +584,78 @@ QRect inkOf(const QImage& image) {
 // device's pixels and drawn unsmoothed, so that every pixel of a figure is
 // the figures' colour. Unsmoothed, lower-case letters fewer than 7 pixels
 // high are blots: the face is no smaller than that where the figures fit
-// `room` pixels, else where they fit `free` pixels. At the painter's size in
-// device pixels where the figures fit on the design's rows; else in the
-// regular weight, then a pixel smaller. A caption on one row has its letters
-// set apart, and its words a pixel further apart where that fits; its
-// words stand a pixel closer only where nothing else keeps the face
-// readable; on more
-// rows, a pixel between every two letters.
+// `room` pixels, else where they fit `free` pixels, else where a caption on
+// one row, broken at its spaces, fits `free` pixels on rows no taller than
+// `freeHeight` (`readable` tells whether one of these held). At the
+// painter's size in device pixels where the figures fit on the design's
+// rows; else in the regular weight, then a pixel smaller. A caption on one
+// row has its letters set apart, and its words a pixel further apart where
+// that fits, never closer than a space: a word space no wider than the gaps
+// between letters runs the words together. On more rows, a pixel between
+// every two letters.
 struct PlateFace {
   QFont face;
   int wordSpace = 0;
+  std::optional<int> wrap;
+  bool readable = true;
 };
 
 PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
-                    int room, int free) {
+                    int room, int free, int freeHeight) {
   constexpr int readable = 7;
   const int rows = rowsOf(p.font(), area, flags, caption);
-  PlateFace chosen{p.font()};
+  PlateFace chosen{p.font(), 0, std::nullopt, true};
   QFont& face = chosen.face;
   face.setStyleStrategy(QFont::NoAntialias);
   face.setHintingPreference(QFont::PreferFullHinting);
   if (rows > 1) face.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   const int size = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * p.deviceTransform().m11())));
-  auto fits = [&](int pixels, int smallest, int width, std::initializer_list<int> wordSpaces) {
+  auto fits = [&](int pixels, int smallest, int width, std::optional<int> wrap) {
     for (; pixels >= smallest; --pixels)
       for (const bool bold : {p.font().bold(), false})
-        for (const int wordSpace : wordSpaces) {
+        for (const int wordSpace : {1, 0}) {
           face.setPixelSize(pixels);
           face.setBold(bold);
           chosen.wordSpace = wordSpace;
-          if (rows == 1 ? inkOf(lettersApart(face, Qt::black, caption, wordSpace)).width() <= width
-                        : QFontMetricsF(face).boundingRect(laid, flags, caption).width() <= width &&
-                              rowsOf(face, laid, flags, caption) <= rows)
-            return true;
+          chosen.wrap = wrap;
+          if (rows > 1) {
+            if (QFontMetricsF(face).boundingRect(laid, flags, caption).width() <= width &&
+                rowsOf(face, laid, flags, caption) <= rows)
+              return true;
+            continue;
+          }
+          const QRect ink = inkOf(setRows(face, Qt::black, caption, wordSpace, wrap, flags));
+          if (ink.width() <= width && (!wrap || ink.height() <= freeHeight)) return true;
         }
     return false;
   };
   const int least = std::max(readable, size - 2);
-  if (!fits(size, least, room, {1, 0}) && !fits(least, readable, free, {1, 0}) && !fits(least, readable, free, {-1}))
-    fits(readable - 1, 1, free, {1, 0});
+  if (fits(size, least, room, std::nullopt) || fits(least, readable, free, std::nullopt)) return chosen;
+  if (rows == 1 && caption.trimmed().contains(QLatin1Char(' ')) && fits(least, readable, free, free)) return chosen;
+  chosen.readable = false;
+  fits(readable - 1, 1, free, std::nullopt);
   return chosen;
 }
 
-// Figures a few device pixels high, in the painter's pen, laid in `area` of
-// a label whose box is `box`, on a plate of `plate` that reaches a device
-// pixel past them on every side. Where the plate would reach past the box,
-// the figures move in the pixels it needs; where the box has no room for
-// them, as a box sized to its text has not, the plate reaches a pixel past
-// the box, and the figures may take the pixels the box only touches; where
-// that is still too small, they take what they need of `free`, the room
-// round the box that nothing else is drawn in.
 // The device pixels wholly inside `pixels`.
 QRect pixelsInside(const QRectF& pixels) {
   return {QPoint(static_cast<int>(std::ceil(pixels.left())), static_cast<int>(std::ceil(pixels.top()))),
           QPoint(static_cast<int>(std::floor(pixels.right())) - 1, static_cast<int>(std::floor(pixels.bottom())) - 1)};
 }
 
-void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& area, int flags,
-                  const QString& caption, const QColor& plate) {
+// Figures a few device pixels high, in the painter's pen, laid in `area` of
+// a label whose box is `box`, on a plate of `plate` (where given) that
+// reaches a device pixel past them on every side. Where the plate would
+// reach past the box, the figures move in the pixels it needs; where the box
+// has no room for them, as a box sized to its text has not, the plate
+// reaches a pixel past the box, and the figures may take the pixels the box
+// only touches; where that is still too small, they take what they need of
+// `free`, the room round the box that nothing else is drawn in. With
+// `readableOnly`, figures that only a face too small to read would fit are
+// not drawn. The pixels the plate round the figures takes, in the painter's
+// coordinates, where anything was drawn.
+std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& area, int flags,
+                                   const QString& caption, const std::optional<QColor>& plate, bool readableOnly) {
   const QTransform device = p.deviceTransform();
   const QRectF boxPixels = device.mapRect(box);
   // The pixels wholly inside the box, and every pixel it touches.
@@ -599,12 +663,14 @@ void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRec
   const QRect touched = boxPixels.toAlignedRect();
   const QRect room = pixelsInside(device.mapRect(free));
   QRectF laid = device.mapRect(area);
-  const auto [face, wordSpace] =
-      plateFace(p, area, laid, flags, caption, std::min(touched.width(), room.width() - 2), room.width() - 2);
+  const PlateFace chosen = plateFace(p, area, laid, flags, caption, std::min(touched.width(), room.width() - 2),
+                                     room.width() - 2, room.height() - 2);
+  if (readableOnly && !chosen.readable) return std::nullopt;
+  const QFont& face = chosen.face;
   QImage figures;
   QPoint drawn;
   if (rowsOf(p.font(), area, flags, caption) == 1) {
-    figures = lettersApart(face, p.pen().color(), caption, wordSpace);
+    figures = setRows(face, p.pen().color(), caption, chosen.wordSpace, chosen.wrap, flags);
     const QRect ink = inkOf(figures);
     const double left = (flags & Qt::AlignRight)     ? laid.right() - ink.width()
                         : (flags & Qt::AlignHCenter) ? laid.center().x() - ink.width() / 2.0
@@ -625,8 +691,10 @@ void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRec
     drawn = room.topLeft();
   }
   const QRect ink = inkOf(figures);
-  if (ink.isNull()) return;
-  const QRect onPlate = ink.translated(drawn).adjusted(-1, -1, 1, 1);
+  if (ink.isNull()) return std::nullopt;
+  // Without a plate the figures may stand at the very edge of their box.
+  const int margin = plate ? 1 : 0;
+  const QRect onPlate = ink.translated(drawn).adjusted(-margin, -margin, margin, margin);
   // The plate into the box where it fits, else a pixel past it, else a
   // pixel past the pixels the box touches, else anywhere in the room round
   // the box; never past that room.
@@ -644,33 +712,87 @@ void paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRec
                          touched.right(), room.left(), room.right()),
                     into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom(), touched.top(),
                          touched.bottom(), room.top(), room.bottom()));
+  const QRect taken = onPlate.translated(move);
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
-  p.setClipRect(touched.adjusted(-1, -1, 1, 1).united(onPlate.translated(move)));
-  p.fillRect(onPlate.translated(move), plate);
+  p.setClipRect(touched.adjusted(-1, -1, 1, 1).united(taken));
+  if (plate) p.fillRect(taken, *plate);
   p.drawImage(drawn + move, figures);
   p.restore();
+  return device.inverted().mapRect(QRectF(taken));
+}
+
+// What the texts drawn at a fraction of their size so far in one paint
+// take, their figures and their plates, in logical pixels: the texts drawn
+// after them keep clear of it.
+using Taken = std::vector<QRectF>;
+
+// Across which stretch of the other axis the line from `a` to `b`, `reach`
+// wide on each side, passes the band `from`..`to` of rows (or, without
+// `rows`, of columns); none where it does not.
+std::optional<std::pair<double, double>> lineAcross(QPointF a, QPointF b, double from, double to, bool rows,
+                                                    double reach) {
+  if (!rows) {
+    a = a.transposed();
+    b = b.transposed();
+  }
+  const double dy = b.y() - a.y();
+  double first = 0, last = 1;
+  if (dy == 0) {
+    if (a.y() + reach < from || a.y() - reach > to) return std::nullopt;
+  } else {
+    first = std::max(0.0, std::min((from - reach - a.y()) / dy, (to + reach - a.y()) / dy));
+    last = std::min(1.0, std::max((from - reach - a.y()) / dy, (to + reach - a.y()) / dy));
+    if (first > last) return std::nullopt;
+  }
+  const double x1 = a.x() + first * (b.x() - a.x()), x2 = a.x() + last * (b.x() - a.x());
+  return std::pair{std::min(x1, x2) - reach, std::max(x1, x2) + reach};
 }
 
 // The part of a label's box `r` no other control covers, cut at the edge
-// of any that covers an end or a side of it (lines and shapes lie under
-// texts); and
+// of any that covers an end or a side of it, and at any line that crosses
+// it beside the design's `figures` (lines under the figures and shapes lie
+// under texts); and
 // the room round that part that no other control and no edge of the
 // label's container takes: along its rows as far as the nearest control
 // beside it, and up and down as far as the nearest one above and below.
-std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r) {
+// Lines and shapes the box does not meet are part of the board, no room
+// for a text, and texts drawn before (`taken`) and captions with nothing
+// behind them are kept a few device pixels (`pixel` logical pixels each)
+// away, so that two texts never read as one.
+std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, const QRectF& figures,
+                                      const Taken& taken, double pixel) {
   std::vector<QRectF> others;
+  // What bounds the room, how far from it the room stops, and whether that
+  // holds inside the box too.
+  struct Bound {
+    QRectF at;
+    double gap;
+    bool insideToo;
+  };
+  std::vector<Bound> bounds;
+  // Texts drawn before this one hold it off by what they took.
+  bool drawnBefore = true;
+  const double apart = 3 * pixel;
+  std::vector<const Control*> drawings;
   for (const auto& owned : label.form().controls()) {
     const Control& c = *owned;
-    if (&c == &label || !c.shownOnScreen() || c.kind() == ControlKind::Line || c.kind() == ControlKind::Shape)
+    if (&c == &label) drawnBefore = false;
+    if (&c == &label || !c.shownOnScreen()) continue;
+    if (c.kind() == ControlKind::Line || c.kind() == ControlKind::Shape) {
+      if (c.container() == label.container()) drawings.push_back(&c);
       continue;
+    }
     bool holds = false;
     for (const Control* up = label.container(); up && !holds; up = up->container()) holds = up == &c;
     if (holds) continue;
     int x, y, w, h;
     rt.bounds(c, x, y, w, h);
     others.push_back(pixelRect(x, y, w, h));
+    const bool bareCaption = c.kind() == ControlKind::Label && !static_cast<const Label&>(c).caption.empty() &&
+                             static_cast<const Label&>(c).backStyle == BackStyle::Transparent;
+    bounds.push_back({others.back(), bareCaption ? apart : 0.0, bareCaption && !drawnBefore});
   }
   QRectF box = r;
   for (const QRectF& other : others) {
@@ -688,23 +810,82 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
       box.setLeft(other.right());
     }
   }
+  // Across which stretches a line's stroke passes the rows and the columns
+  // of `band`, and whether it passes through it; none for a line not drawn.
+  struct Crossing {
+    std::optional<std::pair<double, double>> along, across;
+    bool through;
+  };
+  auto crossingOf = [](const Line& line, const QRectF& band) -> std::optional<Crossing> {
+    if (line.borderStyle == LineStyle::Transparent) return std::nullopt;
+    const double ox = line.absLeft() / twipsPerPixel, oy = line.absTop() / twipsPerPixel;
+    const QPointF a(ox + line.x1 / twipsPerPixel, oy + line.y1 / twipsPerPixel);
+    const QPointF b(ox + line.x2 / twipsPerPixel, oy + line.y2 / twipsPerPixel);
+    const double reach = std::max(1, line.borderWidth) / 2.0 + 0.5;
+    Crossing c{lineAcross(a, b, band.top(), band.bottom(), true, reach),
+               lineAcross(a, b, band.left(), band.right(), false, reach), false};
+    c.through = c.along && c.along->first < band.right() && c.along->second > band.left();
+    return c;
+  };
+  const QRectF design = figures.intersected(box);
+  for (const Control* c : drawings) {
+    if (c->kind() != ControlKind::Line || design.isEmpty()) continue;
+    const auto crossing = crossingOf(static_cast<const Line&>(*c), design);
+    if (!crossing || crossing->through) continue;
+    const auto& [along, across, through] = *crossing;
+    if (along && along->first >= design.right()) box.setRight(std::clamp(along->first, design.right(), box.right()));
+    if (along && along->second <= design.left()) box.setLeft(std::clamp(along->second, box.left(), design.left()));
+    if (across && across->first >= design.bottom())
+      box.setBottom(std::clamp(across->first, design.bottom(), box.bottom()));
+    if (across && across->second <= design.top()) box.setTop(std::clamp(across->second, box.top(), design.top()));
+  }
+  for (const QRectF& other : taken) bounds.push_back({other, apart, true});
+  for (const Control* c : drawings) {
+    if (c->kind() == ControlKind::Shape) {
+      const auto& shape = static_cast<const Shape&>(*c);
+      const QRectF at = pixelRect(shape.absLeft(), shape.absTop(), shape.width, shape.height);
+      const bool painted = shape.backStyle == BackStyle::Opaque || shape.fillStyle != FillStyle::Transparent ||
+                           shape.borderStyle != LineStyle::Transparent;
+      if (painted && !at.intersects(box)) bounds.push_back({at, pixel, false});
+      continue;
+    }
+    const auto crossing = crossingOf(static_cast<const Line&>(*c), box);
+    // A line through the box lies under the text.
+    if (!crossing || crossing->through) continue;
+    const auto& [along, across, through] = *crossing;
+    if (along)
+      bounds.push_back({QRectF(along->first, box.top(), along->second - along->first, box.height()), pixel, false});
+    if (across)
+      bounds.push_back({QRectF(box.left(), across->first, box.width(), across->second - across->first), pixel, false});
+  }
   QRectF free;
   if (const Control* within = label.container())
     free = pixelRect(within->absLeft(), within->absTop(), within->width, within->height);
   else
     free = pixelRect(0, 0, label.form().clientWidth(), label.form().clientHeight());
-  for (const QRectF& other : others) {
-    const bool beside = other.top() < box.bottom() && other.bottom() > box.top();
-    const bool aboveOrBelow = other.left() < box.right() && other.right() > box.left();
-    if (beside && other.right() <= box.left()) free.setLeft(std::max(free.left(), other.right()));
-    if (beside && other.left() >= box.right()) free.setRight(std::min(free.right(), other.left()));
-    if (aboveOrBelow && other.bottom() <= box.top()) free.setTop(std::max(free.top(), other.bottom()));
-    if (aboveOrBelow && other.top() >= box.bottom()) free.setBottom(std::min(free.bottom(), other.top()));
-  }
-  return {box, free | box};
+  // Where a box reaches up to a text beside it, the gap is kept inside the
+  // box too: from what a text drawn before took, and from the box of one
+  // drawn after.
+  auto keepFrom = [&](QRectF& room, bool inside) {
+    for (const auto& [other, gap, insideToo] : bounds) {
+      if (inside && !insideToo) continue;
+      const double reach = inside ? gap : 0;
+      const bool beside = other.top() < box.bottom() && other.bottom() > box.top();
+      const bool aboveOrBelow = other.left() < box.right() && other.right() > box.left();
+      if (beside && other.right() <= box.left() + reach) room.setLeft(std::max(room.left(), other.right() + gap));
+      if (beside && other.left() >= box.right() - reach) room.setRight(std::min(room.right(), other.left() - gap));
+      if (aboveOrBelow && other.bottom() <= box.top() + reach) room.setTop(std::max(room.top(), other.bottom() + gap));
+      if (aboveOrBelow && other.top() >= box.bottom() - reach)
+        room.setBottom(std::min(room.bottom(), other.top() - gap));
+    }
+  };
+  keepFrom(free, false);
+  free |= box;
+  keepFrom(free, true);
+  return {box, free};
 }
 
-void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
+void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken) {
   int x, y, w, h;
   rt.bounds(label, x, y, w, h);
   const QRectF r = pixelRect(x, y, w, h);
@@ -724,6 +905,30 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
   if (label.wordWrap && !label.autoSize) flags |= Qt::TextWordWrap;
   const QRectF textArea = label.fixedBorder ? r.adjusted(2, 2, -2, -2) : r;
   p.setClipRect(r);
+  const double ascent = QFontMetricsF(p.font()).ascent();
+  const double scale = p.deviceTransform().m11();
+  // Figures only a few pixels high would drown in a ring: they stand on a
+  // plate of the ring's colour instead.
+  const bool smallFigures = ascent * scale < 9;
+  // A fitted window's fraction of the design size blurs every stroke: small
+  // figures are set on the device's pixels, on a plate of the ring's colour
+  // or of their own back, large enough to read where the room round them
+  // allows.
+  if (smallFigures && scale != std::floor(scale)) {
+    auto [box, free] =
+        roomOfLabel(rt, label, r, p.boundingRect(textArea, flags, text(label.caption)), taken, 1 / scale);
+    if (label.fixedBorder) box = box.adjusted(2, 2, -2, -2);
+    const std::optional<QColor> plate = label.textRing ? std::optional(toQColor(*label.textRing))
+                                        : backed       ? std::optional(toQColor(label.backColour))
+                                                       : std::nullopt;
+    const auto drawn =
+        paintOnPlate(p, box, free, textArea, flags, text(label.caption), plate, !label.textRing.has_value());
+    if (drawn) taken.push_back(*drawn);
+    if (drawn || label.textRing) {
+      p.restore();
+      return;
+    }
+  }
   if (backed && label.backFitsText)
     p.fillRect(p.boundingRect(textArea, flags, text(label.caption)).adjusted(-1, 0, 1, 0), toQColor(label.backColour));
   if (label.textRing) {
@@ -733,19 +938,6 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label) {
     p.save();
     const QColor ring = toQColor(*label.textRing);
     const QRectF at = p.boundingRect(textArea, flags, text(label.caption));
-    const double ascent = QFontMetricsF(p.font()).ascent();
-    // Figures only a few pixels high would drown in a ring: they stand on a
-    // plate of the ring's colour instead.
-    const double scale = p.deviceTransform().m11();
-    const bool smallFigures = ascent * scale < 9;
-    // A fitted window's fraction of the design size blurs every stroke.
-    if (smallFigures && scale != std::floor(scale)) {
-      const auto [box, free] = roomOfLabel(rt, label, r);
-      paintOnPlate(p, box, free, textArea, flags, text(label.caption), ring);
-      p.restore();
-      p.restore();
-      return;
-    }
     if (smallFigures) {
       p.fillRect(at.adjusted(-1, 0, 1, 0), ring);
     } else {
@@ -868,7 +1060,10 @@ bool isNative(const Control& c) {
   }
 }
 
-void paintControls(QPainter& p, const Runtime& rt, const Form& form, const Control* container, bool blocks) {
+namespace {
+
+void paintControlsOf(QPainter& p, const Runtime& rt, const Form& form, const Control* container, bool blocks,
+                     Taken& taken) {
   const auto& all = form.controls();
   // Painted controls first, windowed ones above them, each in design order.
   for (int pass = 0; pass < 2; ++pass) {
@@ -878,7 +1073,7 @@ void paintControls(QPainter& p, const Runtime& rt, const Form& form, const Contr
       switch (c.kind()) {
         case ControlKind::Line: paintLine(p, static_cast<const Line&>(c)); break;
         case ControlKind::Shape: paintShape(p, static_cast<const Shape&>(c)); break;
-        case ControlKind::Label: paintLabel(p, rt, static_cast<const Label&>(c)); break;
+        case ControlKind::Label: paintLabel(p, rt, static_cast<const Label&>(c), taken); break;
         case ControlKind::Image: {
           const auto& image = static_cast<const Image&>(c);
           const QRectF r = pixelRect(c.absLeft(), c.absTop(), c.width, c.height);
@@ -906,7 +1101,7 @@ void paintControls(QPainter& p, const Runtime& rt, const Form& form, const Contr
             if (box.hasCanvas()) paintCanvas(p, const_cast<PictureBox&>(box).canvas(), r);
             if (box.fixedBorder) sunkenEdge(p, r);
           }
-          paintControls(p, rt, form, &c, blocks);
+          paintControlsOf(p, rt, form, &c, blocks, taken);
           p.restore();
           break;
         }
@@ -916,6 +1111,13 @@ void paintControls(QPainter& p, const Runtime& rt, const Form& form, const Contr
       }
     }
   }
+}
+
+}  // namespace
+
+void paintControls(QPainter& p, const Runtime& rt, const Form& form, const Control* container, bool blocks) {
+  Taken taken;
+  paintControlsOf(p, rt, form, container, blocks, taken);
 }
 
 void paintForm(QPainter& p, const Runtime& rt, const Form& form) {
