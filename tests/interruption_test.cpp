@@ -56,7 +56,7 @@ struct Session {
   Form& board;
 
   explicit Session(WindowId id) : board(program.window(id)) {
-    host.scriptRandom(std::vector<double>(200000, evenDraw));
+    host.scriptRandom(evenDraw, 200000);
     host.setFramePacing(16);
     host.onMessageBox = [](const MessageRecord&) {};
     program.main().apptitle = app::TitleWindow::titleText;

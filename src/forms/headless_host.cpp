@@ -39,10 +39,13 @@ double HeadlessHost::random() {
 }
 
 void HeadlessHost::scriptRandom(std::vector<double> values) {
-  for (double v : values) {
-    if (scripted_.empty() || scripted_.back().value != v) scripted_.push_back({v, 0});
-    ++scripted_.back().count;
-  }
+  for (double v : values) scriptRandom(v, 1);
+}
+
+void HeadlessHost::scriptRandom(double value, std::size_t count) {
+  if (count == 0) return;
+  if (scripted_.empty() || scripted_.back().value != value) scripted_.push_back({value, 0});
+  scripted_.back().count += count;
 }
 
 bool HeadlessHost::fileExists(const std::string& path) {

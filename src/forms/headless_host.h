@@ -64,6 +64,8 @@ class HeadlessHost : public Host {
 
   // Random draws to hand out before the classic sequence resumes.
   void scriptRandom(std::vector<double> values);
+  // `count` draws of `value`.
+  void scriptRandom(double value, std::size_t count);
   int randomDraws() const { return randomDraws_; }
 
   const std::vector<MessageRecord>& messages() const { return messages_; }

@@ -273,7 +273,16 @@ std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines) {
 
 NumbersBeside::NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes)
     : strokes_(std::move(strokes)),
-      area_{0, 0, static_cast<double>(window.clientWidth()), static_cast<double>(window.clientHeight())} {}
+      area_{0, 0, static_cast<double>(window.clientWidth()), static_cast<double>(window.clientHeight())} {
+  middles_.reserve(strokes_.size());
+  for (const Stroke& s : strokes_) {
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length = std::hypot(dx, dy);
+    const double mx = (s.x1 + s.x2) / 2.0, my = (s.y1 + s.y2) / 2.0;
+    const double half = std::min(3 * pixel, length / 2), ux = length == 0 ? 0 : dx / length,
+                 uy = length == 0 ? 0 : dy / length;
+    middles_.push_back({mx - half * ux, my - half * uy, mx + half * ux, my + half * uy});
+  }
+}
 
 void NumbersBeside::place(Label& number, const Stroke& line, int spread, int figures) {
   const double space = spaceWidth * emOf(number);
@@ -308,13 +317,8 @@ void NumbersBeside::place(Label& number, const Stroke& line, int spread, int fig
 bool NumbersBeside::clearOfStrokeMiddles(const Box& figures) const {
   constexpr double margin = 1.5 * pixel;
   const Box near{figures.left - margin, figures.top - margin, figures.right + margin, figures.bottom + margin};
-  for (const Stroke& s : strokes_) {
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length = std::hypot(dx, dy);
-    const double mx = (s.x1 + s.x2) / 2.0, my = (s.y1 + s.y2) / 2.0;
-    const double half = std::min(3 * pixel, length / 2), ux = length == 0 ? 0 : dx / length,
-                 uy = length == 0 ? 0 : dy / length;
-    if (meets(mx - half * ux, my - half * uy, mx + half * ux, my + half * uy, near)) return false;
-  }
+  for (const Middle& m : middles_)
+    if (meets(m.x1, m.y1, m.x2, m.y2, near)) return false;
   return true;
 }
 

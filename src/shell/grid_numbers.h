@@ -97,6 +97,12 @@ class NumbersBeside {
   bool nearestToOwnLine(double x, double y, const Stroke& line, int spread) const;
 
   std::vector<Stroke> strokes_;
+  // The stretch round each stroke's middle that numbers keep clear of, the
+  // same for every number: worked out once.
+  struct Middle {
+    double x1, y1, x2, y2;
+  };
+  std::vector<Middle> middles_;
   Box area_;
   std::vector<Box> placed_;
   std::vector<double> spaces_;
