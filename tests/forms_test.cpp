@@ -342,6 +342,24 @@ TEST_F(RuntimeTest, ExitDuringAMoveEndsTheProgramWithNothingRunAfter) {
   EXPECT_EQ(board.log, (std::vector<std::string>{"move 1"}));
 }
 
+// A box that no window's handler raised (a viewer failing late) closes by
+// a key, and a click queued behind it starts a move before the box's code
+// has returned: the move is the board's all the same, and closing the board
+// during it unwinds it.
+TEST_F(RuntimeTest, AMoveStartedAsAnotherHandlersBoxClosesIsItsWindowsMove) {
+  bool clicked = false;
+  host.onMessageBox = [&](const MessageRecord&) {
+    if (clicked) return;
+    clicked = true;
+    clickOn(board.area[1]);
+  };
+  host.after(200, [&] { rt.closeWindow(board); });
+  rt.enter([&] { rt.msgBox("The help page could not be opened."); });
+  EXPECT_FALSE(board.loaded());
+  EXPECT_EQ(board.moveEnds, 0);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1"}));
+}
+
 TEST_F(RuntimeTest, ClosingTheLastWindowDuringAMoveEndsTheProgram) {
   host.after(1000, [&] { rt.closeWindow(board); });
   clickOn(board.area[1]);

@@ -98,7 +98,9 @@ double Runtime::rnd() { return host_.random(); }
 void Runtime::pause(int ms, PauseMode mode) {
   if (ended_) throw ProgramEnded{};
   if (pendingInterrupt_) throw MoveInterrupted{};
-  if (pauseDepth_ == 0) movingForm_ = handlerForms_.empty() ? nullptr : handlerForms_.front();
+  // The move is the innermost handler's: below it another window's handler
+  // may still be inside a message box, whose closing let this input in.
+  if (pauseDepth_ == 0) movingForm_ = handlerForms_.empty() ? nullptr : handlerForms_.back();
   {
     DepthGuard paused(pauseDepth_);
     int noHold = 0;
