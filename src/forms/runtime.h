@@ -128,6 +128,9 @@ class Runtime {
   // A control's onIgnored, unless events are held.
   void ignored(const Control& c, int index) const;
   void runHandler(const std::function<void()>& handler);
+  // A handler waits in a pause or on its message box.
+  bool waiting() const { return pauseDepth_ > 0 || modalDepth_ > 0; }
+  Form* innermostForm() const { return handlerForms_.empty() ? nullptr : handlerForms_.back(); }
   void finishOutermost();
   void placeOnScreen(Form& form);
 
