@@ -5,7 +5,8 @@
 // triggers have ended. While a move is paused, input to its window is
 // ignored; New game, a switch, Exit and closing the window interrupt it: the
 // pause throws MoveInterrupted, the move unwinds to where its input entered
-// the runtime, and only then does the interrupting input run.
+// the runtime, and only then does the interrupting input run. A handler
+// waiting on its message box is under way in the same way.
 #pragma once
 
 #include <cstdint>
