@@ -655,8 +655,9 @@ TEST_F(Triangle4dFixture, ClosingTheWindowWhileTheComputerThinksBehindTheHelpBox
   };
   host.after(200, [&] { rt.closeWindow(board); });
   host.failOpenedDocuments();
-  EXPECT_EQ(messages(), std::vector<std::string>{
-                            "The help page could not be opened. You can open it by hand: /opt/thwonk/thwonk plexor help.htm"});
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{
+                "The help page could not be opened. You can open it by hand: /opt/thwonk/thwonk plexor help.htm"});
   EXPECT_FALSE(board.loaded());
   EXPECT_TRUE(rt.ended());
   EXPECT_EQ(drawnLines(), std::vector<int>{1});
