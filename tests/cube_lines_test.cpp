@@ -82,6 +82,20 @@ TEST_F(CubeLines, AClickDrawsTheLineAndADrawnLineIsRefused) {
   EXPECT_EQ(status(), "No score    Blue's turn.");
 }
 
+// The key that closes "Invalid move!" has the window's close queued behind
+// it, which comes before the refusal has given the keypad back its entry:
+// the window closes once the refusal is over, and the program ends.
+TEST_F(CubeLines, AWindowClosedBehindTheInvalidMoveBoxClosesOnceTheRefusalIsOver) {
+  start(CubeBoard::Ostrel, true);
+  clickHotspot(94);
+  host.onMessageBox = [&](const forms::MessageRecord&) { rt.closeWindow(board); };
+  clickHotspot(10);  // the same line
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, "   Invalid move!");
+  EXPECT_FALSE(board.loaded());
+  EXPECT_TRUE(rt.ended());
+}
+
 // A click on a drawn line is refused and tells the player nothing new: every
 // text the window shows reads as before it, "Last move: " included, in each
 // of the line games.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -340,6 +341,63 @@ TEST_F(RuntimeTest, ExitDuringAMoveEndsTheProgramWithNothingRunAfter) {
   rt.chooseMenu(*board.other);
   host.runFor(1000);
   EXPECT_EQ(board.log, (std::vector<std::string>{"move 1"}));
+}
+
+// A box that no window's handler raised (a viewer failing late) closes by
+// a key, and a click queued behind it starts a move before the box's code
+// has returned: the move is the board's all the same, and closing the board
+// during it unwinds it.
+TEST_F(RuntimeTest, AMoveStartedAsAnotherHandlersBoxClosesIsItsWindowsMove) {
+  bool clicked = false;
+  host.onMessageBox = [&](const MessageRecord&) {
+    if (clicked) return;
+    clicked = true;
+    clickOn(board.area[1]);
+  };
+  host.after(200, [&] { rt.closeWindow(board); });
+  rt.enter([&] { rt.msgBox("The help page could not be opened."); });
+  EXPECT_FALSE(board.loaded());
+  EXPECT_EQ(board.moveEnds, 0);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1"}));
+}
+
+// A handler's box closes by a key, and input queued behind the key comes
+// before the box's code has returned: the handler is still under way, as in
+// a pause. A click on its board plays nothing; New game and closing the
+// window wait until the handler has ended.
+class BoxOfAHandler : public RuntimeTest {
+ protected:
+  void SetUp() override {
+    RuntimeTest::SetUp();
+    board.okButton->onClick = [this](int) {
+      rt.msgBox("Invalid move!");
+      board.status->caption = "after the box";
+      board.log.push_back("handler end");
+    };
+  }
+  void behindTheBox(const std::function<void()>& input) {
+    bool sent = false;
+    host.onMessageBox = [&](const MessageRecord&) {
+      if (sent) return;
+      sent = true;
+      clickOn(board.area[1]);
+      input();
+    };
+    rt.clickControl(*board.okButton);
+  }
+};
+
+TEST_F(BoxOfAHandler, NewGameQueuedBehindItsClosingKeyRunsOnceTheHandlerHasEnded) {
+  behindTheBox([&] { rt.chooseMenu(*board.newGame); });
+  EXPECT_EQ(board.log, (std::vector<std::string>{"handler end", "new game"}));
+  EXPECT_EQ(board.status->caption, "after the box");
+}
+
+TEST_F(BoxOfAHandler, ClosingQueuedBehindItsClosingKeyClosesOnceTheHandlerHasEnded) {
+  behindTheBox([&] { rt.closeWindow(board); });
+  EXPECT_EQ(board.log, (std::vector<std::string>{"handler end"}));
+  EXPECT_FALSE(board.loaded());
+  EXPECT_TRUE(rt.ended());
 }
 
 TEST_F(RuntimeTest, ClosingTheLastWindowDuringAMoveEndsTheProgram) {

@@ -640,6 +640,29 @@ TEST_F(Triangle4dFixture, AClickDuringTheComputersFirstPauseIsNotRedsLine) {
   EXPECT_EQ(drawnLines().size(), 2u);
 }
 
+// F1's viewer fails once it has started, and the key that closes its box has
+// a click on line 1 queued behind it, which plays before the box's code has
+// returned; the window is closed while the computer thinks. The computer's
+// turn stops there: nothing of it reaches the closed window.
+TEST_F(Triangle4dFixture, ClosingTheWindowWhileTheComputerThinksBehindTheHelpBoxStopsItsTurn) {
+  host.existingFiles = {"/opt/thwonk/thwonk plexor help.htm"};
+  rt.chooseMenu(*board.helpItem);
+  bool clicked = false;
+  host.onMessageBox = [&](const MessageRecord&) {
+    if (clicked) return;
+    clicked = true;
+    line(1);
+  };
+  host.after(200, [&] { rt.closeWindow(board); });
+  host.failOpenedDocuments();
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{
+                "The help page could not be opened. You can open it by hand: /opt/thwonk/thwonk plexor help.htm"});
+  EXPECT_FALSE(board.loaded());
+  EXPECT_TRUE(rt.ended());
+  EXPECT_EQ(drawnLines(), std::vector<int>{1});
+}
+
 // ---- the Thwonk games ----------------------------------------------------------------------
 
 TEST_F(Triangle4dFixture, ChoosingAThwonkGameShowsTheCirclesAndHidesTheLineGameCube) {

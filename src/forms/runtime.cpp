@@ -78,10 +78,15 @@ void Runtime::placeOnScreen(Form& form) {
 
 void Runtime::msgBox(const std::string& text, const std::string& title) {
   if (ended_) throw ProgramEnded{};
+  // The handler waits on its box as a move waits in a pause: the input
+  // queued behind the key that closes the box comes before this returns.
+  Form* const outer = movingForm_;
+  if (!waiting()) movingForm_ = innermostForm();
   {
     DepthGuard modal(modalDepth_);
     host_.messageBox(text, title.empty() ? defaultTitle_ : title);
   }
+  movingForm_ = outer;
   if (ended_) throw ProgramEnded{};
 }
 
@@ -98,14 +103,17 @@ double Runtime::rnd() { return host_.random(); }
 void Runtime::pause(int ms, PauseMode mode) {
   if (ended_) throw ProgramEnded{};
   if (pendingInterrupt_) throw MoveInterrupted{};
-  if (pauseDepth_ == 0) movingForm_ = handlerForms_.empty() ? nullptr : handlerForms_.front();
+  // The move is the innermost handler's: below it another window's handler
+  // may still be inside a message box, whose closing let this input in.
+  Form* const outer = movingForm_;
+  if (pauseDepth_ == 0) movingForm_ = innermostForm();
   {
     DepthGuard paused(pauseDepth_);
     int noHold = 0;
     DepthGuard held(mode == PauseMode::HoldEvents ? holdDepth_ : noHold);
     host_.pause(ms, mode);
   }
-  if (pauseDepth_ == 0) movingForm_ = nullptr;
+  movingForm_ = outer;
   if (ended_) throw ProgramEnded{};
   if (pendingInterrupt_) throw MoveInterrupted{};
 }
@@ -479,7 +487,7 @@ void Runtime::ignored(const Control& c, int index) const {
 
 bool Runtime::run(Form* form, Input kind, bool interrupting, const std::function<void()>& handler) {
   if (ended_) return true;
-  if (pauseDepth_ > 0) {
+  if (waiting()) {
     // Closing another window (the about box, say) is no reason to give up
     // the move; closing the moving window is.
     if (kind == Input::Close ? form == movingForm_ : interrupting) {

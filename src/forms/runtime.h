@@ -5,7 +5,8 @@
 // triggers have ended. While a move is paused, input to its window is
 // ignored; New game, a switch, Exit and closing the window interrupt it: the
 // pause throws MoveInterrupted, the move unwinds to where its input entered
-// the runtime, and only then does the interrupting input run.
+// the runtime, and only then does the interrupting input run. A handler
+// waiting on its message box is under way in the same way.
 #pragma once
 
 #include <cstdint>
@@ -128,6 +129,9 @@ class Runtime {
   // A control's onIgnored, unless events are held.
   void ignored(const Control& c, int index) const;
   void runHandler(const std::function<void()>& handler);
+  // A handler waits in a pause or on its message box.
+  bool waiting() const { return pauseDepth_ > 0 || modalDepth_ > 0; }
+  Form* innermostForm() const { return handlerForms_.empty() ? nullptr : handlerForms_.back(); }
   void finishOutermost();
   void placeOnScreen(Form& form);
 
