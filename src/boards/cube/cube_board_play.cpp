@@ -285,8 +285,8 @@ void CubeBoard::toggleKeypad() {
     if (showGridItem->checked) toggleGrid();
   } else {
     showKeypadItem->checked = true;
-    resultsList->visible = false;
-    blankPanel->visible = false;
+    // The score panel gives way, and ">" brings it back.
+    closeScorePanel();
     titlePanel->visible = false;
     // The keypad opened before any New game is whole: its "enter" takes a
     // click as the Enter key does.
@@ -387,7 +387,10 @@ void CubeBoard::toggleGrid() {
 
 // ---- the cumulative score panel -------------------------------------------------------
 
+// The results list opens over the keypad's place: the keypad gives way, as
+// its own item closes it, and takes its numbers with it.
 void CubeBoard::openScorePanel() {
+  if (showKeypadItem->checked) toggleKeypad();
   cumulativeScoreItem->checked = true;
   blueHeading->visible = redHeading->visible = true;
   blueSubtotal->visible = redSubtotal->visible = true;
