@@ -278,8 +278,8 @@ TEST_F(CubeLines, TheScorePanelAndTheKeypadTakeTurns) {
     EXPECT_FALSE(board.showKeypadItem->checked);
     EXPECT_FALSE(board.showGridItem->checked);
     for (int k = 1; k <= 54; ++k) ASSERT_FALSE(board.lineNumbers[k].visible) << k;
-    for (const Control* key : std::vector<const Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
-                                                           &board.keypad.digits[5]})
+    for (const Control* key : std::vector<const Control*>{board.keypad.entry.pointer(),
+                                                          board.keypad.enterButton.pointer(), &board.keypad.digits[5]})
       EXPECT_FALSE(key->visible) << key->name();
     if (board.gameOverWords[0].visible) {
       rt.keyDown(board, keys::enter);

@@ -550,9 +550,9 @@ TEST_F(TetrahedronFixture, TheSidePanelAndTheKeypadTakeTurns) {
     }
     EXPECT_TRUE(board.scorePanel->visible);
     EXPECT_FALSE(board.showKeypadItem->checked);
-    for (const forms::Control* key : std::vector<const forms::Control*>{
-             board.keypad.entry.pointer(), board.keypad.enterButton.pointer(), board.keypad.clearButton.pointer(),
-             &board.keypad.digits[5]})
+    for (const forms::Control* key :
+         std::vector<const forms::Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
+                                            board.keypad.clearButton.pointer(), &board.keypad.digits[5]})
       EXPECT_FALSE(key->visible) << key->name();
     if (board.lineGame()) {
       EXPECT_TRUE(board.showGridItem->checked);

@@ -701,8 +701,9 @@ TEST_F(WallTwoPlayers, TheScorePanelAndTheKeypadTakeTurns) {
     EXPECT_FALSE(board.showKeypadItem->checked);
     EXPECT_FALSE(board.showGridItem->checked);
     EXPECT_EQ(board.circleClickAreas[2].caption, "");
-    for (const Control* key : std::vector<const Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
-                                                           board.keypad.clearButton.pointer(), &board.keypad.digits[5]})
+    for (const Control* key :
+         std::vector<const Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
+                                     board.keypad.clearButton.pointer(), &board.keypad.digits[5]})
       EXPECT_FALSE(key->visible) << key->name();
     if (atGameOver) {
       rt.keyDown(board, keys::enter);
