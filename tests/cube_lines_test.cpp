@@ -294,6 +294,14 @@ TEST_F(CubeLines, TheScorePanelAndTheKeypadTakeTurns) {
     EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
     rt.chooseMenu(*board.showKeypadItem);
   }
+  // The keypad that choosing two players shows, without its item, gives way too.
+  rt.chooseMenu(board.playerItems[1]);
+  ASSERT_TRUE(board.keypad.entry->visible);
+  ASSERT_FALSE(board.showKeypadItem->checked);
+  rt.clickControl(*board.openScorePanelButton);
+  EXPECT_TRUE(board.resultsList->visible);
+  EXPECT_FALSE(board.keypad.entry->visible);
+  EXPECT_FALSE(board.keypad.clearButton->visible);
 }
 
 TEST_F(CubeLines, TwoFinishedGamesLeaveTheirRowsAndAFinishedGameTakesNoMove) {

@@ -388,9 +388,12 @@ void CubeBoard::toggleGrid() {
 // ---- the cumulative score panel -------------------------------------------------------
 
 // The results list opens over the keypad's place: the keypad gives way, as
-// its own item closes it, and takes its numbers with it.
+// its own item closes it, and takes its numbers with it; the keypad that
+// two players bring without the item goes too.
 void CubeBoard::openScorePanel() {
   if (showKeypadItem->checked) toggleKeypad();
+  keypad.show(false);
+  keypad.clearButton->visible = false;
   cumulativeScoreItem->checked = true;
   blueHeading->visible = redHeading->visible = true;
   blueSubtotal->visible = redSubtotal->visible = true;
