@@ -302,6 +302,18 @@ TEST_F(CubeLines, TheScorePanelAndTheKeypadTakeTurns) {
   EXPECT_TRUE(board.resultsList->visible);
   EXPECT_FALSE(board.keypad.entry->visible);
   EXPECT_FALSE(board.keypad.clearButton->visible);
+  // Choosing two players opens that keypad again, and the panel gives way;
+  // one player takes it away, but not a keypad its item opened.
+  rt.chooseMenu(board.playerItems[1]);
+  EXPECT_TRUE(board.keypad.entry->visible);
+  EXPECT_FALSE(board.resultsList->visible);
+  rt.chooseMenu(board.playerItems[0]);
+  EXPECT_FALSE(board.keypad.entry->visible);
+  rt.chooseMenu(*board.showKeypadItem);
+  rt.chooseMenu(board.playerItems[1]);
+  rt.chooseMenu(board.playerItems[0]);
+  EXPECT_TRUE(board.keypad.entry->visible);
+  EXPECT_TRUE(board.keypad.enterButton->visible);
 }
 
 TEST_F(CubeLines, TwoFinishedGamesLeaveTheirRowsAndAFinishedGameTakesNoMove) {

@@ -129,13 +129,18 @@ void CubeBoard::choosePlayers(int index) {
   if (index == 0) {
     playerItems[0].checked = true;
     playerItems[1].checked = false;
-    keypad.show(false);
-    keypad.clearButton->visible = false;
+    // The keypad two players brought goes; the one its item opened stays.
+    if (!showKeypadItem->checked) {
+      keypad.show(false);
+      keypad.clearButton->visible = false;
+    }
     nextOpener = shell::Player::Blue;
   } else {
     titlePanel->visible = false;
     playerItems[0].checked = false;
     playerItems[1].checked = true;
+    // The keypad opens where the score panel lies: the panel gives way.
+    closeScorePanel();
     keypad.show(true);
     keypad.clearButton->visible = true;
   }
