@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -683,12 +684,107 @@ void checkOpenBoards(app::Program& program) {
   }
 }
 
+namespace {
+
+// The window and the containers down to the control, outermost first.
+std::vector<const Control*> containersDownTo(const Control& control) {
+  std::vector<const Control*> chain;
+  for (const Control* c = &control; c; c = c->container()) chain.insert(chain.begin(), c);
+  return chain;
+}
+
+std::ptrdiff_t placeInWindow(const Control& control) {
+  const auto& all = control.form().controls();
+  return std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.get() == &control; }) - all.begin();
+}
+
+// Whether `upper` is drawn over `lower`: where their containers part, a
+// windowed control lies above a painted one and a later one above an
+// earlier one; a container's children lie above it.
+bool liesAbove(const Control& upper, const Control& lower) {
+  const std::vector<const Control*> up = containersDownTo(upper), low = containersDownTo(lower);
+  std::size_t part = 0;
+  while (part < up.size() && part < low.size() && up[part] == low[part]) ++part;
+  if (part == up.size()) return false;
+  if (part == low.size()) return true;
+  if (up[part]->windowed() != low[part]->windowed()) return up[part]->windowed();
+  return placeInWindow(*up[part]) > placeInWindow(*low[part]);
+}
+
+struct Area {
+  int left, top, right, bottom;
+  bool empty() const { return left >= right || top >= bottom; }
+  Area meet(const Area& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
+};
+
+// What of a control can show: its area, cut to its containers'.
+Area shownArea(const Control& control) {
+  Area area{0, 0, 0, 0};
+  bool first = true;
+  for (const Control* c = &control; c; c = c->container()) {
+    int x, y, w, h;
+    control.form().runtime().bounds(*c, x, y, w, h);
+    const Area own{x, y, x + w, y + h};
+    area = first ? own : area.meet(own);
+    first = false;
+  }
+  return area;
+}
+
+std::string described(const Control& control) {
+  return control.index() < 0 ? control.name() : control.name() + "(" + std::to_string(control.index()) + ")";
+}
+
+// The box and the keys a number is typed with; not the panel that may hold
+// them, nor its "V" and "<<<".
+bool partOfKeypad(const Control& control) {
+  for (const char* key : {"keypadEntry", "keypadDigits", "keypadEnter", "keypadClear"})
+    if (control.name() == key) return true;
+  return false;
+}
+
+}  // namespace
+
+// Whenever the keypad is open (its menu item checked), its box and keys
+// show inside the window, and nothing that lies above them covers any of
+// them, so that a number typed goes where the player sees it. A keypad
+// that shows without its item is not covered either.
+std::vector<std::string> keypadFaults(const Form& window) {
+  std::vector<std::string> out;
+  bool open = false;
+  for (const auto& item : window.menuItems())
+    if (item->name() == "showKeypadItem") open = item->checked;
+  const Area client{0, 0, window.clientWidth(), window.clientHeight()};
+  for (const auto& owned : window.controls()) {
+    const Control& key = *owned;
+    if (!partOfKeypad(key)) continue;
+    if (!key.shownOnScreen()) {
+      if (open && key.name() != "keypadClear") out.push_back("the keypad is open, its " + described(key) + " hidden");
+      continue;
+    }
+    const Area area = shownArea(key);
+    if (area.meet(client).empty()) {
+      out.push_back("the keypad's " + described(key) + " lies outside the window");
+      continue;
+    }
+    for (const auto& other : window.controls())
+      if (!partOfKeypad(*other) && other->shownOnScreen() && liesAbove(*other, key) &&
+          !shownArea(*other).meet(area).empty())
+        out.push_back(described(*other) + " lies over the keypad's " + described(key));
+  }
+  return out;
+}
+
 std::vector<std::string> screenFaults(app::Program& program) {
   std::vector<std::string> out;
   for (const shell::BoardRow& row : app::boards()) {
     const Form& window = program.window(row.id);
     if (!window.loaded()) continue;
     for (const std::string& fault : row.screenFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
+    for (const std::string& fault : keypadFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
   }
   return out;
 }

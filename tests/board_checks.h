@@ -94,8 +94,9 @@ class ShownRecords {
 // on every window that no turn is named that nobody takes or that is over.
 void checkProgram(const forms::Runtime& rt, app::Program& program, ShownRecords& shown);
 // Every open board's screen against its game (shell/screen_check.h), as its
-// row in the table of boards states it; valid at any moment, pauses inside
-// a move included. Each line names the board.
+// row in the table of boards states it, and its keypad, whenever open, whole
+// and uncovered; valid at any moment, pauses inside a move included. Each
+// line names the board.
 std::vector<std::string> screenFaults(app::Program& program);
 
 }  // namespace board_checks

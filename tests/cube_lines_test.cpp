@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -263,6 +264,70 @@ TEST_F(CubeLines, TheClockWaitsForThePersonAndSurvivesARefusal) {
   host.runFor(6200);
   EXPECT_EQ(host.messages().back().text, "You lose.");
   EXPECT_TRUE(rt.ended());
+}
+
+// The score panel opens over the keypad's place, by ">", by its Options item
+// or at the end of a game: the keypad gives way as its own item closes it,
+// its numbers with it. F12 brings it back and closes the panel, and after
+// GAME OVER Enter still starts the next game.
+TEST_F(CubeLines, TheScorePanelAndTheKeypadTakeTurns) {
+  start(CubeBoard::Ostrel, true);
+  const struct {
+    const char* name;
+    std::function<void()> openPanel;
+  } ways[] = {{">", [&] { rt.clickControl(*board.openScorePanelButton); }},
+              {"Show Cumulative score", [&] { rt.chooseMenu(*board.cumulativeScoreItem); }},
+              {"the game's end", [&] {
+                 for (int j = 1; j <= 54; ++j)
+                   if (board.lineowner[j] == 0) playLine(j);
+                 ASSERT_TRUE(board.gameOverWords[0].visible);
+               }}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    rt.chooseMenu(*board.showKeypadItem);
+    ASSERT_TRUE(board.showKeypadItem->checked);
+    ASSERT_FALSE(board.resultsList->visible);
+    way.openPanel();
+    EXPECT_TRUE(board.resultsList->visible);
+    EXPECT_FALSE(board.showKeypadItem->checked);
+    EXPECT_FALSE(board.showGridItem->checked);
+    for (int k = 1; k <= 54; ++k) ASSERT_FALSE(board.lineNumbers[k].visible) << k;
+    for (const Control* key : std::vector<const Control*>{board.keypad.entry.pointer(),
+                                                          board.keypad.enterButton.pointer(), &board.keypad.digits[5]})
+      EXPECT_FALSE(key->visible) << key->name();
+    if (board.gameOverWords[0].visible) {
+      rt.keyDown(board, keys::enter);
+      EXPECT_FALSE(board.gameOverWords[0].visible);
+      EXPECT_EQ(board.resultsList->listCount(), 4);
+    }
+    rt.chooseMenu(*board.showKeypadItem);
+    EXPECT_TRUE(board.keypad.entry->visible);
+    EXPECT_FALSE(board.resultsList->visible);
+    EXPECT_FALSE(board.closeScorePanelButton->visible);
+    EXPECT_TRUE(board.openScorePanelButton->visible);
+    EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
+    rt.chooseMenu(*board.showKeypadItem);
+  }
+  // The keypad that choosing two players shows, without its item, gives way too.
+  rt.chooseMenu(board.playerItems[1]);
+  ASSERT_TRUE(board.keypad.entry->visible);
+  ASSERT_FALSE(board.showKeypadItem->checked);
+  rt.clickControl(*board.openScorePanelButton);
+  EXPECT_TRUE(board.resultsList->visible);
+  EXPECT_FALSE(board.keypad.entry->visible);
+  EXPECT_FALSE(board.keypad.clearButton->visible);
+  // Choosing two players opens that keypad again, and the panel gives way;
+  // one player takes it away, but not a keypad its item opened.
+  rt.chooseMenu(board.playerItems[1]);
+  EXPECT_TRUE(board.keypad.entry->visible);
+  EXPECT_FALSE(board.resultsList->visible);
+  rt.chooseMenu(board.playerItems[0]);
+  EXPECT_FALSE(board.keypad.entry->visible);
+  rt.chooseMenu(*board.showKeypadItem);
+  rt.chooseMenu(board.playerItems[1]);
+  rt.chooseMenu(board.playerItems[0]);
+  EXPECT_TRUE(board.keypad.entry->visible);
+  EXPECT_TRUE(board.keypad.enterButton->visible);
 }
 
 TEST_F(CubeLines, TwoFinishedGamesLeaveTheirRowsAndAFinishedGameTakesNoMove) {

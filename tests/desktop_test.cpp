@@ -4028,16 +4028,15 @@ class KeypadRound {
     QApplication::processEvents();
     SCOPED_TRACE("after " + use);
     if (gameOverShown(board_)) {
-      // Enter starts the next game there, and the keypad is back.
+      // Enter starts the next game there.
       choose(menuItemNamed(board_, "newGameItem"));
       played_.clear();
     }
-    // The score panel lies over the keypad until its button closes it; a
-    // keypad the use closed opens again by F12 (twice where its menu item
-    // kept its check mark).
-    if (!entryWidget()->isVisible() && !clickIfShown("closeScorePanelButton"))
-      for (int press = 0; press < 2 && !entryWidget()->isVisible(); ++press)
-        choose(menuItemNamed(board_, "showKeypadItem"));
+    // A keypad the use closed (a results panel opening where it stands
+    // closes it) opens again by F12 (twice where its menu item kept its
+    // check mark).
+    for (int press = 0; press < 2 && !entryWidget()->isVisible(); ++press)
+      choose(menuItemNamed(board_, "showKeypadItem"));
     ASSERT_TRUE(entryWidget()->isVisible()) << "the keypad does not open";
     EXPECT_EQ(QApplication::focusWidget(), entryWidget());
     if (!typeANumber || ::testing::Test::HasFailure()) return;
@@ -4066,18 +4065,6 @@ class KeypadRound {
                   << "; keyboard with the entry: " << (QApplication::focusWidget() == entryWidget());
   }
 
-  // Clicks a control of the board's as a player does; false when it is not
-  // in view.
-  bool clickIfShown(const std::string& name) {
-    for (const auto& c : board_.controls())
-      if (c->name() == name && c->shownOnScreen() && c->enabled) {
-        QWidget* w = window_.widgetFor(*c);
-        if (!w || !w->isVisible()) continue;
-        QTest::mouseClick(w, Qt::LeftButton);
-        return true;
-      }
-    return false;
-  }
   void choose(MenuItem* item) {
     ASSERT_NE(item, nullptr);
     window_.actionFor(*item)->trigger();
@@ -4398,15 +4385,22 @@ void choose(desktop::FormWindow& window, MenuItem* item) {
   if (item && item->reachable()) window.actionFor(*item)->trigger();
 }
 
-// The keypad and the results panel open, as their items and buttons open them.
-void openPanels(Form& form, desktop::FormWindow& window) {
+void clickIfShown(Form& form, desktop::FormWindow& window, const char* name) {
+  for (const auto& owned : form.controls())
+    if (owned->name() == name && owned->shownOnScreen() && owned->enabled)
+      if (QWidget* button = window.widgetFor(*owned); button && button->isVisible())
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The results panel open, as its button opens it.
+void openResults(Form& form, desktop::FormWindow& window) { clickIfShown(form, window, "openScorePanelButton"); }
+
+// The keypad open, as its item and its "V" open it; a results panel where
+// it stands gives way to it.
+void openKeypad(Form& form, desktop::FormWindow& window) {
   for (MenuItem* item : reachableItems(form, "showKeypadItem"))
     if (!item->checked) choose(window, item);
-  for (const char* opener : {"keypadOpen", "openScorePanelButton"})
-    for (const auto& owned : form.controls())
-      if (owned->name() == opener && owned->shownOnScreen() && owned->enabled)
-        if (QWidget* button = window.widgetFor(*owned); button && button->isVisible())
-          QTest::mouseClick(button, Qt::LeftButton);
+  clickIfShown(form, window, "keypadOpen");
 }
 
 void DesktopExtraHooks<cube::CubeBoard>::pastOpening(DesktopTest& t, Form& f) {
@@ -4420,7 +4414,8 @@ void DesktopExtraHooks<tetrahedron::TetrahedronBoard>::pastOpening(DesktopTest& 
 }
 
 // Every board, in every game of its Games menu and every size of board, with
-// its keypad and panels open, before and after a first move: at the design
+// its results panel open, then with its keypad open (and the panels that
+// share the window with it), before and after a first move: at the design
 // size, at twice it, at the smallest a player can shrink it to and at the
 // scale that fits the small screen. Run once more at QT_SCALE_FACTOR=2
 // (below), where the text is drawn at twice the pixels.
@@ -4473,7 +4468,7 @@ TEST_F(DesktopTest, EveryCaptionLiesWholeInsideItsControlAndItsWindowAtEveryScal
           ASSERT_TRUE(!game || reach(game)) << game->caption;
           choose(window, game);
           newGame();
-          openPanels(form, window);
+          openResults(form, window);
           auto expectWhole = [&](const char* when) {
             window.refresh();
             SCOPED_TRACE(QString("%1, %2%3, %4, scale %5 %6")
@@ -4486,6 +4481,8 @@ TEST_F(DesktopTest, EveryCaptionLiesWholeInsideItsControlAndItsWindowAtEveryScal
                              .toStdString());
             for (const std::string& fault : cutCaptions(rt, form, window)) ADD_FAILURE() << fault;
           };
+          expectWhole("with its results open");
+          openKeypad(form, window);
           expectWhole("opened");
           if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
             picture(form).save(QString("%1/captions-%2-%3-%4%5.png")

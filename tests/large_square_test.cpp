@@ -502,7 +502,11 @@ TEST(LargeSquareOstrel, AGameAtSizeFiveEndsWhenItsSixtyLinesAreDrawn) {
   const std::string winner = blueCells > redCells ? "Blue" : "Red";
   EXPECT_EQ(rows[1], "Round 1 -" + winner + "\t" + s.board.blueScore->caption + "\t" + s.board.redScore->caption);
   EXPECT_EQ(rows[2].rfind("  Subtotal -" + winner, 0), 0u);
+  // The keypad two players brought gives way to the results as its own item
+  // closes it, its numbers with it.
   EXPECT_FALSE(s.board.keypad.panel->visible);
+  EXPECT_FALSE(s.board.showKeypadItem->checked);
+  EXPECT_FALSE(s.board.showGridItem->checked);
   EXPECT_EQ(s.board.defaultButton(), &*s.board.newGameButton);
   EXPECT_EQ(s.board.roundlogged, 1);
   // GAME OVER stands over the middle of the small square, and nobody is to move.

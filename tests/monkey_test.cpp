@@ -161,6 +161,44 @@ TEST(MonkeySeeds, EveryRunStartsOnOneBoard) {
   }
 }
 
+// The monkeys' keypad check, on every board with a keypad: opened by its
+// item, then the results by ">" or by Show Cumulative score, no panel lies
+// over the keypad.
+TEST(KeypadCheck, NoResultsPanelOpensOverTheOpenKeypad) {
+  for (const shell::BoardRow& row : app::boards()) {
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    Form& board = program.window(row.id);
+    SCOPED_TRACE(row.name);
+    rt.enter([&] { rt.show(board); });
+    host.runFor(15000);  // the openings
+    auto item = [&](const std::string& name) -> MenuItem* {
+      for (const auto& owned : board.menuItems())
+        if (owned->name() == name && owned->reachable()) return owned.get();
+      return nullptr;
+    };
+    MenuItem* keypadItem = item("showKeypadItem");
+    if (!keypadItem) continue;
+    rt.chooseMenu(*item("newGameItem"));
+    const std::vector<std::function<void()>> panelOpeners = {
+        [&] {
+          for (const auto& c : board.controls())
+            if (c->name() == "openScorePanelButton" && c->shownOnScreen()) rt.clickControl(*c);
+        },
+        [&] {
+          if (MenuItem* cumulative = item("cumulativeScoreItem"); cumulative && !cumulative->checked)
+            rt.chooseMenu(*cumulative);
+        }};
+    for (const auto& openPanel : panelOpeners) {
+      if (!keypadItem->checked) rt.chooseMenu(*keypadItem);
+      ASSERT_TRUE(keypadItem->checked);
+      openPanel();
+      EXPECT_EQ(board_checks::screenFaults(program), std::vector<std::string>{});
+    }
+  }
+}
+
 int fromEnvironment(const char* name, int fallback) {
   const char* text = std::getenv(name);
   return text && *text ? std::max(0, std::atoi(text)) : fallback;

@@ -290,6 +290,24 @@ TEST_F(TesseractLinesTwoPlayers, TheLastEdgeEndsTheGameAndWritesItsRowsOnce) {
   EXPECT_EQ(board.resultsList->items().size(), 4u);
 }
 
+// The last edge opens the results, and the keypad gives way as its own item
+// closes it, the line numbers with it.
+TEST_F(TesseractLinesTwoPlayers, TheLastEdgeClosesTheKeypadAsItsItemDoes) {
+  rt.chooseMenu(*board.showKeypadItem);
+  for (int e = 1; e <= tt::edges; ++e)
+    if (e != 32) takeSidesOf({}, 0, 0), board.lineowner[e] = TesseractBoard::redOwner;
+  for (int s = 1; s <= tt::squares; ++s) board.cellscored[s] = 1;
+  rt.enter([&] { board.redrawTakenEdges(); });
+  clickPosition(32);
+  ASSERT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_TRUE(board.scorePanel->visible);
+  EXPECT_FALSE(board.showKeypadItem->checked);
+  EXPECT_FALSE(board.keypad.panel->visible);
+  EXPECT_FALSE(board.showGridItem->checked);
+  for (int p = 1; p <= tt::edges; ++p) ASSERT_FALSE(board.lineNumbers[p].visible) << p;
+  EXPECT_EQ(board.focus(), board.newGameButton.pointer());
+}
+
 // ---- the computer -----------------------------------------------------------------------
 
 TEST_F(TesseractLines, TheComputerCompletesItsChainThenPlaysASafeEdgeWhereTheViewDrawsIt) {

@@ -606,6 +606,27 @@ TEST_F(TesseractFixture, WhileTheComputersSquareShowsTheRingsAndMovesLeftAreTheG
   }
 }
 
+// At the end of a game the results open and the keypad gives way as its own
+// item closes it, its numbers with it, rather than hide while its item says
+// it is open. Enter starts the next game, and F12 brings the keypad back.
+TEST_F(TesseractTwoPlayers, AtTheEndTheKeypadGivesWayAsItsItemClosesIt) {
+  game(TesseractBoard::ThwonkSetCount);
+  rt.chooseMenu(*board.showKeypadItem);
+  for (int square = 1; square <= tt::squares; ++square) click(square);
+  ASSERT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_TRUE(board.scorePanel->visible);
+  EXPECT_FALSE(board.showKeypadItem->checked);
+  EXPECT_FALSE(board.keypad.panel->visible);
+  EXPECT_FALSE(board.showGridItem->checked);
+  EXPECT_TRUE(board.showGridItem->enabled);
+  for (int place = 1; place <= tt::squares; ++place) ASSERT_EQ(board.circleClickAreas[place].caption, "") << place;
+  rt.keyDown(board, keys::enter);
+  EXPECT_FALSE(board.gameOverWords[0].visible);
+  rt.chooseMenu(*board.showKeypadItem);
+  EXPECT_TRUE(board.keypad.panel->visible);
+  EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
+}
+
 TEST_F(TesseractTwoPlayers, AFinishedGameStaysFinishedThroughTurnsAndWritesItsRowsOnce) {
   game(TesseractBoard::ThwonkSetCount);
   for (int square = 1; square <= tt::squares; ++square) click(square);

@@ -518,6 +518,63 @@ TEST_F(TetrahedronFixture, InTheLineGameTheKeypadAndGridStay) {
   EXPECT_EQ(shownNumbers(), 0);
 }
 
+// The side panel opens where the keypad stands, by ">" or at the end of a
+// round: the keypad gives way as its own item closes it, in Ostrel too,
+// which keeps its line numbers, the moves it is played by. F12 brings the
+// keypad back over the panel, and at GAME OVER Enter still starts the next
+// game.
+TEST_F(TetrahedronFixture, TheSidePanelAndTheKeypadTakeTurns) {
+  const struct {
+    const char* name;
+    int mode;
+    bool atRoundEnd;
+  } cases[] = {{"Thwonk, >", Board::ThwonkSetCountEasy, false},
+               {"Thwonk, the round's end", Board::ThwonkSetCountEasy, true},
+               {"Ostrel, >", Board::OstrelEasy, false},
+               {"Ostrel, the round's end", Board::OstrelEasy, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    start(c.mode, true);
+    if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+    ASSERT_TRUE(board.keypad.entry->visible);
+    ASSERT_FALSE(board.scorePanel->visible);
+    if (c.atRoundEnd) {
+      // Every move typed on the keypad, in view 1, where each place shows its own number.
+      const int moves = board.lineGame() ? board.boardLines() : board.boardCells();
+      for (int move = 1; move <= moves && !board.gameOver(); ++move)
+        if ((board.lineGame() ? board.lineowner[move] : board.celltaken[move]) == 0) type(numText(move));
+      ASSERT_TRUE(board.gameOver());
+    } else {
+      type("3");
+      rt.clickControl(*board.openScorePanelButton);
+    }
+    EXPECT_TRUE(board.scorePanel->visible);
+    EXPECT_FALSE(board.showKeypadItem->checked);
+    for (const forms::Control* key :
+         std::vector<const forms::Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
+                                            board.keypad.clearButton.pointer(), &board.keypad.digits[5]})
+      EXPECT_FALSE(key->visible) << key->name();
+    if (board.lineGame()) {
+      EXPECT_TRUE(board.showGridItem->checked);
+      EXPECT_EQ(shownNumbers(), c.atRoundEnd ? 0 : easyLines - 1);
+    } else {
+      EXPECT_FALSE(board.showGridItem->checked);
+      for (int place = 1; place <= cells; ++place) ASSERT_EQ(board.circleClickAreas[place].caption, "") << place;
+    }
+    if (c.atRoundEnd) {
+      EXPECT_EQ(board.focus(), &*board.newGameButton);
+      rt.keyDown(board, forms::keys::enter);
+      EXPECT_FALSE(board.gameOver());
+      EXPECT_EQ(board.resultsList->listCount(), 4);
+    }
+    rt.chooseMenu(*board.showKeypadItem);
+    EXPECT_TRUE(board.keypad.entry->visible);
+    EXPECT_FALSE(board.scorePanel->visible);
+    EXPECT_EQ(board.focus(), &*board.keypad.entry);
+    reopen();
+  }
+}
+
 // Whatever game, size or view follows, an open keypad is whole above the
 // side panel and finds the numbers it takes on the board: every free
 // circle's in the claim games, the lines' in Ostrel.

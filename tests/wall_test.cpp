@@ -679,6 +679,45 @@ TEST_F(WallTwoPlayers, NewGameWritesTheGridAgainAndClosesThePanelOnlyForTheKeypa
   EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
 }
 
+// The score panel opens where the keypad stands, by ">" or at the end of a
+// game: the keypad gives way as its own item closes it, its numbers with
+// it. F12 brings it back over the panel, and after GAME OVER Enter still
+// starts the next game.
+TEST_F(WallTwoPlayers, TheScorePanelAndTheKeypadTakeTurns) {
+  game(WallBoard::ThwonkSetCount);
+  for (const bool atGameOver : {false, true}) {
+    SCOPED_TRACE(atGameOver ? "the game's end" : ">");
+    rt.chooseMenu(*board.showKeypadItem);
+    ASSERT_TRUE(board.keypad.entry->visible);
+    ASSERT_FALSE(board.scorePanel->visible);
+    if (atGameOver) {
+      allClaimedBut(1, blue);
+      type("1");
+      ASSERT_TRUE(board.gameOverWords[0].visible);
+    } else {
+      rt.clickControl(*board.openScorePanelButton);
+    }
+    EXPECT_TRUE(board.scorePanel->visible);
+    EXPECT_FALSE(board.showKeypadItem->checked);
+    EXPECT_FALSE(board.showGridItem->checked);
+    EXPECT_EQ(board.circleClickAreas[2].caption, "");
+    for (const Control* key :
+         std::vector<const Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
+                                     board.keypad.clearButton.pointer(), &board.keypad.digits[5]})
+      EXPECT_FALSE(key->visible) << key->name();
+    if (atGameOver) {
+      rt.keyDown(board, keys::enter);
+      EXPECT_FALSE(board.gameOverWords[0].visible);
+      EXPECT_EQ(takenBoxes(), std::vector<int>{});
+    }
+    rt.chooseMenu(*board.showKeypadItem);
+    EXPECT_TRUE(board.keypad.entry->visible);
+    EXPECT_FALSE(board.scorePanel->visible);
+    EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
+    rt.chooseMenu(*board.showKeypadItem);
+  }
+}
+
 TEST_F(WallFixture, TheMovesLeftDisplayKeepsCounting) {
   rt.chooseMenu(*board.movesLeftItem);
   EXPECT_FALSE(board.movesLeft->visible);

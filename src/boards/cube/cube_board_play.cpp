@@ -129,13 +129,18 @@ void CubeBoard::choosePlayers(int index) {
   if (index == 0) {
     playerItems[0].checked = true;
     playerItems[1].checked = false;
-    keypad.show(false);
-    keypad.clearButton->visible = false;
+    // The keypad two players brought goes; the one its item opened stays.
+    if (!showKeypadItem->checked) {
+      keypad.show(false);
+      keypad.clearButton->visible = false;
+    }
     nextOpener = shell::Player::Blue;
   } else {
     titlePanel->visible = false;
     playerItems[0].checked = false;
     playerItems[1].checked = true;
+    // The keypad opens where the score panel lies: the panel gives way.
+    closeScorePanel();
     keypad.show(true);
     keypad.clearButton->visible = true;
   }
@@ -285,8 +290,8 @@ void CubeBoard::toggleKeypad() {
     if (showGridItem->checked) toggleGrid();
   } else {
     showKeypadItem->checked = true;
-    resultsList->visible = false;
-    blankPanel->visible = false;
+    // The score panel gives way, and ">" brings it back.
+    closeScorePanel();
     titlePanel->visible = false;
     // The keypad opened before any New game is whole: its "enter" takes a
     // click as the Enter key does.
@@ -387,7 +392,13 @@ void CubeBoard::toggleGrid() {
 
 // ---- the cumulative score panel -------------------------------------------------------
 
+// The results list opens over the keypad's place: the keypad gives way, as
+// its own item closes it, and takes its numbers with it; the keypad that
+// two players bring without the item goes too.
 void CubeBoard::openScorePanel() {
+  if (showKeypadItem->checked) toggleKeypad();
+  keypad.show(false);
+  keypad.clearButton->visible = false;
   cumulativeScoreItem->checked = true;
   blueHeading->visible = redHeading->visible = true;
   blueSubtotal->visible = redSubtotal->visible = true;

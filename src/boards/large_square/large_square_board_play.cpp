@@ -221,7 +221,8 @@ void LargeSquareBoard::afterClaim() {
 
 void LargeSquareBoard::finishRound() {
   roundlogged = 1;
-  keypad.panel->visible = false;
+  // The keypad gives way to the results, as its own item closes it.
+  if (showKeypadItem->checked) keypad.toggle();
   setFocus(*newGameButton);
 }
 

@@ -114,7 +114,8 @@ bool TesseractBoard::claimGameGoesOn() {
   suddenDeath.stop();
   shell::endClaimGame(
       runtime(), [this] { openScorePanel(); }, scoreboard(), claimCounts);
-  keypad.panel->visible = false;
+  // The keypad gives way to the results, as its own item closes it.
+  if (showKeypadItem->checked) toggleKeypad();
   setFocus(*newGameButton);
   return false;
 }

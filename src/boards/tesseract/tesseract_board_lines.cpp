@@ -198,7 +198,8 @@ void TesseractBoard::endLineGame(shell::Counts finished) {
   suddenDeath.stop();
   openScorePanel();
   shell::recordgame(scoreboard(), finished);
-  keypad.panel->visible = false;
+  // The keypad gives way to the results, as its own item closes it.
+  if (showKeypadItem->checked) toggleKeypad();
   setFocus(*newGameButton);
 }
 

@@ -163,6 +163,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   void layOutView(int v);
   // ---- keypad and grid ----
   void toggleKeypad();
+  void closeKeypad();
   void toggleGrid();
   void playTypedMove();
   void keypadKeyDown(int keyCode);

@@ -141,17 +141,14 @@ void TetrahedronBoard::toggleKeypad() {
   if (runtime().moving(*this)) return;
   if (lineGame() && showKeypadItem->checked) return;
   if (showKeypadItem->checked) {
-    showKeypadItem->checked = false;
-    if (showGridItem->checked) toggleGrid();
-  } else {
-    closeScorePanel();
-    if (!showGridItem->checked) toggleGrid();
-    showKeypadItem->checked = true;
+    closeKeypad();
+    return;
   }
-  const bool shown = showKeypadItem->checked;
-  keypad.show(shown);
-  keypad.clearButton->visible = shown;
-  if (!shown) return;
+  closeScorePanel();
+  if (!showGridItem->checked) toggleGrid();
+  showKeypadItem->checked = true;
+  keypad.show(true);
+  keypad.clearButton->visible = true;
   if (lineGame()) {
     view = 1;
     drawview();
@@ -163,6 +160,15 @@ void TetrahedronBoard::toggleKeypad() {
   // the box and Enter plays it; a finished claim game leaves the keyboard to
   // New game, so that Enter starts the next.
   if (lineGame() || !gameOver()) setFocus(*keypad.entry);
+}
+
+// The grid numbers go with the keypad; Ostrel keeps its line numbers, which
+// are its moves.
+void TetrahedronBoard::closeKeypad() {
+  showKeypadItem->checked = false;
+  if (showGridItem->checked) toggleGrid();
+  keypad.show(false);
+  keypad.clearButton->visible = false;
 }
 
 void TetrahedronBoard::toggleGrid() {

@@ -547,7 +547,16 @@ void TetrahedronBoard::askHowManyPyramids() {
   runtime().msgBox("   There are pyramids in the center of the Tetrahedron. How many are there?", "Well?");
 }
 
-void TetrahedronBoard::openScorePanel() { shell::showScorePanel(*scorePanel, *openScorePanelButton, true); }
+// The panel opens where the keypad stands: the keypad gives way, as its own
+// item closes it, also in Ostrel. Its numbers leave the board with it, a
+// redraw that waits for a move's flashes to end, as the item does.
+void TetrahedronBoard::openScorePanel() {
+  if (showKeypadItem->checked) {
+    if (runtime().moving(*this)) return;
+    closeKeypad();
+  }
+  shell::showScorePanel(*scorePanel, *openScorePanelButton, true);
+}
 
 void TetrahedronBoard::closeScorePanel() { shell::showScorePanel(*scorePanel, *openScorePanelButton, false); }
 

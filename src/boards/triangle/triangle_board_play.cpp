@@ -204,7 +204,8 @@ void TriangleBoard::putSizesAway() {
 }
 
 void TriangleBoard::finishRound() {
-  keypad.panel->visible = false;
+  // The keypad gives way to the results, as its own item closes it.
+  if (showKeypadItem->checked) keypad.toggle();
   setFocus(*newGameButton);
   roundlogged = 1;
 }

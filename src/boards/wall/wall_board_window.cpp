@@ -384,7 +384,10 @@ void WallBoard::playTypedBox() {
 
 // ---- the score panel --------------------------------------------------------
 
+// The panel opens where the keypad stands: the keypad gives way, as its own
+// item closes it, and takes its numbers with it.
 void WallBoard::openScorePanel() {
+  if (showKeypadItem->checked) toggleKeypad();
   width = 15300;
   shell::showScorePanel(*scorePanel, *openScorePanelButton, true);
 }
