@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/boards.h"
@@ -758,6 +759,10 @@ std::vector<std::string> keypadFaults(const Form& window) {
   for (const auto& item : window.menuItems())
     if (item->name() == "showKeypadItem") open = item->checked;
   const Area client{0, 0, window.clientWidth(), window.clientHeight()};
+  // What shows beside the keypad, with where it shows, found once: the
+  // stacking order is asked only of what meets a key.
+  std::vector<std::pair<const Control*, Area>> shown;
+  bool shownFound = false;
   for (const auto& owned : window.controls()) {
     const Control& key = *owned;
     if (!partOfKeypad(key)) continue;
@@ -770,9 +775,13 @@ std::vector<std::string> keypadFaults(const Form& window) {
       out.push_back("the keypad's " + described(key) + " lies outside the window");
       continue;
     }
-    for (const auto& other : window.controls())
-      if (!partOfKeypad(*other) && other->shownOnScreen() && liesAbove(*other, key) &&
-          !shownArea(*other).meet(area).empty())
+    if (!shownFound) {
+      for (const auto& other : window.controls())
+        if (!partOfKeypad(*other) && other->shownOnScreen()) shown.emplace_back(other.get(), shownArea(*other));
+      shownFound = true;
+    }
+    for (const auto& [other, otherArea] : shown)
+      if (!otherArea.meet(area).empty() && liesAbove(*other, key))
         out.push_back(described(*other) + " lies over the keypad's " + described(key));
   }
   return out;
