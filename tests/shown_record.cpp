@@ -300,10 +300,9 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
       cleared = (shows == Stroke::Blue || shows == Stroke::Red) && (was == Stroke::Blue || was == Stroke::Red);
     }
   }
-  // Against the computer its claims show yellow first; one that shows at once
-  // in Red, over lines drawn before, is New game's opening, which may paint
-  // over every line of the board it cleared.
-  if (!cleared && look.play == Play::Claims && look.onePlayer && !computerStep_ &&
+  // A claim in Red shown at once over lines drawn before is New game's
+  // opening, which may paint over every line of the board it cleared.
+  if (!cleared && look.play == Play::Claims && look.computerClaimsYellow && look.onePlayer && !computerStep_ &&
       std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; })) {
     bool redOnly = true, overDrawn = false;
     for (int l = 1; l <= look.lines && redOnly; ++l) {

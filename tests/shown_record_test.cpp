@@ -84,6 +84,7 @@ class TwoSquares {
     look.redMarker = &redMarker_;
     look.status = &status_;
     look.number = [](bool, int item) { return item; };
+    look.computerClaimsYellow = true;
     return look;
   }
 
