@@ -289,6 +289,7 @@ void read(const wall::WallBoard& b, Look& look) {
   look.game = checkedItem(b.gameItems) * 4 + checkedItem(b.wallItems);
   look.onePlayer = b.playerItems[0].checked;
   look.play = Play::Claims;
+  look.computerClaimsYellow = true;
   look.figures = &boxes;
   look.lines = wall::lines;
   for (int line = 1; line <= wall::lines; ++line)

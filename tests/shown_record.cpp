@@ -300,6 +300,20 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
       cleared = (shows == Stroke::Blue || shows == Stroke::Red) && (was == Stroke::Blue || was == Stroke::Red);
     }
   }
+  // A claim in Red shown at once over lines drawn before is New game's
+  // opening, which may paint over every line of the board it cleared.
+  if (!cleared && look.play == Play::Claims && look.computerClaimsYellow && look.onePlayer && !computerStep_ &&
+      std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; })) {
+    bool redOnly = true, overDrawn = false;
+    for (int l = 1; l <= look.lines && redOnly; ++l) {
+      const auto i = static_cast<std::size_t>(l);
+      const Stroke was = line_[i], shows = look.line[i];
+      if (shows == was || !drawn(shows)) continue;
+      redOnly = shows == Stroke::Red;
+      overDrawn = overDrawn || drawn(was);
+    }
+    cleared = redOnly && overDrawn;
+  }
   if (cleared) restart(look);
   cleared_ = cleared;
 

@@ -110,6 +110,9 @@ struct Look {
   bool scoresEachFlash = false;
   // New game's own opening, played at once, names no last move.
   bool openingUnnamed = false;
+  // Against the computer its claims show yellow first, and only New game's
+  // opening shows at once in Red.
+  bool computerClaimsYellow = false;
   // Where a figure's flash shows on copies of its lines that `line` does not
   // read, the reader says which figures flash; else a figure flashes while all
   // its sides show yellow.

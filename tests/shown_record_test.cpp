@@ -84,6 +84,7 @@ class TwoSquares {
     look.redMarker = &redMarker_;
     look.status = &status_;
     look.number = [](bool, int item) { return item; };
+    look.computerClaimsYellow = true;
     return look;
   }
 
@@ -207,6 +208,12 @@ const Case cases[] = {
             'R',
             "Red player's turn"}}),
      true},
+    {"New game's opening painting over every line of the game before names a box the record held taken",
+     Play::Claims,
+     {{{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
+      {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'R', "Red player's turn"},
+      {{{1, R}, {2, R}, {3, R}, {4, R}, {5, R}, {6, R}, {7, R}}, {1, 2}, "No moves left", "Last move: 1", "0", "2", ' ', ""}},
+     false},
     {"the claimer still named while the computer thinks",
      Play::Claims,
      {{{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
