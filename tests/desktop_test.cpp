@@ -2025,6 +2025,37 @@ class CountBesideALineWindow : public Form {
   }
 };
 
+// What a text drawn at `scale` does to a line of the board: the pixels of
+// the line (`line` drawn without the text), how many of them the text
+// changes, and how many pixels its figures (`ink`) take.
+struct LineBesideText {
+  int line = 0, covered = 0, figures = 0;
+};
+
+LineBesideText lineBesideText(const Runtime& rt, const Form& window, Label& text, double scale, QRgb line, QRgb ink) {
+  auto paint = [&] {
+    QImage image(static_cast<int>(window.clientWidth() / 15 * scale),
+                 static_cast<int>(window.clientHeight() / 15 * scale), QImage::Format_RGB32);
+    QPainter painter(&image);
+    desktop::paintFormScaled(painter, rt, window, scale, image.rect());
+    return image;
+  };
+  text.visible = true;
+  const QImage shown = paint();
+  text.visible = false;
+  const QImage bare = paint();
+  text.visible = true;
+  LineBesideText seen;
+  for (int y = 0; y < bare.height(); ++y)
+    for (int x = 0; x < bare.width(); ++x) {
+      seen.figures += shown.pixel(x, y) == ink;
+      if (bare.pixel(x, y) != line) continue;
+      ++seen.line;
+      if (shown.pixel(x, y) != bare.pixel(x, y)) ++seen.covered;
+    }
+  return seen;
+}
+
 // Set large enough to read at half the design size, a text and its plate
 // leave the board's lines beside its figures whole, though its box reaches
 // over them: a plate over a line hides a move.
@@ -2033,28 +2064,59 @@ TEST(DesktopPainting, APlateLeavesTheLinesBesideItsFiguresWhole) {
   Runtime rt{host, app::programTitle};
   CountBesideALineWindow window(rt, "count");
   rt.enter([&] { rt.show(window); });
-  auto paint = [&] {
-    QImage image(window.clientWidth() / 30, window.clientHeight() / 30, QImage::Format_RGB32);
-    QPainter painter(&image);
-    desktop::paintFormScaled(painter, rt, window, 0.5, image.rect());
-    return image;
-  };
-  const QImage shown = paint();
-  window.count->visible = false;
-  const QImage bare = paint();
-  int lineShown = 0, covered = 0;
-  for (int y = 0; y < bare.height(); ++y)
-    for (int x = 0; x < bare.width(); ++x) {
-      if (bare.pixel(x, y) != qRgb(0, 0, 255)) continue;
-      ++lineShown;
-      if (shown.pixel(x, y) != bare.pixel(x, y)) ++covered;
-    }
-  ASSERT_GT(lineShown, 0);
-  EXPECT_EQ(covered, 0) << "of " << lineShown << " pixels of the line";
-  int figures = 0;
-  for (int y = 0; y < shown.height(); ++y)
-    for (int x = 0; x < shown.width(); ++x) figures += shown.pixel(x, y) == qRgb(255, 255, 0);
-  EXPECT_GT(figures, 0);
+  const LineBesideText seen = lineBesideText(rt, window, *window.count, 0.5, qRgb(0, 0, 255), qRgb(255, 255, 0));
+  ASSERT_GT(seen.line, 0);
+  EXPECT_EQ(seen.covered, 0) << "of " << seen.line << " pixels of the line";
+  EXPECT_GT(seen.figures, 0);
+}
+
+// A caption with nothing behind it over a thick line that passes a pixel
+// or two under its box, below its figures, as the cube's view name stands
+// over the cube's top edge; and a strip beside it whose cover, slid out of
+// the strip, reaches over the caption's box but shows nowhere, as the
+// sudden death clock's cover does.
+class CaptionOverALineWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<Line> edge;
+  Ctl<Label> caption;
+  Ctl<PictureBox> strip, cover;
+
+ protected:
+  void design() override {
+    setClientSize(11000, 2000);
+    backColour = rgb(128, 128, 128);
+    PictureBox& bar = make(strip, "strip");
+    bar.setBounds(3960, 720, 3690, 30);
+    PictureBox& slid = make(cover, "cover", &bar);
+    slid.setBounds(4000, 0, 20000, 255);
+    Line& line = make(edge, "edge");
+    line.set(7440, 1080, 10200, 1230);
+    line.borderWidth = 5;
+    line.borderColour = rgb(255, 0, 0);
+    Label& text = dress(make(caption, "caption"), "View 1", rgb(255, 255, 255), rgb(128, 128, 128), 9.75, true);
+    text.backStyle = BackStyle::Transparent;
+    text.alignment = Alignment::Center;
+    text.setBounds(7920, 840, 1095, 255);
+  }
+};
+
+// At the fractions of the design size a fitted window takes, the figures of
+// a caption keep off a line its box only grazes below them: the line shows
+// whole and no figure stands on it. What covers the caption's box is only
+// what shows: a control slid out of its container leaves the box whole.
+TEST(DesktopPainting, ACaptionKeepsOffALineThatPassesBelowItsFigures) {
+  forms::HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  CaptionOverALineWindow window(rt, "caption");
+  rt.enter([&] { rt.show(window); });
+  for (const double scale : {0.679, 0.5}) {
+    const LineBesideText seen =
+        lineBesideText(rt, window, *window.caption, scale, qRgb(255, 0, 0), qRgb(255, 255, 255));
+    ASSERT_GT(seen.line, 0) << scale;
+    EXPECT_GT(seen.figures, 0) << scale;
+    EXPECT_EQ(seen.covered, 0) << "of " << seen.line << " pixels of the line at " << scale;
+  }
 }
 
 // Small ringed captions in the faces the designs name, at fractions of the

@@ -789,7 +789,13 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
     if (holds) continue;
     int x, y, w, h;
     rt.bounds(c, x, y, w, h);
-    others.push_back(pixelRect(x, y, w, h));
+    // A control shows only inside its containers: one slid out of them
+    // (the sudden death clock's cover) takes no room from a text.
+    QRectF shown = pixelRect(x, y, w, h);
+    for (const Control* up = c.container(); up; up = up->container())
+      shown &= pixelRect(up->absLeft(), up->absTop(), up->width, up->height);
+    if (shown.isEmpty()) continue;
+    others.push_back(shown);
     const bool bareCaption = c.kind() == ControlKind::Label && !static_cast<const Label&>(c).caption.empty() &&
                              static_cast<const Label&>(c).backStyle == BackStyle::Transparent;
     bounds.push_back({others.back(), bareCaption ? apart : 0.0, bareCaption && !drawnBefore});
