@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,9 +58,9 @@ void BoardChecks<square::SquareBoard>::betweenEvents(const square::SquareBoard& 
   }
 }
 
-Control* controlNamed(const Form& form, const std::string& name) {
+Control* controlNamed(const Form& form, std::string_view name) {
   for (const auto& c : form.controls())
-    if (c->name() == name) return c.get();
+    if (std::string_view(c->name()) == name) return c.get();
   return nullptr;
 }
 
@@ -71,11 +72,11 @@ void checkTurnIsLive(const Runtime& rt, const Form& form) {
   if (!status || rt.pausing()) return;
   bool onePlayer = false, gameOver = false, waiting = false;
   for (const auto& item : form.menuItems())
-    if (item->name() == "playerItems" && item->index() == 0) onePlayer = item->checked;
+    if (item->index() == 0 && std::string_view(item->name()) == "playerItems") onePlayer = item->checked;
   for (const auto& c : form.controls())
-    if (c->name() == "gameOverWords" && c->visible) gameOver = true;
+    if (c->visible && std::string_view(c->name()) == "gameOverWords") gameOver = true;
   for (const auto& timer : form.timers())
-    if (timer->running() && timer->name() != "moveClock") waiting = true;
+    if (timer->running() && std::string_view(timer->name()) != "moveClock") waiting = true;
   const std::string& text = status->caption;
   const bool redToMove = text.find("Red") != std::string::npos && text.find("turn") != std::string::npos;
   ASSERT_FALSE(onePlayer && redToMove && !gameOver && !waiting) << form.name() << ": " << text;
@@ -87,7 +88,7 @@ void checkGameOverNamesNoTurn(const Runtime& rt, const Form& form) {
   if (rt.pausing()) return;
   bool gameOver = false;
   for (const auto& c : form.controls())
-    if (c->name() == "gameOverWords" && c->visible) gameOver = true;
+    if (c->visible && std::string_view(c->name()) == "gameOverWords") gameOver = true;
   if (!gameOver) return;
   for (const char* marker : {"blueTurnMarker", "redTurnMarker"}) {
     const Control* c = controlNamed(form, marker);
@@ -742,8 +743,12 @@ std::string described(const Control& control) {
 // The box and the keys a number is typed with; not the panel that may hold
 // them, nor its "V" and "<<<".
 bool partOfKeypad(const Control& control) {
-  for (const char* key : {"keypadEntry", "keypadDigits", "keypadEnter", "keypadClear"})
-    if (control.name() == key) return true;
+  // Asked of every control after every input: the length and the first
+  // letter turn away nearly all of them before any text is compared.
+  const std::string_view name = control.name();
+  if (name.size() < 11 || name.size() > 12 || name.front() != 'k') return false;
+  for (const std::string_view key : {"keypadEntry", "keypadDigits", "keypadEnter", "keypadClear"})
+    if (name == key) return true;
   return false;
 }
 
@@ -757,12 +762,12 @@ std::vector<std::string> keypadFaults(const Form& window) {
   std::vector<std::string> out;
   bool open = false;
   for (const auto& item : window.menuItems())
-    if (item->name() == "showKeypadItem") open = item->checked;
+    if (std::string_view(item->name()) == "showKeypadItem") open = item->checked;
   const Area client{0, 0, window.clientWidth(), window.clientHeight()};
   // What shows beside the keypad, with where it shows, found once: the
   // stacking order is asked only of what meets a key.
-  std::vector<std::pair<const Control*, Area>> shown;
-  bool shownFound = false;
+  // The keys that show inside the window, with where.
+  std::vector<std::pair<const Control*, Area>> keys;
   for (const auto& owned : window.controls()) {
     const Control& key = *owned;
     if (!partOfKeypad(key)) continue;
@@ -775,15 +780,24 @@ std::vector<std::string> keypadFaults(const Form& window) {
       out.push_back("the keypad's " + described(key) + " lies outside the window");
       continue;
     }
-    if (!shownFound) {
-      for (const auto& other : window.controls())
-        if (!partOfKeypad(*other) && other->shownOnScreen()) shown.emplace_back(other.get(), shownArea(*other));
-      shownFound = true;
-    }
-    for (const auto& [other, otherArea] : shown)
-      if (!otherArea.meet(area).empty() && liesAbove(*other, key))
-        out.push_back(described(*other) + " lies over the keypad's " + described(key));
+    keys.emplace_back(&key, area);
   }
+  if (keys.empty()) return out;
+  // What shows beside the keypad and meets the box round its keys, found
+  // once: the stacking order is asked only of what meets a key.
+  Area round = keys.front().second;
+  for (const auto& [key, area] : keys)
+    round = {std::min(round.left, area.left), std::min(round.top, area.top), std::max(round.right, area.right),
+             std::max(round.bottom, area.bottom)};
+  std::vector<std::pair<const Control*, Area>> near;
+  for (const auto& other : window.controls())
+    if (!partOfKeypad(*other) && other->shownOnScreen())
+      if (const Area otherArea = shownArea(*other); !otherArea.meet(round).empty())
+        near.emplace_back(other.get(), otherArea);
+  for (const auto& [key, area] : keys)
+    for (const auto& [other, otherArea] : near)
+      if (!otherArea.meet(area).empty() && liesAbove(*other, *key))
+        out.push_back(described(*other) + " lies over the keypad's " + described(*key));
   return out;
 }
 

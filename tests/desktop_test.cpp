@@ -810,6 +810,8 @@ TEST_F(DesktopTest, TheLargeSquareBoardPlaysALineAClaimAndKeypadMoves) {
 // keypad: Enter after GAME OVER starts the next game, and F5 starts another
 // whenever New game can be pressed.
 TEST_F(DesktopTest, EnterAfterGameOverAndThenF5StartNewGamesOnTheLargeSquare) {
+  // Looked at between moves only: the pauses inside them pass sooner.
+  host.setPace(20);
   using large_square::LargeSquareBoard;
   auto& board = static_cast<LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
   host.deliver([&] { rt.show(board); });
@@ -867,6 +869,8 @@ TEST_F(DesktopTest, ASquareOfTheTesseractIsClaimedWithTheMouseInATurnedView) {
 // A line game's edges are drawn, in their owners' colours, where every View
 // step shows them; a finished claim game shows its results with the keypad.
 TEST_F(DesktopTest, TheTesseractIsDrawnInEachViewStep) {
+  // Looked at between moves only: the pauses inside them pass sooner.
+  host.setPace(20);
   namespace tt = tesseract;
   auto& board = static_cast<tesseract::TesseractBoard&>(program.window(shell::WindowId::tesseract));
   host.deliver([&] { rt.show(board); });
@@ -964,6 +968,8 @@ TEST_F(DesktopTest, ALineOfTheRingIsDrawnWithTheMouseInAllItsCopies) {
 }
 
 TEST_F(DesktopTest, ALineThwonkMoveOfTheRingIsPlayedWithTheMouse) {
+  // Looked at between moves only: the pauses inside them pass sooner.
+  host.setPace(20);
   auto& board = static_cast<ring::RingBoard&>(program.window(shell::WindowId::ring));
   host.deliver([&] { rt.show(board); });
   auto& window = windowOf(board);
@@ -1656,6 +1662,8 @@ namespace {
 // The score panel that opens at the end of a game lies above the keypad:
 // every row of the results list can be read.
 TEST_F(DesktopTest, TheResultsListOfAFinishedGameLiesAboveTheKeypad) {
+  // Looked at between moves only: the pauses inside them pass sooner.
+  host.setPace(20);
   auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
   ASSERT_TRUE(board.keypad.entry->visible);
@@ -3913,6 +3921,8 @@ TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
 // keyboard with the keypad's entry: the number typed next goes into it and
 // Enter plays it, on every board with a keypad.
 TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
+  // Looked at between moves only: the pauses inside them pass sooner.
+  host.setPace(20);
   for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
     Form& board = program.window(c.id);
@@ -4050,7 +4060,7 @@ class BoxCloser {
  public:
   BoxCloser() {
     timer_.callOnTimeout([this] { closeTheBoxUp(); });
-    timer_.start(20);
+    timer_.start(5);
   }
   int boxes() const { return boxes_; }
 
@@ -4163,7 +4173,9 @@ class KeypadRound {
 // keypad, in a line game and a claim game: the number typed next goes into
 // it and plays. At GAME OVER New game keeps it.
 TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeypad) {
-  host.setPace(20);
+  // Looked at between uses only: the pauses of the moves, the openings and
+  // the computer's answers pass sooner.
+  host.setPace(100);
   // The help page's viewer fails at once: a box names the page.
   host.setDocumentOpener([](const std::string&, std::function<void()>) { return false; });
   program.main().apptitle = app::TitleWindow::titleText;

@@ -684,15 +684,27 @@ void FormWindow::refresh() {
   }
 }
 
-std::optional<Colour> FormWindow::paintedPixel(const Control* within, int x, int y) {
+namespace {
+
+std::optional<Colour> overlayPixel(const QImage& overlay, int x, int y) {
   const int px = x / 15, py = y / 15;
+  if (overlay.isNull() || px < 0 || py < 0 || px >= overlay.width() || py >= overlay.height()) return std::nullopt;
+  const QRgb pixel = overlay.pixel(px, py);
+  if (qAlpha(pixel) == 0) return std::nullopt;
+  const QColor c = QColor::fromRgba(pixel);
+  return rgb(c.red(), c.green(), c.blue());
+}
+
+}  // namespace
+
+// What the painted controls of `within` show, painted afresh once they
+// changed; a null image where the container holds no control.
+QImage FormWindow::overlayOf(const Control* within) {
   const int width = (within ? within->width : form_.clientWidth()) / 15 + 1;
   const int height = (within ? within->height : form_.clientHeight()) / 15 + 1;
-  if (px < 0 || py < 0 || px >= width || py >= height) return std::nullopt;
-  // Nothing to cover the point where the container holds no control.
   bool anyChild = false;
   for (const auto& owned : form_.controls()) anyChild |= owned->container() == within && owned->visible;
-  if (!anyChild) return std::nullopt;
+  if (!anyChild) return {};
   const std::size_t key = fingerprint(form_);
   auto& [cachedKey, overlay] = overlays_[within];
   if (overlay.isNull() || cachedKey != key || overlay.width() != width || overlay.height() != height) {
@@ -703,10 +715,21 @@ std::optional<Colour> FormWindow::paintedPixel(const Control* within, int x, int
     paintControls(painter, host_.runtime(), form_, within, true);
     cachedKey = key;
   }
-  const QRgb pixel = overlay.pixel(px, py);
-  if (qAlpha(pixel) == 0) return std::nullopt;
-  const QColor c = QColor::fromRgba(pixel);
-  return rgb(c.red(), c.green(), c.blue());
+  return overlay;
+}
+
+std::optional<Colour> FormWindow::paintedPixel(const Control* within, int x, int y) {
+  const int px = x / 15, py = y / 15;
+  const int width = (within ? within->width : form_.clientWidth()) / 15 + 1;
+  const int height = (within ? within->height : form_.clientHeight()) / 15 + 1;
+  if (px < 0 || py < 0 || px >= width || py >= height) return std::nullopt;
+  return overlayPixel(overlayOf(within), x, y);
+}
+
+// The overlay is looked up once for all the points: a star field's tick
+// reads dozens of them while the controls stay as they are.
+forms::Host::PixelReader FormWindow::paintedPixels(const Control* within) {
+  return [overlay = overlayOf(within)](int x, int y) { return overlayPixel(overlay, x, y); };
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

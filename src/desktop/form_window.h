@@ -81,6 +81,7 @@ class FormWindow : public QWidget {
   bool placingWidgets() const { return placingWidgets_; }
   // The colour painted controls show at a point, as last painted.
   std::optional<forms::Colour> paintedPixel(const forms::Control* within, int x, int y);
+  forms::Host::PixelReader paintedPixels(const forms::Control* within);
 
  protected:
   void closeEvent(QCloseEvent*) override;
@@ -123,6 +124,7 @@ class FormWindow : public QWidget {
   // scale fits into the window.
   int designWidth_ = 0, designHeight_ = 0;
   bool retired_ = false;
+  QImage overlayOf(const forms::Control* within);
   // Pixel reads: the painted controls over nothing, per container.
   std::map<const forms::Control*, std::pair<std::size_t, QImage>> overlays_;
 };

@@ -267,6 +267,12 @@ std::optional<forms::Colour> QtHost::paintedPixel(const forms::Form& form, const
   return window->paintedPixel(within, x, y);
 }
 
+forms::Host::PixelReader QtHost::paintedPixels(const forms::Form& form, const forms::Control* within) {
+  FormWindow* window = windowOf(form);
+  if (!window) return [](int, int) { return std::optional<forms::Colour>(); };
+  return window->paintedPixels(within);
+}
+
 void QtHost::formLoaded(forms::Form& form) {
   if (windows_.count(&form)) return;
   windows_[&form] = new FormWindow(*this, form);

@@ -49,6 +49,7 @@ class QtHost : public QObject, public forms::Host {
   forms::TextSize measureText(const forms::Font& font, const std::string& text) override;
   std::optional<forms::Colour> paintedPixel(const forms::Form& form, const forms::Control* within, int x,
                                             int y) override;
+  PixelReader paintedPixels(const forms::Form& form, const forms::Control* within) override;
   void formLoaded(forms::Form& form) override;
   void formShown(forms::Form& form) override;
   void formUnloaded(forms::Form& form) override;

@@ -125,9 +125,20 @@ bool nearSegment(int px, int py, int x1, int y1, int x2, int y2, double reach) {
   return cx * cx + cy * cy <= reach * reach;
 }
 
-std::optional<Colour> controlPixel(const Runtime& runtime, const Control& c, int x, int y) {
-  int cx, cy, cw, ch;
-  runtime.bounds(c, cx, cy, cw, ch);
+// A control that never answers for a pixel: the covers leave it out.
+bool answersNothing(const Control& c) {
+  switch (c.kind()) {
+    case ControlKind::Line: return static_cast<const Line&>(c).borderStyle == LineStyle::Transparent;
+    case ControlKind::Label: {
+      const auto& label = static_cast<const Label&>(c);
+      return label.backStyle != BackStyle::Opaque || label.backFitsText;
+    }
+    default: return false;
+  }
+}
+
+// (cx, cy, cw, ch): the control's bounds, as Runtime::bounds gives them.
+std::optional<Colour> controlPixel(const Control& c, int cx, int cy, int cw, int ch, int x, int y) {
   switch (c.kind()) {
     case ControlKind::Line: {
       const auto& line = static_cast<const Line&>(c);
@@ -185,7 +196,6 @@ std::optional<Colour> controlPixel(const Runtime& runtime, const Control& c, int
 }  // namespace
 
 void ModelCovers::build(const Runtime& runtime, const Form& form, const Control* within) {
-  runtime_ = &runtime;
   originX_ = within ? within->absLeft() : 0;
   originY_ = within ? within->absTop() : 0;
   covers_.clear();
@@ -193,10 +203,10 @@ void ModelCovers::build(const Runtime& runtime, const Form& form, const Control*
   for (const bool windowed : {true, false}) {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
       const Control& c = **it;
-      if (c.container() != within || c.windowed() != windowed || !c.visible) continue;
-      Cover cover{&c, c.kind() == ControlKind::Line, 0, 0, 0, 0, nullptr};
+      if (c.container() != within || c.windowed() != windowed || !c.visible || answersNothing(c)) continue;
       int cx, cy, cw, ch;
       runtime.bounds(c, cx, cy, cw, ch);
+      Cover cover{&c, c.kind() == ControlKind::Line, 0, 0, 0, 0, cx, cy, cw, ch, nullptr};
       // A line reaches past its end points by its half width.
       const int reach = c.kind() == ControlKind::Line
                             ? static_cast<int>(std::ceil(static_cast<const Line&>(c).borderWidth * 7.5 + 1)) + 1
@@ -224,7 +234,7 @@ std::optional<Colour> ModelCovers::at(int x, int y) const {
       continue;
     if (cover.inside)
       if (auto inner = cover.inside->at(ax - cover.left, ay - cover.top)) return inner;
-    if (auto colour = controlPixel(*runtime_, *cover.control, ax, ay)) return colour;
+    if (auto colour = controlPixel(*cover.control, cover.x, cover.y, cover.w, cover.h, ax, ay)) return colour;
   }
   return std::nullopt;
 }

@@ -149,9 +149,9 @@ class ModelCovers {
     const Control* control;
     bool line;                     // a line answers on its whole reach
     int left, top, right, bottom;  // client twips
+    int x, y, w, h;                // its bounds
     std::unique_ptr<const ModelCovers> inside;
   };
-  const Runtime* runtime_ = nullptr;
   int originX_ = 0, originY_ = 0;
   std::vector<Cover> covers_;
 };
