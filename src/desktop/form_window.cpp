@@ -719,10 +719,6 @@ QImage FormWindow::overlayOf(const Control* within) {
 }
 
 std::optional<Colour> FormWindow::paintedPixel(const Control* within, int x, int y) {
-  const int px = x / 15, py = y / 15;
-  const int width = (within ? within->width : form_.clientWidth()) / 15 + 1;
-  const int height = (within ? within->height : form_.clientHeight()) / 15 + 1;
-  if (px < 0 || py < 0 || px >= width || py >= height) return std::nullopt;
   return overlayPixel(overlayOf(within), x, y);
 }
 
