@@ -179,6 +179,7 @@ class Record {
   bool clean(const Look& look) const;
   void takeMove(const Look& look, Move& move);
   void describe(const Look& look, const Move& move);
+  void describeClaims(const Look& look, const Move& move);
   void apply(const Look& look, const Move& move);
   Said derive(const Look& look, const Move& move, shell::Player drew);
   Said deriveLines(const Look& look, const Move& move, shell::Player drew);
