@@ -60,8 +60,14 @@
 
 namespace shown_record {
 
+// The record keeps a board's lines, and its cells and figures (numbered
+// alike), in arrays of these sizes. Every reader asserts that its board's
+// own counts fit, so a board that outgrows them does not build.
 inline constexpr int maxLines = 180;
 inline constexpr int maxCells = 110;
+constexpr bool fits(int lines, int cells, int figures) {
+  return lines <= maxLines && cells <= maxCells && figures <= maxCells;
+}
 
 // How one line looks: out of play, free, or drawn in a colour (the
 // computer's yellow, the program's black).
@@ -193,7 +199,7 @@ class Record {
   std::array<Stroke, maxLines + 1> line_{};  // each line's colour, a yellow one's the colour of its move
   std::array<bool, maxLines + 1> yellow_{};  // the line shows yellow for the move that took it
   std::array<Spot, maxCells + 1> cell_{};
-  std::array<bool, 200> scored_{};  // the line games' completed figures
+  std::array<bool, maxCells + 1> scored_{};  // the line games' completed figures
   int blue_ = 0, red_ = 0;          // and the counts they made
   bool countsKnown_ = true;
   Said now_{}, before_{};
