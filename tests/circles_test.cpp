@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "board_session.h"
 #include "boards/square/claims.h"
 #include "boards/square/square_board.h"
 #include "clock_expectations.h"
@@ -153,12 +154,9 @@ TEST(CircleRecount, EachGameRingsACircleItTakesItsOwnWay) {
                {SquareBoard::SuperThwonkPlus, palette::claimcolour}};
   for (const auto& g : games) {
     SCOPED_TRACE(g.game);
-    HeadlessHost host;
-    Runtime rt{host, app::programTitle};
-    app::Program program{rt};
-    auto& board = static_cast<SquareBoard&>(program.window(shell::WindowId::square));
-    rt.enter([&] { rt.show(board); });
-    rt.enter([&] { board.chooseGame(g.game); });
+    BoardSession<SquareBoard, square::lines> session(shell::WindowId::square, std::nullopt);
+    SquareBoard& board = session.board;
+    session.rt.enter([&] { board.chooseGame(g.game); });
     // Circle 25 closed in Blue by lines no claim of its own drew; the person
     // claims circle 1, whose lines in every game lie far from it.
     for (int line : {25, 30, 55, 60}) {
@@ -167,8 +165,8 @@ TEST(CircleRecount, EachGameRingsACircleItTakesItsOwnWay) {
     }
     const Colour before = board.circles[25].borderColour;
     const Label& area = board.circleClickAreas[1];
-    host.scriptRandom({0.0});
-    rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
+    session.host.scriptRandom({0.0});
+    session.rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
     EXPECT_EQ(board.celltaken[25], 1);
     EXPECT_EQ(board.circles[25].fillColour, palette::bluecolour);
     EXPECT_EQ(board.circles[25].borderColour, g.ring.value_or(before));
