@@ -24,8 +24,9 @@
 // A move may show in steps. The computer's move shows yellow first: from
 // that moment the screen says what it made, or, all of it at once, what it
 // said just before it (the computer's own marker may stay while its move is
-// yellow). A completed figure's flash and a person's group shown yellow are
-// that player's move, which the screen already tells. The 4D triangle board
+// yellow); where one look shows it beside other moves, it came after them.
+// A completed figure's flash and a person's group shown yellow are that
+// player's move, which the screen already tells. The 4D triangle board
 // scores each figure a line completes as that figure flashes.
 //
 // What the record does not work out, and so leaves unchecked:
@@ -38,6 +39,9 @@
 //   but for the computer's answer without a pause: the mover is not named
 //   until the next move, nor a line game's counts until the next clean
 //   board;
+// - the counts just before the computer's yellow claim where the same look
+//   shows the claims before it: the yellow hides the colours they gave the
+//   lines it shares with them;
 // - which cells a claim takes: the board's marks say so (a cell once taken
 //   stays taken), not the claim rules of each game;
 // - the counts after the program's Thwonk move, which one board counts and
