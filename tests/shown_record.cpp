@@ -312,7 +312,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     for (int l = 1; l <= look.lines; ++l) {
       const auto i = static_cast<std::size_t>(l);
       const Stroke was = line_[i], shows = look.line[i];
-      if (shows == was) {
+      if (shows == was || (yellow_[i] && shows == Stroke::Yellow)) {
         everyOneOver = everyOneOver && !drawn(was);
         continue;
       }
@@ -442,12 +442,13 @@ void Record::describe(const Look& look, const Move& move) {
 }
 
 // So may a claim game's claims and the computer's claim showing yellow, all
-// of whose cell's sides are yellow: the yellow claim came last. The counts
+// of whose cell's sides are yellow (where a cell is a figure of lines, as
+// everywhere but Plexor (Squares)): the yellow claim came last. The counts
 // before it are not told, as its yellow hides the colours the claims before
 // it gave the lines it shares with them.
 void Record::describeClaims(const Look& look, const Move& move) {
   Move before, yellowAfter;
-  if (look.onePlayer && move.yellow && (move.blue || move.red) && !move.black && look.figures)
+  if (look.onePlayer && move.yellow && (move.blue || move.red) && !move.black && look.figures && !look.cubesOfCells)
     for (int n = 0; n < move.cellCount; ++n) {
       const std::int16_t c = move.cells[static_cast<std::size_t>(n)];
       bool yellow = c <= look.figures->count();
