@@ -296,6 +296,7 @@ class DesktopMonkey {
       // shown are the game's.
       std::vector<std::string> faults = board_checks::screenFaults(program);
       if (faults.empty()) faults = records.faults(program);
+      if (faults.empty()) faults = board_checks::personNamedWhileIgnored(rt, program);
       if (!faults.empty()) {
         fail(faults.front());
         QCoreApplication::exit(1);
