@@ -13,6 +13,7 @@
 #include "boards/square/square_board.h"
 #include "clock_expectations.h"
 #include "forms/headless_host.h"
+#include "reply_clicks.h"
 #include "shell/palette.h"
 
 namespace {
@@ -308,6 +309,25 @@ TEST_F(CircleGames, TheComputersSuperReplyComesAfterTwoSeconds) {
   EXPECT_EQ(host.pauses()[0].ms, 2000);
   EXPECT_EQ(host.pauses()[0].mode, PauseMode::HoldEvents);
   EXPECT_EQ(host.pauses()[0].at, 0);
+}
+
+// The computer's claim is followed by a hold that ignores Blue's clicks as
+// its thinking did: nothing names Blue until the reply has ended.
+TEST_F(CircleGames, BlueIsNamedOnlyOnceTheComputersReplyHasEnded) {
+  for (int game : {static_cast<int>(SquareBoard::SuperThwonk), static_cast<int>(SquareBoard::RibbonThwonk)}) {
+    SCOPED_TRACE(game);
+    choose(game);
+    rt.chooseMenu(*board.newGameItem);
+    const int later = 20;
+    EXPECT_EQ(
+        blueNamedDuringTheReply(host, board, [&] { clickCircle(13); }, {1000, 3000, 3900}, [&] { clickCircle(later); }),
+        std::vector<std::string>{});
+    EXPECT_EQ(board.celltaken[later], 0);
+    EXPECT_EQ(status(), "Blue player's turn");
+    EXPECT_TRUE(board.blueTurnMarker->visible);
+    clickCircle(later);
+    EXPECT_EQ(board.celltaken[later], 1);
+  }
 }
 
 TEST_F(CircleGames, TheSuperGameEndsWhenTheRecountTakesTheLastCircles) {

@@ -309,6 +309,7 @@ class DesktopMonkey {
       // clean board: it never guesses.
       std::vector<std::string> faults = board_checks::screenFaults(program);
       if (faults.empty()) faults = records.faults(program);
+      if (faults.empty()) faults = board_checks::personNamedWhileIgnored(rt, program);
       if (!faults.empty()) {
         fail(faults.front());
         QCoreApplication::exit(1);
