@@ -40,10 +40,7 @@ class CircleGames : public ::testing::Test {
     for (int cell = 1; cell <= 25; ++cell) board.celltaken[cell] = free.count(cell) ? 0 : 1;
   }
   void drawLines(const std::vector<int>& lines, Colour colour) {
-    for (int line : lines) {
-      board.lineStrokes[line].borderWidth = 8;
-      board.lineStrokes[line].borderColour = colour;
-    }
+    for (int line : lines) board.paintClaimLine(line, colour);
   }
   std::vector<int> linesIn(Colour colour) const {
     std::vector<int> out;
