@@ -27,7 +27,7 @@ void CubeBoard::turnView(int button) {
     } else if (gamemode == PlexorLines || gamemode == LineThwonk) {
       fill.visible = false;
       circle.visible = true;
-    } else if (!fill.visible || fill.borderWidth != 1) {
+    } else if (!fill.visible || settledring[s] != 0) {
       circle.visible = false;
     }
   }
@@ -37,6 +37,7 @@ void CubeBoard::redraw() {
   // Reset what a view and a game may have changed.
   for (int i : viewMarks.indices()) viewMarks[i].visible = false;
   for (int s = 1; s <= squares; ++s) {
+    settledring[s] = 0;
     squareFills[s].borderWidth = 1;
     squareFills[s].borderColour = colours::black;
     circles[s].visible = true;
@@ -59,7 +60,7 @@ void CubeBoard::redraw() {
   judgeSquares();
   if (hideMovesItem->checked)
     for (int s = 1; s <= squares; ++s)
-      if (squareFills[s].borderWidth == settledWidth && squareFills[s].borderColour == colours::black) {
+      if (settledring[s] != 0 && squareFills[s].borderColour == colours::black) {
         squareFills[s].visible = false;
         circles[s].visible = false;
       }
@@ -115,6 +116,7 @@ void CubeBoard::judgeSquares() {
       blue += side.borderColour == palette::bluecolour;
     }
     if (drawn != 4) continue;
+    settledring[s] = 1;
     fill.borderWidth = settledWidth;
     fill.visible = true;
     if (red == 4) {
