@@ -88,32 +88,41 @@ void CubeBoard::applyViewLayout() {
 }
 
 // Every drawn line at the place where this view shows it.
+namespace {
+
+// The colour a drawn line's owner value shows in.
+Colour drawnColour(std::int32_t owner) {
+  return owner == 1                         ? palette::redcolour
+         : owner == 2                       ? palette::bluecolour
+         : owner == CubeBoard::nobodysLine ? palette::thwonkcolour
+                                            : static_cast<Colour>(owner);
+}
+
+}  // namespace
+
 void CubeBoard::reapplyLines() {
   for (int j = 1; j <= lines; ++j) {
     const std::int32_t owner = lineowner[j];
     if (owner == 0) continue;
     Line& stroke = lineStrokes[viewline(view, j)];
     stroke.borderWidth = drawnWidth;
-    stroke.borderColour = owner == 1             ? palette::redcolour
-                          : owner == 2           ? palette::bluecolour
-                          : owner == nobodysLine ? palette::thwonkcolour
-                                                 : static_cast<Colour>(owner);
+    stroke.borderColour = drawnColour(owner);
   }
 }
 
-// A square is judged at its place by the four strokes around it: won by
-// one colour, or closed in mixed colours for nobody.
+// A square is judged at its place by the four lines the view shows around
+// it: won by one colour, or closed in mixed colours for nobody.
 void CubeBoard::judgeSquares() {
   for (int s = 1; s <= squares; ++s) {
     Shape& fill = squareFills[s];
     fill.borderColour = colours::black;
     int drawn = 0, red = 0, blue = 0;
     for (int k = 1; k <= 4; ++k) {
-      const Line& side = lineStrokes[cellline[s][k]];
-      if (side.borderWidth != drawnWidth) continue;
+      const std::int32_t owner = lineowner[lineAtPosition(cellline[s][k])];
+      if (owner == 0) continue;
       ++drawn;
-      red += side.borderColour == palette::redcolour;
-      blue += side.borderColour == palette::bluecolour;
+      red += drawnColour(owner) == palette::redcolour;
+      blue += drawnColour(owner) == palette::bluecolour;
     }
     if (drawn != 4) continue;
     settledring[s] = 1;
