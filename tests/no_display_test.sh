@@ -47,7 +47,7 @@ fi
 # A scale factor that is not a finite number above 0, before any window.
 for factor in nan -1 0 inf abc; do
   err="$(env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR="$factor" XDG_RUNTIME_DIR="$runtime_dir" \
-    ASAN_OPTIONS=detect_leaks=0 timeout 10 "$program" 2>&1 >/dev/null)"
+    timeout 10 "$program" 2>&1 >/dev/null)"
   status=$?
   if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$err" | grep -c .)" -ne 1 ] ||
     ! printf '%s' "$err" | grep -qF "QT_SCALE_FACTOR \"$factor\" is not a finite number above 0"; then

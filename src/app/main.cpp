@@ -78,11 +78,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   qInstallMessageHandler(qtHandler);
   // A platform such as the frame buffer's starts without a screen where it
-  // finds no device, and would abort at the first window.
+  // finds no device, and would abort at the first window. It ends as a
+  // display that cannot be reached does, without taking down a platform
+  // that never started.
   if (!QGuiApplication::primaryScreen()) {
     std::fprintf(stderr, "thwonk-plexor: no display to open a window on: the window platform \"%s\" has no screen\n",
                  platformAsked.c_str());
-    return 1;
+    std::fflush(stderr);
+    std::_Exit(1);
   }
   for (const HeldMessage& message : held)
     qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);
