@@ -42,10 +42,7 @@ class CircleGames : public ::testing::Test {
     for (int cell = 1; cell <= 25; ++cell) board.celltaken[cell] = free.count(cell) ? 0 : 1;
   }
   void drawLines(const std::vector<int>& lines, Colour colour) {
-    for (int line : lines) {
-      board.lineStrokes[line].borderWidth = 8;
-      board.lineStrokes[line].borderColour = colour;
-    }
+    for (int line : lines) board.paintClaimLine(line, colour);
   }
   std::vector<int> linesIn(Colour colour) const {
     std::vector<int> out;
@@ -160,10 +157,7 @@ TEST(CircleRecount, EachGameRingsACircleItTakesItsOwnWay) {
     session.rt.enter([&] { board.chooseGame(g.game); });
     // Circle 25 closed in Blue by lines no claim of its own drew; the person
     // claims circle 1, whose lines in every game lie far from it.
-    for (int line : {25, 30, 55, 60}) {
-      board.lineStrokes[line].borderWidth = SquareBoard::drawnWidth;
-      board.lineStrokes[line].borderColour = palette::bluecolour;
-    }
+    for (int line : {25, 30, 55, 60}) board.paintClaimLine(line, palette::bluecolour);
     const Colour before = board.circles[25].borderColour;
     const Label& area = board.circleClickAreas[1];
     session.host.scriptRandom({0.0});

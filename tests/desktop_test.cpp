@@ -2248,9 +2248,11 @@ TEST(DesktopPainting, CaptionsWhoseBoxesMeetStandApartAtHalfSize) {
 }
 
 // The tiles hold what a board's repaint needs and no more than their bound:
-// every board late in a game, painted at 1x and 2x after the boards before
+// every board late in a game, painted at 2x and 1x after the boards before
 // it, is painted again from its tiles alone, and the tiles never hold more
-// than 4 MiB at 1x, 16 MiB at 2x.
+// than 4 MiB at 1x, 16 MiB at 2x. A window at 1x beside one at 2x takes
+// nothing from the other's tiles: the 2x tiles are all still held after the
+// 1x paint.
 TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
   constexpr std::size_t boundAt1x = std::size_t{4} << 20;
   desktop::usePaintTiles(true);
@@ -2269,7 +2271,8 @@ TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
     std::mt19937 random(2014);
     for (int move = 0; move < 120 && form.loaded(); ++move)
       if (!playARandomMove(rt, host, form, random)) break;
-    for (const int ratio : {1, 2}) {
+    std::size_t heldAt2x = 0;
+    for (const int ratio : {2, 1}) {
       SCOPED_TRACE(std::to_string(ratio) + "x");
       QImage image(form.clientWidth() / 15 * ratio, form.clientHeight() / 15 * ratio,
                    QImage::Format_ARGB32_Premultiplied);
@@ -2284,8 +2287,10 @@ TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
       const int drawn = desktop::paintTiles().drawn;
       paint();
       EXPECT_EQ(desktop::paintTiles().drawn, drawn);
-      EXPECT_LE(desktop::paintTiles().bytes, boundAt1x * ratio * ratio);
+      EXPECT_LE(desktop::paintTiles().bytes[static_cast<std::size_t>(ratio - 1)], boundAt1x * ratio * ratio);
+      if (ratio == 2) heldAt2x = desktop::paintTiles().bytes[1];
     }
+    EXPECT_EQ(desktop::paintTiles().bytes[1], heldAt2x) << "the 1x paint made tiles of the 2x repaint make way";
   }
 }
 

@@ -830,7 +830,7 @@ TEST_F(Triangle4dFixture, AfterTheThwonkMoveACellThatNoLongerCountsShowsNobodysC
   game(Triangle4dBoard::ThwonkMoveSetCount);
   rt.enter([&] {
     for (int c = 1; c <= t4::cells; ++c)
-      if (c != 2) board.circles[c].borderWidth = 8;
+      if (c != 2) board.takeCircle(c);
     for (int side = 1; side <= 3; ++side) board.sideowner[14][side] = Triangle4dBoard::blue;  // lines 2, 41, 42
     board.circles[14].borderColour = blue;
     board.movesleft = 1;
@@ -850,7 +850,7 @@ TEST_F(Triangle4dFixture, ANumberLeftOnAThickRingReadsOnTheRing) {
   // Every cell but 2 and 36 taken: the Thwonk move takes cell 2 and recounts.
   rt.enter([&] {
     for (int c = 1; c <= t4::cells; ++c)
-      if (c != 2 && c != 36) board.circles[c].borderWidth = Triangle4dBoard::takenCircle;
+      if (c != 2 && c != 36) board.takeCircle(c);
     for (int side = 1; side <= 3; ++side) board.sideowner[36][side] = Triangle4dBoard::red;
     board.movesleft = 1;
     board.playLastCell();

@@ -75,10 +75,7 @@ struct Session : BoardSession<Board, lines> {
   }
   void drawLines(const std::vector<int>& lineList, Colour colour) {
     set([&](Board& b) {
-      for (int line : lineList) {
-        b.lineStrokes[line].borderWidth = 8;
-        b.lineStrokes[line].borderColour = colour;
-      }
+      for (int line : lineList) b.paintClaimLine(line, colour);
     });
   }
   // Every triangle but these is taken already.

@@ -77,10 +77,7 @@ struct Session {
   }
   // Lines drawn in `colour` as a move would draw them.
   void paint(const std::vector<int>& lines, Colour colour) {
-    for (int line : lines) {
-      board.lineStrokes[line].borderWidth = 6;
-      board.lineStrokes[line].borderColour = colour;
-    }
+    for (int line : lines) board.paintClaimLine(line, colour);
   }
   // Every circle taken except these.
   void leaveFree(const std::set<int>& free) {

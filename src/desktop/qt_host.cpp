@@ -28,6 +28,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "desktop/form_window.h"
@@ -48,10 +49,19 @@ double scaleTaken = 1;
 double takeScaleFactorBelowOne() {
   bool number = false;
   const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
-  if (!number || factor <= 0 || factor >= 1) return 1;
+  if (!number || !std::isfinite(factor) || factor <= 0 || factor >= 1) return 1;
   qunsetenv("QT_SCALE_FACTOR");
   scaleTaken = factor;
   return factor;
+}
+
+std::string scaleFactorFault() {
+  const QString asked = qEnvironmentVariable("QT_SCALE_FACTOR");
+  if (asked.isEmpty()) return {};
+  bool number = false;
+  const double factor = asked.toDouble(&number);
+  if (number && std::isfinite(factor) && factor > 0) return {};
+  return "QT_SCALE_FACTOR \"" + asked.toStdString() + "\" is not a finite number above 0 to scale the windows by";
 }
 
 QtHost::QtHost() : windowScale_(scaleTaken) {

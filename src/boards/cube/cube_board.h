@@ -147,6 +147,10 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   forms::Table<forms::Table<int, 12>, cubes> edgeowner{};
   forms::Table<int, squares> cellscored{};  // by square, or by cube in Plexor (Lines)
   forms::Table<std::int32_t, squares> celltaken{};
+  // By place, 1 where the ring shows its square settled, drawn thick: a
+  // claimed, counted or settled square, a Line Thwonk recount's, or after a
+  // View turn one whose four sides show drawn there (judgeSquares).
+  forms::Table<int, squares> settledring{};
   forms::Table<forms::Table<int, 6>, cubes> cubeface{};
   forms::Table<int, cubes> cubescored{};
 

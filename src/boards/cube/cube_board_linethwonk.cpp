@@ -210,6 +210,7 @@ shell::Counts CubeBoard::recountLineThwonk() {
       },
       [this](int place, Colour holder) {
         Shape& mark = squareFills[place];
+        settledring[place] = 1;
         if (holder != 0) {
           shell::showSettled(mark, markWidth, holder);
           return;

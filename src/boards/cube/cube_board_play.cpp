@@ -117,6 +117,7 @@ void CubeBoard::showCircleBoard() {
     circles[i].visible = true;
     squareFills[i].borderWidth = 1;
   }
+  settledring.fill(0);
   for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = false;
   statusLine->caption = "Click a circle to begin playing";
   circleMovesLeft->visible = true;
@@ -194,6 +195,7 @@ void CubeBoard::newGame() {
       squareFills[s].borderColour = colours::black;
       squareFills[s].visible = true;
       squareFills[s].borderWidth = 1;
+      settledring[s] = 0;
       circles[s].visible = true;
     }
   for (int s = 1; s <= squares; ++s) squareMarks[10 * s].visible = false;

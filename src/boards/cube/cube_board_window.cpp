@@ -510,7 +510,8 @@ void CubeBoard::onLoad() {
   layoutset = 0;
   busy = 0;
   turn = shell::Player::Blue;
-  forms::clearTables(lineowner, linestate, sideowner, edgeowner, cellscored, celltaken, cubeface, cubescored);
+  forms::clearTables(lineowner, linestate, sideowner, edgeowner, cellscored, celltaken, cubeface, cubescored,
+                     settledring);
 }
 
 void CubeBoard::buildtables() {

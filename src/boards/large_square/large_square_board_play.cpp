@@ -204,10 +204,7 @@ void LargeSquareBoard::autoClaim(int cell) {
 void LargeSquareBoard::takeCircle(int cell) {
   circles[cell].borderColour = palette::claimcolour;
   lastMove->caption = "Last move: " + numText(cell);
-  for (int line : claimLines(cell)) {
-    lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = claimColour();
-  }
+  for (int line : claimLines(cell)) paintClaimLine(line, claimColour());
   // The flow may pause before it recounts (the board read before the last
   // circle): the moves left already count this claim.
   shell::showMovesLeft(*movesLeft, freeCircles());

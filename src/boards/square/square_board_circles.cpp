@@ -85,10 +85,7 @@ void SquareBoard::drawClaim(int cell) {
     default: claim = superClaim(cell, gamemode == SuperThwonkPlus, orbfield()); break;
   }
   // Whoever drew a line before, it now carries the mover's colour.
-  for (int line : claim) {
-    lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = claimColour();
-  }
+  for (int line : claim) paintClaimLine(line, claimColour());
 }
 
 }  // namespace square

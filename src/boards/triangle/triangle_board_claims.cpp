@@ -33,8 +33,7 @@ constexpr CircleRules claimRules{.takeover = CircleRules::Takeover::ClosedTaken,
 // Whatever the line showed, the mover takes it over; the hidden extension
 // test in a line game draws for the line game's player to move.
 void TriangleBoard::drawClaimLine(int line) {
-  lineStrokes[line].borderWidth = drawnWidth;
-  lineStrokes[line].borderColour = claimGame() ? claimColour() : shell::claimTurnColour(turn);
+  paintClaimLine(line, claimGame() ? claimColour() : shell::claimTurnColour(turn));
 }
 
 void TriangleBoard::drawClaimSides(int cell) {

@@ -110,6 +110,9 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // Thwonk move's sides are 0, nobody's.
   forms::Table<forms::Table<int, 3>, cells> sideowner{};
   forms::Table<int, cells> cellscored{};
+  // 1 where a claim game has taken the cell's circle: claimed, the Thwonk
+  // move's, or settled with every side drawn; its ring is drawn thick.
+  forms::Table<int, cells> celltaken{};
   forms::Table<forms::Colour, 5> flashsaved{};  // a flashing cell's arrays' colours
 
   // ---- procedures ----
@@ -157,6 +160,8 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // ---- Thwonk ----
   void claimCircle(int cell);
   void playLastCell();
+  // The cell's circle taken by a claim game: held in `celltaken`, its ring drawn thick.
+  void takeCircle(int cell);
 
   // ---- the cell painters ----
   // A cell a line completed: its point, and its outline yellow for 2 s.

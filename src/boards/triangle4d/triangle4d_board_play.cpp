@@ -186,12 +186,11 @@ void Triangle4dBoard::endGame(shell::Counts finished) {
 void Triangle4dBoard::claimCircle(int cell) {
   levelNote->visible = false;
   menuLock.lock();
-  Shape& circle = circles[cell];
-  if (circle.borderWidth == takenCircle) {
+  if (celltaken[cell]) {
     runtime().msgBox("Invalid move!");
     return;
   }
-  circle.borderWidth = takenCircle;
+  takeCircle(cell);
   --movesleft;
   lastMove->caption = "Last move: " + numText(cell);
   playClaim(cell);
@@ -221,6 +220,11 @@ void Triangle4dBoard::playClaim(int cell) {
   suddenDeath.restart(onePlayer());
 }
 
+void Triangle4dBoard::takeCircle(int cell) {
+  celltaken[cell] = 1;
+  circles[cell].borderWidth = takenCircle;
+}
+
 void Triangle4dBoard::settleClaim(int cell, int owner) {
   circleClickAreas[cell].visible = false;
   for (int claimed = 1; claimed <= 3; ++claimed) {
@@ -233,7 +237,7 @@ void Triangle4dBoard::settleClaim(int cell, int owner) {
   if (hideMovesItem->checked)
     for (int other = 1; other <= cells; ++other) {
       Shape& circle = circles[other];
-      if (circle.borderColour == colours::systemWindowText && circle.borderWidth == takenCircle) {
+      if (circle.borderColour == colours::systemWindowText && celltaken[other]) {
         circle.visible = false;
         circleClickAreas[other].visible = false;
       } else {
@@ -253,7 +257,7 @@ void Triangle4dBoard::settleClaim(int cell, int owner) {
   if (gamemode == ThwonkClassic) {
     movesleft = 0;
     for (int other = 1; other <= cells; ++other)
-      if (circles[other].borderWidth != takenCircle) ++movesleft;
+      if (!celltaken[other]) ++movesleft;
   }
   showMovesLeft();
 }
@@ -269,7 +273,7 @@ void Triangle4dBoard::recountClaims() {
     const int first = sides[1];
     if (first == blue || first == red) {
       if (sides[2] == first && sides[3] == first) {
-        if (gamemode == ThwonkClassic) circle.borderWidth = takenCircle;
+        if (gamemode == ThwonkClassic) takeCircle(cell);
         ++(first == blue ? blueCells : redCells);
         circle.borderColour = first == blue ? palette::bluecolour : palette::darkredcolour;
         circle.visible = true;
@@ -281,8 +285,9 @@ void Triangle4dBoard::recountClaims() {
       // longer counts, so it must not look as if it did.
       circle.borderColour = colours::systemWindowText;
     }
-    if (gamemode == ThwonkClassic && circle.borderWidth != takenCircle &&
+    if (gamemode == ThwonkClassic && !celltaken[cell] &&
         std::none_of(sides.begin(), sides.end(), [](int owner) { return owner == 0; })) {
+      celltaken[cell] = 1;
       shell::showSettled(circle, takenCircle);
     }
   }
@@ -300,13 +305,13 @@ void Triangle4dBoard::computerClaim() {
   suddenDeath.stop();
   std::vector<int> free;
   for (int cell = 1; cell <= cells; ++cell)
-    if (circles[cell].borderWidth == freeCircle) free.push_back(cell);
+    if (!celltaken[cell]) free.push_back(cell);
   if (free.empty()) return;
   const int cell = free[static_cast<std::size_t>(randomChoice(runtime(), static_cast<int>(free.size())) - 1)];
   runtime().pause(2000, PauseMode::HoldEvents);
   Shape& circle = circles[cell];
   circle.borderColour = palette::flashcolour;
-  circle.borderWidth = takenCircle;
+  takeCircle(cell);
   paintClaimedCell(cell, palette::flashcolour);
   runtime().pause(2000, PauseMode::HoldEvents);
   --movesleft;
@@ -318,10 +323,10 @@ void Triangle4dBoard::computerClaim() {
 void Triangle4dBoard::playLastCell() {
   movesleft = 0;
   int cell = 1;
-  while (cell <= cells && circles[cell].borderWidth != freeCircle) ++cell;
+  while (cell <= cells && celltaken[cell]) ++cell;
   if (cell > cells) return;
   circles[cell].borderColour = palette::thwonkcolour;
-  circles[cell].borderWidth = takenCircle;
+  takeCircle(cell);
   lastMove->caption = "Last move: " + numText(cell);
   claimTurn.thwonk(*this);
   settleClaim(cell, 0);
@@ -345,6 +350,7 @@ void Triangle4dBoard::newGame() {
   suddenDeath.stop();
   hintsList->clear();
   lastMove->caption = "Last move: ";
+  celltaken.fill(0);
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].borderWidth = freeCircle;
     circles[cell].borderColour = colours::systemWindowText;

@@ -305,7 +305,7 @@ void Triangle4dBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a line, hold the board busy or keep its
   // rows from the results list.
-  forms::clearTables(linestate, sideowner, cellscored);
+  forms::clearTables(linestate, sideowner, cellscored, celltaken);
   busy = 0;
   scored = 0;
   roundlogged = 0;
