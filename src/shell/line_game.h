@@ -435,9 +435,11 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
     if (!play.zendle) turn = drew;
   }
   if (!movesLeft) {
-    // No next player to colour the status for: it keeps its colour.
+    // No next player to colour the status for: a score shows in its scorer's
+    // colour, no score keeps the colour it has.
     markTurn(Player::None);
     b.statusLine->caption = scoreCaption(completed, Player::None, play);
+    if (completed > 0) showInColour(*b.statusLine, drew == Player::Red ? play.redAfterScore : palette::bluecolour);
     return;
   }
   if (completed > 0) showTurnMarkers();
