@@ -1146,6 +1146,42 @@ TEST(Triangle4dHints, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
   }
 }
 
+// The Best Hint lists the move numbers of the lines that give nothing away
+// on the board as it stands: from the moment it is switched on, after the
+// computer's opening and after every line of either player.
+TEST(Triangle4dHints, TheBestHintListsTheGamesSafeLinesWheneverItShows) {
+  for (int players : {2, 1}) {
+    SCOPED_TRACE(players);
+    OwnBoard b;
+    Triangle4dBoard& board = b.board;
+    b.rt.chooseMenu(board.playerItems[players]);
+    std::vector<std::string> wrong;
+    auto look = [&](const std::string& when) {
+      if (!board.hintsList->visible) return;
+      std::vector<std::string> safe;
+      for (int line : board.safeLines()) safe.push_back(std::to_string(t4::moveOfLine(line)));
+      if (board.hintsList->items() != safe)
+        wrong.push_back(when + ": " + std::to_string(board.hintsList->listCount()) + " rows for " +
+                        std::to_string(safe.size()));
+    };
+    b.rt.chooseMenu(*board.bestHintItem);
+    EXPECT_TRUE(board.hintsList->visible);
+    look("switched on");
+    for (int game = 1; game <= 2; ++game) {
+      b.rt.chooseMenu(*board.newGameItem);  // the second game: Red opens
+      EXPECT_TRUE(board.hintsList->visible);
+      look("New game " + std::to_string(game));
+      for (int n = 0; n < 6; ++n) {
+        int line = 1;
+        while (board.linestate[line] != 0) ++line;
+        b.line(line);
+        look("line " + std::to_string(line));
+      }
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+  }
+}
+
 // ---- sudden death, menus, reopening ----------------------------------------------------------
 
 TEST_F(Triangle4dFixture, SuddenDeathTimesOnlyTheOnePlayersMoves) {

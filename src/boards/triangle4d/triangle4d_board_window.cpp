@@ -409,7 +409,10 @@ void Triangle4dBoard::playTypedMove() {
 void Triangle4dBoard::toggleHint(MenuItem& item) {
   item.checked = !item.checked;
   shell::ostrelHintAllowed(runtime(), item, gamemode == Ostrel);
-  if (&item == bestHintItem.pointer()) hintsList->visible = item.checked;
+  if (&item == bestHintItem.pointer()) {
+    hintsList->visible = item.checked;
+    refreshHints();
+  }
   if (&item != superHintItem.pointer()) return;
   safeMovesLeft->visible = item.checked;
   showSafeLinesLeft(*safeMovesLeft);
