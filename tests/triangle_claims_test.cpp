@@ -676,7 +676,7 @@ TEST(TriangleClaimClock, RunsOnlyWhileThePersonThinksAgainstTheComputer) {
   s.clickCircle(22);
   ASSERT_TRUE(s.board.suddenDeath.running());
   EXPECT_EQ(s.board.suddenDeath.timeleft, 30000);
-  expectClockRunsOut(s.host, s.rt, 30000);
+  expectClockRunsOut(s.host, s.rt, 30000, s.board);
 
   Session t;
   t.players(2);

@@ -313,7 +313,7 @@ void CubeBoard::designStatus() {
   layout.coverColour = palette::boardGrey;
   layout.coverLeft = 4000;
   layout.coverWidth = 20000;
-  suddenDeath.build(*this, *optionsMenu, layout);
+  suddenDeath.build(*this, *optionsMenu, layout, {&statusLine, &blueTurnMarker, &redTurnMarker});
 }
 
 void CubeBoard::designPanels() {

@@ -230,7 +230,7 @@ void Triangle4dBoard::designControls() {
   shell::SuddenDeathLayout clock;
   clock.stripLeft = 10080;
   clock.stripTop = 600;
-  suddenDeath.build(*this, *optionsMenu, clock);
+  suddenDeath.build(*this, *optionsMenu, clock, {&statusLine, &blueTurnMarker, &redTurnMarker});
   suddenDeath.menu->caption = "Sudden death";
   for (int i : suddenDeath.items.indices()) suddenDeath.items[i].visible = true;
 }
