@@ -813,6 +813,26 @@ std::vector<std::string> screenFaults(app::Program& program) {
   return out;
 }
 
+std::vector<std::string> personNamedWhileIgnored(const Runtime& rt, app::Program& program) {
+  std::vector<std::string> out;
+  for (const BoardUnderTest& board : boardsUnderTest()) {
+    const Form& window = program.window(board.id);
+    if (!window.loaded() || !rt.moving(window)) continue;
+    shown_record::Look look;
+    board.readShown(window, look);
+    const std::string status = look.status ? look.status->caption : "";
+    const auto named = [&](const char* name, const forms::Label* marker) {
+      return (marker && marker->visible) ||
+             (status.find(name) != std::string::npos &&
+              (status.find("turn") != std::string::npos || status.find("again") != std::string::npos));
+    };
+    if (named("Blue", look.blueMarker) || (!look.onePlayer && named("Red", look.redMarker)))
+      out.push_back(std::string(shell::findBoard(app::boards(), board.id)->name) +
+                    ": a person is named to move (\"" + status + "\") while the board ignores their clicks");
+  }
+  return out;
+}
+
 std::vector<std::string> ShownRecords::faults(app::Program& program) {
   std::vector<std::string> out;
   const std::span<const BoardUnderTest> boards = boardsUnderTest();

@@ -223,6 +223,7 @@ void runMonkey(unsigned seed, int steps) {
       if (!pauseFault.empty()) return;
       std::vector<std::string> faults = board_checks::screenFaults(program);
       if (faults.empty()) faults = shown.faults(program);
+      if (faults.empty()) faults = board_checks::personNamedWhileIgnored(rt, program);
       if (!faults.empty()) pauseFault = when + faults.front();
     };
     host.onPause = [&](bool starting) { look(starting ? "as a pause starts, " : "as a pause ends, "); };

@@ -15,6 +15,7 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
+#include "reply_clicks.h"
 #include "shell/palette.h"
 #include "super_hint_watch.h"
 
@@ -470,6 +471,21 @@ TEST_F(TesseractLines, NewGameBreaksOffTheComputersClosingEdge) {
   }
 }
 
+// Blue's clicks during the computer's reply are ignored to its end, so
+// nothing names Blue until then: not the status line, not the marker.
+TEST_F(TesseractLines, BlueIsNamedOnlyOnceTheComputersReplyHasEnded) {
+  host.scriptRandom({0.0});
+  const int later = 30;
+  const auto clickLater = [&] { clickPosition(later); };
+  EXPECT_EQ(blueNamedDuringTheReply(host, board, [&] { clickPosition(3); }, {1200, 2000, 2900}, clickLater),
+            std::vector<std::string>{});
+  EXPECT_EQ(board.lineowner[board.edgeShownAt(later)], 0);
+  expectStatus("No score    Blue's turn.", blue);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  clickPosition(later);
+  EXPECT_EQ(board.lineowner[board.edgeShownAt(later)], TesseractBoard::blueOwner);
+}
+
 TEST_F(TesseractLines, AMoveThatHandsOverRestartsTheClock) {
   rt.chooseMenu(board.suddenDeath.items[5]);  // 30 seconds
   clickPosition(3);
@@ -546,13 +562,16 @@ TEST_F(TesseractToldInPauses, FromTheMomentAnEdgeShowsTheTextsTellWhatItMade) {
               "31 moves left | " + lastMoveOf(20) + " | No score    Red's turn. in red | 0-0 | Red's marker");
     if (computer) {
       EXPECT_EQ(toldWhenShown(1, palette::flashcolour),
+                "30 moves left | " + lastMoveOf(1) + " | No score in red | 0-0 |");
+      EXPECT_EQ(now().texts,
                 "30 moves left | " + lastMoveOf(1) + " | No score    Blue's turn. in blue | 0-0 | Blue's marker");
     }
   }
 }
 
 // The computer's edges that score show yellow with their score told; the
-// one that completes nothing hands the move to Blue as it shows.
+// one that completes nothing tells so as it shows, and Blue is named once
+// the computer's turn has ended, when a click of Blue's plays.
 TEST_F(TesseractToldInPauses, TheComputersEdgesTellTheirScoreAndTheTurnAsTheyShowYellow) {
   // Squares 5 and 9 each lack one side, 4 and 13; Blue's 22 hands over.
   takeSidesOf({5}, TesseractBoard::blueOwner, 4);
@@ -570,8 +589,8 @@ TEST_F(TesseractToldInPauses, TheComputersEdgesTellTheirScoreAndTheTurnAsTheySho
   for (int e = 1; e <= tt::edges && closing == 0; ++e)
     if (e != 4 && e != 13 && board.lineowner[e] == TesseractBoard::redOwner) closing = e;
   ASSERT_NE(closing, 0);
-  EXPECT_EQ(toldWhenShown(closing, palette::flashcolour),
-            left(4) + lastMoveOf(closing) + " | No score    Blue's turn. in blue | 0-2 | Blue's marker");
+  EXPECT_EQ(toldWhenShown(closing, palette::flashcolour), left(4) + lastMoveOf(closing) + " | No score in red | 0-2 |");
+  EXPECT_EQ(now().texts, left(4) + lastMoveOf(closing) + " | No score    Blue's turn. in blue | 0-2 | Blue's marker");
 }
 
 // Red's opening edge is the last move from the moment it shows.
@@ -579,12 +598,14 @@ TEST_F(TesseractToldInPauses, TheComputersOpeningEdgeIsTheLastMoveAsItShows) {
   host.scriptRandom({0.5});
   newGame();  // Red opens the first new game, with edge 17
   EXPECT_EQ(toldWhenShown(17, palette::flashcolour),
+            "31 moves left | " + lastMoveOf(17) + " | No score in red | 0-0 |");
+  EXPECT_EQ(now().texts,
             "31 moves left | " + lastMoveOf(17) + " | No score    Blue's turn. in blue | 0-0 | Blue's marker");
 }
 
 // By move number a Line Thwonk group shows with its turn, counts and moves
 // left told, its neighbours yellow a while after: the person's typed edge
-// and the computer's reply alike.
+// and the computer's reply alike, which names Blue once its pauses are over.
 TEST_F(TesseractToldInPauses, ALineThwonkGroupByMoveNumberIsToldAsItShows) {
   game(TesseractBoard::LineThwonk);
   board.nextOpener = shell::Player::Blue;
@@ -594,7 +615,8 @@ TEST_F(TesseractToldInPauses, ALineThwonkGroupByMoveNumberIsToldAsItShows) {
   rt.enter([&] { board.playPosition(16); });  // edge 16, then the computer's 1
   EXPECT_EQ(toldWhenShown(16, blue),
             "25 moves left | " + lastMoveOf(16) + " | Red player's turn in red | 0-0 | Red's marker");
-  EXPECT_EQ(toldWhenShown(1, red), now().texts);
+  EXPECT_EQ(toldWhenShown(1, red), "19 moves left | " + lastMoveOf(1) + " |  in blue | 0-0 |");
+  EXPECT_EQ(now().texts, "19 moves left | " + lastMoveOf(1) + " | Blue player's turn in blue | 0-0 | Blue's marker");
   EXPECT_EQ(now().texts.substr(0, now().texts.find(" | ")), "19 moves left");
   // Each group's neighbours showed yellow once its texts were told.
   for (int e : {12, 32, 4}) {

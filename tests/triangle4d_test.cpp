@@ -515,9 +515,9 @@ TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLin
 }
 
 // Whenever the board stands still inside a move, the markers and the status
-// name the player to move: the computer through all of its reply, the person
-// again once it is over, and in a two-player game whoever keeps the turn by
-// scoring.
+// name the computer through all of its reply and never a person, whose
+// clicks wait for the move's end: the person is named once it is over, and
+// in a two-player game whoever keeps the turn by scoring once the flash is.
 TEST(Triangle4dTurn, AtEveryPauseOfAMoveTheMarkersAndStatusNameThePlayerToMove) {
   using shell::Player;
   const struct {
@@ -531,8 +531,8 @@ TEST(Triangle4dTurn, AtEveryPauseOfAMoveTheMarkersAndStatusNameThePlayerToMove) 
       // computer takes both cells and then draws a safe line.
       {"computer's line turn", Triangle4dBoard::Ostrel, 1, {5, 27, 6, 34}, 12, Player::Red, Player::Blue},
       {"computer's claim", Triangle4dBoard::ThwonkSetCount, 1, {}, 1, Player::Red, Player::Blue},
-      {"Blue scores", Triangle4dBoard::Ostrel, 2, {5, 27}, 31, Player::Blue, Player::Blue},
-      {"Red scores", Triangle4dBoard::Ostrel, 2, {5, 27, 6}, 31, Player::Red, Player::Red},
+      {"Blue scores", Triangle4dBoard::Ostrel, 2, {5, 27}, 31, Player::None, Player::Blue},
+      {"Red scores", Triangle4dBoard::Ostrel, 2, {5, 27, 6}, 31, Player::None, Player::Red},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -253,7 +253,9 @@ void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
 
 template <typename Board, int Cells>
 void CircleGames<Board, Cells>::playLastCircle(int cell, const CircleRules& rules) {
-  if (rules.lastPauseMs > 0) board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents);
+  if (rules.lastPauseMs > 0)
+    unnamedDuring(board(), isPerson(claimTurn.mover, board().onePlayer()),
+                  [&] { board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents); });
   claimTurn.thwonk(board(), rules.lastHidesMarkers);
   board().autoClaim(cell);
 }
@@ -291,7 +293,9 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
     playLastCircle(last, rules);
     return;
   }
-  if (rules.pauseMs > 0) board().runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents);
+  if (rules.pauseMs > 0)
+    unnamedDuring(b, isPerson(claimTurn.mover, b.onePlayer()),
+                  [&] { b.runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents); });
   if (!b.onePlayer() || claimTurn.mover != Player::Red) return;
 
   const int choice = computerCircle(rules);

@@ -68,6 +68,34 @@ void markTurnOf(Board& b, Player player) {
   b.redTurnMarker->visible = player == Player::Red;
 }
 
+// Nobody is named: the status line is blank and neither marker shows. A
+// move's pauses ignore a person's clicks, so the person to move next is
+// named only once they are over.
+template <TurnControls Board>
+void nameNobody(Board& b) {
+  b.statusLine->caption.clear();
+  markTurnOf(b, Player::None);
+}
+
+// Runs `pauses` (a flash, a hold) with nobody named where `personNext`, a
+// person, is to move after them: their clicks are ignored until the pauses
+// are over, and then the status line and the markers name them again as
+// they did.
+template <TurnControls Board, class Pauses>
+void unnamedDuring(Board& b, bool personNext, Pauses pauses) {
+  if (!personNext) {
+    pauses();
+    return;
+  }
+  const std::string caption = b.statusLine->caption;
+  const bool blue = b.blueTurnMarker->visible, red = b.redTurnMarker->visible;
+  nameNobody(b);
+  pauses();
+  b.statusLine->caption = caption;
+  b.blueTurnMarker->visible = blue;
+  b.redTurnMarker->visible = red;
+}
+
 // The status line names `next` in their colour with `caption`, and the
 // markers show them where they follow the turn.
 template <TurnControls Board>

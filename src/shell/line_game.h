@@ -332,14 +332,21 @@ class LineGame {
   void referee();
   // The computer's line that completed nothing hands the move to the person:
   // Blue is named, and the computer is no longer busy. The referee does it
-  // once that line is drawn; a board whose line shows while it pauses does
-  // it as the line shows.
+  // once that line and its pauses are over; a board whose line shows while
+  // it pauses tells what it made as it shows (showComputerTurnClosing()).
   void closeComputerTurn() {
     showTurnMarkers();
     showInColour(*board().statusLine, palette::bluecolour);
     playerToMove = Player::Blue;
     board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
     busy = 0;
+  }
+  // The same line as it shows, before the pauses that keep it in view: the
+  // texts tell that it scored nothing, and nobody is named, as a click of
+  // Blue's is ignored until the computer's turn has ended.
+  void showComputerTurnClosing() {
+    markTurn(Player::None);
+    board().statusLine->caption = scoreCaption(0, Player::None, board().linePlay());
   }
 
   // The figures of the game under way, to record and score (the referee) or
@@ -378,7 +385,16 @@ class LineGame {
   Board& board() { return static_cast<Board&>(*this); }
 
   // `movesLeft` false: that was the game's last line, and nobody is to move.
+  // A person to move next is not named yet (nameNext()).
   void score(int completed, Player drew, const LinePlay& play, bool movesLeft);
+  // The status line and the markers name the drawer of the next line, with
+  // the words of the line that `completed` figures.
+  void nameNext(int completed, const LinePlay& play);
+  // The computer draws the next line: its turn is named at once, while a
+  // person is named only once the pauses of the line before have passed.
+  bool computerDrawsNext(const LinePlay& play) {
+    return turn == Player::Red && board().onePlayer() && play.computerDraws;
+  }
 };
 
 template <class Board, int Lines>
@@ -405,7 +421,8 @@ void LineGame<Board, Lines>::referee() {
       b.endLineGame();
       return;
     }
-    if (!(turn == Player::Red && b.onePlayer() && play.computerDraws)) {
+    if (!computerDrawsNext(play)) {
+      nameNext(static_cast<int>(completed.size()), play);
       b.personToMove(false);
       return;
     }
@@ -434,15 +451,23 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
     addPoints(drew, completed);
     if (!play.zendle) turn = drew;
   }
-  if (!movesLeft) {
-    // No next player to colour the status for: a score shows in its scorer's
-    // colour, no score keeps the colour it has.
-    markTurn(Player::None);
-    b.statusLine->caption = scoreCaption(completed, Player::None, play);
-    if (completed > 0) showInColour(*b.statusLine, drew == Player::Red ? play.redAfterScore : palette::bluecolour);
+  if (movesLeft && computerDrawsNext(play)) {
+    nameNext(completed, play);
     return;
   }
-  if (completed > 0) showTurnMarkers();
+  // Nobody named (no line left, or a person whose clicks still wait for the
+  // pauses of this one): the status keeps its colour, but the game's last
+  // score shows in its scorer's colour, since no turn follows to colour it.
+  markTurn(Player::None);
+  b.statusLine->caption = scoreCaption(completed, Player::None, play);
+  if (!movesLeft && completed > 0)
+    showInColour(*b.statusLine, drew == Player::Red ? play.redAfterScore : palette::bluecolour);
+}
+
+template <class Board, int Lines>
+void LineGame<Board, Lines>::nameNext(int completed, const LinePlay& play) {
+  Board& b = board();
+  showTurnMarkers();
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);

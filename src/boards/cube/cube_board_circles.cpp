@@ -354,9 +354,11 @@ int CubeBoard::claimSquare(int square) {
     claimTurn.show(*this, claimer, claimer == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again");
   const int left = showClaimsLeft();
   if (left == 0) shell::endTurnDisplayOn(*this);
-  runtime().pause(squareFlashMs, PauseMode::HoldEvents);
-  ring.visible = false;
-  for (int c : won) flashCube(c);
+  shell::unnamedDuring(*this, left > 0 && shell::isPerson(claimTurn.mover, onePlayer()), [&] {
+    runtime().pause(squareFlashMs, PauseMode::HoldEvents);
+    ring.visible = false;
+    for (int c : won) flashCube(c);
+  });
   return left;
 }
 

@@ -144,8 +144,8 @@ void TesseractBoard::computerClaim() {
   celltaken[square] = 2;
   // The red square and the squares it takes over count from the moment they show, and the square is no move left.
   recountClaims();
-  shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
-  runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
+  const bool squaresLeft = shell::showClaimsLeft(celltaken, squares, *circleMovesLeft) > 0;
+  shell::unnamedDuring(*this, squaresLeft, [&] { runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents); });
   if (claimGameGoesOn()) suddenDeath.restart(onePlayer());
 }
 

@@ -285,8 +285,8 @@ int TesseractBoard::superHintCount() { return static_cast<int>(safeLines().size(
 
 // The computer's edge is recorded and named the last move as it shows
 // yellow: the referee judges an edge that completes a figure and then holds
-// it (holdJudgedLine); the one that closes the turn hands the move to Blue
-// here, and holds a moment longer.
+// it (holdJudgedLine); the one that closes the turn tells so here, and
+// holds a moment longer before the referee hands the move to Blue.
 void TesseractBoard::drawComputerLine(int edge, bool closing) {
   showComputerEdge(edge);
   lastMoveOf(edge);
@@ -295,7 +295,7 @@ void TesseractBoard::drawComputerLine(int edge, bool closing) {
   computerEdgeShowing_ = edge;
   if (!closing) return;
   showMovesLeft();
-  closeComputerTurn();
+  showComputerTurnClosing();
   holdJudgedLine();
   runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);
 }

@@ -735,6 +735,10 @@ void TesseractBoard::chooseSubLevel(int index) {
     for (int i : solidGuideLines.indices()) solidGuideLines[i].visible = true;
 }
 
+// Checking the accurate view hides the cubes' lines, and any edge drawn
+// over them, at the places where only the four far cubes meet, which a 4D
+// eye would not see, and explains the view in three boxes; unchecking shows
+// the cubes' lines there again, without a word.
 void TesseractBoard::toggleAccurateView() {
   if (accurateViewItem->checked) {
     showSeenThroughEdges();

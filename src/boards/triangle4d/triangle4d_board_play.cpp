@@ -66,10 +66,13 @@ void Triangle4dBoard::drawLine(int line) {
     endGame(points);
     return;
   }
-  if (scored == 0)
+  if (scored == 0) {
     passLineTurn();
-  else if (turn == shell::Player::Blue)
-    suddenDeath.restart(onePlayer());
+    return;
+  }
+  // The scorer draws again, named once the flashes are over.
+  shell::showTurn(*this, turn);
+  if (turn == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
 void Triangle4dBoard::passLineTurn() {
@@ -143,6 +146,7 @@ void Triangle4dBoard::flashCompletedCell(int cell) {
     flashsaved[static_cast<int>(slot) + 1] = lineStrokes[outline[slot].front()].borderColour;
   for (const auto& array : outline)
     for (int key : array) lineStrokes[key].borderColour = palette::flashcolour;
+  if (shell::isPerson(turn, onePlayer())) shell::nameNobody(*this);
   runtime().pause(2000, PauseMode::HoldEvents);
   for (std::size_t slot = 0; slot < outline.size(); ++slot)
     for (int key : outline[slot]) lineStrokes[key].borderColour = flashsaved[static_cast<int>(slot) + 1];
