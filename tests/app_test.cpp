@@ -25,6 +25,7 @@
 #include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
 #include "boards/ring/ring_tables.h"
+#include "boards/tesseract/tesseract_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
@@ -947,6 +948,8 @@ void tourTetrahedron(Tour& t) {
   t.players(2);
   t.chooseBetweenGames("gameItems", tetrahedron::TetrahedronBoard::ThwonkMoveEasy);
   t.typeUntilOver(20);
+  t.chooseBetweenGames("gameItems", tetrahedron::TetrahedronBoard::OstrelEasy);
+  t.newGame();
 }
 
 void tourTesseract(Tour& t) {
@@ -1065,6 +1068,129 @@ TEST(HelpPage, EveryTextItQuotesTheProgramShowsOnTheBoardItDescribes) {
     const std::set<std::string>& shown = board != shownBySection.end() ? board->second : shownAnywhere;
     EXPECT_TRUE(shown.contains(text)) << "the program shows no such text"
                                       << (board != shownBySection.end() ? " on this board" : "");
+  }
+}
+
+
+// ---- what the help says of play, read against play ----------------------------------
+
+// A section of the help page as a player reads it: tags out, entities read,
+// blanks as single spaces.
+std::string helpSection(const std::string& id) {
+  std::ifstream file(THWONK_HELP_PAGE);
+  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  const std::size_t start = page.find("<h2 id=\"" + id + "\"");
+  if (start == std::string::npos) return "";
+  const std::string html = page.substr(start, page.find("<h2 id=", start + 1) - start);
+  std::string text;
+  bool inTag = false;
+  for (const char c : html) {
+    if (c == '<' || c == '>') {
+      inTag = c == '<';
+      continue;
+    }
+    if (inTag) continue;
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    } else {
+      text += c;
+    }
+  }
+  return fromHtml(text);
+}
+
+const Timer* moveClockOf(const Form& board) {
+  for (const auto& t : board.timers())
+    if (t->name() == "moveClock") return t.get();
+  return nullptr;
+}
+
+// The move clock, on every board that has one, runs from the computer's
+// opening on, and not at all before the person's first move of a game the
+// person opens.
+TEST(HelpClaims, TheMoveClockDoesNotRunBeforeYourFirstMoveOfAGameYouOpen) {
+  EXPECT_NE(helpSection("menus").find("In a game you open it does not run before your first move"), std::string::npos);
+  bool anyTimed = false;
+  for (const shell::BoardRow& row : app::boards()) {
+    SCOPED_TRACE(row.name);
+    Tour t(row.id);
+    if (!moveClockOf(t.board)) continue;
+    anyTimed = true;
+    t.players(1);
+    t.chooseBetweenGames("timeLimitItems", 4);  // 1 minute
+    bool computerOpened = false, personOpened = false;
+    for (int game = 0; game < 3; ++game) {
+      // The computer opens with a random move; the person's game draws nothing.
+      const int draws = t.host.randomDraws();
+      t.newGame();
+      const bool opened = t.host.randomDraws() != draws;
+      (opened ? computerOpened : personOpened) = true;
+      EXPECT_EQ(moveClockOf(t.board)->enabled(), opened) << "game " << game;
+    }
+    EXPECT_TRUE(computerOpened && personOpened);
+  }
+  EXPECT_TRUE(anyTimed);
+}
+
+// On the cube and the tesseract the Super Hint and the Best Hint are
+// switched on before the first move of a game; its first line greys them.
+TEST(HelpClaims, TheCubesAndTesseractsHintsAreSwitchedOnOnlyBeforeTheFirstMove) {
+  const struct {
+    shell::WindowId board;
+    const char* section;
+    const char* says;
+    int ostrel;
+  } cases[] = {
+      {shell::WindowId::cube, "cube", "can be switched on only before the first move of a game",
+       cube::CubeBoard::Ostrel},
+      {shell::WindowId::tesseract, "tesseract", "Switch them on before the first move of a game",
+       tesseract::TesseractBoard::Ostrel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    EXPECT_NE(helpSection(c.section).find(c.says), std::string::npos);
+    Tour t(c.board);
+    t.players(1);
+    t.chooseBetweenGames("gameItems", c.ostrel);
+    // A game the person opens: the computer's opening is its first move.
+    for (int draws = -1; draws != t.host.randomDraws();) {
+      draws = t.host.randomDraws();
+      t.newGame();
+    }
+    EXPECT_TRUE(t.item("superHintItem").reachable());
+    t.type(1);
+    EXPECT_FALSE(t.item("superHintItem").reachable());
+    EXPECT_FALSE(t.item("bestHintItem").reachable());
+  }
+}
+
+// On the cube a Games Menu choice starts no game of the computer's: the
+// person moves first in every game, Line Thwonk included, and the openers
+// take turns at New game only.
+TEST(HelpClaims, OnTheCubeAGamesMenuChoiceLeavesTheFirstMoveToYou) {
+  const std::string help = helpSection("cube");
+  EXPECT_NE(help.find("the first move is yours (Blue's) in every game, Line Thwonk included"), std::string::npos);
+  using cube::CubeBoard;
+  const struct {
+    int game;
+    const char* begin;
+    const char* full;
+    const char* afterNewGame;  // the first New game after the board opened
+  } cases[] = {{CubeBoard::Ostrel, "Click a line to begin playing", "54 moves left", "54 moves left"},
+               {CubeBoard::LineThwonk, "Click a line to begin playing", "54 moves left", "45 moves left"},
+               {CubeBoard::ThwonkClassic, "Click a circle to begin playing", "36 moves left", "36 moves left"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    Tour t(shell::WindowId::cube);
+    auto& b = static_cast<CubeBoard&>(t.board);
+    const Label& left = c.game == CubeBoard::ThwonkClassic ? *b.circleMovesLeft : *b.lineMovesLeft;
+    t.choose("gameItems", c.game);
+    EXPECT_EQ(b.statusLine->caption, c.begin);
+    EXPECT_EQ(left.caption, c.full);
+    EXPECT_TRUE(b.blueTurnMarker->visible);
+    EXPECT_FALSE(b.redTurnMarker->visible);
+    t.newGame();
+    EXPECT_EQ(left.caption, c.afterNewGame);
   }
 }
 

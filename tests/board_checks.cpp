@@ -83,10 +83,11 @@ void checkTurnIsLive(const Runtime& rt, const Form& form) {
 }
 
 // At GAME OVER nobody is to move: no "Your turn" marker shows and the status
-// line names no next move.
+// line names no next move. Nor behind "You lose.": the move clock stopped
+// the game and ended the program.
 void checkGameOverNamesNoTurn(const Runtime& rt, const Form& form) {
   if (rt.pausing()) return;
-  bool gameOver = false;
+  bool gameOver = rt.ended();
   for (const auto& c : form.controls())
     if (c->visible && std::string_view(c->name()) == "gameOverWords") gameOver = true;
   if (!gameOver) return;
@@ -853,7 +854,8 @@ void checkProgram(const Runtime& rt, app::Program& program, ShownRecords& shown)
   for (std::string& fault : shown.faults(program)) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
   ASSERT_TRUE(faults.empty()) << "the screen tells something the game does not hold";
-  checkOpenBoards(program);
+  // A game that the move clock stopped is no longer under way.
+  if (!rt.ended()) checkOpenBoards(program);
   for (Form* form : rt.loadedForms()) {
     checkTurnIsLive(rt, *form);
     checkGameOverNamesNoTurn(rt, *form);

@@ -262,7 +262,7 @@ TEST_F(CircleGames, TheClockTimesThePersonAfterTheComputersReply) {
   rt.chooseMenu(board.suddenDeath.items[8]);
   clickCircle(13);
   EXPECT_TRUE(board.suddenDeath.running());
-  expectClockRunsOut(host, rt, 10000);
+  expectClockRunsOut(host, rt, 10000, board);
 }
 
 // ---- Super Thwonk ---------------------------------------------------------------

@@ -240,7 +240,7 @@ TEST_F(CubeWindow, TheMoveClockTimesThePersonAfterTheComputersOpening) {
   choose(CubeBoard::LineThwonk);
   newGame();
   EXPECT_TRUE(board.suddenDeath.running());
-  expectClockRunsOut(host, rt, 10000);
+  expectClockRunsOut(host, rt, 10000, board);
 }
 
 TEST_F(CubeWindow, NoTimeLimitStopsARunningClockAndTwoPlayersNeverStartIt) {

@@ -291,6 +291,38 @@ TEST_F(TesseractLinesTwoPlayers, TheLastEdgeEndsTheGameAndWritesItsRowsOnce) {
   EXPECT_EQ(board.resultsList->items().size(), 4u);
 }
 
+// The game's last edge completes three squares: while they flash, the
+// status names that score in its scorer's colour, not in the colour of a
+// turn that never comes.
+TEST_F(TesseractLinesTwoPlayers, TheLastEdgesScoreIsToldInTheScorersColour) {
+  for (const shell::Player scorer : {shell::Player::Blue, shell::Player::Red}) {
+    newGame();
+    const bool handOver = board.turn != scorer;
+    // Edge 1 closes squares 1, 5 and 16; one other free edge, which
+    // completes nothing, hands the last edge to the scorer.
+    takeSidesOf({1, 5, 16}, TesseractBoard::redOwner, 1);
+    int spare = 0;
+    for (int e = 2; e <= tt::edges && handOver && spare == 0; ++e)
+      if (board.lineowner[e] == 0) spare = e;
+    for (int e = 2; e <= tt::edges; ++e)
+      if (e != spare) board.lineowner[e] = TesseractBoard::redOwner;
+    for (int s = 1; s <= tt::squares; ++s) board.cellscored[s] = s != 1 && s != 5 && s != 16;
+    rt.enter([&] { board.redrawTakenEdges(); });
+    if (handOver) clickPosition(board.locate(spare));
+    ASSERT_EQ(board.turn, scorer);
+    std::string told;
+    Colour colour = 0;
+    host.after(1200, [&] {
+      told = board.statusLine->caption;
+      colour = board.statusLine->foreColour;
+    });
+    clickPosition(board.locate(1));
+    ASSERT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_EQ(told, "  Triple score!      Awesome!");
+    EXPECT_EQ(colour, scorer == shell::Player::Red ? red : blue) << told;
+  }
+}
+
 // The last edge opens the results, and the keypad gives way as its own item
 // closes it, the line numbers with it.
 TEST_F(TesseractLinesTwoPlayers, TheLastEdgeClosesTheKeypadAsItsItemDoes) {

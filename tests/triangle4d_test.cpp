@@ -1123,26 +1123,44 @@ TEST_F(Triangle4dFixture, HintsListTheSafeLinesAndFeedTheKeypad) {
 // Whenever the Super Hint shows, it counts the lines that give nothing away
 // on the board as it stands: from the tick on (not the label's last
 // caption), after every line of either player and at every pause; with none
-// left it goes, and New game shows it again with the new game's count.
-TEST(Triangle4dHints, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
+// left it goes, and New game shows it again with the new game's count. The
+// Best Hint lists their move numbers from the moment it is switched on,
+// after every line and after the computer's opening.
+TEST(Triangle4dHints, TheSuperHintAndTheBestHintAreTheGamesSafeLinesWheneverTheyShow) {
   for (int players : {2, 1}) {
     SCOPED_TRACE(players);
     OwnBoard b;
     Triangle4dBoard& board = b.board;
     b.rt.chooseMenu(board.playerItems[players]);
     b.rt.chooseMenu(*board.superHintItem);
+    b.rt.chooseMenu(*board.bestHintItem);
     EXPECT_TRUE(board.safeMovesLeft->visible);
+    EXPECT_TRUE(board.hintsList->visible);
     SuperHintWatch watch(b.host, board, *board.safeMovesLeft);
+    std::vector<std::string> misListed;
+    auto readList = [&](const std::string& when) {
+      if (!board.hintsList->visible) return;
+      std::vector<std::string> safe;
+      for (int line : board.safeLines()) safe.push_back(std::to_string(t4::moveOfLine(line)));
+      if (board.hintsList->items() != safe)
+        misListed.push_back(when + ": " + std::to_string(board.hintsList->listCount()) + " rows for " +
+                            std::to_string(safe.size()));
+    };
+    readList("the tick");
     for (int n = 0; n < t4::lines && !board.gameOverWords[0].visible; ++n) {
       int line = 1;
       while (board.linestate[line] != 0) ++line;
       watch.play("line " + std::to_string(line), [&] { b.line(line); });
+      readList("line " + std::to_string(line));
     }
     EXPECT_TRUE(board.gameOverWords[0].visible);
     EXPECT_FALSE(board.safeMovesLeft->visible);
     watch.play("New game", [&] { b.rt.chooseMenu(*board.newGameItem); });
+    readList("New game");
     EXPECT_TRUE(board.safeMovesLeft->visible);
+    EXPECT_TRUE(board.hintsList->visible);
     EXPECT_EQ(watch.wrong, std::vector<std::string>{});
+    EXPECT_EQ(misListed, std::vector<std::string>{});
   }
 }
 

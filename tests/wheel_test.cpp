@@ -799,7 +799,7 @@ TEST(WheelSuddenDeath, TheClockTimesThePersonAfterEachOfTheComputersMoves) {
       s.clickCircle(20);
     ASSERT_TRUE(s.board.suddenDeath.running());
     EXPECT_EQ(s.board.suddenDeath.timeleft, 10000);
-    expectClockRunsOut(s.host, s.rt, 10000);
+    expectClockRunsOut(s.host, s.rt, 10000, s.board);
   }
 }
 

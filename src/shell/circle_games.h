@@ -57,10 +57,9 @@ struct CircleRules {
     MarkOnly,      // the cell is taken, its ring kept
     GreenAlways,   // the cell is taken and ringed green
     CountOnly,     // nothing more: a free cell can still be claimed
-    // A closed cell that no move claimed, whatever its colours, is taken,
-    // ringed purple and loses its click area: nobody can claim it any more.
-    // A claimed cell keeps its ring and its area, so a click on it is
-    // refused with the board's message.
+    // Any closed cell, a claimed one included, whatever its colours, is
+    // taken, ringed purple and loses its click area: nobody can claim it any
+    // more.
     ClosedTaken,
   };
   bool moveMarkers = true;  // the "Your turn" markers follow the turn
@@ -184,7 +183,7 @@ void CircleGames<Board, Cells, Lines>::recountCircles(CircleRules::Takeover take
     }
     forms::Shape& circle = b.circles[cell];
     circle.fillColour = palette::mixedfill;
-    if (takeover == CircleRules::Takeover::ClosedTaken && drawn == sides && celltaken[cell] == 0) {
+    if (takeover == CircleRules::Takeover::ClosedTaken && drawn == sides) {
       celltaken[cell] = 1;
       circle.borderColour = palette::takenring;
       if constexpr (requires { b.circleClickAreas; }) b.circleClickAreas[cell].visible = false;

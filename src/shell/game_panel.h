@@ -273,7 +273,7 @@ void buildGamePanel(Board& b, const GamePanelLayout& l) {
   SuddenDeathLayout clock;
   clock.stripLeft = l.stripLeft;
   clock.stripTop = l.stripTop;
-  b.suddenDeath.build(b, *b.optionsMenu, clock);
+  b.suddenDeath.build(b, *b.optionsMenu, clock, {&b.statusLine, &b.blueTurnMarker, &b.redTurnMarker});
   Label& time = b.make(b.clockText, "clockText");
   place(time, l.clockText);
   time.visible = false;

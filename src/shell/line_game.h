@@ -456,9 +456,12 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
     return;
   }
   // Nobody named (no line left, or a person whose clicks still wait for the
-  // pauses of this one): the status keeps its colour.
+  // pauses of this one): the status keeps its colour, but the game's last
+  // score shows in its scorer's colour, since no turn follows to colour it.
   markTurn(Player::None);
   b.statusLine->caption = scoreCaption(completed, Player::None, play);
+  if (!movesLeft && completed > 0)
+    showInColour(*b.statusLine, drew == Player::Red ? play.redAfterScore : palette::bluecolour);
 }
 
 template <class Board, int Lines>

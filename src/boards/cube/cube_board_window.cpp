@@ -167,28 +167,9 @@ void CubeBoard::designDrawing() {
     }
   }
 
-  // Grid numbers beside their lines, circles over the fills, click areas
-  // along the strokes: these take the mouse, so they come last.
-  for (int k = 0; k <= lines; ++k) {
-    Label& number = make(lineNumbers, "lineNumbers", k);
-    number.caption = numText(k);
-    number.font.bold = true;
-    number.foreColour = k == 0 ? colours::black : designGridColour(k);
-    shell::readableBeside(number, backColour);
-    if (k == 0) {
-      number.setBounds(-1000, -1000, 300, 255);
-      continue;
-    }
-    const auto [a, b] = lineEnds(lineOfGridNumber(k));
-    const Point pa = placeOf(a), pb = placeOf(b);
-    double nx, ny;
-    normalOf(pa, pb, nx, ny);
-    const NumberPlace place = numberPlaceOf(k);
-    const int mx = pa.x + static_cast<int>((pb.x - pa.x) * place.along + nx * 200 * place.side);
-    const int my = pa.y + static_cast<int>((pb.y - pa.y) * place.along + ny * 200 * place.side);
-    number.setBounds(mx - 150, my - 130, 300, 255);
-    number.onClick = [this](int index) { playGridNumber(index); };
-  }
+  // Circles over the fills, click areas along the strokes, and the grid
+  // numbers above the click areas: these take the mouse, so they come last,
+  // and a click on a number plays its own line, not the stroke nearest it.
   for (int s = 0; s <= squares; ++s) {
     Label& circle = make(circles, "circles", s);
     circle.caption = numText(s);
@@ -227,6 +208,27 @@ void CubeBoard::designDrawing() {
     area.hitLine = HitLine{x1, y1, x2, y2};
     area.caption = numText(h);
     area.onClick = [this](int index) { playLine(index); };
+  }
+
+  for (int k = 0; k <= lines; ++k) {
+    Label& number = make(lineNumbers, "lineNumbers", k);
+    number.caption = numText(k);
+    number.font.bold = true;
+    number.foreColour = k == 0 ? colours::black : designGridColour(k);
+    shell::readableBeside(number, backColour);
+    if (k == 0) {
+      number.setBounds(-1000, -1000, 300, 255);
+      continue;
+    }
+    const auto [a, b] = lineEnds(lineOfGridNumber(k));
+    const Point pa = placeOf(a), pb = placeOf(b);
+    double nx, ny;
+    normalOf(pa, pb, nx, ny);
+    const NumberPlace place = numberPlaceOf(k);
+    const int mx = pa.x + static_cast<int>((pb.x - pa.x) * place.along + nx * 200 * place.side);
+    const int my = pa.y + static_cast<int>((pb.y - pa.y) * place.along + ny * 200 * place.side);
+    number.setBounds(mx - 150, my - 130, 300, 255);
+    number.onClick = [this](int index) { playGridNumber(index); };
   }
 
   // Placed at load.
@@ -311,7 +313,7 @@ void CubeBoard::designStatus() {
   layout.coverColour = palette::boardGrey;
   layout.coverLeft = 4000;
   layout.coverWidth = 20000;
-  suddenDeath.build(*this, *optionsMenu, layout);
+  suddenDeath.build(*this, *optionsMenu, layout, {&statusLine, &blueTurnMarker, &redTurnMarker});
 }
 
 void CubeBoard::designPanels() {

@@ -345,7 +345,7 @@ void TesseractBoard::designStatus() {
   layout.coverLeft = 2280 + shell::SuddenDeath::stripWidth;
   layout.coverWidth = shell::SuddenDeath::stripWidth;
   layout.coverHeight = shell::SuddenDeath::stripHeight;
-  suddenDeath.build(*this, *optionsMenu, layout);
+  suddenDeath.build(*this, *optionsMenu, layout, {&statusLine, &blueTurnMarker, &redTurnMarker});
 }
 
 void TesseractBoard::designColourPairs() {

@@ -76,11 +76,8 @@ void TriangleBoard::drawOrbfieldExtension(int cell) {
 
 // ---- the claims ------------------------------------------------------------------------
 
-// Whoever claims it, a claimed triangle is ringed green: the purple ring
-// is kept for one closed around it that nobody claimed.
 void TriangleBoard::takeTriangle(int cell) {
   celltaken[cell] = 1;
-  circles[cell].borderColour = palette::claimcolour;
   drawClaimSides(cell);
 }
 
@@ -96,6 +93,9 @@ void TriangleBoard::claimCircle(int cell) {
     return;
   }
   lastMove->caption = "Last move: " + numText(cell);
+  // Green until the board's recount rings it purple with every closed
+  // triangle.
+  circles[cell].borderColour = palette::claimcolour;
   takeTriangle(cell);
   if (superGame()) drawExtension(cell);
   afterClaim();

@@ -207,7 +207,7 @@ void TriangleBoard::designStatus() {
   shell::SuddenDeathLayout layout;
   layout.stripLeft = 3140;
   layout.stripTop = 600;
-  suddenDeath.build(*this, *optionsMenu, layout);
+  suddenDeath.build(*this, *optionsMenu, layout, {&statusLine, &blueTurnMarker, &redTurnMarker});
   Label& clock = make(clockText, "clockText");
   clock.setBounds(11640, 9840, 1455, 255);
   clock.visible = false;

@@ -89,6 +89,7 @@ void Triangle4dBoard::scoreLine(int line) {
   for (const CellSide& p : linesides(line)) sideowner[p.cell][p.side] = shell::ownerValue(turn);
   if (gamemode != Ostrel) return;
   showSafeLinesLeft(*safeMovesLeft);
+  refreshHints();
   for (int cell : shell::completedFigures(shell::Figures{sidelines, sideowner, cellscored})) flashCompletedCell(cell);
 }
 
@@ -108,7 +109,6 @@ void Triangle4dBoard::computerTurn() {
     if (line == 0) break;
     highlightLine(line);
     drawLine(line);
-    refreshHints();
     if (!completes) break;
   }
   busy = 0;
@@ -124,9 +124,11 @@ void Triangle4dBoard::highlightLine(int line) {
   runtime().pause(1500, PauseMode::HoldEvents);
 }
 
-// The Super Hint's count follows every line already (scoreLine).
+// Like the Super Hint's count, the list is the game's whether it shows or
+// not, so that it is right the moment Best Hint shows it.
 void Triangle4dBoard::refreshHints() {
   hintsList->clear();
+  if (gamemode != Ostrel) return;
   const std::vector<int> safe = safeLines();
   for (int line : safe) hintsList->addItem(numText(moveOfLine(line)));
   if (safe.empty()) hintsList->visible = false;
@@ -348,7 +350,6 @@ void Triangle4dBoard::newGame() {
   busy = 0;
   roundlogged = 0;
   suddenDeath.stop();
-  hintsList->clear();
   lastMove->caption = "Last move: ";
   celltaken.fill(0);
   for (int cell = 1; cell <= cells; ++cell) {
@@ -388,6 +389,7 @@ void Triangle4dBoard::newGame() {
   for (auto& sides : sideowner) sides.fill(0);
   cellscored.fill(0);
   showSafeLinesLeft(*safeMovesLeft);
+  refreshHints();
   movesleft = moves;
   showMovesLeft();
   openGame(shell::takeOpening(nextOpener));

@@ -230,7 +230,7 @@ void Triangle4dBoard::designControls() {
   shell::SuddenDeathLayout clock;
   clock.stripLeft = 10080;
   clock.stripTop = 600;
-  suddenDeath.build(*this, *optionsMenu, clock);
+  suddenDeath.build(*this, *optionsMenu, clock, {&statusLine, &blueTurnMarker, &redTurnMarker});
   suddenDeath.menu->caption = "Sudden death";
   for (int i : suddenDeath.items.indices()) suddenDeath.items[i].visible = true;
 }
@@ -409,7 +409,10 @@ void Triangle4dBoard::playTypedMove() {
 void Triangle4dBoard::toggleHint(MenuItem& item) {
   item.checked = !item.checked;
   shell::ostrelHintAllowed(runtime(), item, gamemode == Ostrel);
-  if (&item == bestHintItem.pointer()) hintsList->visible = item.checked;
+  if (&item == bestHintItem.pointer()) {
+    hintsList->visible = item.checked;
+    refreshHints();
+  }
   if (&item != superHintItem.pointer()) return;
   safeMovesLeft->visible = item.checked;
   showSafeLinesLeft(*safeMovesLeft);
