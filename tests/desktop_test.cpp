@@ -113,6 +113,16 @@ struct DesktopHooks;
 template <class Board>
 struct DesktopExtraHooks;
 
+// The desktop host, telling a test as each pause of a move starts.
+class PausesSeenHost : public desktop::QtHost {
+ public:
+  std::function<void(int ms, PauseMode mode)> onPause;
+  void pause(int ms, PauseMode mode) override {
+    if (onPause) onPause(ms, mode);
+    QtHost::pause(ms, mode);
+  }
+};
+
 class DesktopTest : public ::testing::Test {
  protected:
   template <class Board>
@@ -123,7 +133,7 @@ class DesktopTest : public ::testing::Test {
   // Every board with a keypad, opened as a player opens it.
   std::vector<KeypadBoard> keypadBoards();
 
-  desktop::QtHost host;
+  PausesSeenHost host;
   Runtime rt{host, app::programTitle};
   app::Program program{rt};
 
@@ -1480,18 +1490,17 @@ class PausingWindow : public Form {
   }
 };
 
-// Keys typed while a move holds events are dropped whole: no digit lands in
-// the box and Enter is not even ignored. While a move processes events the
-// digits go in, and the move ignores Enter.
-TEST_F(DesktopWindowTest, KeysTypedWhileAMoveHoldsEventsAreDroppedWhole) {
+// Keys typed while a move pauses reach the box, and the move ignores their
+// Enter: at once while the pause processes events, as the pause ends while
+// it holds them.
+TEST_F(DesktopWindowTest, KeysTypedWhileAMovePausesReachTheBoxAndItsEnterIsIgnored) {
   PausingWindow window(rt, "PausingWindow");
   host.deliver([&] { rt.show(window); });
   host.windowOf(window)->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(window)));
   auto& entry = static_cast<QLineEdit&>(widgetOf(*window.entry));
   for (const PauseMode mode : {PauseMode::HoldEvents, PauseMode::ProcessEvents}) {
-    const bool held = mode == PauseMode::HoldEvents;
-    SCOPED_TRACE(held ? "held" : "processed");
+    SCOPED_TRACE(mode == PauseMode::HoldEvents ? "held" : "processed");
     window.mode = mode;
     window.log.clear();
     host.deliver([&] {
@@ -1506,10 +1515,9 @@ TEST_F(DesktopWindowTest, KeysTypedWhileAMoveHoldsEventsAreDroppedWhole) {
     });
     QTest::mouseClick(&widgetOf(*window.move), Qt::LeftButton);
     ASSERT_TRUE(typedDuringTheMove);
-    EXPECT_EQ(window.entry->text, held ? "" : "7");
+    EXPECT_EQ(window.entry->text, "7");
     EXPECT_EQ(entry.text().toStdString(), window.entry->text);
-    EXPECT_EQ(window.log,
-              (held ? std::vector<std::string>{"moved"} : std::vector<std::string>{"enter ignored", "moved"}));
+    EXPECT_EQ(window.log, (std::vector<std::string>{"enter ignored", "moved"}));
   }
 }
 
@@ -4247,6 +4255,102 @@ TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeyp
       EXPECT_GE(closer.boxes() - boxesBefore, 3);
       host.closeAll();
     }
+  }
+}
+
+// Against the computer, a number typed and entered inside any pause of a
+// move (the computer thinking, its yellow, a flash, a claim's hold) is not
+// played and not lost: it stays in the keypad's entry, selected, and the
+// next Enter plays it. Every board with a keypad, in a line game and a claim
+// game.
+TEST_F(DesktopTest, ANumberTypedInEveryPauseOfAMoveStaysSelectedForTheNextEnter) {
+  host.setPace(100);
+  program.main().apptitle = app::TitleWindow::titleText;
+  BoxCloser closer;
+  for (const BoardInSuite& row : everyBoard()) {
+    if (!row.keypadGames) continue;
+    for (const KeypadGame& game : row.keypadGames(*this)) {
+      SCOPED_TRACE(std::string(row.name) + ", " + game.name);
+      Form& board = program.window(row.id);
+      if (board.loaded()) host.deliver([&] { rt.unload(board); });
+      host.deliver([&] { rt.show(board); });
+      if (row.pastOpening) row.pastOpening(*this, board);
+      auto& window = windowOf(board);
+      game.open(board, window);
+      KeypadRound round(board, window, closer);
+      // Against the computer: the first of the players items.
+      round.choose(menuItemNamed(board, "newGameItem"));
+      round.choose(menuItemNamed(board, "playerItems"));
+      round.choose(menuItemNamed(board, "newGameItem"));
+      if (!round.entryWidget()->isVisible()) round.choose(menuItemNamed(board, "showKeypadItem"));
+      QLineEdit* entry = round.entryWidget();
+      ASSERT_TRUE(entry->isVisible());
+      ASSERT_EQ(QApplication::focusWidget(), entry);
+      // Typed from the highest number down, away from where the computer
+      // starts.
+      std::vector<int> free = shownMoveNumbers(board);
+      ASSERT_GT(free.size(), 9u);
+      QTest::keyClicks(entry, QString::number(free.back()));
+      free.pop_back();
+      // Move k types at its k-th pause, until a move has no pause left to type in.
+      for (int move = 0; move < 8 && !HasFatalFailure() && !gameOverShown(board); ++move) {
+        int pauses = 0, typed = 0;
+        host.onPause = [&](int, PauseMode) {
+          if (pauses++ != move) return;
+          typed = free.back();
+          free.pop_back();
+          QTest::keyClicks(entry, QString::number(typed));
+          QTest::keyClick(entry, Qt::Key_Return);
+        };
+        // Enter plays the number kept from the last move, or the box refuses
+        // it where the computer has taken it since; the next one then plays.
+        int boxes = closer.boxes();
+        QTest::keyClick(entry, Qt::Key_Return);
+        while (pauses == 0 && closer.boxes() > boxes && free.size() > 1) {
+          boxes = closer.boxes();
+          QTest::keyClicks(entry, QString::number(free.back()));
+          free.pop_back();
+          QTest::keyClick(entry, Qt::Key_Return);
+        }
+        host.onPause = nullptr;
+        EXPECT_GT(pauses, 0) << "Enter in move " << move << " played nothing";
+        if (!typed || gameOverShown(board)) break;
+        EXPECT_EQ(entry->text(), QString::number(typed)) << "typed in pause " << move;
+        EXPECT_EQ(entry->selectedText(), QString::number(typed)) << "typed in pause " << move;
+      }
+      host.closeAll();
+    }
+  }
+}
+
+// The about box accompanies the game: closing the last game window ends the
+// program and the box with it, also where a switch took the game to another
+// board after the box opened (it stays open beside the next board).
+TEST_F(DesktopTest, ClosingTheLastGameWindowEndsTheProgramAndItsAboutBox) {
+  for (const bool switched : {false, true}) {
+    SCOPED_TRACE(switched ? "after a switch" : "at once");
+    {
+      desktop::QtHost gameHost;
+      Runtime gameRuntime{gameHost, app::programTitle};
+      app::Program game{gameRuntime};
+      game.main().apptitle = app::TitleWindow::titleText;
+      Form* board = &game.window(shell::WindowId::square);
+      gameHost.deliver([&] { gameRuntime.show(*board); });
+      gameHost.windowOf(*board)->actionFor(*menuItemNamed(*board, "aboutItem"))->trigger();
+      ASSERT_TRUE(game.aboutBox().loaded());
+      if (switched) {
+        Form& from = *board;
+        board = &game.window(shell::WindowId::cube);
+        gameHost.deliver([&] { gameRuntime.enter([&] { game.switchgame(from, shell::WindowId::cube); }); });
+        ASSERT_TRUE(board->loaded());
+        EXPECT_TRUE(game.aboutBox().loaded());
+        EXPECT_FALSE(gameHost.ended());
+      }
+      gameHost.windowOf(*board)->close();
+      EXPECT_TRUE(gameHost.ended());
+      EXPECT_FALSE(gameHost.windowOf(game.aboutBox())->isVisible());
+    }
+    forgetAnEndedProgram();
   }
 }
 

@@ -14,6 +14,7 @@
 class QMenuBar;
 class QMenu;
 class QAction;
+class QKeyEvent;
 
 namespace desktop {
 
@@ -89,6 +90,7 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool keepKeyWhileHeld(QObject* widget, const QKeyEvent& key);
   void buildMenus();
   void syncMenus();
   void syncWidgets();
