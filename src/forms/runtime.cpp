@@ -112,8 +112,8 @@ void Runtime::pause(int ms, PauseMode mode) {
   if (pauseDepth_ == 0) movingForm_ = innermostForm();
   {
     DepthGuard paused(pauseDepth_);
-    // Input kept until an interruption had run comes before this move's
-    // pause, as it would have arrived then.
+    // Input kept behind an interruption that started this move comes before
+    // its pause, as it would have arrived then.
     replayHeld();
     {
       int noHold = 0;
@@ -121,7 +121,7 @@ void Runtime::pause(int ms, PauseMode mode) {
       host_.pause(ms, mode);
     }
     // The move is still under way: what was kept meets it as input that
-    // arrives during a pause that processes events.
+    // arrives during a pause.
     replayHeld();
   }
   movingForm_ = outer;
@@ -452,7 +452,7 @@ void Runtime::chooseMenu(MenuItem& item) {
   if (!item.reachable() || item.isSeparator()) return;
   Form& form = item.form();
   if (!form.loaded_) return;
-  if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); })) return;
+  if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); }, true)) return;
   auto handler = item.onClick;
   if (!handler) return;
   const int index = item.index();
@@ -526,14 +526,15 @@ bool Runtime::keepWhileHeld(Form& form, std::function<void()> input) {
   return keptForLater(&form, false, std::move(input));
 }
 
-bool Runtime::keptForLater(Form* form, bool interrupting, std::function<void()> again) {
+bool Runtime::keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu) {
   if (holdDepth_ == 0 || interrupting || ended_) return false;
-  held_.push_back({form, pendingInterrupt_ != nullptr, std::move(again)});
+  held_.push_back({form, pendingInterrupt_ != nullptr, menu, std::move(again)});
   return true;
 }
 
 void Runtime::replayHeld() {
-  while (!held_.empty() && holdDepth_ == 0 && !ended_ && !held_.front().afterInterrupt) {
+  while (!held_.empty() && holdDepth_ == 0 && !ended_ && !held_.front().afterInterrupt &&
+         (!held_.front().menu || pauseDepth_ == 0)) {
     const bool interruptBefore = pendingInterrupt_ != nullptr;
     auto input = std::move(held_.front().input);
     held_.pop_front();

@@ -136,8 +136,10 @@ class Runtime {
   void ignored(const Control& c, int index) const;
   // Keeps `again` to be handled once the pause that holds events ends,
   // unless the input interrupts the move; true when kept.
-  bool keptForLater(Form* form, bool interrupting, std::function<void()> again);
+  bool keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu = false);
   // Handles the kept input that no pending interruption must come before.
+  // A menu choice, and all kept behind it, waits for the move's end: a
+  // board holds events where its menus must not act inside the move.
   void replayHeld();
   void runHandler(const std::function<void()>& handler);
   // A handler waits in a pause or on its message box.
@@ -164,6 +166,7 @@ class Runtime {
     Form* form;  // null for input of no window
     // Came after an interrupting input, which runs first.
     bool afterInterrupt;
+    bool menu;
     std::function<void()> input;
   };
   std::deque<HeldInput> held_;
