@@ -755,6 +755,21 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   });
 }
 
+void FormWindow::takeKeyFromABox(const QKeyEvent& key, QWidget* typingIn) {
+  if (retired_) return;
+  if (key.type() == QEvent::KeyPress) {
+    const QKeySequence pressed(key.keyCombination());
+    for (const auto& [item, action] : actions_)
+      if (!item->isSeparator() && action->shortcut() == pressed) {
+        action->trigger();
+        return;
+      }
+  }
+  QWidget* target = typingIn && typingIn->window() == this ? typingIn : surface_;
+  std::unique_ptr<QEvent> copy(key.clone());
+  QCoreApplication::sendEvent(target, copy.get());
+}
+
 // A key for a widget while a pause holds events goes to it once the pause
 // ends, in its place among the window's keys, clicks and menu choices: the
 // runtime keeps them all in one order. Enter goes to the runtime at once,
