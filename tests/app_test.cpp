@@ -574,10 +574,10 @@ INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard, ::testing::ValuesIn(everyBoard()));
 // ---- the keypad on every board that has one ----------------------------------------------
 
 // A number typed and entered while a move and the computer's answer are
-// under way plays nothing. Where the move processes events it stays in the
-// box, selected: the player's next Enter plays it, and the next digit typed
-// replaces it ("52" then "5" must not make 525). Where the move holds events
-// the keys are dropped whole. Nothing plays by itself.
+// under way plays nothing: it stays in the box, selected, at once where the
+// move's pause processes events and as soon as it ends where it holds them.
+// The player's next Enter plays it, and the next digit typed replaces it
+// ("52" then "5" must not make 525). Nothing plays by itself.
 TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) {
   // The boards whose class holds a keypad; no other window shows a keypad's entry.
   std::vector<shell::WindowId> keypadBoards;
@@ -620,27 +620,19 @@ TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) 
       if (!digits.empty()) rt.textEdited(*entry, entry->textSelected ? digits : entry->text + digits);
       rt.keyDown(board, keys::enter);
     };
-    // Typed at the start of the move's first pause: whether that pause held events.
-    std::optional<bool> held;
+    // Typed at the start of the move's first pause.
+    bool typedDuringTheMove = false;
     auto typeDuringTheMove = [&](const std::string& digits) {
-      held.reset();
+      typedDuringTheMove = false;
       host.after(1, [&, digits] {
         if (!rt.pausing()) return;
-        held = rt.holding();
+        typedDuringTheMove = true;
         typeAndEnter(digits);
       });
     };
     typeDuringTheMove("3");
     typeAndEnter("1");
-    ASSERT_TRUE(held.has_value());
-    if (*held) {
-      EXPECT_EQ(entry->text, "");
-      EXPECT_FALSE(entry->textSelected);
-      const std::size_t pauses = host.pauses().size();
-      typeAndEnter("3");
-      EXPECT_GT(host.pauses().size(), pauses) << "3 was not played";
-      continue;
-    }
+    ASSERT_TRUE(typedDuringTheMove);
     EXPECT_EQ(entry->text, "3");
     EXPECT_TRUE(entry->textSelected);
     std::size_t pauses = host.pauses().size();
@@ -649,12 +641,13 @@ TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) 
     typeDuringTheMove("52");
     typeAndEnter("");
     EXPECT_GT(host.pauses().size(), pauses) << "3 was not played";
-    ASSERT_EQ(held, std::optional<bool>(false));
+    ASSERT_TRUE(typedDuringTheMove);
     EXPECT_EQ(entry->text, "52");
-    pauses = host.pauses().size();
+    // Played, maybe without a pause where it makes a box: neither kept nor refused.
+    const std::size_t boxes = host.messages().size();
     typeAndEnter("5");
-    EXPECT_GT(host.pauses().size(), pauses) << "5 was not played";
-    EXPECT_EQ(entry->text, "");
+    EXPECT_EQ(entry->text, "") << "5 was not played";
+    EXPECT_EQ(host.messages().size(), boxes) << "5 was refused";
   }
 }
 

@@ -51,7 +51,9 @@ class Monkey {
         host.after(delay, [this, &rt, &form, look] {
           if (!form.loaded()) return;
           pick(2) ? chooseMenu(rt, form) : rt.click(form, pick(form.clientWidth()), pick(form.clientHeight()));
-          look();
+          // A pause that holds events keeps the input for later: the look
+          // comes once it has been handled.
+          if (!rt.keepWhileHeld(form, look)) look();
         });
         rt.click(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1));
         break;
