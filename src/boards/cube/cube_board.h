@@ -119,9 +119,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // claim of a game chosen from the Games menu; a turn of the board redraws
   // the claimed squares only once it is 1.
   int gameon = 0;
-  // Who opens the game New game starts; Line Thwonk opens with the other
-  // player (opening()).
-  shell::Player nextOpener = shell::Player::Blue;
+  // Who opens the next game New game starts outside Line Thwonk; Line
+  // Thwonk opens with the other player (opening()).
+  shell::Player nextOpenerOutsideLineThwonk = shell::Player::Blue;
   // The circle games' mover and counts; the status line, the markers and the
   // counts show them.
   shell::ClaimTurn claimTurn;

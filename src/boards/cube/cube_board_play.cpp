@@ -134,7 +134,7 @@ void CubeBoard::choosePlayers(int index) {
       keypad.show(false);
       keypad.clearButton->visible = false;
     }
-    nextOpener = shell::Player::Blue;
+    nextOpenerOutsideLineThwonk = shell::Player::Blue;
   } else {
     titlePanel->visible = false;
     playerItems[0].checked = false;
@@ -240,10 +240,10 @@ void CubeBoard::opening() {
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
   if (lineThwonk)
     for (int s = 1; s <= squares; ++s) circles[s].visible = false;
-  shell::Player opener = shell::takeOpening(nextOpener);
   // Line Thwonk opens with the other player, so that the last game's opener
   // opens again when New game goes from Line Thwonk to another game or back.
-  if (lineThwonk) opener = nextOpener;
+  const shell::Player named = shell::takeOpening(nextOpenerOutsideLineThwonk);
+  const shell::Player opener = lineThwonk ? shell::opponentOf(named) : named;
   const bool redOpens = opener == shell::Player::Red;
   // The markers show who opens. A game that ended, or a reply that New game
   // cut short, may have left them on the other side; an opening move by the

@@ -483,7 +483,7 @@ void CubeBoard::onLoad() {
   typedmove = 0;
   typedNumber->caption = "      ";
   resultsList->addItem("");
-  nextOpener = shell::Player::Blue;
+  nextOpenerOutsideLineThwonk = shell::Player::Blue;
   for (int i = 1; i <= lines; ++i) {
     gridcolour[i] = lineNumbers[i].foreColour;
     lineNumbers[i].autoSize = true;

@@ -308,8 +308,7 @@ void TetrahedronBoard::onLoad() {
   openingtick = 0;
   fullboard = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  // The opening animation ends in New game: the window's first game is Blue's.
-  nextOpener = shell::Player::Blue;
+  nextOpener = firstOpener;
   view = 1;
   for (int place = 1; place <= lines; ++place) {
     lineNumbers[place].caption.clear();
