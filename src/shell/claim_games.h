@@ -77,7 +77,7 @@ int showClaimsLeft(const forms::Table<std::int32_t, Cells>& celltaken, int cells
   int settled = 0;
   for (std::int32_t taken : celltaken) settled += taken > 1;
   const int left = cells - settled;
-  showMovesLeft(movesLeft, left);
+  writeMovesLeft(movesLeft, left);
   return left;
 }
 

@@ -276,7 +276,7 @@ concept LineBoard = LineChoiceBoard<B> && requires(B& b, const B& cb, int n) {
   { cb.onePlayer() } -> std::same_as<bool>;
   { b.linePlay() } -> std::same_as<LinePlay>;
   b.flashFigure(n);             // a completed figure, marked scored already
-  b.showMovesLeft();            // after every judging
+  b.updateMovesLeft();          // after every judging
   b.endLineGame();              // no line is free
   b.drawComputerLine(n, true);  // true: the line that closes the computer's turn
   b.personToMove(true);         // true: after the computer's turn
@@ -370,7 +370,7 @@ class LineGame {
   // it goes, until its menu item brings it back.
   void showSafeLinesLeft(forms::Label& count, int drawing = 0) {
     const std::size_t safe = safeLines(drawing).size();
-    shell::showMovesLeft(count, static_cast<long long>(safe), safeMovesLeftWords);
+    shell::writeMovesLeft(count, static_cast<long long>(safe), safeMovesLeftWords);
     if (safe == 0) count.visible = false;
   }
 
@@ -395,7 +395,7 @@ void LineGame<Board, Lines>::referee() {
     bool anyFree = false;
     for (int line = 1; line <= Lines && !anyFree; ++line) anyFree = b.lineFree(line);
     score(static_cast<int>(completed.size()), drew, play, anyFree);
-    b.showMovesLeft();
+    b.updateMovesLeft();
     if constexpr (requires { b.holdJudgedLine(); }) b.holdJudgedLine();
     for (int figure : completed) {
       b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });

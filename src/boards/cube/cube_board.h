@@ -210,7 +210,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void flashFigure(int figure);
   // The moves left, and in Ostrel the Super Hint's count; `drawing`, the
   // computer's line while it shows yellow, counts as drawn.
-  void showMovesLeft(int drawing = 0);
+  void updateMovesLeft(int drawing = 0);
   void drawComputerLine(int line, bool closing);
   void personToMove(bool afterComputer);
   shell::Scoreboard scoreboard();

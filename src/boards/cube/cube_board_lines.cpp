@@ -126,8 +126,8 @@ void CubeBoard::flashFigure(int figure) {
 
 int CubeBoard::freeLines() const { return static_cast<int>(std::count(lineowner.begin(), lineowner.end(), 0)); }
 
-void CubeBoard::showMovesLeft(int drawing) {
-  shell::showMovesLeft(*lineMovesLeft, freeLines() - (drawing != 0 ? 1 : 0));
+void CubeBoard::updateMovesLeft(int drawing) {
+  shell::writeMovesLeft(*lineMovesLeft, freeLines() - (drawing != 0 ? 1 : 0));
   if (gamemode == Ostrel) showSafeLinesLeft(*circleMovesLeft, drawing);
 }
 
@@ -156,7 +156,7 @@ void CubeBoard::drawComputerLine(int line, bool closing) {
   linestate[line] = drawnLine;
   withFigures([&](const auto& figures) { shell::recordSides(figures, line, redOwner); });
   if (!closing) return;
-  showMovesLeft();
+  updateMovesLeft();
   refreshHints();
 }
 

@@ -99,7 +99,7 @@ void CubeBoard::lineLayout() {
   bestHintItem->enabled = superHintItem->enabled = false;
   statusLine->caption = "Click a line to begin playing";
   lineMovesLeft->visible = true;
-  shell::showMovesLeft(*lineMovesLeft, 54);
+  shell::writeMovesLeft(*lineMovesLeft, 54);
   circleMovesLeft->visible = false;
 }
 
@@ -120,7 +120,7 @@ void CubeBoard::showCircleBoard() {
   for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = false;
   statusLine->caption = "Click a circle to begin playing";
   circleMovesLeft->visible = true;
-  shell::showMovesLeft(*circleMovesLeft, 36);
+  shell::writeMovesLeft(*circleMovesLeft, 36);
   lineMovesLeft->visible = false;
   bestHintItem->checked = superHintItem->checked = false;
 }
@@ -212,13 +212,13 @@ void CubeBoard::newGame() {
       circles[i].visible = false;
     }
     statusLine->caption = "Click a line to start playing";
-    shell::showMovesLeft(*lineMovesLeft, 54);
+    shell::writeMovesLeft(*lineMovesLeft, 54);
     // A Super Hint that ran out of safe lines counts them again.
     circleMovesLeft->visible = superHintItem->checked;
     showSafeLinesLeft(*circleMovesLeft);
   } else {
     statusLine->caption = "Click a circle to start playing";
-    shell::showMovesLeft(*circleMovesLeft, 36);
+    shell::writeMovesLeft(*circleMovesLeft, 36);
   }
   redraw();
   lineStrokes[90].borderColour = 0x800080;

@@ -153,7 +153,7 @@ class RingBoard : public forms::Form,
   bool lineFree(int line) const { return lineowner[line] == 0; }
   bool warnsNoGoodMoves() const { return hintItem->checked; }
   void flashFigure(int square);
-  void showMovesLeft() {}  // each line writes the moves left as it is drawn
+  void updateMovesLeft() {}  // each line writes the moves left as it is drawn
   void endLineGame();
   void drawComputerLine(int line, bool closing);
   void personToMove(bool afterComputer);

@@ -82,7 +82,7 @@ void RingBoard::playOstrelLine(int line) {
     return;
   }
   --movesleft;
-  shell::showMovesLeft(*movesLeft, movesleft);
+  shell::writeMovesLeft(*movesLeft, movesleft);
   const shell::Player drew = passTurn();
   const int owner = shell::ownerValue(drew);
   lineowner[line] = owner;
@@ -138,7 +138,7 @@ void RingBoard::drawComputerLine(int line, bool closing) {
   setSideOwners(line, red);
   shell::showComputerLine(runtime(), computerLine, closing, [&](Colour colour) { drawLine(line, colour); });
   --movesleft;
-  shell::showMovesLeft(*movesLeft, movesleft);
+  shell::writeMovesLeft(*movesLeft, movesleft);
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   lineNumbers[line].visible = false;
 }
@@ -161,10 +161,10 @@ void RingBoard::rebuildHints() {
   const std::vector<int> safe = safeLines();
   if (!safe.empty()) {
     for (int line : safe) hintsList->addItem(numText(moveNumber(line)));
-    shell::showMovesLeft(*nonScoringMovesLeft, static_cast<long long>(safe.size()), superHintWords);
+    shell::writeMovesLeft(*nonScoringMovesLeft, static_cast<long long>(safe.size()), superHintWords);
     return;
   }
-  if (nonScoringMovesLeft->visible) shell::showMovesLeft(*nonScoringMovesLeft, 0, superHintWords);
+  if (nonScoringMovesLeft->visible) shell::writeMovesLeft(*nonScoringMovesLeft, 0, superHintWords);
   nonScoringMovesLeft->visible = false;
   hintsList->visible = false;
 }

@@ -116,7 +116,7 @@ shell::Counts RingBoard::recountLineThwonk() {
 
 void RingBoard::showThwonkMovesLeft(int left) {
   movesleft = left;
-  shell::showMovesLeft(*movesLeft, movesleft);
+  shell::writeMovesLeft(*movesLeft, movesleft);
 }
 
 void RingBoard::beginThwonkMove(int line) {

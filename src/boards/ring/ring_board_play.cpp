@@ -68,7 +68,7 @@ void RingBoard::lineSetup() {
   }
   statusLine->caption = "Click a line to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
-  shell::showMovesLeft(*movesLeft, 80);
+  shell::writeMovesLeft(*movesLeft, 80);
 }
 
 void RingBoard::squareSetup() {
@@ -80,7 +80,7 @@ void RingBoard::squareSetup() {
   }
   statusLine->caption = "Click a circle to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = false;
-  shell::showMovesLeft(*movesLeft, 72);
+  shell::writeMovesLeft(*movesLeft, 72);
 }
 
 void RingBoard::showFacePicture(bool shown) {
@@ -171,7 +171,7 @@ void RingBoard::showTargets() {
     circles[square].visible = !lineGame();
   }
   if (!lineGame()) {
-    shell::showMovesLeft(*movesLeft, 72);
+    shell::writeMovesLeft(*movesLeft, 72);
     return;
   }
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = showGridItem->checked;
@@ -181,13 +181,13 @@ void RingBoard::showTargets() {
   else
     statusLine->caption = "Click a line to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
-  shell::showMovesLeft(*movesLeft, 80);
+  shell::writeMovesLeft(*movesLeft, 80);
 }
 
 // Outside Ostrel the opener alternates.
 void RingBoard::openGame() {
   if (gamemode == Ostrel) {
-    shell::showMovesLeft(*nonScoringMovesLeft, 80, superHintWords);
+    shell::writeMovesLeft(*nonScoringMovesLeft, 80, superHintWords);
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
     shell::showInColour(*statusLine, palette::bluecolour);

@@ -105,7 +105,7 @@ void TesseractBoard::recountClaims() {
 bool TesseractBoard::claimGameGoesOn() {
   int taken = 0;
   for (std::int32_t mark : celltaken) taken += mark > 1;
-  shell::showMovesLeft(*circleMovesLeft, squares - taken);
+  shell::writeMovesLeft(*circleMovesLeft, squares - taken);
   if (squares - taken > 0) {
     for (int place = 1; place <= squares; ++place)
       if (circles[place].borderWidth != 1) circleClickAreas[place].caption.clear();

@@ -621,7 +621,7 @@ void TesseractBoard::newGame() {
   }
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
   statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
-  shell::showMovesLeft(*movesLeft, 32);
+  shell::writeMovesLeft(*movesLeft, 32);
   if (lineGame()) {
     if (gamemode == Ostrel && superHintItem->checked) circleMovesLeft->visible = true;
     showSafeLinesLeft(*circleMovesLeft);

@@ -192,7 +192,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   bool lineFree(int line) const { return line <= boardLines() && lineowner[line] == 0; }
   bool warnsNoGoodMoves() const { return false; }
   void flashFigure(int cell);
-  void showMovesLeft() { movesLeft->caption = forms::numText(freeLines()); }
+  void updateMovesLeft() { movesLeft->caption = forms::numText(freeLines()); }
   void endLineGame();
   void drawComputerLine(int line, bool closing);
   void personToMove(bool) {}

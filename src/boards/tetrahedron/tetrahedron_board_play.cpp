@@ -185,7 +185,7 @@ void TetrahedronBoard::hideNonScoringMoves() {
 int TetrahedronBoard::countMovesLeft() {
   int left = 0;
   for (int cell = 1; cell <= boardCells(); ++cell) left += celltaken[cell] == 0;
-  shell::showMovesLeft(*movesLeft, left, shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, left, shell::underHeadingWords);
   return left;
 }
 
@@ -248,7 +248,7 @@ void TetrahedronBoard::thwonkLastCell() {
   int cell = 1;
   while (cell < boardCells() && celltaken[cell] != 0) ++cell;
   movesleft = 0;
-  shell::showMovesLeft(*movesLeft, 0, shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, 0, shell::underHeadingWords);
   const int place = cellplaceOf(view, cell);
   celltaken[cell] = 1;
   thwonkcell = cell;
@@ -358,7 +358,7 @@ void TetrahedronBoard::drawComputerLine(int line, bool closing) {
   });
   lastMove->caption = "Last move: " + numText(line);
   recordLine(line, redOwner);
-  if (closing) showMovesLeft();
+  if (closing) updateMovesLeft();
 }
 
 }  // namespace tetrahedron

@@ -396,7 +396,7 @@ void TetrahedronBoard::chooseGame(int index) {
       toggleKeypad();
     showGridItem->checked = true;
     gamemode = index;
-    shell::showMovesLeft(*movesLeft, index == OstrelEasy ? 24 : 39, shell::underHeadingWords);
+    shell::writeMovesLeft(*movesLeft, index == OstrelEasy ? 24 : 39, shell::underHeadingWords);
     if (index == OstrelEasy)
       showEasyBoard();
     else
@@ -424,7 +424,7 @@ void TetrahedronBoard::chooseGame(int index) {
   for (int place = 1; place <= boardCells(); ++place) circles[place].visible = circleClickAreas[place].visible = true;
   statusLine->caption = "Click a circle to begin playing";
   circlegame = 1;
-  shell::showMovesLeft(*movesLeft, boardCells(), shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, boardCells(), shell::underHeadingWords);
 }
 
 // Either item switches to the other size, with its Thwonk (Classic).
@@ -486,10 +486,10 @@ void TetrahedronBoard::newGame() {
   if (lineGame()) {
     statusLine->caption = "Click on two connected circles to play";
     for (int place = 1; place <= cells; ++place) circles[place].visible = circleClickAreas[place].visible = false;
-    shell::showMovesLeft(*movesLeft, boardLines(), shell::underHeadingWords);
+    shell::writeMovesLeft(*movesLeft, boardLines(), shell::underHeadingWords);
   } else {
     movesleft = boardCells();
-    shell::showMovesLeft(*movesLeft, movesleft, shell::underHeadingWords);
+    shell::writeMovesLeft(*movesLeft, movesleft, shell::underHeadingWords);
     for (int place = 1; place <= boardCells(); ++place) {
       Shape& circle = circles[place];
       circle.visible = true;

@@ -179,7 +179,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void designStatus();
   void designControls();
   void designMenus();
-  void showMovesLeft();
+  void showMovesLeftCount();
   void passLineTurn();
   void playClaim(int cell);
   void settleClaim(int cell, int owner);

@@ -21,7 +21,7 @@ int randomChoice(Runtime& runtime, int count) { return std::clamp(randomPick(run
 
 }  // namespace
 
-void Triangle4dBoard::showMovesLeft() { shell::showMovesLeft(*movesLeft, movesleft, movesLeftWords); }
+void Triangle4dBoard::showMovesLeftCount() { shell::writeMovesLeft(*movesLeft, movesleft, movesLeftWords); }
 
 // ---- the line move ------------------------------------------------------------------
 
@@ -45,7 +45,7 @@ void Triangle4dBoard::playLine(int clickArea) {
 void Triangle4dBoard::drawLine(int line) {
   scored = 0;
   --movesleft;
-  showMovesLeft();
+  showMovesLeftCount();
   // The last line leaves nobody to move, already while its triangles flash.
   if (movesleft == 0) {
     markTurn(shell::Player::None);
@@ -195,7 +195,7 @@ void Triangle4dBoard::claimCircle(int cell) {
 
 // The claim from the count of moves on, for a person's cell and the computer's.
 void Triangle4dBoard::playClaim(int cell) {
-  showMovesLeft();
+  showMovesLeftCount();
   // After the end of a round neither marker shows, and Blue is named.
   const bool blueMoves = claimTurn.mover == shell::Player::Blue;
   claimTurn.name(*this, claimTurn.next());
@@ -251,7 +251,7 @@ void Triangle4dBoard::settleClaim(int cell, int owner) {
     for (int other = 1; other <= cells; ++other)
       if (circles[other].borderWidth != takenCircle) ++movesleft;
   }
-  showMovesLeft();
+  showMovesLeftCount();
 }
 
 // A cell counts for the player who holds all three of its sides; its circle
@@ -379,7 +379,7 @@ void Triangle4dBoard::newGame() {
   cellscored.fill(0);
   showSafeLinesLeft(*safeMovesLeft);
   movesleft = moves;
-  showMovesLeft();
+  showMovesLeftCount();
   openGame(shell::takeOpening(nextOpener));
 }
 

@@ -275,7 +275,7 @@ void WallBoard::chooseWall(int size) {
   }
   for (int line = 1; line <= lines; ++line) wallOutlines[line].visible = lineInWall(size, line);
   boxcount = boxcountOf(size);
-  shell::showMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
 }
 
 void WallBoard::chooseGame(int index) {
@@ -320,7 +320,7 @@ void WallBoard::newGame() {
   claimCounts = {};
   claimCounts.show(*blueScore, *redScore);
   claimTurn.show(*this, shell::Player::Blue, "Click a circle to begin playing");
-  shell::showMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
 
   if (shell::takeOpening(nextOpener) == shell::Player::Blue) return;
   claimTurn.show(*this, shell::Player::Red);
