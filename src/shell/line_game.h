@@ -292,12 +292,12 @@ class LineGame {
   Player turn = Player::Blue;  // who draws the next line
   LinePoints points;           // figures scored in the game under way
   int busy = 0;                // the computer is drawing: line clicks are ignored
-  // Who is to move as the players are told: the drawer of the next line, and
-  // Red through the computer's lines while `turn` is Blue's already. Set with
-  // every write of the status line's colour; the ring's square games and Line
-  // Thwonk keep their turn here too, and nobody is to move after its Thwonk
-  // move.
-  std::optional<Player> playerToMove = Player::Blue;
+  // Who is to move, the player the status line's colour names: the drawer
+  // of the next line, and Red through the computer's lines while `turn` is
+  // Blue's already; set with every write of that colour. The ring's square
+  // games and Line Thwonk have no other turn: this is theirs, empty (nobody)
+  // after their Thwonk move.
+  std::optional<Player> mover = Player::Blue;
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -337,7 +337,7 @@ class LineGame {
   void closeComputerTurn() {
     showTurnMarkers();
     showInColour(*board().statusLine, palette::bluecolour);
-    playerToMove = Player::Blue;
+    mover = Player::Blue;
     board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
     busy = 0;
   }
@@ -444,10 +444,10 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);
-    playerToMove = turn;
+    mover = turn;
   } else if (play.colourAfterScore) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redAfterScore : palette::bluecolour);
-    playerToMove = turn;
+    mover = turn;
   }
 }
 

@@ -141,7 +141,10 @@ class RingBoard : public forms::Form,
   void playOstrelLine(int line);
   // The one drawer of every line move: all copies of the line, 4 wide.
   void drawLine(int line, forms::Colour colour);
-  // The Best Hint list and the Super Hint count, after the computer's turn.
+  // The computer's turn is over: the status names the next mover, Blue has
+  // the line game's turn and the hints are rebuilt.
+  void endComputerTurn();
+  // The Best Hint list and the Super Hint count.
   void rebuildHints();
 
   // ---- the line game's hooks (shell/line_game.h) ----

@@ -129,7 +129,7 @@ void RingBoard::endOfGame(shell::Counts finished) {
 // hints, which show no move after the game.
 void RingBoard::endLineGame() {
   if (gameover == 0) endOfGame(points);
-  if (busy == 1) rebuildHints();
+  if (busy == 1) endComputerTurn();
 }
 
 // The computer's line: a moment's thought, a moment in yellow, then dark red.
@@ -144,20 +144,24 @@ void RingBoard::drawComputerLine(int line, bool closing) {
 }
 
 void RingBoard::personToMove(bool afterComputer) {
-  if (afterComputer) rebuildHints();
+  if (afterComputer) endComputerTurn();
 }
 
 // ---- hints -------------------------------------------------------------------------
 
-void RingBoard::rebuildHints() {
-  hintsList->clear();
+void RingBoard::endComputerTurn() {
   // After the game's last line nobody is to move.
   if (gameover == 0) {
     shell::showInColour(*statusLine, turn == shell::Player::Red ? palette::redcolour : palette::bluecolour);
-    playerToMove = turn;
+    mover = turn;
     statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }
-  turn = shell::Player::Blue;  // the computer's turn is over, whatever ended it
+  turn = shell::Player::Blue;  // whatever ended the computer's turn
+  rebuildHints();
+}
+
+void RingBoard::rebuildHints() {
+  hintsList->clear();
   const std::vector<int> safe = safeLines();
   if (!safe.empty()) {
     for (int line : safe) hintsList->addItem(numText(moveNumber(line)));

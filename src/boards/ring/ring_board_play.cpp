@@ -31,7 +31,7 @@ void RingBoard::chooseGame(int index) {
     case Ostrel:
       gameName->caption = "Game = Ostrel";
       shell::showInColour(*statusLine, palette::bluecolour);
-      playerToMove = shell::Player::Blue;
+      mover = shell::Player::Blue;
       blueTurnMarker->visible = true;
       redTurnMarker->visible = false;
       turn = shell::Player::Blue;
@@ -102,14 +102,14 @@ void RingBoard::choosePlayers(int) {
 // The ring's line game names Red in the same red as Red's lines, and the
 // Thwonk move nobody.
 Colour RingBoard::moverColour() const {
-  if (!playerToMove) return palette::thwonkcolour;
-  return *playerToMove == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
+  if (!mover) return palette::thwonkcolour;
+  return *mover == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
 }
 
 void RingBoard::showStatus(shell::Player player) { showStatus(player, shell::turnCaption(player)); }
 
 void RingBoard::showStatus(shell::Player player, const std::string& text) {
-  playerToMove = player;
+  mover = player;
   shell::showTurn(*this, player, text);
 }
 
@@ -117,8 +117,8 @@ void RingBoard::showStatus(shell::Player player, const std::string& text) {
 // line game; the other player moves next. After the Thwonk move nobody is to
 // move, and no turn passes.
 void RingBoard::handMoveOver() {
-  if (!playerToMove) return;
-  showStatus(playerToMove == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
+  if (!mover) return;
+  showStatus(mover == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
 }
 
 // ---- New game ------------------------------------------------------------------
@@ -191,7 +191,7 @@ void RingBoard::openGame() {
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
     shell::showInColour(*statusLine, palette::bluecolour);
-    playerToMove = shell::Player::Blue;
+    mover = shell::Player::Blue;
     blueTurnMarker->visible = true;
     redTurnMarker->visible = false;
     return;

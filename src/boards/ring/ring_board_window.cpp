@@ -246,7 +246,7 @@ void RingBoard::designStatus() {
 
   Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour,
                         palette::panelGrey, 8.25, false);
-  playerToMove = shell::Player::Blue;
+  mover = shell::Player::Blue;
   status.setBounds(1560, 240, 3135, 255);
   status.fixedBorder = true;
   status.alignment = Alignment::Center;
