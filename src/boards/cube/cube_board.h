@@ -278,7 +278,10 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void flashCube(int cube);
   int computerSquare();
 
-  bool onePlayer() const { return playerItems[0].checked; }
+  // A computer answers the moves: it plays Red ("1 Player"), and the move
+  // under way is not its opening claim, which is played as a two-player move
+  // so that nobody answers it.
+  bool onePlayer() const { return computerPlaysRed && !redOpening_; }
   bool lineMode() const;
   bool circleMode() const;
   bool viewButtonsShown() const;
@@ -307,6 +310,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int freeLines() const;
 
   shell::Services& services_;
+  bool computerPlaysRed = true;  // "1 Player": the person plays Blue against the computer
+  bool redOpening_ = false;      // New game plays the computer's opening claim
 };
 
 // The line game reads these members; a missing one is named here.

@@ -126,6 +126,7 @@ void CubeBoard::showCircleBoard() {
 }
 
 void CubeBoard::choosePlayers(int index) {
+  computerPlaysRed = index == 0;
   if (index == 0) {
     playerItems[0].checked = true;
     playerItems[1].checked = false;
@@ -158,6 +159,7 @@ void CubeBoard::newGame() {
   // so that its end never opens the menus of a game under way.
   if (endAnimationTimer->enabled()) endOpeningAnimation();
   busy = 0;
+  redOpening_ = false;
   lastMove->caption = "Last move: ";
   titlePanel->visible = false;
   closeScorePanel();
@@ -197,7 +199,8 @@ void CubeBoard::newGame() {
       circles[s].visible = true;
     }
   for (int s = 1; s <= squares; ++s) squareMarks[10 * s].visible = false;
-  playerItems[0].checked = !playerItems[1].checked;
+  computerPlaysRed = !playerItems[1].checked;
+  playerItems[0].checked = computerPlaysRed;
   for (int p = 1; p <= lines; ++p) lineStrokes[p].borderWidth = 1;
   forms::clearTables(lineowner, sideowner, cellscored, celltaken, edgeowner, cubeface, linestate, cubescored);
   resetPoints();
@@ -269,12 +272,12 @@ void CubeBoard::opening() {
     const int r = randomPick(runtime().rnd(), squares);
     if (onePlayer()) {
       // Played as a two-player move: painted in Red, and no reply follows.
-      playerItems[0].checked = false;
+      redOpening_ = true;
       if (gamemode == PlexorSquares)
         playPlexorSquare(r);
       else
         claimCircle(r);
-      playerItems[0].checked = true;
+      redOpening_ = false;
       // The person is to move: time that move.
       suddenDeath.restart(onePlayer());
     }

@@ -196,7 +196,9 @@ class RingBoard : public forms::Form,
   void computerSquare();
   int computerSquareChoice() const;
 
-  bool onePlayer() const { return playerItems[0].checked && !redOpening_; }
+  // A computer answers the moves: it plays Red, and the move under way is not
+  // its opening, which is played as a two-player move so that nobody answers it.
+  bool onePlayer() const { return computerPlaysRed && !redOpening_; }
   bool lineGame() const { return gamemode == Ostrel || lineThwonkGame(); }
   bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
   bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
@@ -233,7 +235,8 @@ class RingBoard : public forms::Form,
   void paintSquare(int square, Paint paint);
 
   shell::Services& services_;
-  bool redOpening_ = false;  // New game plays Red's opening as a two-player move
+  bool computerPlaysRed = true;  // "One player": the person plays Blue against the computer
+  bool redOpening_ = false;      // New game plays the computer's opening
 };
 
 // The shared game panel and line game read these members; a missing one is named here.

@@ -91,9 +91,9 @@ void RingBoard::showFacePicture(bool shown) {
 
 // Choosing either item hands the game to the other setting.
 void RingBoard::choosePlayers(int) {
-  const bool one = playerItems[0].checked;
-  playerItems[0].checked = !one;
-  playerItems[1].checked = one;
+  computerPlaysRed = !computerPlaysRed;
+  playerItems[0].checked = computerPlaysRed;
+  playerItems[1].checked = !computerPlaysRed;
   // Options are open only before the first claim or after the last: a
   // square game about to start against the computer is Blue's.
   if (onePlayer() && !lineGame() && gameover == 0) showStatus(shell::Player::Blue, "Click a circle to begin playing");

@@ -411,6 +411,7 @@ void RingBoard::designMenus() {
 void RingBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   claimCounts = {};
+  computerPlaysRed = true;  // as the design checks "One player"
   networkPanel.fit(*this);
   keypad.show(false);
   keypad.clearButton->visible = false;
