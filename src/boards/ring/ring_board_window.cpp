@@ -23,7 +23,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xFF00FF;
 constexpr Colour lastMoveColour = 0x80C0FF;
 constexpr Colour hintColour = 0xFFFF80;
 
@@ -262,7 +261,8 @@ void RingBoard::designStatus() {
                   " Player 2:", palette::darkredcolour, palette::redcolour, 720}};
   for (const auto& p : players) {
     dress(make(p.name, p.nameId), p.caption, colours::white, p.plate, 8.25, false).setBounds(6240, p.top, 855, 255);
-    Label& marker = dress(make(p.marker, p.markerId), "Your turn", markerColour, palette::countBack, 8.25, false);
+    Label& marker =
+        dress(make(p.marker, p.markerId), "Your turn", palette::markerMagenta, palette::countBack, 8.25, false);
     marker.setBounds(6240, p.top + 240, 855, 255);
     marker.fixedBorder = true;
     marker.alignment = Alignment::Center;

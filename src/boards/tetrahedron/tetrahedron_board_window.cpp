@@ -23,7 +23,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xFF00FF;
 constexpr Colour movesLeftBack = 0xC000C0;
 constexpr Colour movesLeftHeadingBack = 0x00C000;
 
@@ -160,7 +159,7 @@ void TetrahedronBoard::designStatus() {
   Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
   blue.setBounds(1200, 840, 735, 495);
   blue.alignment = Alignment::Right;
-  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true)
+  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true)
       .setBounds(120, 1200, 855, 255);
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
       .setBounds(6960, 840, 855, 255);
@@ -168,7 +167,7 @@ void TetrahedronBoard::designStatus() {
   red.setBounds(8040, 840, 735, 495);
   red.alignment = Alignment::Right;
   Label& redTurn =
-      dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+      dress(make(redTurnMarker, "redTurnMarker"), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true);
   redTurn.setBounds(6960, 1200, 855, 255);
   redTurn.visible = false;
 
