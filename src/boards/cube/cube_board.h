@@ -108,6 +108,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // A move, and the opening animation, lock the choice of game and players;
   // the board stays open.
   shell::MenuLock menuLock{&gamesMenu, &optionsMenu};
+  // The Best and Super Hint items grey with a move as the menus do, and
+  // also with a game that offers no hints: a lock of their own.
+  shell::MenuLock hintLock{&bestHintItem, &superHintItem};
   // The opening animation; the spare timer is never enabled.
   forms::Ctl<forms::Timer> thickenMarksTimer, endAnimationTimer;
 

@@ -54,7 +54,7 @@ void CubeBoard::playLine(int hotspot) {
   menuLock.lock();
   titlePanel->visible = false;
   if (endAnimationTimer->enabled()) return;
-  superHintItem->enabled = bestHintItem->enabled = false;
+  hintLock.lock();
   if (lineThwonk) {
     playLineThwonk(hotspot);
     return;

@@ -232,7 +232,7 @@ void CubeBoard::beginThwonkMove(int) {
   closeScorePanel();
   menuLock.lock();
   titlePanel->visible = false;
-  superHintItem->enabled = bestHintItem->enabled = false;
+  hintLock.lock();
   shell::showInColour(*statusLine, palette::thwonkcolour);
   statusLine->caption = "Thwonk!";
 }

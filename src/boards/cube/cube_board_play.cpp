@@ -82,7 +82,7 @@ void CubeBoard::chooseGame(int index) {
   if (name) gameName->caption = name;
   if (lineMode()) lineLayout();
   if (circleMode()) circleLayout();
-  if (index == Ostrel) bestHintItem->enabled = superHintItem->enabled = true;
+  if (index == Ostrel) hintLock.open();
   viewButtons[0].visible = viewButtons[1].visible = viewButtonsShown();
   shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
@@ -96,7 +96,7 @@ void CubeBoard::lineLayout() {
   for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = showGridItem->checked;
   for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = true;
   bestHintItem->checked = superHintItem->checked = false;
-  bestHintItem->enabled = superHintItem->enabled = false;
+  hintLock.lock();
   statusLine->caption = "Click a line to begin playing";
   lineMovesLeft->visible = true;
   shell::writeMovesLeft(*lineMovesLeft, 54);
@@ -107,7 +107,7 @@ void CubeBoard::circleLayout() {
   showGridItem->checked = false;
   for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = false;
   showCircleBoard();
-  bestHintItem->enabled = superHintItem->enabled = false;
+  hintLock.lock();
 }
 
 // The circles in place of the line click areas, ready for a first claim.
@@ -184,7 +184,7 @@ void CubeBoard::newGame() {
     for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = false;
     showCircleBoard();
   }
-  bestHintItem->enabled = superHintItem->enabled = true;
+  hintLock.open();
   view = 1;
   for (int s = 1; s <= squares; ++s) {
     squareFills[s].visible = false;

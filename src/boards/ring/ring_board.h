@@ -89,6 +89,9 @@ class RingBoard : public forms::Form,
   // ---- menus beyond shell::GameMenus ----
   forms::Ctl<forms::MenuItem> serverModeItem, clientModeItem;
   forms::Ctl<forms::MenuItem> hideMovesItem, hintItem, superHintItem, bestHintItem;
+  // The Best and Super Hint items grey with a move as the menus do, and
+  // also with a game that offers no hints: a lock of their own.
+  shell::MenuLock hintLock{&bestHintItem, &superHintItem};
   forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem;
 
   // ---- members ----

@@ -71,8 +71,7 @@ void RingBoard::playLine(int area) {
   }
   menuLock.lock();
   if (gamemode != Ostrel) return;
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   playOstrelLine(line);
 }
 

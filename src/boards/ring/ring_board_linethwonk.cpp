@@ -121,8 +121,7 @@ void RingBoard::showThwonkMovesLeft(int left) {
 
 void RingBoard::beginThwonkMove(int line) {
   menuLock.lock();
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   gridTip->visible = false;
   hideLostThwonkSquares();
   lastMove->caption = "Last move: " + numText(moveNumber(line));

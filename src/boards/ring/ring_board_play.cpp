@@ -60,8 +60,7 @@ void RingBoard::chooseGame(int index) {
 }
 
 void RingBoard::lineSetup() {
-  bestHintItem->enabled = true;
-  superHintItem->enabled = true;
+  hintLock.open();
   for (int square = 1; square <= squares; ++square) {
     circles[square].visible = false;
     boxMarkers[square].visible = false;
@@ -72,8 +71,7 @@ void RingBoard::lineSetup() {
 }
 
 void RingBoard::squareSetup() {
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   for (int square = 1; square <= squares; ++square) {
     circles[square].visible = true;
     boxMarkers[square].visible = true;
@@ -134,8 +132,7 @@ void RingBoard::newGame() {
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
   }
-  superHintItem->enabled = true;
-  bestHintItem->enabled = true;
+  hintLock.open();
   nonScoringMovesLeft->visible = superHintItem->checked;
   hintsList->visible = bestHintItem->checked;
   clearBoard();

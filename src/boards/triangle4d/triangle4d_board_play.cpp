@@ -30,8 +30,7 @@ void Triangle4dBoard::playGridNumber(int move) { playLine(lineOfMove(move) - 1);
 void Triangle4dBoard::playLine(int clickArea) {
   levelNote->visible = false;
   if (busy == 1) return;
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   menuLock.lock();
   if (thwonkGame()) return;
   const int line = lineOfClickArea(clickArea);
@@ -349,8 +348,7 @@ void Triangle4dBoard::newGame() {
     shell::readableOn(circleClickAreas[cell], circles[cell], palette::boardGrey);
   }
   menuLock.open();
-  bestHintItem->enabled = true;
-  superHintItem->enabled = true;
+  hintLock.open();
   if (showKeypadItem->checked) {
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
