@@ -34,6 +34,14 @@ void showSettled(forms::Shape& ring, int width, forms::Colour holder) {
   ring.visible = true;
 }
 
+void showSettledRing(forms::Shape& ring, bool hideNonScoring, forms::Control* alongside) {
+  if (hideNonScoring && ring.borderColour == forms::colours::black) {
+    ring.visible = false;
+    if (alongside) alongside->visible = false;
+  }
+  if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+}
+
 void ClaimCounts::show(forms::Label& blueScore, forms::Label& redScore) const {
   blueScore.caption = forms::numText(blue);
   redScore.caption = forms::numText(red);

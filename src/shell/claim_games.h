@@ -45,6 +45,10 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
 // `width` wide, in the colour of the player it counts for (`holder`), or in
 // the nobody colour where its sides are mixed (`holder` 0).
 void showSettled(forms::Shape& ring, int width, forms::Colour holder = 0);
+// A settled ring after a recount: one in a player's colour always shows, as
+// its figure counts; one that went black counts for nobody and hides, with
+// `alongside` (its circle or number), while the non-scoring moves are hidden.
+void showSettledRing(forms::Shape& ring, bool hideNonScoring, forms::Control* alongside = nullptr);
 
 struct ClaimCounts : Counts {
   void show(forms::Label& blueScore, forms::Label& redScore) const;

@@ -188,11 +188,7 @@ void CubeBoard::showRings() {
   for (int i = 1; i <= squares; ++i) {
     Shape& ring = squareFills[i];
     if (ring.borderWidth != settledWidth) continue;
-    if (hideMovesItem->checked && ring.borderColour == colours::black) {
-      ring.visible = false;
-      circles[i].visible = false;
-    }
-    if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+    shell::showSettledRing(ring, hideMovesItem->checked, &circles[i]);
   }
 }
 

@@ -95,8 +95,7 @@ void TesseractBoard::recountClaims() {
   for (int place = 1; place <= squares; ++place) {
     Shape& ring = circles[place];
     if (ring.borderWidth != thickRing) continue;
-    if (hide && ring.borderColour == colours::black) ring.visible = circleClickAreas[place].visible = false;
-    if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+    shell::showSettledRing(ring, hide, &circleClickAreas[place]);
   }
 }
 
