@@ -261,20 +261,15 @@ void Triangle4dBoard::recountClaims() {
   for (int cell = 1; cell <= cells; ++cell) {
     const auto& sides = sideowner[cell];
     Shape& circle = circles[cell];
-    const int first = sides[1];
-    if (first == blue || first == red) {
-      if (sides[2] == first && sides[3] == first) {
-        if (gamemode == ThwonkClassic) circle.borderWidth = takenCircle;
-        ++(first == blue ? blueCells : redCells);
-        circle.borderColour = first == blue ? palette::bluecolour : palette::darkredcolour;
-        circle.visible = true;
-      } else {
-        circle.borderColour = colours::systemWindowText;
-      }
-    } else if (circle.borderColour == palette::bluecolour || circle.borderColour == palette::darkredcolour) {
-      // The automatic last cell gave the first side to nobody: the cell no
-      // longer counts, so it must not look as if it did.
-      circle.borderColour = colours::systemWindowText;
+    // The automatic last cell may have given the first side to nobody: the
+    // cell no longer counts, so it must not look as if it did.
+    const auto shown = [](int owner) -> Colour {
+      return owner == blue ? palette::bluecolour : owner == red ? palette::darkredcolour : 0;
+    };
+    const Colour holder = shell::recountTriangleRing(circle, shown(sides[1]), shown(sides[2]), shown(sides[3]));
+    if (holder != 0) {
+      if (gamemode == ThwonkClassic) circle.borderWidth = takenCircle;
+      ++(holder == palette::bluecolour ? blueCells : redCells);
     }
     if (gamemode == ThwonkClassic && circle.borderWidth != takenCircle &&
         std::none_of(sides.begin(), sides.end(), [](int owner) { return owner == 0; })) {
