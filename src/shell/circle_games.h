@@ -64,7 +64,7 @@ struct CircleRules {
   };
   bool moveMarkers = true;  // the "Your turn" markers follow the turn
   Takeover takeover = Takeover::PurpleIfFree;
-  bool showMovesLeft = false;  // movesLeft shows the free circles
+  bool countsMovesLeft = false;  // movesLeft shows the free circles
   int pauseMs = 0;             // after every move that leaves circles to play
   int computerPauseMs = 0;     // before the computer's circle
   // The computer prefers a free cell with every side drawn, then all but
@@ -292,7 +292,7 @@ void CircleGames<Board, Cells, Lines>::circleFlow(const CircleRules& rules) {
   recountCircles(rules.takeover, rules.hidesHeldAreas);
   const int stillFree = freeCircles(&last);
   if constexpr (requires { b.movesLeft; }) {
-    if (rules.showMovesLeft) shell::showMovesLeft(*b.movesLeft, stillFree);
+    if (rules.countsMovesLeft) shell::writeMovesLeft(*b.movesLeft, stillFree);
   }
   if (stillFree == 0) {
     if constexpr (requires { b.endCircleGame(); }) {

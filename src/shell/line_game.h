@@ -276,7 +276,7 @@ concept LineBoard = LineChoiceBoard<B> && requires(B& b, const B& cb, int n) {
   { cb.onePlayer() } -> std::same_as<bool>;
   { b.linePlay() } -> std::same_as<LinePlay>;
   b.flashFigure(n);             // a completed figure, marked scored already
-  b.showMovesLeft();            // after every judging
+  b.updateMovesLeft();          // after every judging
   b.endLineGame();              // no line is free
   b.drawComputerLine(n, true);  // true: the line that closes the computer's turn
   b.personToMove(true);         // true: after the computer's turn
@@ -292,12 +292,12 @@ class LineGame {
   Player turn = Player::Blue;  // who draws the next line
   LinePoints points;           // figures scored in the game under way
   int busy = 0;                // the computer is drawing: line clicks are ignored
-  // Who is to move as the players are told: the drawer of the next line, and
-  // Red through the computer's lines while `turn` is Blue's already. Set with
-  // every write of the status line's colour; the ring's square games and Line
-  // Thwonk keep their turn here too, and nobody is to move after its Thwonk
-  // move.
-  std::optional<Player> playerToMove = Player::Blue;
+  // Who is to move, the player the status line's colour names: the drawer
+  // of the next line, and Red through the computer's lines while `turn` is
+  // Blue's already; set with every write of that colour. The ring's square
+  // games and Line Thwonk have no other turn: this is theirs, empty (nobody)
+  // after their Thwonk move.
+  std::optional<Player> mover = Player::Blue;
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -337,7 +337,7 @@ class LineGame {
   void closeComputerTurn() {
     showTurnMarkers();
     showInColour(*board().statusLine, palette::bluecolour);
-    playerToMove = Player::Blue;
+    mover = Player::Blue;
     board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
     busy = 0;
   }
@@ -377,7 +377,7 @@ class LineGame {
   // it goes, until its menu item brings it back.
   void showSafeLinesLeft(forms::Label& count, int drawing = 0) {
     const std::size_t safe = safeLines(drawing).size();
-    shell::showMovesLeft(count, static_cast<long long>(safe), safeMovesLeftWords);
+    shell::writeMovesLeft(count, static_cast<long long>(safe), safeMovesLeftWords);
     if (safe == 0) count.visible = false;
   }
 
@@ -411,7 +411,7 @@ void LineGame<Board, Lines>::referee() {
     bool anyFree = false;
     for (int line = 1; line <= Lines && !anyFree; ++line) anyFree = b.lineFree(line);
     score(static_cast<int>(completed.size()), drew, play, anyFree);
-    b.showMovesLeft();
+    b.updateMovesLeft();
     if constexpr (requires { b.holdJudgedLine(); }) b.holdJudgedLine();
     for (int figure : completed) {
       b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });
@@ -471,10 +471,10 @@ void LineGame<Board, Lines>::nameNext(int completed, const LinePlay& play) {
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);
-    playerToMove = turn;
+    mover = turn;
   } else if (play.colourAfterScore) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redAfterScore : palette::bluecolour);
-    playerToMove = turn;
+    mover = turn;
   }
 }
 

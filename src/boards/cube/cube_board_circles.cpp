@@ -191,11 +191,7 @@ void CubeBoard::showRings() {
   for (int i = 1; i <= squares; ++i) {
     Shape& ring = squareFills[i];
     if (settledring[i] == 0) continue;
-    if (hideMovesItem->checked && ring.borderColour == colours::black) {
-      ring.visible = false;
-      circles[i].visible = false;
-    }
-    if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+    shell::showSettledRing(ring, hideMovesItem->checked, &circles[i]);
   }
 }
 

@@ -22,7 +22,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xFF00FF;
 
 Point placeOf(const Dot& d) { return dotPosition(d.x, d.d, d.z); }
 
@@ -244,8 +243,8 @@ void CubeBoard::designStatus() {
       .setBounds(120, 120, 855, 225);
   // Nobody moves before a game is laid out: the opening animation and the
   // choice that follows show no marker.
-  Label& blueTurn =
-      dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+  Label& blueTurn = dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", palette::markerMagenta,
+                          palette::countBack, 8.25, true);
   blueTurn.setBounds(120, 360, 855, 255);
   blueTurn.visible = false;
   Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
@@ -253,7 +252,8 @@ void CubeBoard::designStatus() {
   blue.alignment = Alignment::Right;
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
       .setBounds(2040, 120, 855, 225);
-  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", palette::markerMagenta,
+                         palette::countBack, 8.25, true);
   redTurn.setBounds(2040, 360, 855, 255);
   redTurn.visible = false;
   Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 18, true);
@@ -454,6 +454,8 @@ void CubeBoard::designMenus() {
 void CubeBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   circleCounts = {};
+  computerPlaysRed = true;  // as the design checks "1 Player"
+  redOpening_ = false;
   // Over the window as designed, before the window takes its playing size.
   networkPanel.fit(*this);
   width = 15300;
@@ -485,7 +487,7 @@ void CubeBoard::onLoad() {
   typedmove = 0;
   typedNumber->caption = "      ";
   resultsList->addItem("");
-  nextOpener = shell::Player::Blue;
+  nextOpenerOutsideLineThwonk = shell::Player::Blue;
   for (int i = 1; i <= lines; ++i) {
     gridcolour[i] = lineNumbers[i].foreColour;
     lineNumbers[i].autoSize = true;

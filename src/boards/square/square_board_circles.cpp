@@ -22,7 +22,8 @@ using shell::CircleRules;
 constexpr CircleRules thwonkRules{.preferredSides = 2};
 // The markers follow the turn here too: a marker left on Blue while Red
 // is to move tells the players the wrong thing.
-constexpr CircleRules ribbonRules{.takeover = CircleRules::Takeover::MarkOnly, .showMovesLeft = true, .pauseMs = 2000};
+constexpr CircleRules ribbonRules{
+    .takeover = CircleRules::Takeover::MarkOnly, .countsMovesLeft = true, .pauseMs = 2000};
 constexpr CircleRules superRules{
     .takeover = CircleRules::Takeover::GreenAlways, .pauseMs = 2000, .preferredSides = 3, .lastAfterRecount = true};
 }  // namespace

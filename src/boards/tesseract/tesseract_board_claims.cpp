@@ -97,8 +97,7 @@ void TesseractBoard::recountClaims() {
     // A square still free to claim keeps its ring; in Line Thwonk a ring
     // shows only while its square is held.
     if (gamemode != LineThwonk && celltaken[placesquare(place, view)] == 0) continue;
-    if (hide && ring.borderColour == colours::black) ring.visible = circleClickAreas[place].visible = false;
-    if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+    shell::showSettledRing(ring, hide, &circleClickAreas[place]);
   }
 }
 
@@ -107,7 +106,7 @@ void TesseractBoard::recountClaims() {
 bool TesseractBoard::claimGameGoesOn() {
   int taken = 0;
   for (std::int32_t mark : celltaken) taken += mark > 1;
-  shell::showMovesLeft(*circleMovesLeft, squares - taken);
+  shell::writeMovesLeft(*circleMovesLeft, squares - taken);
   if (squares - taken > 0) {
     for (int place = 1; place <= squares; ++place)
       if (celltaken[placesquare(place, view)] > 0) circleClickAreas[place].caption.clear();

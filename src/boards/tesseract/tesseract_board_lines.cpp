@@ -181,7 +181,7 @@ shell::Counts TesseractBoard::recountLineThwonk() {
   return claimCounts;
 }
 
-void TesseractBoard::showThwonkMovesLeft(int left) { shell::showMovesLeft(*movesLeft, left); }
+void TesseractBoard::showThwonkMovesLeft(int left) { shell::writeMovesLeft(*movesLeft, left); }
 
 // The finished board stays in view a moment, shorter after the move-number
 // route's own pauses.
@@ -271,9 +271,9 @@ void TesseractBoard::flashFigure(int figure) {
   flashPositions(places, gamemode == Plexor ? 0 : figure);
 }
 
-void TesseractBoard::showMovesLeft(int drawing) {
+void TesseractBoard::updateMovesLeft(int drawing) {
   const auto drawn = drawing != 0 ? 1 : 0;
-  shell::showMovesLeft(*movesLeft, std::count(lineowner.begin(), lineowner.end(), 0) - drawn);
+  shell::writeMovesLeft(*movesLeft, std::count(lineowner.begin(), lineowner.end(), 0) - drawn);
   if (lineGame()) showSafeLinesLeft(*circleMovesLeft, drawing);
 }
 
@@ -294,7 +294,7 @@ void TesseractBoard::drawComputerLine(int edge, bool closing) {
   linestate[edge] = static_cast<std::int32_t>(palette::redcolour);
   computerEdgeShowing_ = edge;
   if (!closing) return;
-  showMovesLeft();
+  updateMovesLeft();
   showComputerTurnClosing();
   holdJudgedLine();
   runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);

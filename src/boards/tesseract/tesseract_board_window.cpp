@@ -22,7 +22,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xFF00FF;
 constexpr Colour overlayGrey = 0xC0C0C0;
 constexpr Colour darkRed = 0x0000C0;
 constexpr int largeSpacing = 60, smallSpacing = 30;  // between an edge's three lines
@@ -253,7 +252,7 @@ void TesseractBoard::designStatus() {
                 " Player 2:", palette::redcolour, 4080}};
   for (const auto& s : sides) {
     dress(make(s.name, s.nameName), s.caption, colours::white, s.colour, 8.25, true).setBounds(s.left, 8460, 855, 225);
-    dress(make(s.marker, s.markerName), "Your turn", markerColour, palette::countBack, 8.25, true)
+    dress(make(s.marker, s.markerName), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true)
         .setBounds(s.left, 8700, 855, 255);
     Label& score = dress(make(s.score, s.scoreName), "0", s.colour, palette::countBack, 18, true);
     score.setBounds(s.left + 900, 8460, 735, 495);
@@ -621,7 +620,7 @@ void TesseractBoard::newGame() {
   }
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
   statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
-  shell::showMovesLeft(*movesLeft, 32);
+  shell::writeMovesLeft(*movesLeft, 32);
   if (lineGame()) {
     if (gamemode == Ostrel && superHintItem->checked) circleMovesLeft->visible = true;
     showSafeLinesLeft(*circleMovesLeft);

@@ -22,7 +22,7 @@ namespace palette = shell::palette;
 namespace {
 using shell::CircleRules;
 constexpr CircleRules claimRules{.takeover = CircleRules::Takeover::ClosedTaken,
-                                 .showMovesLeft = true,
+                                 .countsMovesLeft = true,
                                  .computerPauseMs = 2000,
                                  .preferredSides = 1,
                                  .lastAfterRecount = true};

@@ -96,6 +96,9 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
   // A game under way locks the choice of board, game and players.
   shell::MenuLock menuLock{&optionsMenu, &gamesMenu, &otherGames.menu};
+  // The Best and Super Hint items grey with a move as the menus do, and
+  // also with a game that offers no hints: a lock of their own.
+  shell::MenuLock hintLock{&bestHintItem, &superHintItem};
 
   // ---- members ----
   int gamemode = Ostrel;
@@ -184,7 +187,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void designStatus();
   void designControls();
   void designMenus();
-  void showMovesLeft();
+  void showMovesLeftCount();
   void passLineTurn();
   void playClaim(int cell);
   void settleClaim(int cell, int owner);

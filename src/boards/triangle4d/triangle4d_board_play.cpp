@@ -21,7 +21,7 @@ int randomChoice(Runtime& runtime, int count) { return std::clamp(randomPick(run
 
 }  // namespace
 
-void Triangle4dBoard::showMovesLeft() { shell::showMovesLeft(*movesLeft, movesleft, movesLeftWords); }
+void Triangle4dBoard::showMovesLeftCount() { shell::writeMovesLeft(*movesLeft, movesleft, movesLeftWords); }
 
 // ---- the line move ------------------------------------------------------------------
 
@@ -30,8 +30,7 @@ void Triangle4dBoard::playGridNumber(int move) { playLine(lineOfMove(move) - 1);
 void Triangle4dBoard::playLine(int clickArea) {
   levelNote->visible = false;
   if (busy == 1) return;
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   menuLock.lock();
   if (thwonkGame()) return;
   const int line = lineOfClickArea(clickArea);
@@ -45,7 +44,7 @@ void Triangle4dBoard::playLine(int clickArea) {
 void Triangle4dBoard::drawLine(int line) {
   scored = 0;
   --movesleft;
-  showMovesLeft();
+  showMovesLeftCount();
   // The last line leaves nobody to move, already while its triangles flash.
   if (movesleft == 0) {
     markTurn(shell::Player::None);
@@ -200,7 +199,7 @@ void Triangle4dBoard::claimCircle(int cell) {
 
 // The claim from the count of moves on, for a person's cell and the computer's.
 void Triangle4dBoard::playClaim(int cell) {
-  showMovesLeft();
+  showMovesLeftCount();
   // After the end of a round neither marker shows, and Blue is named.
   const bool blueMoves = claimTurn.mover == shell::Player::Blue;
   claimTurn.name(*this, claimTurn.next());
@@ -261,7 +260,7 @@ void Triangle4dBoard::settleClaim(int cell, int owner) {
     for (int other = 1; other <= cells; ++other)
       if (!celltaken[other]) ++movesleft;
   }
-  showMovesLeft();
+  showMovesLeftCount();
 }
 
 // A cell counts for the player who holds all three of its sides; its circle
@@ -272,20 +271,15 @@ void Triangle4dBoard::recountClaims() {
   for (int cell = 1; cell <= cells; ++cell) {
     const auto& sides = sideowner[cell];
     Shape& circle = circles[cell];
-    const int first = sides[1];
-    if (first == blue || first == red) {
-      if (sides[2] == first && sides[3] == first) {
-        if (gamemode == ThwonkClassic) takeCircle(cell);
-        ++(first == blue ? blueCells : redCells);
-        circle.borderColour = first == blue ? palette::bluecolour : palette::darkredcolour;
-        circle.visible = true;
-      } else {
-        circle.borderColour = colours::systemWindowText;
-      }
-    } else if (circle.borderColour == palette::bluecolour || circle.borderColour == palette::darkredcolour) {
-      // The automatic last cell gave the first side to nobody: the cell no
-      // longer counts, so it must not look as if it did.
-      circle.borderColour = colours::systemWindowText;
+    // The automatic last cell may have given the first side to nobody: the
+    // cell no longer counts, so it must not look as if it did.
+    const auto shown = [](int owner) -> Colour {
+      return owner == blue ? palette::bluecolour : owner == red ? palette::darkredcolour : 0;
+    };
+    const Colour holder = shell::recountTriangleRing(circle, shown(sides[1]), shown(sides[2]), shown(sides[3]));
+    if (holder != 0) {
+      if (gamemode == ThwonkClassic) takeCircle(cell);
+      ++(holder == palette::bluecolour ? blueCells : redCells);
     }
     if (gamemode == ThwonkClassic && !celltaken[cell] &&
         std::none_of(sides.begin(), sides.end(), [](int owner) { return owner == 0; })) {
@@ -360,8 +354,7 @@ void Triangle4dBoard::newGame() {
     shell::readableOn(circleClickAreas[cell], circles[cell], palette::boardGrey);
   }
   menuLock.open();
-  bestHintItem->enabled = true;
-  superHintItem->enabled = true;
+  hintLock.open();
   if (showKeypadItem->checked) {
     keypad.enterButton->isDefault = true;
     setFocus(*keypad.entry);
@@ -391,7 +384,7 @@ void Triangle4dBoard::newGame() {
   showSafeLinesLeft(*safeMovesLeft);
   refreshHints();
   movesleft = moves;
-  showMovesLeft();
+  showMovesLeftCount();
   openGame(shell::takeOpening(nextOpener));
 }
 

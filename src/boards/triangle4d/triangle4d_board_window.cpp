@@ -24,7 +24,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xC000C0;
 constexpr Colour countColour = 0xFFFF80;
 constexpr int circleSize = 330;
 
@@ -148,7 +147,7 @@ void Triangle4dBoard::designStatus() {
           8.25, true)
         .setBounds(left, 120, 855, 225);
     Label& turn =
-        dress(make(*marker, prefix + "TurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+        dress(make(*marker, prefix + "TurnMarker"), "Your turn", palette::markerPurple, palette::countBack, 8.25, true);
     turn.setBounds(left, 360, 855, 255);
     turn.fixedBorder = true;
     Label& count = dress(make(*score, prefix + "Score"), "0", colour, palette::countBack, 24, true);
