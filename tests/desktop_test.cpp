@@ -4390,8 +4390,8 @@ class RefusingWindow : public Form {
 };
 
 // F5, F9 and the window manager's close that come behind the key that closes
-// a handler's box, as the window system queues them, each take effect once
-// the handler has ended.
+// a handler's box, as the window system queues them, and a close that comes
+// while the box is still up, each take effect once the handler has ended.
 TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnds) {
   using Queued = QWindowSystemInterface::AsynchronousDelivery;
   const struct {
@@ -4399,9 +4399,11 @@ TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnd
     int key;  // none for the close
     std::vector<std::string> log;
     bool ends, closes;
+    bool whileUp = false;  // the close comes while the box is still up
   } cases[] = {{"F5", Qt::Key_F5, {"handler end", "new game"}, false, false},
                {"F9", Qt::Key_F9, {"handler end"}, true, false},
-               {"the close", 0, {"handler end"}, true, true}};
+               {"the close", 0, {"handler end"}, true, true},
+               {"a close while the box is up", 0, {"handler end"}, true, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.behind);
     {
@@ -4421,12 +4423,13 @@ TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnd
         if (!box || !box->isVisible() || ++ticks < 3) return;
         player.stop();
         QWindow* boxWindow = box->windowHandle();
+        if (c.whileUp) QWindowSystemInterface::handleCloseEvent<Queued>(shown.windowHandle());
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
           QWindowSystemInterface::handleKeyEvent<Queued>(boxWindow, type, Qt::Key_Return, Qt::NoModifier, "\r");
         if (c.key) {
           for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QWindowSystemInterface::handleKeyEvent<Queued>(boxWindow, type, c.key, Qt::NoModifier);
-        } else {
+        } else if (!c.whileUp) {
           QWindowSystemInterface::handleCloseEvent<Queued>(shown.windowHandle());
         }
       });

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -27,6 +28,8 @@
 #include <QStyle>
 #include <QUrl>
 #include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface_p.h>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -85,6 +88,33 @@ int QtHost::realMs(std::int64_t ms) const {
 }
 
 namespace {
+
+// Qt drops the window manager's close of a window that a box blocks. The
+// player who closed it still means it: the game window takes the close as
+// it takes any other, and the runtime runs it once the handler waiting on
+// the box has ended.
+class CloseBehindABox : public QWindowSystemEventHandler {
+ public:
+  // Qt keeps the first handler installed: a box raised while another is up
+  // leaves the outer box's in place.
+  CloseBehindABox() { QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this); }
+  ~CloseBehindABox() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+  CloseBehindABox(const CloseBehindABox&) = delete;
+  CloseBehindABox& operator=(const CloseBehindABox&) = delete;
+
+  bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* event) override {
+    if (event->type == QWindowSystemInterfacePrivate::Close) {
+      QWindow* closed = static_cast<QWindowSystemInterfacePrivate::CloseEvent*>(event)->window;
+      if (closed && QGuiApplicationPrivate::instance()->isWindowBlocked(closed))
+        for (QWidget* top : QApplication::topLevelWidgets())
+          if (auto* window = qobject_cast<FormWindow*>(top); window && window->windowHandle() == closed) {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(window, &close);
+          }
+    }
+    return QWindowSystemEventHandler::sendEvent(event);
+  }
+};
 
 // Keys the player typed before the box could be seen (a number and Enter
 // typed ahead, a held Enter repeating) would close it unread, and the keys
@@ -162,6 +192,7 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
   });
   box.installEventFilter(&guard);
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&guard);
+  CloseBehindABox closes;
   box.exec();
   if (ended_ || !focus || !focus->isVisible() || !focus->isEnabled()) return;
   focus->window()->activateWindow();
