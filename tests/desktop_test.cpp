@@ -4779,6 +4779,16 @@ TEST_F(DesktopTest, EveryCaptionLiesWholeInsideItsControlAndItsWindowAtEveryScal
           expectWhole("with its results open");
           openKeypad(form, window);
           expectWhole("opened");
+          if (const auto longest = row.texts(*this).longest) {
+            std::vector<std::tuple<Label*, std::string, bool>> before;
+            for (auto& [label, caption] : longest(form))
+              before.emplace_back(label, std::exchange(label->caption, caption), std::exchange(label->visible, true));
+            expectWhole("with the longest captions its labels take");
+            for (auto& [label, caption, visible] : before) {
+              label->caption = caption;
+              label->visible = visible;
+            }
+          }
           if (qEnvironmentVariableIsSet("THWONK_SHOTS"))
             picture(form).save(QString("%1/captions-%2-%3-%4%5.png")
                                    .arg(qEnvironmentVariable("THWONK_SHOTS"))
