@@ -478,6 +478,9 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
   QRect inside(geometry);
   for (const Control* a = c.container(); a; a = a->container())
     inside &= toPixels(a->absLeft(), a->absTop(), a->width, a->height);
+  // One the design parks past its edge shows nothing, in the spare band of
+  // a window stretched past the design's shape too.
+  if (!geometry.intersects(toPixels(0, 0, designWidth_, designHeight_))) inside = QRect();
   // A windowed control designed later covers this one where they overlap.
   QRegion visibleArea(inside.translated(-geometry.topLeft()));
   bool after = false;

@@ -593,7 +593,11 @@ QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int
 // one row, broken at its spaces, fits `free` pixels on rows no taller than
 // `freeHeight` (`readable` tells whether one of these held). At the
 // painter's size in device pixels where the figures fit on the design's
-// rows; else in the regular weight, then a pixel smaller. A caption on one
+// rows; else in the regular weight, then a pixel smaller; numbers in
+// the one size and weight the label's size gives at this scale. Where none of
+// these holds, a caption on one row is set in the smallest readable face all
+// the same: a figure smaller than that is a blot, and a number the player
+// cannot read is a move the player cannot type. A caption on one
 // row has its letters set apart, and its words a pixel further apart where
 // that fits, never closer than a space: a word space no wider than the gaps
 // between letters runs the words together. On more rows, a pixel between
@@ -615,9 +619,14 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
   face.setHintingPreference(QFont::PreferFullHinting);
   if (rows > 1) face.setLetterSpacing(QFont::AbsoluteSpacing, 1);
   const int size = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * p.deviceTransform().m11())));
+  // A board's numbers are set alike wherever they stand, in one size and
+  // their own weight: in two they read as numbers of two kinds.
+  const bool number = !caption.isEmpty() && std::ranges::all_of(caption, [](QChar c) { return c.isDigit(); });
+  std::vector<bool> weights{p.font().bold()};
+  if (!number) weights.push_back(false);
   auto fits = [&](int pixels, int smallest, int width, std::optional<int> wrap) {
     for (; pixels >= smallest; --pixels)
-      for (const bool bold : {p.font().bold(), false})
+      for (const bool bold : weights)
         for (const int wordSpace : {1, 0}) {
           face.setPixelSize(pixels);
           face.setBold(bold);
@@ -635,10 +644,19 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
     return false;
   };
   const int least = std::max(readable, size - 2);
-  if (fits(size, least, room, std::nullopt) || fits(least, readable, free, std::nullopt)) return chosen;
+  const int smallest = number ? least : readable;
+  if (fits(number ? least : size, least, room, std::nullopt) || fits(least, smallest, free, std::nullopt))
+    return chosen;
   if (rows == 1 && caption.trimmed().contains(QLatin1Char(' ')) && fits(least, readable, free, free)) return chosen;
   chosen.readable = false;
-  fits(readable - 1, 1, free, std::nullopt);
+  if (rows > 1) {
+    fits(readable - 1, 1, free, std::nullopt);
+    return chosen;
+  }
+  face.setPixelSize(smallest);
+  face.setBold(p.font().bold());
+  chosen.wordSpace = 0;
+  chosen.wrap = std::nullopt;
   return chosen;
 }
 
@@ -655,12 +673,17 @@ QRect pixelsInside(const QRectF& pixels) {
 // has no room for them, as a box sized to its text has not, the plate
 // reaches a pixel past the box, and the figures may take the pixels the box
 // only touches; where that is still too small, they take what they need of
-// `free`, the room round the box that nothing else is drawn in. With
-// `readableOnly`, figures that only a face too small to read would fit are
-// not drawn. The pixels the plate round the figures takes, in the painter's
-// coordinates, where anything was drawn.
-std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& area, int flags,
-                                   const QString& caption, const std::optional<QColor>& plate, bool readableOnly) {
+// `free`, the room round the box that nothing else is drawn in, else of
+// `freeOfLines`, that room over the board's shapes too. Figures
+// on one row that no room round them holds readable stand where the design
+// sets them, on their plate over whatever lies there, inside `within` (the
+// label's container). Figures on more rows shrink to their room, and
+// without `readAtAnySize` those that only a face too small to read would
+// fit are not drawn. The pixels the plate round the figures takes, in the
+// painter's coordinates, where anything was drawn.
+std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& freeOfLines,
+                                   const QRectF& within, const QRectF& area, int flags, const QString& caption,
+                                   const std::optional<QColor>& plate, bool readAtAnySize) {
   const QTransform device = p.deviceTransform();
   const QRectF boxPixels = device.mapRect(box);
   // The pixels wholly inside the box, and every pixel it touches.
@@ -670,11 +693,12 @@ std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF&
   QRectF laid = device.mapRect(area);
   const PlateFace chosen = plateFace(p, area, laid, flags, caption, std::min(touched.width(), room.width() - 2),
                                      room.width() - 2, room.height() - 2);
-  if (readableOnly && !chosen.readable) return std::nullopt;
+  const bool oneRow = rowsOf(p.font(), area, flags, caption) == 1;
+  if (!chosen.readable && !oneRow && !readAtAnySize) return std::nullopt;
   const QFont& face = chosen.face;
   QImage figures;
   QPoint drawn;
-  if (rowsOf(p.font(), area, flags, caption) == 1) {
+  if (oneRow) {
     figures = setRows(face, p.pen().color(), caption, chosen.wordSpace, chosen.wrap, flags);
     const QRect ink = inkOf(figures);
     const double left = (flags & Qt::AlignRight)     ? laid.right() - ink.width()
@@ -713,17 +737,37 @@ std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF&
     }
     return 0;
   };
-  const QPoint move(into(onPlate.left(), onPlate.right(), inside.left(), inside.right(), touched.left(),
-                         touched.right(), room.left(), room.right()),
-                    into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom(), touched.top(),
-                         touched.bottom(), room.top(), room.bottom()));
-  const QRect taken = onPlate.translated(move);
+  auto moveInto = [&](const QRect& room) {
+    return QPoint(into(onPlate.left(), onPlate.right(), inside.left(), inside.right(), touched.left(), touched.right(),
+                       room.left(), room.right()),
+                  into(onPlate.top(), onPlate.bottom(), inside.top(), inside.bottom(), touched.top(), touched.bottom(),
+                       room.top(), room.bottom()));
+  };
+  QPoint shift = moveInto(room);
+  // A plate with no room clear of the board's shapes may cover the rim of
+  // a shape rather than a line the player plays.
+  if (const QRect pastShapes = pixelsInside(device.mapRect(freeOfLines));
+      !room.contains(onPlate.translated(shift)) && pastShapes.contains(onPlate.translated(moveInto(pastShapes))))
+    shift = moveInto(pastShapes);
+  if (!chosen.readable && oneRow) {
+    // Centred on the design's figures, as far into the container as it takes.
+    const QRect inContainer = pixelsInside(device.mapRect(within));
+    const QRectF design = device.mapRect(p.boundingRect(area, flags, caption));
+    const QPoint centred(static_cast<int>(std::lround(design.center().x() - (onPlate.left() + onPlate.right()) / 2.0)),
+                         static_cast<int>(std::lround(design.center().y() - (onPlate.top() + onPlate.bottom()) / 2.0)));
+    const QRect at = onPlate.translated(centred);
+    shift = centred + QPoint(into(at.left(), at.right(), inContainer.left(), inContainer.right(), inContainer.left(),
+                                  inContainer.right(), inContainer.left(), inContainer.right()),
+                             into(at.top(), at.bottom(), inContainer.top(), inContainer.bottom(), inContainer.top(),
+                                  inContainer.bottom(), inContainer.top(), inContainer.bottom()));
+  }
+  const QRect taken = onPlate.translated(shift);
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
   p.setClipRect(touched.adjusted(-1, -1, 1, 1).united(taken));
   if (plate) p.fillRect(taken, *plate);
-  p.drawImage(drawn + move, figures);
+  p.drawImage(drawn + shift, figures);
   p.restore();
   return device.inverted().mapRect(QRectF(taken));
 }
@@ -765,9 +809,14 @@ std::optional<std::pair<double, double>> lineAcross(QPointF a, QPointF b, double
 // Lines and shapes the box does not meet are part of the board, no room
 // for a text, and texts drawn before (`taken`) and captions with nothing
 // behind them are kept a few device pixels (`pixel` logical pixels each)
-// away, so that two texts never read as one.
-std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, const QRectF& figures,
-                                      const Taken& taken, double pixel) {
+// away, so that two texts never read as one; and that room once more with
+// the shapes left out, where only the lines bound it.
+struct RoomOfLabel {
+  QRectF box, free, freeOfLines;
+};
+
+RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, const QRectF& figures,
+                        const Taken& taken, double pixel) {
   std::vector<QRectF> others;
   // What bounds the room, how far from it the room stops, and whether that
   // holds inside the box too.
@@ -775,6 +824,7 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
     QRectF at;
     double gap;
     bool insideToo;
+    bool shape = false;
   };
   std::vector<Bound> bounds;
   // Texts drawn before this one hold it off by what they took.
@@ -857,7 +907,7 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
       const QRectF at = pixelRect(shape.absLeft(), shape.absTop(), shape.width, shape.height);
       const bool painted = shape.backStyle == BackStyle::Opaque || shape.fillStyle != FillStyle::Transparent ||
                            shape.borderStyle != LineStyle::Transparent;
-      if (painted && !at.intersects(box)) bounds.push_back({at, pixel, false});
+      if (painted && !at.intersects(box)) bounds.push_back({at, pixel, false, true});
       continue;
     }
     const auto crossing = crossingOf(static_cast<const Line&>(*c), box);
@@ -877,9 +927,9 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
   // Where a box reaches up to a text beside it, the gap is kept inside the
   // box too: from what a text drawn before took, and from the box of one
   // drawn after.
-  auto keepFrom = [&](QRectF& room, bool inside) {
-    for (const auto& [other, gap, insideToo] : bounds) {
-      if (inside && !insideToo) continue;
+  auto keepFrom = [&](QRectF& room, bool inside, bool pastShapes) {
+    for (const auto& [other, gap, insideToo, shape] : bounds) {
+      if ((inside && !insideToo) || (pastShapes && shape)) continue;
       const double reach = inside ? gap : 0;
       const bool beside = other.top() < box.bottom() && other.bottom() > box.top();
       const bool aboveOrBelow = other.left() < box.right() && other.right() > box.left();
@@ -890,10 +940,23 @@ std::pair<QRectF, QRectF> roomOfLabel(const Runtime& rt, const Label& label, con
         room.setBottom(std::min(room.bottom(), other.top() - gap));
     }
   };
-  keepFrom(free, false);
-  free |= box;
-  keepFrom(free, true);
-  return {box, free};
+  QRectF freeOfLines = free;
+  for (QRectF* room : {&free, &freeOfLines}) {
+    keepFrom(*room, false, room == &freeOfLines);
+    *room |= box;
+    keepFrom(*room, true, room == &freeOfLines);
+  }
+  return {box, free, freeOfLines};
+}
+
+// The colour a label stands on where nothing else is drawn: its
+// container's back, else its window's.
+Colour groundOf(const Label& label) {
+  if (const Control* within = label.container()) {
+    if (within->kind() == ControlKind::PictureBox) return static_cast<const PictureBox*>(within)->backColour;
+    if (within->kind() == ControlKind::Frame) return static_cast<const Frame*>(within)->backColour;
+  }
+  return label.form().backColour;
 }
 
 void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken) {
@@ -926,14 +989,23 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
   // or of their own back, large enough to read where the room round them
   // allows.
   if (smallFigures && scale != std::floor(scale)) {
-    auto [box, free] =
+    auto [box, free, freeOfLines] =
         roomOfLabel(rt, label, r, p.boundingRect(textArea, flags, text(label.caption)), taken, 1 / scale);
     if (label.fixedBorder) box = box.adjusted(2, 2, -2, -2);
+    // A bare number stands on a plate of the ground its label stands on:
+    // whatever the board draws there (a circle's outline, a claimed fill)
+    // gives way round its figures.
+    const Control* within = label.container();
+    const QString caption = text(label.caption);
+    const bool number = std::ranges::all_of(caption, [](QChar c) { return c.isDigit(); });
     const std::optional<QColor> plate = label.textRing ? std::optional(toQColor(*label.textRing))
                                         : backed       ? std::optional(toQColor(label.backColour))
+                                        : number       ? std::optional(toQColor(groundOf(label)))
                                                        : std::nullopt;
-    const auto drawn =
-        paintOnPlate(p, box, free, textArea, flags, text(label.caption), plate, !label.textRing.has_value());
+    const QRectF container = within ? pixelRect(within->absLeft(), within->absTop(), within->width, within->height)
+                                    : pixelRect(0, 0, label.form().clientWidth(), label.form().clientHeight());
+    const auto drawn = paintOnPlate(p, box, free, freeOfLines, container, textArea, flags, text(label.caption), plate,
+                                    label.textRing.has_value());
     if (drawn) taken.push_back(*drawn);
     if (drawn || label.textRing) {
       p.restore();
