@@ -603,7 +603,9 @@ QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int
 // lose the contrast the plate is there for: the face is hinted to the
 // device's pixels and drawn unsmoothed, so that every pixel of a figure is
 // the figures' colour. Unsmoothed, lower-case letters fewer than 7 pixels
-// high are blots: the face is no smaller than that where the figures fit
+// high are blots, and words are set only at a size and weight whose "t"
+// and "f" keep their cross-strokes (familyForWords): the face is no smaller
+// than that where the figures fit
 // `room` pixels, else where they fit `free` pixels, else where a caption on
 // one row, broken at its spaces, fits `free` pixels on rows no taller than
 // `freeHeight` (`readable` tells whether one of these held). At the
