@@ -35,6 +35,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -2931,6 +2932,47 @@ QRect boundsOf(const std::vector<QPoint>& piece) {
   return r;
 }
 
+// Unsmoothed, a "t" or an "f" whose cross-stroke does not reach out on both
+// sides of its stem reads as a "(" or an "l": "left" reads "lef(". Where the
+// pieces of a caption on one row fall one (or, for "i", "j" and ":", two)
+// to each of its letters, each "t" and "f" has a row with a pixel on either
+// side of its stem, the column it covers most.
+void expectCrossStrokesKept(std::vector<std::vector<QPoint>> pieces, const std::string& caption,
+                            const std::string& what) {
+  auto piecesOfLetter = [](char c) -> std::size_t {
+    return c == ' ' ? 0 : std::string_view("ij:;!?").find(c) != std::string_view::npos ? 2 : 1;
+  };
+  std::size_t expected = 0;
+  for (const char c : caption) expected += piecesOfLetter(c);
+  if (pieces.size() != expected) return;
+  std::ranges::sort(pieces, [](const auto& a, const auto& b) {
+    const QRect ra = boundsOf(a), rb = boundsOf(b);
+    return std::pair{ra.left(), ra.top()} < std::pair{rb.left(), rb.top()};
+  });
+  QRect row = boundsOf(pieces.front());
+  for (const auto& piece : pieces)
+    if (const QRect r = boundsOf(piece); r.top() > row.bottom() || r.bottom() < row.top()) return;
+  std::size_t at = 0;
+  for (const char c : caption) {
+    if (c == ' ') continue;
+    const auto& piece = pieces[at];
+    at += piecesOfLetter(c);
+    if (c != 't' && c != 'f') continue;
+    std::set<std::pair<int, int>> inked;
+    std::map<int, int> heights;
+    for (const QPoint q : piece) {
+      inked.insert({q.x(), q.y()});
+      ++heights[q.x()];
+    }
+    const int stem = std::ranges::max_element(heights, {}, [](const auto& h) { return h.second; })->first;
+    const QRect r = boundsOf(piece);
+    bool crossed = false;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      crossed |= inked.count({stem - 1, y}) && inked.count({stem, y}) && inked.count({stem + 1, y});
+    EXPECT_TRUE(crossed) << what << ": its \"" << c << "\" has no cross-stroke, at " << r.left() << ", " << r.top();
+  }
+}
+
 // Where a caption's words meet on a row, its figures leave a gap wider than
 // any gap between two letters and at least two pixels: "Your turn" with its
 // words a letter's gap apart reads "Yourturn". `pieces` are the bounds of
@@ -3107,6 +3149,7 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
     const std::string what = t->name() + " (" + t->caption + ")";
     std::set<std::pair<int, int>> own;
     std::vector<QRect> letterBounds;
+    std::vector<std::vector<QPoint>> letterPieces;
     int tallest = 0;
     if (!t->textRing) {
       // Its own figures: what moves when its colour alone changes.
@@ -3117,6 +3160,7 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
       int blended = 0;
       QPoint blendedAt;
       for (const auto& piece : piecesOf(area, isInk)) {
+        letterPieces.push_back(piece);
         letterBounds.push_back(boundsOf(piece));
         tallest = std::max(tallest, letterBounds.back().height());
         for (const QPoint q : piece) {
@@ -3167,6 +3211,7 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
       QRect reach = label;
       for (const auto& piece : pieces)
         if (std::ranges::all_of(piece, [&](QPoint q) { return onPlate.count({q.x(), q.y()}) != 0; })) {
+          letterPieces.push_back(piece);
           letterBounds.push_back(boundsOf(piece));
           tallest = std::max(tallest, letterBounds.back().height());
           reach |= letterBounds.back();
@@ -3201,7 +3246,10 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
     EXPECT_GE(static_cast<long>(letterBounds.size()), letters)
         << what << ": letters touch, " << letterBounds.size() << " pieces for " << letters << " letters";
     EXPECT_GE(tallest, 5) << what << ": figures " << tallest << " pixels high";
-    if (!letterBounds.empty()) expectWordsApart(letterBounds, t->caption, what);
+    if (!letterBounds.empty()) {
+      expectWordsApart(letterBounds, t->caption, what);
+      expectCrossStrokesKept(letterPieces, t->caption, what);
+    }
     std::vector<QRect> backed;
     for (const auto& owned : t->form().controls())
       if (owned.get() != t && owned->kind() == ControlKind::Label && owned->shownOnScreen() &&

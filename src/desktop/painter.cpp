@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -468,19 +469,14 @@ int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& capt
 
 QRect inkOf(const QImage& image);
 
-// Unsmoothed figures a few pixels high in `face` on one row, each letter
-// set at the advance of the one before and moved on a pixel at a time until
-// no pixel of it touches that letter: touching, "rn" reads as "m". Every
-// pixel of a figure is the pen's colour. The row's top is where the face's
-// rows begin. Each space is `wordSpace` pixels wider, and leaves at least
-// two columns more than that clear between its words: a hinted space a few
-// pixels high may be no wider than the gaps between letters, and "Your
-// turn" reads "Yourturn".
-QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption, int wordSpace) {
+// The row of lettersApart with at least `wordGap` columns clear between
+// words, telling the widest gap it left between two letters of a word.
+QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption, int wordSpace, int wordGap,
+                    int& widestBetweenLetters) {
   const QFontMetrics metrics(face);
   constexpr int pad = 4;
   const int height = metrics.height() + 2;
-  const int wordGap = 2 + std::max(0, wordSpace);
+  widestBetweenLetters = 0;
   QImage row(metrics.horizontalAdvance(caption) + (wordGap + 2) * static_cast<int>(caption.size()) + 2 * pad, height,
              QImage::Format_ARGB32_Premultiplied);
   row.fill(Qt::transparent);
@@ -519,6 +515,8 @@ QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption
     while (after && by < 3 && touches(by)) ++by;
     const QRect ink = inkOf(letter);
     if (spaced && !ink.isNull()) by = std::max(by, inkedTo + 1 + wordGap - (x - pad + ink.left()));
+    else if (!ink.isNull() && inkedTo >= 0)
+      widestBetweenLetters = std::max(widestBetweenLetters, x - pad + by + ink.left() - inkedTo - 1);
     QPainter onRow(&row);
     onRow.drawImage(x - pad + by, 0, letter);
     onRow.end();
@@ -527,6 +525,23 @@ QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption
     after = true;
     spaced = false;
   }
+  return row;
+}
+
+// Unsmoothed figures a few pixels high in `face` on one row, each letter
+// set at the advance of the one before and moved on a pixel at a time until
+// no pixel of it touches that letter: touching, "rn" reads as "m". Every
+// pixel of a figure is the pen's colour. The row's top is where the face's
+// rows begin. Each space is `wordSpace` pixels wider, and leaves at least
+// two columns more than that, and a column more than the widest gap between
+// two letters, clear between its words: a hinted space a few pixels high may
+// be no wider than the gaps between letters, and "Your turn" reads
+// "Yourturn".
+QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption, int wordSpace) {
+  int widestBetweenLetters = 0;
+  QImage row = lettersApart(face, pen, caption, wordSpace, 2 + std::max(0, wordSpace), widestBetweenLetters);
+  if (widestBetweenLetters + 1 > 2 + std::max(0, wordSpace))
+    row = lettersApart(face, pen, caption, wordSpace, widestBetweenLetters + 1, widestBetweenLetters);
   return row;
 }
 
@@ -588,7 +603,9 @@ QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int
 // lose the contrast the plate is there for: the face is hinted to the
 // device's pixels and drawn unsmoothed, so that every pixel of a figure is
 // the figures' colour. Unsmoothed, lower-case letters fewer than 7 pixels
-// high are blots: the face is no smaller than that where the figures fit
+// high are blots, and words are set only at a size and weight whose "t"
+// and "f" keep their cross-strokes (familyForWords): the face is no smaller
+// than that where the figures fit
 // `room` pixels, else where they fit `free` pixels, else where a caption on
 // one row, broken at its spaces, fits `free` pixels on rows no taller than
 // `freeHeight` (`readable` tells whether one of these held). At the
@@ -602,6 +619,47 @@ QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int
 // that fits, never closer than a space: a word space no wider than the gaps
 // between letters runs the words together. On more rows, a pixel between
 // every two letters.
+// Whether `face` unsmoothed keeps the cross-strokes of its "t" and "f"
+// reaching out on both sides of the stem: hinted without them, a bold
+// "left" reads "lef(" and "turn" "(urn".
+bool keepsCrossStrokes(const QFont& face) {
+  static std::map<std::tuple<QString, bool, int>, bool> known;
+  const auto key = std::tuple{face.family(), face.bold(), face.pixelSize()};
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  auto crossed = [&](QChar letter) {
+    const QFontMetrics metrics(face);
+    QImage image(metrics.horizontalAdvance(letter) + 8, metrics.height(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter on(&image);
+    on.setFont(face);
+    on.setPen(Qt::black);
+    on.drawText(4, metrics.ascent(), QString(letter));
+    on.end();
+    auto inked = [&](int x, int y) { return x >= 0 && x < image.width() && qAlpha(image.pixel(x, y)) != 0; };
+    int stem = 0, tallest = 0;
+    for (int x = 0; x < image.width(); ++x) {
+      int height = 0;
+      for (int y = 0; y < image.height(); ++y) height += inked(x, y);
+      if (height > tallest) std::tie(stem, tallest) = std::pair{x, height};
+    }
+    for (int y = 0; y < image.height(); ++y)
+      if (inked(stem, y) && inked(stem - 1, y) && inked(stem + 1, y)) return true;
+    return false;
+  };
+  return known[key] = crossed(QLatin1Char('t')) && crossed(QLatin1Char('f'));
+}
+
+// The family in which words are set at `face`'s size and weight: its own
+// where that keeps its letters' shapes, else a narrow face hinted for
+// small sizes where that does; none where neither does.
+std::optional<QString> familyForWords(QFont face, const QString& own) {
+  for (const QString& family : {own, QStringLiteral("DejaVu Sans Condensed")}) {
+    face.setFamily(family);
+    if (keepsCrossStrokes(face)) return family;
+  }
+  return std::nullopt;
+}
+
 struct PlateFace {
   QFont face;
   int wordSpace = 0;
@@ -624,10 +682,29 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
   const bool number = !caption.isEmpty() && std::ranges::all_of(caption, [](QChar c) { return c.isDigit(); });
   std::vector<bool> weights{p.font().bold()};
   if (!number) weights.push_back(false);
+  // Words are set no smaller than their letters keep their shapes, but
+  // where a caption of more rows would not be drawn at all.
+  bool keepShapes = true;
+  const QString own = face.family();
+  auto familyAt = [&](int pixels, bool bold) -> std::optional<QString> {
+    if (number || !keepShapes) return own;
+    QFont weight = face;
+    weight.setPixelSize(pixels);
+    weight.setBold(bold);
+    return familyForWords(weight, own);
+  };
+  auto smallestOf = [&](bool bold) {
+    int pixels = readable;
+    while (pixels < 4 * readable && !familyAt(pixels, bold)) ++pixels;
+    return pixels;
+  };
   auto fits = [&](int pixels, int smallest, int width, std::optional<int> wrap) {
     for (; pixels >= smallest; --pixels)
       for (const bool bold : weights)
         for (const int wordSpace : {1, 0}) {
+          const auto family = familyAt(pixels, bold);
+          if (!family) continue;
+          face.setFamily(*family);
           face.setPixelSize(pixels);
           face.setBold(bold);
           chosen.wordSpace = wordSpace;
@@ -643,17 +720,22 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
         }
     return false;
   };
-  const int least = std::max(readable, size - 2);
-  const int smallest = number ? least : readable;
-  if (fits(number ? least : size, least, room, std::nullopt) || fits(least, smallest, free, std::nullopt))
+  int fewest = smallestOf(weights.front());
+  for (const bool bold : weights) fewest = std::min(fewest, smallestOf(bold));
+  const int least = std::max(fewest, size - 2);
+  const int smallest = number ? least : fewest;
+  if (fits(number ? least : std::max(size, least), least, room, std::nullopt) ||
+      fits(least, smallest, free, std::nullopt))
     return chosen;
-  if (rows == 1 && caption.trimmed().contains(QLatin1Char(' ')) && fits(least, readable, free, free)) return chosen;
+  if (rows == 1 && caption.trimmed().contains(QLatin1Char(' ')) && fits(least, fewest, free, free)) return chosen;
   chosen.readable = false;
   if (rows > 1) {
+    keepShapes = false;
     fits(readable - 1, 1, free, std::nullopt);
     return chosen;
   }
-  face.setPixelSize(smallest);
+  face.setPixelSize(number ? smallest : smallestOf(p.font().bold()));
+  face.setFamily(familyAt(face.pixelSize(), p.font().bold()).value_or(own));
   face.setBold(p.font().bold());
   chosen.wordSpace = 0;
   chosen.wrap = std::nullopt;
