@@ -4100,9 +4100,12 @@ class KeypadRound {
     QApplication::processEvents();
     SCOPED_TRACE("after " + use);
     if (gameOverShown(board_)) {
-      // Enter starts the next game there.
+      // Enter starts the next game there, the keypad back with the keyboard.
       choose(menuItemNamed(board_, "newGameItem"));
       played_.clear();
+      ASSERT_TRUE(entryWidget()->isVisible()) << "New game left the keypad closed";
+      EXPECT_EQ(QApplication::focusWidget(), entryWidget());
+      EXPECT_EQ(entryWidget()->text(), "");
     }
     // A keypad the use closed (a results panel opening where it stands
     // closes it) opens again by F12 (twice where its menu item kept its
@@ -4247,6 +4250,37 @@ TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeyp
       EXPECT_GE(closer.boxes() - boxesBefore, 3);
       host.closeAll();
     }
+  }
+}
+
+// A burst of ten thousand digits typed into the keypad's box leaves it
+// holding as many as the board's longest move number has figures, and the
+// window has caught up within a second, on every board with a keypad.
+TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
+  for (const KeypadBoard& c : keypadBoards()) {
+    SCOPED_TRACE(c.name);
+    Form& board = program.window(c.id);
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    shell::Keypad& keypad = c.open(board, window);
+    window.refresh();
+    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*keypad.entry));
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    std::size_t longest = 0;
+    for (int number : shownMoveNumbers(board)) longest = std::max(longest, std::to_string(number).size());
+    ASSERT_GT(longest, 0u);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClicks(entry, QString(10000, QChar('7')));
+    QApplication::processEvents();
+    EXPECT_LT(clock.elapsed(), 1000);
+    // Every number the board shows fits, and no more than three figures.
+    EXPECT_GE(keypad.entry->text.size(), longest);
+    EXPECT_LE(keypad.entry->text.size(), 3u);
+    EXPECT_EQ(keypad.entry->text, std::string(keypad.entry->text.size(), '7'));
+    EXPECT_EQ(entry->text().toStdString(), keypad.entry->text);
+    host.closeAll();
   }
 }
 

@@ -7,6 +7,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/grid_numbers.h"
+#include "shell/keypad.h"
 #include "shell/palette.h"
 
 namespace shell {
@@ -92,6 +93,7 @@ void recordgame(const Scoreboard& b, Counts finished) {
   for (int i : b.gameOver.indices())
     if (b.gameOver[i].foreColour != forms::colours::darkGrey) readableOnItsGround(b.gameOver[i]);
   endTurnDisplay(b);
+  if (b.keypad) b.keypad->hideAtGameEnd();
   if (b.newGame) b.newGame->isDefault = true;
 }
 

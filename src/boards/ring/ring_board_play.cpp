@@ -15,6 +15,7 @@ namespace palette = shell::palette;
 // ---- the game ---------------------------------------------------------------
 
 void RingBoard::chooseGame(int index) {
+  keypad.forget();
   showGridItem->checked = false;
   for (auto* item : {&hintItem, &superHintItem, &bestHintItem}) (*item)->checked = false;
   nonScoringMovesLeft->visible = false;
@@ -130,10 +131,7 @@ void RingBoard::newGame() {
   hintsList->clear();
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   menuLock.open();
-  if (showKeypadItem->checked) {
-    keypad.enterButton->isDefault = true;
-    setFocus(*keypad.entry);
-  }
+  keypad.readyForNewGame(*this);
   superHintItem->enabled = true;
   bestHintItem->enabled = true;
   nonScoringMovesLeft->visible = superHintItem->checked;

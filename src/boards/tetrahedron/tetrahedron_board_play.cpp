@@ -279,6 +279,7 @@ shell::Scoreboard TetrahedronBoard::scoreboard() {
                           gameOverWords, shell::doubleTab, newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
+  board.keypad = &keypad;
   return board;
 }
 
