@@ -122,6 +122,21 @@ class DesktopTest : public ::testing::Test {
 
   // Every board with a keypad, opened as a player opens it.
   std::vector<KeypadBoard> keypadBoards();
+  // A board in view, its keypad opened as a player opens it there.
+  struct OpenedKeypad {
+    Form& board;
+    desktop::FormWindow& window;
+    shell::Keypad& keypad;
+    QLineEdit* entry;
+  };
+  OpenedKeypad openedKeypad(const KeypadBoard& c) {
+    Form& board = program.window(c.id);
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    shell::Keypad& keypad = c.open(board, window);
+    window.refresh();
+    return {board, window, keypad, qobject_cast<QLineEdit*>(window.widgetFor(*keypad.entry))};
+  }
 
   desktop::QtHost host;
   Runtime rt{host, app::programTitle};
@@ -3925,12 +3940,7 @@ TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
   host.setPace(20);
   for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
-    Form& board = program.window(c.id);
-    host.deliver([&] { rt.show(board); });
-    auto& window = windowOf(board);
-    shell::Keypad& keypad = c.open(board, window);
-    window.refresh();
-    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*keypad.entry));
+    auto [board, window, keypad, entry] = openedKeypad(c);
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isVisible());
     QTest::mouseClick(entry, Qt::LeftButton);
@@ -4259,12 +4269,7 @@ TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeyp
 TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
   for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
-    Form& board = program.window(c.id);
-    host.deliver([&] { rt.show(board); });
-    auto& window = windowOf(board);
-    shell::Keypad& keypad = c.open(board, window);
-    window.refresh();
-    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*keypad.entry));
+    auto [board, window, keypad, entry] = openedKeypad(c);
     ASSERT_NE(entry, nullptr);
     QTest::mouseClick(entry, Qt::LeftButton);
     std::size_t longest = 0;

@@ -162,18 +162,26 @@ TEST(MonkeySeeds, EveryRunStartsOnOneBoard) {
   }
 }
 
+// A board of the table of boards in a program of its own, past its opening.
+struct BoardAlone {
+  explicit BoardAlone(const shell::BoardRow& row) : board(program.window(row.id)) {
+    rt.enter([&] { rt.show(board); });
+    host.runFor(15000);
+  }
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Form& board;
+};
+
 // The monkeys' keypad check, on every board with a keypad: opened by its
 // item, then the results by ">" or by Show Cumulative score, no panel lies
 // over the keypad, and a panel that closed it gives it back as it closes.
 TEST(KeypadCheck, NoResultsPanelOpensOverTheOpenKeypad) {
   for (const shell::BoardRow& row : app::boards()) {
-    HeadlessHost host;
-    Runtime rt{host, app::programTitle};
-    app::Program program{rt};
-    Form& board = program.window(row.id);
     SCOPED_TRACE(row.name);
-    rt.enter([&] { rt.show(board); });
-    host.runFor(15000);  // the openings
+    BoardAlone alone(row);
+    auto& [host, rt, program, board] = alone;
     auto item = [&](const std::string& name) -> MenuItem* {
       for (const auto& owned : board.menuItems())
         if (owned->name() == name && owned->reachable()) return owned.get();
@@ -282,12 +290,8 @@ class KeypadPlayer {
 // in that game, Red's opening kept.
 TEST(KeypadCheck, EnterAtGameOverLeavesTheKeypadToTheNextGamesFirstNumber) {
   for (const shell::BoardRow& row : app::boards()) {
-    HeadlessHost host;
-    Runtime rt{host, app::programTitle};
-    app::Program program{rt};
-    Form& board = program.window(row.id);
-    rt.enter([&] { rt.show(board); });
-    host.runFor(15000);  // the openings
+    BoardAlone alone(row);
+    auto& [host, rt, program, board] = alone;
     KeypadPlayer player(host, rt, board);
     MenuItem* keypadItem = player.item("showKeypadItem");
     if (!keypadItem) continue;
