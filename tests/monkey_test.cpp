@@ -303,6 +303,8 @@ TEST(KeypadCheck, EnterAtGameOverLeavesTheKeypadToTheNextGamesFirstNumber) {
     ASSERT_TRUE(player.gameOver());
     for (int game = 2; game <= 3; ++game) {
       SCOPED_TRACE("game " + std::to_string(game));
+      // The keypad hid with the keyboard: New game has it.
+      EXPECT_EQ(board.focus()->name(), "newGameButton");
       player.entry()->text = "4";  // a digit typed after the last move
       rt.keyDown(board, keys::enter);
       host.runFor(20000);

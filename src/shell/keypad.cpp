@@ -160,6 +160,10 @@ void Keypad::openPanel() {
 
 bool Keypad::shown() const { return entry->visible && (!panel.loaded() || panel->visible); }
 
+void Keypad::takeKeyboard(Form& window) {
+  if (entry.loaded() && shown()) window.setFocus(*entry);
+}
+
 void Keypad::hideAtGameEnd() {
   if (shown()) showWhole(false);
 }

@@ -114,6 +114,9 @@ class Keypad {
   void resultsClosed();
   // Whether the keypad is in view: its box, and its panel where it has one.
   bool shown() const;
+  // After a typed move the box keeps the keyboard, unless the move ended the
+  // game and the keypad hid: New game has it then.
+  void takeKeyboard(forms::Form& window);
 
   // The box and its keys, in their panel where they have one, "clear" as it
   // was when they hid.

@@ -93,8 +93,13 @@ void recordgame(const Scoreboard& b, Counts finished) {
   for (int i : b.gameOver.indices())
     if (b.gameOver[i].foreColour != forms::colours::darkGrey) readableOnItsGround(b.gameOver[i]);
   endTurnDisplay(b);
-  if (b.keypad) b.keypad->hideAtGameEnd();
   if (b.newGame) b.newGame->isDefault = true;
+  // The keypad's box goes with the keypad: New game takes the keyboard, so
+  // that Enter starts the next game.
+  if (b.keypad) {
+    b.keypad->hideAtGameEnd();
+    if (b.newGame) b.newGame->form().setFocus(*b.newGame);
+  }
 }
 
 }  // namespace shell

@@ -76,7 +76,7 @@ std::string winnerWord(double blue, double red);
 // Writes the rows of the game that ended with `finished`, adds it to the
 // running totals and shows GAME OVER, its words readable on whatever the
 // game left under them; the status line and the turn markers then name no
-// player to move, and the keypad hides.
+// player to move, and the keypad hides, leaving the keyboard to New game.
 void recordgame(const Scoreboard& board, Counts finished);
 
 // The status line and the turn markers name no player to move ("Thwonk!",

@@ -322,7 +322,7 @@ void CubeBoard::playTypedMove() {
         }
     }
   }
-  if (keypad.entry.loaded()) setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 void CubeBoard::turnViewByArrowKey(int keyCode) {

@@ -250,7 +250,7 @@ void RingBoard::playTypedMove() {
   }
   // The box was emptied as the number went into play: what the player typed
   // during the move stays there.
-  if (keypad.entry.loaded()) setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 void RingBoard::copyHintToKeypad() {

@@ -823,7 +823,7 @@ void TesseractBoard::playTypedMove() {
         break;
       }
   }
-  if (keypad.entry.loaded() && keypad.panel->visible) setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 void TesseractBoard::keyInEntry(int keyCode) {

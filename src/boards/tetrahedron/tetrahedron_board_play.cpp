@@ -289,7 +289,7 @@ void TetrahedronBoard::playLineNumber(int place) {
   if (busy == 1) return;
   lastMove->caption = "Last move: " + lineNumbers[place].caption;
   playLineAt(place);
-  if (showKeypadItem->checked) setFocus(*keypad.entry);
+  if (showKeypadItem->checked) keypad.takeKeyboard(*this);
 }
 
 void TetrahedronBoard::playLineAt(int place) {

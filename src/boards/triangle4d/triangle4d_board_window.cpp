@@ -403,7 +403,7 @@ void Triangle4dBoard::playTypedMove() {
     else
       claimCircle(*move);
   }
-  setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 // ---- hints ----------------------------------------------------------------

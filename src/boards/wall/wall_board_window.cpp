@@ -376,7 +376,7 @@ void WallBoard::toggleKeypad() {
 void WallBoard::playTypedBox() {
   const auto box = keypad.take();
   if (box && *box >= 1 && *box <= boxes && inWall(*box)) claimCircle(*box);
-  if (keypad.entry.loaded()) setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 // ---- the score panel --------------------------------------------------------
