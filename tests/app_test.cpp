@@ -25,6 +25,7 @@
 #include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
 #include "boards/ring/ring_tables.h"
+#include "boards/tesseract/tesseract_board.h"
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
@@ -573,10 +574,10 @@ INSTANTIATE_TEST_SUITE_P(Boards, EveryBoard, ::testing::ValuesIn(everyBoard()));
 // ---- the keypad on every board that has one ----------------------------------------------
 
 // A number typed and entered while a move and the computer's answer are
-// under way plays nothing. Where the move processes events it stays in the
-// box, selected: the player's next Enter plays it, and the next digit typed
-// replaces it ("52" then "5" must not make 525). Where the move holds events
-// the keys are dropped whole. Nothing plays by itself.
+// under way plays nothing: it stays in the box, selected, at once where the
+// move's pause processes events and as soon as it ends where it holds them.
+// The player's next Enter plays it, and the next digit typed replaces it
+// ("52" then "5" must not make 525). Nothing plays by itself.
 TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) {
   // The boards whose class holds a keypad; no other window shows a keypad's entry.
   std::vector<shell::WindowId> keypadBoards;
@@ -619,27 +620,19 @@ TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) 
       if (!digits.empty()) rt.textEdited(*entry, entry->textSelected ? digits : entry->text + digits);
       rt.keyDown(board, keys::enter);
     };
-    // Typed at the start of the move's first pause: whether that pause held events.
-    std::optional<bool> held;
+    // Typed at the start of the move's first pause.
+    bool typedDuringTheMove = false;
     auto typeDuringTheMove = [&](const std::string& digits) {
-      held.reset();
+      typedDuringTheMove = false;
       host.after(1, [&, digits] {
         if (!rt.pausing()) return;
-        held = rt.holding();
+        typedDuringTheMove = true;
         typeAndEnter(digits);
       });
     };
     typeDuringTheMove("3");
     typeAndEnter("1");
-    ASSERT_TRUE(held.has_value());
-    if (*held) {
-      EXPECT_EQ(entry->text, "");
-      EXPECT_FALSE(entry->textSelected);
-      const std::size_t pauses = host.pauses().size();
-      typeAndEnter("3");
-      EXPECT_GT(host.pauses().size(), pauses) << "3 was not played";
-      continue;
-    }
+    ASSERT_TRUE(typedDuringTheMove);
     EXPECT_EQ(entry->text, "3");
     EXPECT_TRUE(entry->textSelected);
     std::size_t pauses = host.pauses().size();
@@ -648,12 +641,13 @@ TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) 
     typeDuringTheMove("52");
     typeAndEnter("");
     EXPECT_GT(host.pauses().size(), pauses) << "3 was not played";
-    ASSERT_EQ(held, std::optional<bool>(false));
+    ASSERT_TRUE(typedDuringTheMove);
     EXPECT_EQ(entry->text, "52");
-    pauses = host.pauses().size();
+    // Played, maybe without a pause where it makes a box: neither kept nor refused.
+    const std::size_t boxes = host.messages().size();
     typeAndEnter("5");
-    EXPECT_GT(host.pauses().size(), pauses) << "5 was not played";
-    EXPECT_EQ(entry->text, "");
+    EXPECT_EQ(entry->text, "") << "5 was not played";
+    EXPECT_EQ(host.messages().size(), boxes) << "5 was refused";
   }
 }
 
@@ -947,6 +941,8 @@ void tourTetrahedron(Tour& t) {
   t.players(2);
   t.chooseBetweenGames("gameItems", tetrahedron::TetrahedronBoard::ThwonkMoveEasy);
   t.typeUntilOver(20);
+  t.chooseBetweenGames("gameItems", tetrahedron::TetrahedronBoard::OstrelEasy);
+  t.newGame();
 }
 
 void tourTesseract(Tour& t) {
@@ -1065,6 +1061,129 @@ TEST(HelpPage, EveryTextItQuotesTheProgramShowsOnTheBoardItDescribes) {
     const std::set<std::string>& shown = board != shownBySection.end() ? board->second : shownAnywhere;
     EXPECT_TRUE(shown.contains(text)) << "the program shows no such text"
                                       << (board != shownBySection.end() ? " on this board" : "");
+  }
+}
+
+
+// ---- what the help says of play, read against play ----------------------------------
+
+// A section of the help page as a player reads it: tags out, entities read,
+// blanks as single spaces.
+std::string helpSection(const std::string& id) {
+  std::ifstream file(THWONK_HELP_PAGE);
+  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  const std::size_t start = page.find("<h2 id=\"" + id + "\"");
+  if (start == std::string::npos) return "";
+  const std::string html = page.substr(start, page.find("<h2 id=", start + 1) - start);
+  std::string text;
+  bool inTag = false;
+  for (const char c : html) {
+    if (c == '<' || c == '>') {
+      inTag = c == '<';
+      continue;
+    }
+    if (inTag) continue;
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      if (!text.empty() && text.back() != ' ') text += ' ';
+    } else {
+      text += c;
+    }
+  }
+  return fromHtml(text);
+}
+
+const Timer* moveClockOf(const Form& board) {
+  for (const auto& t : board.timers())
+    if (t->name() == "moveClock") return t.get();
+  return nullptr;
+}
+
+// The move clock, on every board that has one, runs from the computer's
+// opening on, and not at all before the person's first move of a game the
+// person opens.
+TEST(HelpClaims, TheMoveClockDoesNotRunBeforeYourFirstMoveOfAGameYouOpen) {
+  EXPECT_NE(helpSection("menus").find("In a game you open it does not run before your first move"), std::string::npos);
+  bool anyTimed = false;
+  for (const shell::BoardRow& row : app::boards()) {
+    SCOPED_TRACE(row.name);
+    Tour t(row.id);
+    if (!moveClockOf(t.board)) continue;
+    anyTimed = true;
+    t.players(1);
+    t.chooseBetweenGames("timeLimitItems", 4);  // 1 minute
+    bool computerOpened = false, personOpened = false;
+    for (int game = 0; game < 3; ++game) {
+      // The computer opens with a random move; the person's game draws nothing.
+      const int draws = t.host.randomDraws();
+      t.newGame();
+      const bool opened = t.host.randomDraws() != draws;
+      (opened ? computerOpened : personOpened) = true;
+      EXPECT_EQ(moveClockOf(t.board)->enabled(), opened) << "game " << game;
+    }
+    EXPECT_TRUE(computerOpened && personOpened);
+  }
+  EXPECT_TRUE(anyTimed);
+}
+
+// On the cube and the tesseract the Super Hint and the Best Hint are
+// switched on before the first move of a game; its first line greys them.
+TEST(HelpClaims, TheCubesAndTesseractsHintsAreSwitchedOnOnlyBeforeTheFirstMove) {
+  const struct {
+    shell::WindowId board;
+    const char* section;
+    const char* says;
+    int ostrel;
+  } cases[] = {
+      {shell::WindowId::cube, "cube", "can be switched on only before the first move of a game",
+       cube::CubeBoard::Ostrel},
+      {shell::WindowId::tesseract, "tesseract", "Switch them on before the first move of a game",
+       tesseract::TesseractBoard::Ostrel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.section);
+    EXPECT_NE(helpSection(c.section).find(c.says), std::string::npos);
+    Tour t(c.board);
+    t.players(1);
+    t.chooseBetweenGames("gameItems", c.ostrel);
+    // A game the person opens: the computer's opening is its first move.
+    for (int draws = -1; draws != t.host.randomDraws();) {
+      draws = t.host.randomDraws();
+      t.newGame();
+    }
+    EXPECT_TRUE(t.item("superHintItem").reachable());
+    t.type(1);
+    EXPECT_FALSE(t.item("superHintItem").reachable());
+    EXPECT_FALSE(t.item("bestHintItem").reachable());
+  }
+}
+
+// On the cube a Games Menu choice starts no game of the computer's: the
+// person moves first in every game, Line Thwonk included, and the openers
+// take turns at New game only.
+TEST(HelpClaims, OnTheCubeAGamesMenuChoiceLeavesTheFirstMoveToYou) {
+  const std::string help = helpSection("cube");
+  EXPECT_NE(help.find("the first move is yours (Blue's) in every game, Line Thwonk included"), std::string::npos);
+  using cube::CubeBoard;
+  const struct {
+    int game;
+    const char* begin;
+    const char* full;
+    const char* afterNewGame;  // the first New game after the board opened
+  } cases[] = {{CubeBoard::Ostrel, "Click a line to begin playing", "54 moves left", "54 moves left"},
+               {CubeBoard::LineThwonk, "Click a line to begin playing", "54 moves left", "45 moves left"},
+               {CubeBoard::ThwonkClassic, "Click a circle to begin playing", "36 moves left", "36 moves left"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.game);
+    Tour t(shell::WindowId::cube);
+    auto& b = static_cast<CubeBoard&>(t.board);
+    const Label& left = c.game == CubeBoard::ThwonkClassic ? *b.circleMovesLeft : *b.lineMovesLeft;
+    t.choose("gameItems", c.game);
+    EXPECT_EQ(b.statusLine->caption, c.begin);
+    EXPECT_EQ(left.caption, c.full);
+    EXPECT_TRUE(b.blueTurnMarker->visible);
+    EXPECT_FALSE(b.redTurnMarker->visible);
+    t.newGame();
+    EXPECT_EQ(left.caption, c.afterNewGame);
   }
 }
 

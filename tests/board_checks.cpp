@@ -83,10 +83,11 @@ void checkTurnIsLive(const Runtime& rt, const Form& form) {
 }
 
 // At GAME OVER nobody is to move: no "Your turn" marker shows and the status
-// line names no next move.
+// line names no next move. Nor behind "You lose.": the move clock stopped
+// the game and ended the program.
 void checkGameOverNamesNoTurn(const Runtime& rt, const Form& form) {
   if (rt.pausing()) return;
-  bool gameOver = false;
+  bool gameOver = rt.ended();
   for (const auto& c : form.controls())
     if (c->visible && std::string_view(c->name()) == "gameOverWords") gameOver = true;
   if (!gameOver) return;
@@ -817,6 +818,26 @@ std::vector<std::string> screenFaults(app::Program& program) {
   return out;
 }
 
+std::vector<std::string> personNamedWhileIgnored(const Runtime& rt, app::Program& program) {
+  std::vector<std::string> out;
+  for (const BoardUnderTest& board : boardsUnderTest()) {
+    const Form& window = program.window(board.id);
+    if (!window.loaded() || !rt.moving(window)) continue;
+    shown_record::Look look;
+    board.readShown(window, look);
+    const std::string status = look.status ? look.status->caption : "";
+    const auto named = [&](const char* name, const forms::Label* marker) {
+      return (marker && marker->visible) ||
+             (status.find(name) != std::string::npos &&
+              (status.find("turn") != std::string::npos || status.find("again") != std::string::npos));
+    };
+    if (named("Blue", look.blueMarker) || (!look.onePlayer && named("Red", look.redMarker)))
+      out.push_back(std::string(shell::findBoard(app::boards(), board.id)->name) +
+                    ": a person is named to move (\"" + status + "\") while the board ignores their clicks");
+  }
+  return out;
+}
+
 std::vector<std::string> ShownRecords::faults(app::Program& program) {
   std::vector<std::string> out;
   const std::span<const BoardUnderTest> boards = boardsUnderTest();
@@ -838,7 +859,8 @@ void checkProgram(const Runtime& rt, app::Program& program, ShownRecords& shown)
   for (std::string& fault : shown.faults(program)) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
   ASSERT_TRUE(faults.empty()) << "the screen tells something the game does not hold";
-  checkOpenBoards(program);
+  // A game that the move clock stopped is no longer under way.
+  if (!rt.ended()) checkOpenBoards(program);
   for (Form* form : rt.loadedForms()) {
     checkTurnIsLive(rt, *form);
     checkGameOverNamesNoTurn(rt, *form);

@@ -99,4 +99,10 @@ void checkProgram(const forms::Runtime& rt, app::Program& program, ShownRecords&
 // line names the board.
 std::vector<std::string> screenFaults(app::Program& program);
 
+// The markers and the status line name a person (Blue, and Red in a
+// two-player game) only once a click of theirs would play: never during a
+// move of their board, which ignores clicks on it until the move and the
+// computer's reply have ended. Each line names the board.
+std::vector<std::string> personNamedWhileIgnored(const forms::Runtime& rt, app::Program& program);
+
 }  // namespace board_checks

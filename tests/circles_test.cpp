@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "app/program.h"
+#include "board_session.h"
 #include "boards/square/claims.h"
 #include "boards/square/square_board.h"
 #include "clock_expectations.h"
 #include "forms/headless_host.h"
+#include "reply_clicks.h"
 #include "shell/palette.h"
 
 namespace {
@@ -40,10 +42,7 @@ class CircleGames : public ::testing::Test {
     for (int cell = 1; cell <= 25; ++cell) board.celltaken[cell] = free.count(cell) ? 0 : 1;
   }
   void drawLines(const std::vector<int>& lines, Colour colour) {
-    for (int line : lines) {
-      board.lineStrokes[line].borderWidth = 8;
-      board.lineStrokes[line].borderColour = colour;
-    }
+    for (int line : lines) board.paintClaimLine(line, colour);
   }
   std::vector<int> linesIn(Colour colour) const {
     std::vector<int> out;
@@ -139,6 +138,44 @@ TEST_F(CircleGames, RibbonThwonkDrawsTheRowAndColumnBands) {
   EXPECT_TRUE(host.messages().empty());
 }
 
+// The recount takes a free circle that lines of other claims have closed in
+// one colour, and each game rings it its own way: Thwonk purple, Ribbon
+// Thwonk not at all, the Super games green, as they ring every cell that a
+// colour holds, the computer's claim among them.
+TEST(CircleRecount, EachGameRingsACircleItTakesItsOwnWay) {
+  const struct {
+    int game;
+    std::optional<Colour> ring;  // none: the ring stays as it was
+  } games[] = {{SquareBoard::Thwonk, palette::takenring},
+               {SquareBoard::RibbonThwonk, std::nullopt},
+               {SquareBoard::SuperThwonk, palette::claimcolour},
+               {SquareBoard::SuperThwonkPlus, palette::claimcolour}};
+  for (const auto& g : games) {
+    SCOPED_TRACE(g.game);
+    BoardSession<SquareBoard, square::lines> session(shell::WindowId::square, std::nullopt);
+    SquareBoard& board = session.board;
+    session.rt.enter([&] { board.chooseGame(g.game); });
+    // Circle 25 closed in Blue by lines no claim of its own drew; the person
+    // claims circle 1, whose lines in every game lie far from it.
+    for (int line : {25, 30, 55, 60}) board.paintClaimLine(line, palette::bluecolour);
+    const Colour before = board.circles[25].borderColour;
+    const Label& area = board.circleClickAreas[1];
+    session.host.scriptRandom({0.0});
+    session.rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
+    EXPECT_EQ(board.celltaken[25], 1);
+    EXPECT_EQ(board.circles[25].fillColour, palette::bluecolour);
+    EXPECT_EQ(board.circles[25].borderColour, g.ring.value_or(before));
+    // The computer's Super claim takes no ring of its own: the recount rings it.
+    if (g.game == SquareBoard::SuperThwonk) {
+      int computers = 2;
+      while (computers <= 24 && board.celltaken[computers] == 0) ++computers;
+      ASSERT_LE(computers, 24);
+      EXPECT_EQ(board.circles[computers].fillColour, palette::redcolour);
+      EXPECT_EQ(board.circles[computers].borderColour, palette::claimcolour);
+    }
+  }
+}
+
 TEST_F(CircleGames, TheComputerPrefersCirclesWithTheMostDrawnSides) {
   struct Case {
     const char* what;
@@ -225,7 +262,7 @@ TEST_F(CircleGames, TheClockTimesThePersonAfterTheComputersReply) {
   rt.chooseMenu(board.suddenDeath.items[8]);
   clickCircle(13);
   EXPECT_TRUE(board.suddenDeath.running());
-  expectClockRunsOut(host, rt, 10000);
+  expectClockRunsOut(host, rt, 10000, board);
 }
 
 // ---- Super Thwonk ---------------------------------------------------------------
@@ -266,6 +303,25 @@ TEST_F(CircleGames, TheComputersSuperReplyComesAfterTwoSeconds) {
   EXPECT_EQ(host.pauses()[0].ms, 2000);
   EXPECT_EQ(host.pauses()[0].mode, PauseMode::HoldEvents);
   EXPECT_EQ(host.pauses()[0].at, 0);
+}
+
+// The computer's claim is followed by a hold that ignores Blue's clicks as
+// its thinking did: nothing names Blue until the reply has ended.
+TEST_F(CircleGames, BlueIsNamedOnlyOnceTheComputersReplyHasEnded) {
+  for (int game : {static_cast<int>(SquareBoard::SuperThwonk), static_cast<int>(SquareBoard::RibbonThwonk)}) {
+    SCOPED_TRACE(game);
+    choose(game);
+    rt.chooseMenu(*board.newGameItem);
+    const int later = 20;
+    EXPECT_EQ(
+        blueNamedDuringTheReply(host, board, [&] { clickCircle(13); }, {1000, 3000, 3900}, [&] { clickCircle(later); }),
+        std::vector<std::string>{});
+    EXPECT_EQ(board.celltaken[later], 0);
+    EXPECT_EQ(status(), "Blue player's turn");
+    EXPECT_TRUE(board.blueTurnMarker->visible);
+    clickCircle(later);
+    EXPECT_EQ(board.celltaken[later], 1);
+  }
 }
 
 TEST_F(CircleGames, TheSuperGameEndsWhenTheRecountTakesTheLastCircles) {

@@ -447,8 +447,9 @@ TEST_F(CubeCircles, CompletingACubeFlashesItsEdgesScoresAndMovesAgain) {
 }
 
 // From the moment a claim shows, through its flash and the flashes of the
-// cubes it wins, the counts include those cubes, the moves left leave the
-// square out and the status and the "Your turn" markers name the player to
+// cubes it wins, the counts include those cubes and the moves left leave the
+// square out; the status and the "Your turn" markers name nobody while those
+// pauses ignore clicks, and once the claim is over they name the player to
 // move: the scorer again, else the other, and nobody after the last square.
 // A whole game of two players, the squares in order.
 TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
@@ -458,21 +459,28 @@ TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
   shell::Player mover = board.claimTurn.mover, next = mover;
   int won = 0;  // cubes the claim under way wins
   std::vector<std::string> faults;
-  host.onPause = [&](bool starting) {
-    if (!starting) return;
-    const int left = 36 - static_cast<int>(claimed.size());
-    const std::string name = next == shell::Player::Red ? "Red" : "Blue";
-    const std::string said = left == 0 ? "" : won > 0 ? "Score! " + name + " goes again" : name + " player's turn";
-    const std::string marker = left == 0 ? "no marker" : name + "'s marker";
-    const std::string expected = said + " / " + std::to_string(left) + " moves left / " +
-                                 std::to_string(cubesWon.blue) + "-" + std::to_string(cubesWon.red) + " / " + marker;
+  // What the window shows, and what it should with `named` the player to move.
+  const auto shown = [&] {
     const std::string markers = board.blueTurnMarker->visible && board.redTurnMarker->visible ? "both markers"
                                 : board.blueTurnMarker->visible                               ? "Blue's marker"
                                 : board.redTurnMarker->visible                                ? "Red's marker"
                                                                                               : "no marker";
-    const std::string shown = status() + " / " + movesLeft() + " / " + board.blueScore->caption + "-" +
-                              board.redScore->caption + " / " + markers;
-    if (shown != expected) faults.push_back(shown + " where " + expected);
+    return status() + " / " + movesLeft() + " / " + board.blueScore->caption + "-" + board.redScore->caption + " / " +
+           markers;
+  };
+  const auto expected = [&](bool named) {
+    const int left = 36 - static_cast<int>(claimed.size());
+    named = named && left > 0;
+    const std::string name = next == shell::Player::Red ? "Red" : "Blue";
+    const std::string said = !named ? "" : won > 0 ? "Score! " + name + " goes again" : name + " player's turn";
+    return said + " / " + std::to_string(left) + " moves left / " + std::to_string(cubesWon.blue) + "-" +
+           std::to_string(cubesWon.red) + " / " + (named ? name + "'s marker" : "no marker");
+  };
+  const auto check = [&](bool named) {
+    if (shown() != expected(named)) faults.push_back(shown() + " where " + expected(named));
+  };
+  host.onPause = [&](bool starting) {
+    if (starting) check(false);
   };
   for (int square = 1; square <= 36; ++square) {
     mover = next;
@@ -489,6 +497,7 @@ TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
     (mover == shell::Player::Red ? cubesWon.red : cubesWon.blue) += won;
     next = won > 0 ? mover : shell::opponentOf(mover);
     clickCircle(square);
+    if (square < 36) check(true);
   }
   host.onPause = nullptr;
   EXPECT_TRUE(board.circleGameOver());

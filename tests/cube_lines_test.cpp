@@ -175,6 +175,27 @@ TEST_F(CubeLines, EveryViewPlaysTheLineItShowsAndTheKeypadAgrees) {
   }
 }
 
+// A grid number lies by other strokes than its own: a click on it plays its
+// own line, never the nearest stroke's.
+TEST_F(CubeLines, AClickOnAGridNumberPlaysThatNumbersLineInEveryView) {
+  start(CubeBoard::Ostrel, true);
+  if (!board.showGridItem->checked) rt.chooseMenu(*board.showGridItem);
+  for (int v = 1; v <= 4; ++v) {
+    while (board.view != v) rt.clickControl(board.viewButtons[0]);
+    for (int k = 1; k <= cube::lines; ++k) {
+      const Label& number = board.lineNumbers[k];
+      ASSERT_TRUE(number.visible) << k;
+      const std::string caption = number.caption;
+      int x, y, w, h;
+      rt.bounds(number, x, y, w, h);
+      rt.click(board, x + w / 2, y + h / 2);
+      EXPECT_EQ(board.lastMove->caption, "Last move: " + caption) << "view " << v << ", place " << k;
+      rt.chooseMenu(*board.newGameItem);
+      rt.chooseMenu(*board.newGameItem);
+    }
+  }
+}
+
 TEST_F(CubeLines, ADoubleCompletionScoresBothAndTheScorerMovesAgain) {
   start(CubeBoard::Ostrel, true);
   predraw({11, 3, 12, 38, 13, 37});  // squares 1 and 33 wait for line 1

@@ -262,9 +262,10 @@ TEST_F(LineThwonk, TheComputerAnswersAtOnceWithARandomFreeLine) {
 
 // From the moment a group shows, its flash included, the counts are those
 // its lines make, the moves left leave it out and the other player is to
-// move; from the moment the Thwonk move's group or the last group shows,
-// nobody is. Whole games: two players in both games, one against the
-// computer.
+// move, named at once where the computer is, and once the flash is over
+// where a person is, whose clicks wait for it; from the moment the Thwonk
+// move's group or the last group shows, nobody is. Whole games: two players
+// in both games, one against the computer.
 TEST_F(LineThwonk, WhileAGroupFlashesTheTextsSayWhatItMade) {
   const struct {
     int game;
@@ -302,7 +303,8 @@ TEST_F(LineThwonk, WhileAGroupFlashesTheTextsSayWhatItMade) {
       const std::string left = free == 0   ? "No moves left"
                                : free == 1 ? "1 move left"
                                            : std::to_string(free) + " moves left";
-      const bool nobody = free == 0 || mover == CubeBoard::nobodysLine, redNext = !nobody && mover == 2;
+      const bool redNext = mover == 2;
+      const bool nobody = free == 0 || mover == CubeBoard::nobodysLine || c.twoPlayers || !redNext;
       const std::string status = mover == CubeBoard::nobodysLine ? "Thwonk!"
                                  : nobody                        ? ""
                                  : redNext                       ? "Red's turn - Click a line in red"

@@ -294,8 +294,22 @@ class DesktopMonkey {
       poke.start(nextWait());
       // At any moment, pauses inside a move included, the counts and marks
       // shown are the game's.
+      //
+      // On a loaded machine seconds go by between two looks, inside a move's
+      // pauses and outside them, with any number of inputs and moves between.
+      // The record keeps no clock: it reads the drawing alone and sets each
+      // look against the last, so whatever came between shows as one change.
+      // Lines or claims in one player's colour are that player's, yellow is
+      // the computer's move still showing, and a New game shows by a drawn
+      // line shown free, a line game's line in the other player's colour, or
+      // claims of both players over every line drawn before. Where the change
+      // does not tell the order (moves of both players, a yellow move whose
+      // colour is yet to come), the record names no player to move until the
+      // next move, and judges a line game's counts again only from its next
+      // clean board: it never guesses.
       std::vector<std::string> faults = board_checks::screenFaults(program);
       if (faults.empty()) faults = records.faults(program);
+      if (faults.empty()) faults = board_checks::personNamedWhileIgnored(rt, program);
       if (!faults.empty()) {
         fail(faults.front());
         QCoreApplication::exit(1);

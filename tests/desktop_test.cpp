@@ -1,6 +1,7 @@
 // The desktop host on Qt's offscreen platform: real windows, real paints,
 // real mouse events.
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -113,6 +114,16 @@ struct DesktopHooks;
 template <class Board>
 struct DesktopExtraHooks;
 
+// The desktop host, telling a test as each pause of a move starts.
+class PausesSeenHost : public desktop::QtHost {
+ public:
+  std::function<void(int ms, PauseMode mode)> onPause;
+  void pause(int ms, PauseMode mode) override {
+    if (onPause) onPause(ms, mode);
+    QtHost::pause(ms, mode);
+  }
+};
+
 class DesktopTest : public ::testing::Test {
  protected:
   template <class Board>
@@ -138,7 +149,7 @@ class DesktopTest : public ::testing::Test {
     return {board, window, keypad, qobject_cast<QLineEdit*>(window.widgetFor(*keypad.entry))};
   }
 
-  desktop::QtHost host;
+  PausesSeenHost host;
   Runtime rt{host, app::programTitle};
   app::Program program{rt};
 
@@ -197,6 +208,9 @@ class DesktopTest : public ::testing::Test {
     window.actionFor(board.gameItems[tetrahedron::TetrahedronBoard::OstrelEasy])->trigger();
     return board.keypad;
   }
+  // `play` on every game of every board with a keypad (its line game and its
+  // claim game), each opened afresh as the board's hooks open it.
+  void forEveryKeypadGame(const std::function<void(Form&, desktop::FormWindow&)>& play);
   // The keypad of a board, opened from its Options menu unless it is open.
   template <class Board>
   desktop::FormWindow& openKeypadOf(Board& board) {
@@ -1495,18 +1509,17 @@ class PausingWindow : public Form {
   }
 };
 
-// Keys typed while a move holds events are dropped whole: no digit lands in
-// the box and Enter is not even ignored. While a move processes events the
-// digits go in, and the move ignores Enter.
-TEST_F(DesktopWindowTest, KeysTypedWhileAMoveHoldsEventsAreDroppedWhole) {
+// Keys typed while a move pauses reach the box, and the move ignores their
+// Enter: at once while the pause processes events, as the pause ends while
+// it holds them.
+TEST_F(DesktopWindowTest, KeysTypedWhileAMovePausesReachTheBoxAndItsEnterIsIgnored) {
   PausingWindow window(rt, "PausingWindow");
   host.deliver([&] { rt.show(window); });
   host.windowOf(window)->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(window)));
   auto& entry = static_cast<QLineEdit&>(widgetOf(*window.entry));
   for (const PauseMode mode : {PauseMode::HoldEvents, PauseMode::ProcessEvents}) {
-    const bool held = mode == PauseMode::HoldEvents;
-    SCOPED_TRACE(held ? "held" : "processed");
+    SCOPED_TRACE(mode == PauseMode::HoldEvents ? "held" : "processed");
     window.mode = mode;
     window.log.clear();
     host.deliver([&] {
@@ -1521,10 +1534,9 @@ TEST_F(DesktopWindowTest, KeysTypedWhileAMoveHoldsEventsAreDroppedWhole) {
     });
     QTest::mouseClick(&widgetOf(*window.move), Qt::LeftButton);
     ASSERT_TRUE(typedDuringTheMove);
-    EXPECT_EQ(window.entry->text, held ? "" : "7");
+    EXPECT_EQ(window.entry->text, "7");
     EXPECT_EQ(entry.text().toStdString(), window.entry->text);
-    EXPECT_EQ(window.log,
-              (held ? std::vector<std::string>{"moved"} : std::vector<std::string>{"enter ignored", "moved"}));
+    EXPECT_EQ(window.log, (std::vector<std::string>{"enter ignored", "moved"}));
   }
 }
 
@@ -2263,9 +2275,11 @@ TEST(DesktopPainting, CaptionsWhoseBoxesMeetStandApartAtHalfSize) {
 }
 
 // The tiles hold what a board's repaint needs and no more than their bound:
-// every board late in a game, painted at 1x and 2x after the boards before
+// every board late in a game, painted at 2x and 1x after the boards before
 // it, is painted again from its tiles alone, and the tiles never hold more
-// than 4 MiB at 1x, 16 MiB at 2x.
+// than 4 MiB at 1x, 16 MiB at 2x. A window at 1x beside one at 2x takes
+// nothing from the other's tiles: the 2x tiles are all still held after the
+// 1x paint.
 TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
   constexpr std::size_t boundAt1x = std::size_t{4} << 20;
   desktop::usePaintTiles(true);
@@ -2284,7 +2298,8 @@ TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
     std::mt19937 random(2014);
     for (int move = 0; move < 120 && form.loaded(); ++move)
       if (!playARandomMove(rt, host, form, random)) break;
-    for (const int ratio : {1, 2}) {
+    std::size_t heldAt2x = 0;
+    for (const int ratio : {2, 1}) {
       SCOPED_TRACE(std::to_string(ratio) + "x");
       QImage image(form.clientWidth() / 15 * ratio, form.clientHeight() / 15 * ratio,
                    QImage::Format_ARGB32_Premultiplied);
@@ -2299,8 +2314,10 @@ TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
       const int drawn = desktop::paintTiles().drawn;
       paint();
       EXPECT_EQ(desktop::paintTiles().drawn, drawn);
-      EXPECT_LE(desktop::paintTiles().bytes, boundAt1x * ratio * ratio);
+      EXPECT_LE(desktop::paintTiles().bytes[static_cast<std::size_t>(ratio - 1)], boundAt1x * ratio * ratio);
+      if (ratio == 2) heldAt2x = desktop::paintTiles().bytes[1];
     }
+    EXPECT_EQ(desktop::paintTiles().bytes[1], heldAt2x) << "the 1x paint made tiles of the 2x repaint make way";
   }
 }
 
@@ -4185,14 +4202,7 @@ class KeypadRound {
 // click) leaves the keyboard with the keypad's entry, on every board with a
 // keypad, in a line game and a claim game: the number typed next goes into
 // it and plays. At GAME OVER New game keeps it.
-TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeypad) {
-  // Looked at between uses only: the pauses of the moves, the openings and
-  // the computer's answers pass sooner.
-  host.setPace(100);
-  // The help page's viewer fails at once: a box names the page.
-  host.setDocumentOpener([](const std::string&, std::function<void()>) { return false; });
-  program.main().apptitle = app::TitleWindow::titleText;
-  BoxCloser closer;
+void DesktopTest::forEveryKeypadGame(const std::function<void(Form&, desktop::FormWindow&)>& play) {
   for (const BoardInSuite& row : everyBoard()) {
     if (!row.keypadGames) continue;
     for (const KeypadGame& game : row.keypadGames(*this)) {
@@ -4203,62 +4213,7 @@ TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeyp
       if (row.pastOpening) row.pastOpening(*this, board);
       auto& window = windowOf(board);
       game.open(board, window);
-      const int boxesBefore = closer.boxes();
-      KeypadRound round(board, window, closer);
-      round.after("the game's opening");
-      for (const char* closed : {"Enter", "Escape", "a click"}) {
-        round.choose(menuItemNamed(board, "helpItem"));
-        round.after(std::string("a box closed by ") + closed);
-      }
-      // The buttons and lists in view, each once.
-      std::set<const Control*> used;
-      for (bool more = true; more && !HasFatalFailure();) {
-        more = false;
-        for (const auto& c : board.controls()) {
-          QWidget* w = window.widgetFor(*c);
-          const bool key = c->name().rfind("keypad", 0) == 0 && c->name() != "keypadClose";
-          if (!w || key || used.count(c.get()) || !c->shownOnScreen() || !c->enabled || !w->isVisible() ||
-              c->kind() == ControlKind::TextBox || !window.surface()->rect().intersects(w->geometry()))
-            continue;
-          used.insert(c.get());
-          QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, std::min(w->height() / 2, 8)));
-          round.after(c->name() + " " + std::to_string(c->index()));
-          more = true;
-          break;
-        }
-      }
-      // Every menu choice that leaves the window open; a one-player game
-      // goes back to two at once, so that the number typed is the last move.
-      MenuItem* twoPlayers = nullptr;
-      for (const auto& item : board.menuItems())
-        if (item->name() == "playerItems" && item->checked) twoPlayers = item.get();
-      ASSERT_NE(twoPlayers, nullptr);
-      for (const auto& item : board.menuItems()) {
-        if (HasFatalFailure()) break;
-        const std::string& name = item->name();
-        if (!item->children().empty() || item->isSeparator() || !item->visible || !item->onClick ||
-            name.rfind("otherGames", 0) == 0 || name == "exitItem" || (name == "timeLimitItems" && item->index() != 1))
-          continue;
-        // The menus a game under way locks open again at New game.
-        if (!item->reachable()) round.choose(menuItemNamed(board, "newGameItem"));
-        if (!item->reachable()) continue;
-        const std::string use = "the menu choice " + item->caption;
-        round.choose(item.get());
-        if (program.aboutBox().loaded()) {
-          QTest::mouseClick(windowOf(program.aboutBox()).widgetFor(*program.aboutBox().okButton), Qt::LeftButton);
-          window.activateWindow();
-          ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        }
-        if (name == "playerItems" && item.get() != twoPlayers) {
-          round.after(use, false);
-          round.choose(twoPlayers);
-          round.after(use + " and then two players");
-        } else {
-          round.after(use);
-        }
-      }
-      EXPECT_GE(closer.boxes() - boxesBefore, 3);
-      host.closeAll();
+      play(board, window);
     }
   }
 }
@@ -4275,9 +4230,12 @@ TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
     std::size_t longest = 0;
     for (int number : shownMoveNumbers(board)) longest = std::max(longest, std::to_string(number).size());
     ASSERT_GT(longest, 0u);
+    // The burst is queued whole before the window looks at any of it.
+    for (int key = 0; key < 10000; ++key)
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(entry, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, "7"));
     QElapsedTimer clock;
     clock.start();
-    QTest::keyClicks(entry, QString(10000, QChar('7')));
     QApplication::processEvents();
     EXPECT_LT(clock.elapsed(), 1000);
     // Every number the board shows fits, and no more than three figures.
@@ -4286,6 +4244,243 @@ TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
     EXPECT_EQ(keypad.entry->text, std::string(keypad.entry->text.size(), '7'));
     EXPECT_EQ(entry->text().toStdString(), keypad.entry->text);
     host.closeAll();
+  }
+}
+
+TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeypad) {
+  // Looked at between uses only: the pauses of the moves, the openings and
+  // the computer's answers pass sooner.
+  host.setPace(100);
+  // The help page's viewer fails at once: a box names the page.
+  host.setDocumentOpener([](const std::string&, std::function<void()>) { return false; });
+  program.main().apptitle = app::TitleWindow::titleText;
+  BoxCloser closer;
+  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
+    const int boxesBefore = closer.boxes();
+    KeypadRound round(board, window, closer);
+    round.after("the game's opening");
+    for (const char* closed : {"Enter", "Escape", "a click"}) {
+      round.choose(menuItemNamed(board, "helpItem"));
+      round.after(std::string("a box closed by ") + closed);
+    }
+    // The buttons and lists in view, each once.
+    std::set<const Control*> used;
+    for (bool more = true; more && !HasFatalFailure();) {
+      more = false;
+      for (const auto& c : board.controls()) {
+        QWidget* w = window.widgetFor(*c);
+        const bool key = c->name().rfind("keypad", 0) == 0 && c->name() != "keypadClose";
+        if (!w || key || used.count(c.get()) || !c->shownOnScreen() || !c->enabled || !w->isVisible() ||
+            c->kind() == ControlKind::TextBox || !window.surface()->rect().intersects(w->geometry()))
+          continue;
+        used.insert(c.get());
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, std::min(w->height() / 2, 8)));
+        round.after(c->name() + " " + std::to_string(c->index()));
+        more = true;
+        break;
+      }
+    }
+    // Every menu choice that leaves the window open; a one-player game
+    // goes back to two at once, so that the number typed is the last move.
+    MenuItem* twoPlayers = nullptr;
+    for (const auto& item : board.menuItems())
+      if (item->name() == "playerItems" && item->checked) twoPlayers = item.get();
+    ASSERT_NE(twoPlayers, nullptr);
+    for (const auto& item : board.menuItems()) {
+      if (HasFatalFailure()) break;
+      const std::string& name = item->name();
+      if (!item->children().empty() || item->isSeparator() || !item->visible || !item->onClick ||
+          name.rfind("otherGames", 0) == 0 || name == "exitItem" || (name == "timeLimitItems" && item->index() != 1))
+        continue;
+      // The menus a game under way locks open again at New game.
+      if (!item->reachable()) round.choose(menuItemNamed(board, "newGameItem"));
+      if (!item->reachable()) continue;
+      const std::string use = "the menu choice " + item->caption;
+      round.choose(item.get());
+      if (program.aboutBox().loaded()) {
+        QTest::mouseClick(windowOf(program.aboutBox()).widgetFor(*program.aboutBox().okButton), Qt::LeftButton);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+      }
+      if (name == "playerItems" && item.get() != twoPlayers) {
+        round.after(use, false);
+        round.choose(twoPlayers);
+        round.after(use + " and then two players");
+      } else {
+        round.after(use);
+      }
+    }
+    EXPECT_GE(closer.boxes() - boxesBefore, 3);
+    host.closeAll();
+  });
+}
+
+// Against the computer, a number typed and entered inside any pause of a
+// move (the computer thinking, its yellow, a flash, a claim's hold) is not
+// played and not lost: it stays in the keypad's entry, selected, and the
+// next Enter plays it. Every board with a keypad, in a line game and a claim
+// game.
+TEST_F(DesktopTest, ANumberTypedInEveryPauseOfAMoveStaysSelectedForTheNextEnter) {
+  host.setPace(100);
+  program.main().apptitle = app::TitleWindow::titleText;
+  BoxCloser closer;
+  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
+    KeypadRound round(board, window, closer);
+    // Against the computer: the first of the players items.
+    round.choose(menuItemNamed(board, "newGameItem"));
+    round.choose(menuItemNamed(board, "playerItems"));
+    round.choose(menuItemNamed(board, "newGameItem"));
+    if (!round.entryWidget()->isVisible()) round.choose(menuItemNamed(board, "showKeypadItem"));
+    QLineEdit* entry = round.entryWidget();
+    ASSERT_TRUE(entry->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), entry);
+    // Typed from the highest number down, away from where the computer
+    // starts.
+    std::vector<int> free = shownMoveNumbers(board);
+    ASSERT_GT(free.size(), 9u);
+    QTest::keyClicks(entry, QString::number(free.back()));
+    free.pop_back();
+    // Move k types at its k-th pause, until a move has no pause left to type in.
+    for (int move = 0; move < 8 && !HasFatalFailure() && !gameOverShown(board); ++move) {
+      int pauses = 0, typed = 0;
+      host.onPause = [&](int, PauseMode) {
+        if (pauses++ != move) return;
+        typed = free.back();
+        free.pop_back();
+        QTest::keyClicks(entry, QString::number(typed));
+        QTest::keyClick(entry, Qt::Key_Return);
+      };
+      // Enter plays the number kept from the last move, or the box refuses
+      // it where the computer has taken it since; the next one then plays.
+      int boxes = closer.boxes();
+      QTest::keyClick(entry, Qt::Key_Return);
+      while (pauses == 0 && closer.boxes() > boxes && free.size() > 1) {
+        boxes = closer.boxes();
+        QTest::keyClicks(entry, QString::number(free.back()));
+        free.pop_back();
+        QTest::keyClick(entry, Qt::Key_Return);
+      }
+      host.onPause = nullptr;
+      EXPECT_GT(pauses, 0) << "Enter in move " << move << " played nothing";
+      if (!typed || gameOverShown(board)) break;
+      EXPECT_EQ(entry->text(), QString::number(typed)) << "typed in pause " << move;
+      EXPECT_EQ(entry->selectedText(), QString::number(typed)) << "typed in pause " << move;
+    }
+    host.closeAll();
+  });
+}
+
+// The about box accompanies the game: closing the last game window ends the
+// program and the box with it, also where a switch took the game to another
+// board after the box opened (it stays open beside the next board).
+TEST_F(DesktopTest, ClosingTheLastGameWindowEndsTheProgramAndItsAboutBox) {
+  for (const bool switched : {false, true}) {
+    SCOPED_TRACE(switched ? "after a switch" : "at once");
+    {
+      desktop::QtHost gameHost;
+      Runtime gameRuntime{gameHost, app::programTitle};
+      app::Program game{gameRuntime};
+      game.main().apptitle = app::TitleWindow::titleText;
+      Form* board = &game.window(shell::WindowId::square);
+      gameHost.deliver([&] { gameRuntime.show(*board); });
+      gameHost.windowOf(*board)->actionFor(*menuItemNamed(*board, "aboutItem"))->trigger();
+      ASSERT_TRUE(game.aboutBox().loaded());
+      if (switched) {
+        Form& from = *board;
+        board = &game.window(shell::WindowId::cube);
+        gameHost.deliver([&] { gameRuntime.enter([&] { game.switchgame(from, shell::WindowId::cube); }); });
+        ASSERT_TRUE(board->loaded());
+        EXPECT_TRUE(game.aboutBox().loaded());
+        EXPECT_FALSE(gameHost.ended());
+      }
+      gameHost.windowOf(*board)->close();
+      EXPECT_TRUE(gameHost.ended());
+      EXPECT_FALSE(gameHost.windowOf(game.aboutBox())->isVisible());
+    }
+    forgetAnEndedProgram();
+  }
+}
+
+// A button whose handler refuses with a box, and a Game menu with New game
+// (F5) and Exit (F9), as every board has.
+class RefusingWindow : public Form {
+ public:
+  using Form::Form;
+  Ctl<CommandButton> refuse;
+  Ctl<MenuItem> game, newGame, exit;
+  std::vector<std::string> log;
+
+ protected:
+  void design() override {
+    setClientSize(4500, 3000);
+    CommandButton& b = make(refuse, "refuse");
+    b.setBounds(300, 300, 1500, 450);
+    b.onClick = [this](int) {
+      runtime().msgBox("Invalid move!");
+      log.push_back("handler end");
+    };
+    MenuItem& g = menu(game, "game", "&Game");
+    MenuItem& n = menu(newGame, "newGame", "&New game", &g);
+    n.shortcut = Shortcut::F5;
+    n.interruptsMove = true;
+    n.onClick = [this](int) { log.push_back("new game"); };
+    MenuItem& x = menu(exit, "exit", "E&xit", &g);
+    x.shortcut = Shortcut::F9;
+    x.interruptsMove = true;
+    x.onClick = [this](int) { runtime().endProgram(); };
+  }
+};
+
+// F5, F9 and the window manager's close that come behind the key that closes
+// a handler's box, as the window system queues them, each take effect once
+// the handler has ended.
+TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnds) {
+  using Queued = QWindowSystemInterface::AsynchronousDelivery;
+  const struct {
+    const char* behind;
+    int key;  // none for the close
+    std::vector<std::string> log;
+    bool ends, closes;
+  } cases[] = {{"F5", Qt::Key_F5, {"handler end", "new game"}, false, false},
+               {"F9", Qt::Key_F9, {"handler end"}, true, false},
+               {"the close", 0, {"handler end"}, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.behind);
+    {
+      desktop::QtHost boxHost;
+      Runtime boxRuntime{boxHost, app::programTitle};
+      RefusingWindow window(boxRuntime, "RefusingWindow");
+      boxHost.deliver([&] { boxRuntime.show(window); });
+      desktop::FormWindow& shown = *boxHost.windowOf(window);
+      shown.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+      // Once the box has been painted, Return closes it and the key or the
+      // close comes right behind.
+      int ticks = 0;
+      QTimer player;
+      player.callOnTimeout([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || ++ticks < 3) return;
+        player.stop();
+        QWindow* boxWindow = box->windowHandle();
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+          QWindowSystemInterface::handleKeyEvent<Queued>(boxWindow, type, Qt::Key_Return, Qt::NoModifier, "\r");
+        if (c.key) {
+          for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<Queued>(boxWindow, type, c.key, Qt::NoModifier);
+        } else {
+          QWindowSystemInterface::handleCloseEvent<Queued>(shown.windowHandle());
+        }
+      });
+      player.start(20);
+      QTest::mouseClick(shown.widgetFor(*window.refuse), Qt::LeftButton);
+      runUntil([&] { return window.log.size() >= c.log.size() && (!c.ends || boxHost.ended()); }, 5000);
+      EXPECT_EQ(window.log, c.log);
+      EXPECT_EQ(boxHost.ended(), c.ends);
+      EXPECT_EQ(window.loaded(), !c.closes);
+      boxHost.closeAll();
+    }
+    forgetAnEndedProgram();
   }
 }
 

@@ -230,21 +230,68 @@ TEST_F(RuntimeTest, BoardInputDuringAMoveIsIgnoredAndMenusStillWork) {
   host.after(100, [&] { clickOn(board.area[2]); });     // board: ignored
   host.after(200, [&] { rt.chooseMenu(*board.other); });  // menu: runs
   host.after(300, [&] { rt.keyDown(board, keys::enter); });  // ignored
-  host.after(800, [&] { rt.chooseMenu(*board.other); });  // during the hold: dropped
+  host.after(800, [&] { rt.chooseMenu(*board.other); });  // during the hold: runs once the move has ended
   clickOn(board.area[1]);
-  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "grid", "reply", "reply end", "move end"}));
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "grid", "reply", "reply end", "move end", "grid"}));
 }
 
-// Input a move ignores is reported to its control while the move processes
-// events; while events are held it is dropped whole.
-TEST_F(RuntimeTest, IgnoredInputIsReportedOnlyWhileTheMoveProcessesEvents) {
+// Input a move ignores is reported to its control as the move meets it:
+// at once while the move processes events, as soon as a hold ends while
+// the move holds them.
+TEST_F(RuntimeTest, IgnoredInputIsReportedWhenTheMoveMeetsIt) {
   std::vector<std::int64_t> ignored;
   board.okButton->onIgnored = [&](int) { ignored.push_back(host.now()); };
   host.after(100, [&] { rt.clickControl(*board.okButton); });  // the first pause processes events
-  host.after(800, [&] { rt.clickControl(*board.okButton); });  // the reply's holds them
+  host.after(800, [&] { rt.clickControl(*board.okButton); });  // the reply's holds them until 1500
   clickOn(board.area[1]);
-  EXPECT_EQ(ignored, (std::vector<std::int64_t>{100}));
+  EXPECT_EQ(ignored, (std::vector<std::int64_t>{100, 1500}));
   EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "reply", "reply end", "move end"}));
+}
+
+// While a pause holds events, input is kept in the order it came and handled
+// as the pause ends, the move still under way; a menu choice, and what came
+// behind it, waits for the move's end, as a board holds events where its
+// menus must wait. What interrupts the move does so at once, and what came
+// after it runs after it, as new input.
+TEST_F(RuntimeTest, InputDuringAHoldRunsInOrderAsItEndsAndAfterAnInterruptionItCameBehind) {
+  std::int64_t start = 0;
+  auto at = [&](const std::string& what) { board.log.push_back(what + " at " + std::to_string(host.now() - start)); };
+  board.okButton->onIgnored = [&](int) { at("ok ignored"); };
+  board.panelLabel->onClick = [&](int) { at("panel label"); };
+  const struct {
+    const char* name;
+    bool interrupt;
+    std::vector<std::string> log;
+  } cases[] = {
+      {"held",
+       false,
+       {"move 1", "reply", "ok ignored at 1500", "ok ignored at 1500", "reply end", "move end", "grid",
+        "panel label at 1500", "ok"}},
+      {"held round New game",
+       true,
+       {"move 1", "reply", "ok ignored at 700", "ok ignored at 700", "new game", "grid", "panel label at 700", "ok",
+        "move 2", "reply", "reply end", "move end"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    board.log.clear();
+    start = host.now();
+    // The reply holds events from 500 to 1500. The first click on the board
+    // meets the move, which ignores it.
+    host.after(600, [&] { rt.clickControl(*board.okButton); });
+    host.after(650, [&] { clickOn(*board.panelLabel); });
+    host.after(680, [&] { rt.keyDown(board, keys::enter); });
+    host.after(690, [&] { rt.chooseMenu(*board.other); });
+    host.after(700, [&] {
+      if (c.interrupt) rt.chooseMenu(*board.newGame);
+      clickOn(*board.panelLabel);
+      rt.keyDown(board, keys::enter);
+      if (c.interrupt) clickOn(board.area[2]);
+    });
+    clickOn(board.area[1]);
+    EXPECT_EQ(board.log, c.log);
+    host.runFor(3000);
+  }
 }
 
 // The player's clicks, keys and menu choices, taken or ignored during a

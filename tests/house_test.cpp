@@ -474,7 +474,7 @@ TEST(HouseSuddenDeath, TheClockTimesThePersonAfterEveryComputerLineAndAfterAScor
   s.clickLine(22);
   ASSERT_TRUE(s.board.suddenDeath.running());
   EXPECT_EQ(s.board.suddenDeath.timeleft, 10000);
-  expectClockRunsOut(s.host, s.rt, 10000);
+  expectClockRunsOut(s.host, s.rt, 10000, s.board);
   EXPECT_EQ(s.host.messages().back().title, "Thwonk Plexor 2014");
   s.host.runFor(5000);
   EXPECT_EQ(s.host.endCount(), 1);
@@ -488,7 +488,7 @@ TEST(HouseSuddenDeath, TheClockTimesThePersonAfterEveryComputerLineAndAfterAScor
   t.clickLine(4);  // Blue completes the roof
   t.expectStatus(" Score!      Blue goes again.", blue);
   ASSERT_TRUE(t.board.suddenDeath.running());
-  expectClockRunsOut(t.host, t.rt, 10000);
+  expectClockRunsOut(t.host, t.rt, 10000, t.board);
 }
 
 TEST(HouseSuddenDeath, NoClockRunsBetweenTwoPlayersOrAfterNewGame) {

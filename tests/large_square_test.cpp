@@ -1069,13 +1069,13 @@ TEST(LargeSquareSuddenDeath, TwoMinutesLastTwoMinutesOfThePersonsTurn) {
   s.choose(s.board.suddenDeath.items[2]);  // "2 minutes"
   s.clickLine(22);
   ASSERT_TRUE(s.board.suddenDeath.running());
-  expectClockRunsOut(s.host, s.rt, 120000);
+  expectClockRunsOut(s.host, s.rt, 120000, s.board);
 
   Session t;  // a claim game: the clock restarts after the computer's claim
   t.choose(t.board.suddenDeath.items[8]);
   t.clickCircle(41);
   ASSERT_TRUE(t.board.suddenDeath.running());
-  expectClockRunsOut(t.host, t.rt, 10000);
+  expectClockRunsOut(t.host, t.rt, 10000, t.board);
 
   Session u;  // two players: no clock
   u.players(true);

@@ -52,7 +52,9 @@ class Monkey {
         host.after(delay, [this, &rt, &form, look] {
           if (!form.loaded()) return;
           pick(2) ? chooseMenu(rt, form) : rt.click(form, pick(form.clientWidth()), pick(form.clientHeight()));
-          look();
+          // A pause that holds events keeps the input for later: the look
+          // comes once it has been handled.
+          if (!rt.keepWhileHeld(form, look)) look();
         });
         rt.click(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1));
         break;
@@ -364,6 +366,7 @@ void runMonkey(unsigned seed, int steps) {
       if (!pauseFault.empty()) return;
       std::vector<std::string> faults = board_checks::screenFaults(program);
       if (faults.empty()) faults = shown.faults(program);
+      if (faults.empty()) faults = board_checks::personNamedWhileIgnored(rt, program);
       if (!faults.empty()) pauseFault = when + faults.front();
     };
     host.onPause = [&](bool starting) { look(starting ? "as a pause starts, " : "as a pause ends, "); };

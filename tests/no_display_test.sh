@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Started where no display can be reached, the program says in one line what
 # is missing and which variable it looked at, and exits with status 1: no
-# abort, no core, no advice to reinstall.
+# abort, no core, no advice to reinstall. A scale factor no window can be
+# drawn at is refused the same way.
 # Argument: the program.
 set -uo pipefail
 program="$1"
@@ -38,6 +39,25 @@ expect_missing "DISPLAY unset" DISPLAY
 expect_missing "a display nobody serves" "DISPLAY \"$free_display\"" DISPLAY="$free_display"
 expect_missing "Wayland with no compositor" WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
 expect_missing "Wayland named, no compositor" "WAYLAND_DISPLAY \"wayland-77\"" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-77
+# The frame buffer's platform starts without a screen where there is no device.
+if [ ! -e /dev/fb0 ]; then
+  expect_missing "a frame buffer with no device" "\"linuxfb\" has no screen" QT_QPA_PLATFORM=linuxfb
+fi
+
+# A scale factor that is not a finite number above 0, before any window.
+for factor in nan -1 0 inf abc; do
+  err="$(env QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR="$factor" XDG_RUNTIME_DIR="$runtime_dir" \
+    timeout 10 "$program" 2>&1 >/dev/null)"
+  status=$?
+  if [ "$status" -ne 1 ] || [ "$(printf '%s\n' "$err" | grep -c .)" -ne 1 ] ||
+    ! printf '%s' "$err" | grep -qF "QT_SCALE_FACTOR \"$factor\" is not a finite number above 0"; then
+    echo "FAIL QT_SCALE_FACTOR=$factor: status $status, standard error:"
+    printf '%s\n' "$err" | sed 's/^/  | /'
+    failures=$((failures + 1))
+  else
+    echo "ok   QT_SCALE_FACTOR=$factor: $err"
+  fi
+done
 
 # The platforms a user names still work: offscreen starts and runs.
 status=0

@@ -737,7 +737,7 @@ TEST(RingSquares, HandingTheMoveOverNamesTheOtherPlayerUnlessNobodyIsToMove) {
   s.board.handMoveOver();
   s.expectStatus("Blue player's turn", blue);
   s.board.statusLine->caption = "Thwonk!";  // as the Thwonk move leaves it: nobody named
-  s.board.playerToMove.reset();
+  s.board.mover.reset();
   s.board.handMoveOver();
   EXPECT_EQ(s.board.statusLine->caption, "Thwonk!");
 }
@@ -1096,8 +1096,9 @@ TEST(RingLineThwonk, EveryPauseShowsTheMovesLeftAndNoTurnOnceNoneIsLeft) {
 }
 
 // From the moment a group shows, yellow or not, the counts are those its
-// lines make and the turn is the other player's; from the moment the Thwonk
-// move's group shows, nobody's. Whole games of two players, in both games.
+// lines make; nobody is named while it flashes, as the other player's clicks
+// wait for it, and the other player once it is over; from the moment the
+// Thwonk move's group shows, nobody. Whole games of two players, in both games.
 TEST(RingLineThwonk, WhileAGroupFlashesTheCountsAndTheTurnAreWhatItMade) {
   for (int mode : {RingBoard::LineThwonk, RingBoard::LineThwonkMove}) {
     SCOPED_TRACE(mode);
@@ -1119,15 +1120,18 @@ TEST(RingLineThwonk, WhileAGroupFlashesTheCountsAndTheTurnAreWhatItMade) {
       if (counts != std::to_string(held.blue) + "-" + std::to_string(held.red))
         faults.push_back("counts " + counts + " after line " + std::to_string(played));
       if (b.statusLine->caption == "Thwonk!" || b.freeLineCount() == 0) return;
+      if (!b.statusLine->caption.empty() || b.redTurnMarker->visible || b.blueTurnMarker->visible)
+        faults.push_back(s.shown() + " during line " + std::to_string(played));
+    };
+    while (b.gameover == 0) {
+      played = s.freeLineLeaving([](int) { return true; });
+      s.board.playLine(played);
+      if (b.gameover != 0 || b.statusLine->caption == "Thwonk!") continue;
       const bool redNext = b.lineowner[played] == static_cast<int>(blue);
       const std::string next = redNext ? "Red player's turn" : "Blue player's turn";
       if (b.statusLine->caption != next || b.statusLine->foreColour != (redNext ? red : blue) ||
           b.redTurnMarker->visible != redNext || b.blueTurnMarker->visible == redNext)
         faults.push_back(s.shown() + " after line " + std::to_string(played));
-    };
-    while (b.gameover == 0) {
-      played = s.freeLineLeaving([](int) { return true; });
-      s.board.playLine(played);
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
   }

@@ -130,6 +130,7 @@ int sameNumber(bool, int item) { return item; }
 // game takes the cells its colours hold. Only Ribbon Thwonk shows the moves
 // left, and no game the last move.
 void read(const square::SquareBoard& b, Look& look) {
+  static_assert(fits(square::lines, square::cells, square::cells));
   using G = square::SquareBoard;
   static const Figures cells =
       figuresOf([](int c, int k) { return square::grid.cellline(c, k); }, square::cells, 4, square::lines);
@@ -152,6 +153,7 @@ void read(const square::SquareBoard& b, Look& look) {
 // Ostrel and the hidden Zendle; Thwonk, Super Thwonk and Super Thwonk Plus,
 // whose claims take every closed triangle. The sizes hide what they leave out.
 void read(const triangle::TriangleBoard& b, Look& look) {
+  static_assert(fits(triangle::lines, triangle::cells, triangle::cells));
   using G = triangle::TriangleBoard;
   static const Figures cells =
       figuresOf([](int c, int k) { return triangle::triangleSides[c][k]; }, triangle::cells, 3, triangle::lines);
@@ -181,6 +183,7 @@ void read(const triangle::TriangleBoard& b, Look& look) {
 }
 
 void read(const large_square::LargeSquareBoard& b, Look& look) {
+  static_assert(fits(large_square::lines, large_square::cells, large_square::cells));
   using G = large_square::LargeSquareBoard;
   static const Figures cells = figuresOf([](int c, int k) { return large_square::grid.cellline(c, k); },
                                          large_square::cells, 4, large_square::lines);
@@ -198,6 +201,7 @@ void read(const large_square::LargeSquareBoard& b, Look& look) {
 
 // Ostrel alone is ever offered, and Zendle hidden.
 void read(const house::HouseBoard& b, Look& look) {
+  static_assert(fits(house::lines, 0, house::regions));
   using G = house::HouseBoard;
   static const Figures regions =
       figuresOf([](int r, int k) { return house::regionSides[r][k]; }, house::regions, 4, house::lines);
@@ -215,6 +219,7 @@ void read(const house::HouseBoard& b, Look& look) {
 // Ostrel; Thwonk and Super Thwonk, which take the cells their colours hold,
 // and Ribbon Thwonk, which only counts them.
 void read(const wheel::WheelBoard& b, Look& look) {
+  static_assert(fits(wheel::lines, wheel::cells, wheel::cells));
   using G = wheel::WheelBoard;
   static const Figures cells =
       figuresOf([](int c, int k) { return wheel::celllineOf(c, k); }, wheel::cells, 4, wheel::lines);
@@ -242,6 +247,7 @@ int cubeNumber(bool cell, int item) { return cell ? item : cube::shownline(item)
 // square's ring is wide; Plexor (Squares) marks a claimed square with its
 // diagonal, and a claim that completes a cube's six faces keeps the move.
 void read(const cube::CubeBoard& b, Look& look) {
+  static_assert(fits(cube::lines, cube::squares, std::max(cube::squares, cube::cubes)));
   using G = cube::CubeBoard;
   static const Figures squares =
       figuresOf([](int s, int k) { return cube::celllineOf(s, k); }, cube::squares, 4, cube::lines);
@@ -283,6 +289,7 @@ void read(const cube::CubeBoard& b, Look& look) {
 // wall shows its number's click area, and its oval's wide ring once played
 // or settled.
 void read(const wall::WallBoard& b, Look& look) {
+  static_assert(fits(wall::lines, wall::boxes, wall::boxes));
   using G = wall::WallBoard;
   static const Figures boxes =
       figuresOf([](int box, int k) { return wall::celllineOf(box, k); }, wall::boxes, 4, wall::lines);
@@ -305,6 +312,7 @@ void read(const wall::WallBoard& b, Look& look) {
 // The drawing never moves: the view decides which line and which cell each
 // place shows. The easy board hides the full board's lines and cells.
 void read(const tetrahedron::TetrahedronBoard& b, Look& look) {
+  static_assert(fits(tetrahedron::lines, tetrahedron::cells, tetrahedron::cells));
   using G = tetrahedron::TetrahedronBoard;
   static const Figures cells =
       figuresOf([](int c, int k) { return tetrahedron::celllineOf(c, k); }, tetrahedron::cells, 3, tetrahedron::lines);
@@ -371,6 +379,7 @@ void locateEdges(const tesseract::TesseractBoard& b, std::array<int, tesseract::
 // drawer's colour; "1/2 Level" leaves four positions out of play. A claimed
 // or settled square's ring is thick at the place the view gives it.
 void read(const tesseract::TesseractBoard& b, Look& look) {
+  static_assert(fits(tesseract::edges, tesseract::squares, std::max(tesseract::squares, tesseract::cubes)));
   using G = tesseract::TesseractBoard;
   static const Figures squares =
       figuresOf([](int s, int k) { return tesseract::celllineOf(s, k); }, tesseract::squares, 4, tesseract::edges);
@@ -438,6 +447,7 @@ const std::vector<std::vector<int>>& triangle4dOutlines() {
 // colour that may be a player's); the second cube's edges are absent. A
 // cell's ring is wide once claimed or settled.
 void read(const triangle4d::Triangle4dBoard& b, Look& look) {
+  static_assert(fits(triangle4d::lines, triangle4d::cells, triangle4d::cells));
   using G = triangle4d::Triangle4dBoard;
   static const Figures cells =
       figuresOf([](int c, int k) { return triangle4d::sidelines[c][k]; }, triangle4d::cells, 3, triangle4d::lines);
@@ -479,6 +489,7 @@ constexpr int settledMarker = 8, chosenMarker = 28;
 // the square painters leave alone; a claimed or settled square's marker is
 // wide, and the computer's chosen one wider.
 void read(const ring::RingBoard& b, Look& look) {
+  static_assert(fits(ring::lines, ring::squares, ring::squares));
   using G = ring::RingBoard;
   static const Figures squares =
       figuresOf([](int s, int k) { return ring::cellline[s][k]; }, ring::squares, 4, ring::lines);

@@ -300,19 +300,31 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
       cleared = (shows == Stroke::Blue || shows == Stroke::Red) && (was == Stroke::Blue || was == Stroke::Red);
     }
   }
-  // A claim in Red shown at once over lines drawn before is New game's
-  // opening, which may paint over every line of the board it cleared.
-  if (!cleared && look.play == Play::Claims && look.computerClaimsYellow && look.onePlayer && !computerStep_ &&
-      std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; })) {
-    bool redOnly = true, overDrawn = false;
-    for (int l = 1; l <= look.lines && redOnly; ++l) {
+  // A claim game's claim paints over the lines of the cells beside it, so a
+  // repainted line alone does not tell. New game does: by claims of both
+  // players that paint over every line drawn at the last look (no game's
+  // claims repaint all the lines of the claims before them), or, where the
+  // computer's claims show yellow first, by a claim in Red shown at once over
+  // lines drawn before, New game's opening, which may paint over every line of
+  // the board it cleared.
+  if (!cleared && look.play == Play::Claims) {
+    bool redOnly = true, blue = false, red = false, overDrawn = false, everyOneOver = true;
+    for (int l = 1; l <= look.lines; ++l) {
       const auto i = static_cast<std::size_t>(l);
       const Stroke was = line_[i], shows = look.line[i];
-      if (shows == was || !drawn(shows)) continue;
-      redOnly = shows == Stroke::Red;
+      if (shows == was || (yellow_[i] && shows == Stroke::Yellow)) {
+        everyOneOver = everyOneOver && !drawn(was);
+        continue;
+      }
+      if (!drawn(shows)) continue;
+      redOnly = redOnly && shows == Stroke::Red;
+      blue = blue || shows == Stroke::Blue;
+      red = red || shows == Stroke::Red;
       overDrawn = overDrawn || drawn(was);
     }
-    cleared = redOnly && overDrawn;
+    const bool opening = look.computerClaimsYellow && look.onePlayer && !computerStep_ &&
+                         std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; }) && redOnly;
+    cleared = overDrawn && ((blue && red && everyOneOver) || opening);
   }
   if (cleared) restart(look);
   cleared_ = cleared;
@@ -404,6 +416,10 @@ void Record::takeMove(const Look& look, Move& move) {
 // its Orbfield twin in red) may come between two looks: the person's line
 // came first.
 void Record::describe(const Look& look, const Move& move) {
+  if (look.play == Play::Claims) {
+    describeClaims(look, move);
+    return;
+  }
   if (look.play != Play::Lines || !move.yellow || move.flash || !move.blue) {
     apply(look, move);
     return;
@@ -422,6 +438,45 @@ void Record::describe(const Look& look, const Move& move) {
   laterLines_ = yellowAfter.lineCount;
   apply(look, drawnFirst);
   laterLines_ = 0;
+  apply(look, yellowAfter);
+}
+
+// So may a claim game's claims and the computer's claim showing yellow, all
+// of whose cell's sides are yellow (where a cell is a figure of lines, as
+// everywhere but Plexor (Squares)): the yellow claim came last. The counts
+// before it are not told, as its yellow hides the colours the claims before
+// it gave the lines it shares with them.
+void Record::describeClaims(const Look& look, const Move& move) {
+  Move before, yellowAfter;
+  if (look.onePlayer && move.yellow && (move.blue || move.red) && !move.black && look.figures && !look.cubesOfCells)
+    for (int n = 0; n < move.cellCount; ++n) {
+      const std::int16_t c = move.cells[static_cast<std::size_t>(n)];
+      bool yellow = c <= look.figures->count();
+      for (int k = 1; k <= look.figures->sides() && yellow; ++k)
+        yellow = look.line[static_cast<std::size_t>(look.figures->side(c, k))] == Stroke::Yellow;
+      Move& part = yellow ? yellowAfter : before;
+      part.cells[static_cast<std::size_t>(part.cellCount++)] = c;
+    }
+  if (yellowAfter.cellCount == 0) {
+    apply(look, move);
+    return;
+  }
+  const auto share = [&](const std::array<std::int16_t, maxLines>& lines, int count, bool recoloured) {
+    for (int n = 0; n < count; ++n) {
+      const std::int16_t l = lines[static_cast<std::size_t>(n)];
+      const Stroke shows = look.line[static_cast<std::size_t>(l)];
+      Move& part = shows == Stroke::Yellow ? yellowAfter : before;
+      (recoloured ? part.recoloured[static_cast<std::size_t>(part.recolouredCount++)]
+                  : part.lines[static_cast<std::size_t>(part.lineCount++)]) = l;
+      part.blue = part.blue || shows == Stroke::Blue;
+      part.red = part.red || shows == Stroke::Red;
+    }
+  };
+  share(move.lines, move.lineCount, false);
+  share(move.recoloured, move.recolouredCount, true);
+  yellowAfter.yellow = true;
+  apply(look, before);
+  now_.countsKnown = false;
   apply(look, yellowAfter);
 }
 

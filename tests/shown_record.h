@@ -24,8 +24,9 @@
 // A move may show in steps. The computer's move shows yellow first: from
 // that moment the screen says what it made, or, all of it at once, what it
 // said just before it (the computer's own marker may stay while its move is
-// yellow). A completed figure's flash and a person's group shown yellow are
-// that player's move, which the screen already tells. The 4D triangle board
+// yellow); where one look shows it beside other moves, it came after them.
+// A completed figure's flash and a person's group shown yellow are that
+// player's move, which the screen already tells. The 4D triangle board
 // scores each figure a line completes as that figure flashes.
 //
 // What the record does not work out, and so leaves unchecked:
@@ -38,6 +39,9 @@
 //   but for the computer's answer without a pause: the mover is not named
 //   until the next move, nor a line game's counts until the next clean
 //   board;
+// - the counts just before the computer's yellow claim where the same look
+//   shows the claims before it: the yellow hides the colours they gave the
+//   lines it shares with them;
 // - which cells a claim takes: the board's marks say so (a cell once taken
 //   stays taken), not the claim rules of each game;
 // - the counts after the program's Thwonk move, which one board counts and
@@ -60,8 +64,14 @@
 
 namespace shown_record {
 
+// The record keeps a board's lines, and its cells and figures (numbered
+// alike), in arrays of these sizes. Every reader asserts that its board's
+// own counts fit, so a board that outgrows them does not build.
 inline constexpr int maxLines = 180;
 inline constexpr int maxCells = 110;
+constexpr bool fits(int lines, int cells, int figures) {
+  return lines <= maxLines && cells <= maxCells && figures <= maxCells;
+}
 
 // How one line looks: out of play, free, or drawn in a colour (the
 // computer's yellow, the program's black).
@@ -179,6 +189,7 @@ class Record {
   bool clean(const Look& look) const;
   void takeMove(const Look& look, Move& move);
   void describe(const Look& look, const Move& move);
+  void describeClaims(const Look& look, const Move& move);
   void apply(const Look& look, const Move& move);
   Said derive(const Look& look, const Move& move, shell::Player drew);
   Said deriveLines(const Look& look, const Move& move, shell::Player drew);
@@ -192,7 +203,7 @@ class Record {
   std::array<Stroke, maxLines + 1> line_{};  // each line's colour, a yellow one's the colour of its move
   std::array<bool, maxLines + 1> yellow_{};  // the line shows yellow for the move that took it
   std::array<Spot, maxCells + 1> cell_{};
-  std::array<bool, 200> scored_{};  // the line games' completed figures
+  std::array<bool, maxCells + 1> scored_{};  // the line games' completed figures
   int blue_ = 0, red_ = 0;          // and the counts they made
   bool countsKnown_ = true;
   Said now_{}, before_{};

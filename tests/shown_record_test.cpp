@@ -1,7 +1,8 @@
 // The record of what a window has shown (shown_record.h) on a board of two
-// squares, A (lines 1 2 3 4) and B (lines 4 5 6 7), against the computer:
-// each case plays looks at the window, and the last look's texts are what a
-// board shows at that moment.
+// squares, A (lines 1 2 3 4) and B (lines 4 5 6 7), against the computer,
+// and where a case says so a third square C (lines 8 9 10 11) apart from
+// them: each case plays looks at the window, and the last look's texts are
+// what a board shows at that moment.
 #include "shown_record.h"
 
 #include <gtest/gtest.h>
@@ -33,41 +34,45 @@ struct Case {
   Play play;
   std::vector<Shown> looks;
   bool fault;  // the last look's texts are false
+  bool squareC = false;  // C is in play
 };
 
-class TwoSquares {
+class Squares {
  public:
-  TwoSquares() : figures_(2, 4, 7) {
+  Squares() : figures_(3, 4, 11) {
     for (int k = 1; k <= 4; ++k) {
       figures_.setSide(1, k, k);
       figures_.setSide(2, k, k + 3);
+      figures_.setSide(3, k, k + 7);
     }
   }
 
   // The faults of the last look.
-  std::vector<std::string> play(Play play, const std::vector<Shown>& looks) {
+  std::vector<std::string> play(const Case& c) {
     shown_record::Record record;
     std::vector<std::string> faults;
-    for (const Shown& shown : looks) {
+    for (const Shown& shown : c.looks) {
       faults.clear();
-      record.check(lookOf(play, shown), "board", faults);
+      record.check(lookOf(c, shown), "board", faults);
     }
     return faults;
   }
 
  private:
-  Look lookOf(Play play, const Shown& shown) {
+  Look lookOf(const Case& c, const Shown& shown) {
     Look look;
-    look.play = play;
+    look.play = c.play;
     look.onePlayer = shown.onePlayer;
     look.figures = &figures_;
-    look.lines = 7;
-    for (int l = 1; l <= 7; ++l) look.line[static_cast<std::size_t>(l)] = Stroke::Free;
+    look.lines = 11;
+    for (int l = 1; l <= 11; ++l)
+      look.line[static_cast<std::size_t>(l)] = l <= 7 || c.squareC ? Stroke::Free : Stroke::Absent;
     for (const auto& [l, s] : shown.lines) look.line[static_cast<std::size_t>(l)] = s;
-    if (play == Play::Claims) {
-      look.cells = 2;
-      look.cell[1] = look.cell[2] = Spot::Free;
-      for (int c : shown.cells) look.cell[static_cast<std::size_t>(c)] = Spot::Taken;
+    if (c.play == Play::Claims) {
+      look.cells = 3;
+      for (int cell = 1; cell <= 3; ++cell)
+        look.cell[static_cast<std::size_t>(cell)] = cell <= 2 || c.squareC ? Spot::Free : Spot::Absent;
+      for (int cell : shown.cells) look.cell[static_cast<std::size_t>(cell)] = Spot::Taken;
     }
     movesLeft_.caption = shown.movesLeft;
     lastMove_.caption = shown.lastMove;
@@ -109,6 +114,17 @@ const std::vector<Shown> newGameOpening = {
     {{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
     {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'R', "Red player's turn"},
     {{{4, B}, {5, R}, {6, R}, {7, R}}, {2}, "1 moves left", "Last move: 2", "0", "0", 'R', "Red player's turn"}};
+
+// Two players: Red claims C. Then, with no look between, New game, one
+// player, New game opened by the computer's claim of A in Red at once, the
+// person's claim of C painting over every line of the last look, and the
+// computer's claim of B showing yellow.
+const Shown redClaimsC[] = {
+    {{}, {}, "3 moves left", "Last move: ", "0", "0", 'R', "Red player's turn", false},
+    {{{8, R}, {9, R}, {10, R}, {11, R}}, {3}, "2 moves left", "Last move: 3", "0", "1", 'B', "Blue player's turn",
+     false}};
+const std::vector<std::pair<int, Stroke>> newGameThenBothClaimsAndTheComputersYellow = {
+    {1, R}, {2, R}, {3, R}, {4, Y}, {5, Y}, {6, Y}, {7, Y}, {8, B}, {9, B}, {10, B}, {11, B}};
 
 std::vector<Shown> then(std::vector<Shown> looks, std::initializer_list<Shown> more) {
   looks.insert(looks.end(), more);
@@ -219,12 +235,28 @@ const Case cases[] = {
      {{{}, {}, "2 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
       {{{1, B}, {2, B}, {3, B}, {4, B}}, {1}, "1 moves left", "Last move: 1", "1", "0", 'B', "Blue player's turn"}},
      true},
+    {"New game and claims of both players between two looks, the computer's yellow claim read as before it",
+     Play::Claims,
+     {redClaimsC[0],
+      redClaimsC[1],
+      {newGameThenBothClaimsAndTheComputersYellow, {1, 2, 3}, "1 moves left", "Last move: 3", "1", "1", 'R',
+       "Red player's turn"}},
+     false,
+     true},
+    {"New game and claims of both players between two looks, the computer's yellow claim counted in the moves left "
+     "but not in the last move",
+     Play::Claims,
+     {redClaimsC[0],
+      redClaimsC[1],
+      {newGameThenBothClaimsAndTheComputersYellow, {1, 2, 3}, "No moves left", "Last move: 3", "1", "1", ' ', ""}},
+     true,
+     true},
 };
 
 TEST(ShownRecord, TellsTheTextsThatDisagreeWithWhatTheWindowShowedAndTheRules) {
   for (const Case& c : cases) {
-    TwoSquares board;
-    const std::vector<std::string> faults = board.play(c.play, c.looks);
+    Squares board;
+    const std::vector<std::string> faults = board.play(c);
     EXPECT_EQ(!faults.empty(), c.fault) << c.name << ": " << ::testing::PrintToString(faults);
   }
 }

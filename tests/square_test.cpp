@@ -642,8 +642,7 @@ TEST_F(SquareBoard, ResultsListKeepsRoundsAndRunningSubtotals) {
   choose(board.gameItems[Board::LineThwonk]);
   for (int line = 2; line <= 60; ++line) {
     if (line == 31) continue;
-    board.lineStrokes[line].borderWidth = 8;
-    board.lineStrokes[line].borderColour = line <= 30 ? blue : red;
+    board.paintClaimLine(line, line <= 30 ? blue : red);
     board.lineowner[line] = 1;
   }
   clickLine(31);

@@ -15,6 +15,7 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
+#include "reply_clicks.h"
 #include "shell/palette.h"
 #include "super_hint_watch.h"
 
@@ -290,6 +291,38 @@ TEST_F(TesseractLinesTwoPlayers, TheLastEdgeEndsTheGameAndWritesItsRowsOnce) {
   EXPECT_EQ(board.resultsList->items().size(), 4u);
 }
 
+// The game's last edge completes three squares: while they flash, the
+// status names that score in its scorer's colour, not in the colour of a
+// turn that never comes.
+TEST_F(TesseractLinesTwoPlayers, TheLastEdgesScoreIsToldInTheScorersColour) {
+  for (const shell::Player scorer : {shell::Player::Blue, shell::Player::Red}) {
+    newGame();
+    const bool handOver = board.turn != scorer;
+    // Edge 1 closes squares 1, 5 and 16; one other free edge, which
+    // completes nothing, hands the last edge to the scorer.
+    takeSidesOf({1, 5, 16}, TesseractBoard::redOwner, 1);
+    int spare = 0;
+    for (int e = 2; e <= tt::edges && handOver && spare == 0; ++e)
+      if (board.lineowner[e] == 0) spare = e;
+    for (int e = 2; e <= tt::edges; ++e)
+      if (e != spare) board.lineowner[e] = TesseractBoard::redOwner;
+    for (int s = 1; s <= tt::squares; ++s) board.cellscored[s] = s != 1 && s != 5 && s != 16;
+    rt.enter([&] { board.redrawTakenEdges(); });
+    if (handOver) clickPosition(board.locate(spare));
+    ASSERT_EQ(board.turn, scorer);
+    std::string told;
+    Colour colour = 0;
+    host.after(1200, [&] {
+      told = board.statusLine->caption;
+      colour = board.statusLine->foreColour;
+    });
+    clickPosition(board.locate(1));
+    ASSERT_TRUE(board.gameOverWords[0].visible);
+    EXPECT_EQ(told, "  Triple score!      Awesome!");
+    EXPECT_EQ(colour, scorer == shell::Player::Red ? red : blue) << told;
+  }
+}
+
 // The last edge opens the results and hides the keypad; its item stays
 // checked, the line numbers with it.
 TEST_F(TesseractLinesTwoPlayers, TheLastEdgeHidesTheKeypadAndKeepsItsItem) {
@@ -438,6 +471,21 @@ TEST_F(TesseractLines, NewGameBreaksOffTheComputersClosingEdge) {
   }
 }
 
+// Blue's clicks during the computer's reply are ignored to its end, so
+// nothing names Blue until then: not the status line, not the marker.
+TEST_F(TesseractLines, BlueIsNamedOnlyOnceTheComputersReplyHasEnded) {
+  host.scriptRandom({0.0});
+  const int later = 30;
+  const auto clickLater = [&] { clickPosition(later); };
+  EXPECT_EQ(blueNamedDuringTheReply(host, board, [&] { clickPosition(3); }, {1200, 2000, 2900}, clickLater),
+            std::vector<std::string>{});
+  EXPECT_EQ(board.lineowner[board.edgeShownAt(later)], 0);
+  expectStatus("No score    Blue's turn.", blue);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  clickPosition(later);
+  EXPECT_EQ(board.lineowner[board.edgeShownAt(later)], TesseractBoard::blueOwner);
+}
+
 TEST_F(TesseractLines, AMoveThatHandsOverRestartsTheClock) {
   rt.chooseMenu(board.suddenDeath.items[5]);  // 30 seconds
   clickPosition(3);
@@ -514,13 +562,16 @@ TEST_F(TesseractToldInPauses, FromTheMomentAnEdgeShowsTheTextsTellWhatItMade) {
               "31 moves left | " + lastMoveOf(20) + " | No score    Red's turn. in red | 0-0 | Red's marker");
     if (computer) {
       EXPECT_EQ(toldWhenShown(1, palette::flashcolour),
+                "30 moves left | " + lastMoveOf(1) + " | No score in red | 0-0 |");
+      EXPECT_EQ(now().texts,
                 "30 moves left | " + lastMoveOf(1) + " | No score    Blue's turn. in blue | 0-0 | Blue's marker");
     }
   }
 }
 
 // The computer's edges that score show yellow with their score told; the
-// one that completes nothing hands the move to Blue as it shows.
+// one that completes nothing tells so as it shows, and Blue is named once
+// the computer's turn has ended, when a click of Blue's plays.
 TEST_F(TesseractToldInPauses, TheComputersEdgesTellTheirScoreAndTheTurnAsTheyShowYellow) {
   // Squares 5 and 9 each lack one side, 4 and 13; Blue's 22 hands over.
   takeSidesOf({5}, TesseractBoard::blueOwner, 4);
@@ -538,8 +589,8 @@ TEST_F(TesseractToldInPauses, TheComputersEdgesTellTheirScoreAndTheTurnAsTheySho
   for (int e = 1; e <= tt::edges && closing == 0; ++e)
     if (e != 4 && e != 13 && board.lineowner[e] == TesseractBoard::redOwner) closing = e;
   ASSERT_NE(closing, 0);
-  EXPECT_EQ(toldWhenShown(closing, palette::flashcolour),
-            left(4) + lastMoveOf(closing) + " | No score    Blue's turn. in blue | 0-2 | Blue's marker");
+  EXPECT_EQ(toldWhenShown(closing, palette::flashcolour), left(4) + lastMoveOf(closing) + " | No score in red | 0-2 |");
+  EXPECT_EQ(now().texts, left(4) + lastMoveOf(closing) + " | No score    Blue's turn. in blue | 0-2 | Blue's marker");
 }
 
 // Red's opening edge is the last move from the moment it shows.
@@ -547,12 +598,14 @@ TEST_F(TesseractToldInPauses, TheComputersOpeningEdgeIsTheLastMoveAsItShows) {
   host.scriptRandom({0.5});
   newGame();  // Red opens the first new game, with edge 17
   EXPECT_EQ(toldWhenShown(17, palette::flashcolour),
+            "31 moves left | " + lastMoveOf(17) + " | No score in red | 0-0 |");
+  EXPECT_EQ(now().texts,
             "31 moves left | " + lastMoveOf(17) + " | No score    Blue's turn. in blue | 0-0 | Blue's marker");
 }
 
 // By move number a Line Thwonk group shows with its turn, counts and moves
 // left told, its neighbours yellow a while after: the person's typed edge
-// and the computer's reply alike.
+// and the computer's reply alike, which names Blue once its pauses are over.
 TEST_F(TesseractToldInPauses, ALineThwonkGroupByMoveNumberIsToldAsItShows) {
   game(TesseractBoard::LineThwonk);
   board.nextOpener = shell::Player::Blue;
@@ -562,7 +615,8 @@ TEST_F(TesseractToldInPauses, ALineThwonkGroupByMoveNumberIsToldAsItShows) {
   rt.enter([&] { board.playPosition(16); });  // edge 16, then the computer's 1
   EXPECT_EQ(toldWhenShown(16, blue),
             "25 moves left | " + lastMoveOf(16) + " | Red player's turn in red | 0-0 | Red's marker");
-  EXPECT_EQ(toldWhenShown(1, red), now().texts);
+  EXPECT_EQ(toldWhenShown(1, red), "19 moves left | " + lastMoveOf(1) + " |  in blue | 0-0 |");
+  EXPECT_EQ(now().texts, "19 moves left | " + lastMoveOf(1) + " | Blue player's turn in blue | 0-0 | Blue's marker");
   EXPECT_EQ(now().texts.substr(0, now().texts.find(" | ")), "19 moves left");
   // Each group's neighbours showed yellow once its texts were told.
   for (int e : {12, 32, 4}) {

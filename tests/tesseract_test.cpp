@@ -15,6 +15,7 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "forms/headless_host.h"
 #include "network_panel_expectations.h"
+#include "reply_clicks.h"
 #include "shell/palette.h"
 
 namespace {
@@ -721,6 +722,21 @@ TEST_F(TesseractFixture, TheComputersClaimRestartsTheClockWhichEndsTheProgram) {
   host.runFor(31000);
   EXPECT_EQ(messages(), std::vector<std::string>{"You lose."});
   EXPECT_EQ(host.endCount(), 1);
+}
+
+// The computer's claim holds the board a moment after it shows, ignoring
+// Blue's clicks as its thinking did: nothing names Blue until then.
+TEST_F(TesseractFixture, BlueIsNamedOnlyOnceTheComputersClaimHasEnded) {
+  game(TesseractBoard::ThwonkClassic);
+  host.scriptRandom({0.0});
+  const int later = 20;
+  EXPECT_EQ(blueNamedDuringTheReply(host, board, [&] { click(5); }, {1000, 3000, 3900}, [&] { click(later); }),
+            std::vector<std::string>{});
+  EXPECT_EQ(board.circles[later].borderWidth, 1);
+  expectStatus("Blue player's turn", blue);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  click(later);
+  EXPECT_NE(board.circles[later].borderWidth, 1);
 }
 
 TEST_F(TesseractFixture, NewGameBreaksOffTheComputersClaim) {

@@ -515,9 +515,9 @@ TEST_F(Triangle4dFixture, WithNoSafeLineTheComputerSaysSoWhenAskedAndDrawsAnyLin
 }
 
 // Whenever the board stands still inside a move, the markers and the status
-// name the player to move: the computer through all of its reply, the person
-// again once it is over, and in a two-player game whoever keeps the turn by
-// scoring.
+// name the computer through all of its reply and never a person, whose
+// clicks wait for the move's end: the person is named once it is over, and
+// in a two-player game whoever keeps the turn by scoring once the flash is.
 TEST(Triangle4dTurn, AtEveryPauseOfAMoveTheMarkersAndStatusNameThePlayerToMove) {
   using shell::Player;
   const struct {
@@ -531,8 +531,8 @@ TEST(Triangle4dTurn, AtEveryPauseOfAMoveTheMarkersAndStatusNameThePlayerToMove) 
       // computer takes both cells and then draws a safe line.
       {"computer's line turn", Triangle4dBoard::Ostrel, 1, {5, 27, 6, 34}, 12, Player::Red, Player::Blue},
       {"computer's claim", Triangle4dBoard::ThwonkSetCount, 1, {}, 1, Player::Red, Player::Blue},
-      {"Blue scores", Triangle4dBoard::Ostrel, 2, {5, 27}, 31, Player::Blue, Player::Blue},
-      {"Red scores", Triangle4dBoard::Ostrel, 2, {5, 27, 6}, 31, Player::Red, Player::Red},
+      {"Blue scores", Triangle4dBoard::Ostrel, 2, {5, 27}, 31, Player::None, Player::Blue},
+      {"Red scores", Triangle4dBoard::Ostrel, 2, {5, 27, 6}, 31, Player::None, Player::Red},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -830,7 +830,7 @@ TEST_F(Triangle4dFixture, AfterTheThwonkMoveACellThatNoLongerCountsShowsNobodysC
   game(Triangle4dBoard::ThwonkMoveSetCount);
   rt.enter([&] {
     for (int c = 1; c <= t4::cells; ++c)
-      if (c != 2) board.circles[c].borderWidth = 8;
+      if (c != 2) board.takeCircle(c);
     for (int side = 1; side <= 3; ++side) board.sideowner[14][side] = Triangle4dBoard::blue;  // lines 2, 41, 42
     board.circles[14].borderColour = blue;
     board.movesleft = 1;
@@ -850,7 +850,7 @@ TEST_F(Triangle4dFixture, ANumberLeftOnAThickRingReadsOnTheRing) {
   // Every cell but 2 and 36 taken: the Thwonk move takes cell 2 and recounts.
   rt.enter([&] {
     for (int c = 1; c <= t4::cells; ++c)
-      if (c != 2 && c != 36) board.circles[c].borderWidth = Triangle4dBoard::takenCircle;
+      if (c != 2 && c != 36) board.takeCircle(c);
     for (int side = 1; side <= 3; ++side) board.sideowner[36][side] = Triangle4dBoard::red;
     board.movesleft = 1;
     board.playLastCell();
@@ -1124,26 +1124,44 @@ TEST_F(Triangle4dFixture, HintsListTheSafeLinesAndFeedTheKeypad) {
 // Whenever the Super Hint shows, it counts the lines that give nothing away
 // on the board as it stands: from the tick on (not the label's last
 // caption), after every line of either player and at every pause; with none
-// left it goes, and New game shows it again with the new game's count.
-TEST(Triangle4dHints, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
+// left it goes, and New game shows it again with the new game's count. The
+// Best Hint lists their move numbers from the moment it is switched on,
+// after every line and after the computer's opening.
+TEST(Triangle4dHints, TheSuperHintAndTheBestHintAreTheGamesSafeLinesWheneverTheyShow) {
   for (int players : {2, 1}) {
     SCOPED_TRACE(players);
     OwnBoard b;
     Triangle4dBoard& board = b.board;
     b.rt.chooseMenu(board.playerItems[players]);
     b.rt.chooseMenu(*board.superHintItem);
+    b.rt.chooseMenu(*board.bestHintItem);
     EXPECT_TRUE(board.safeMovesLeft->visible);
+    EXPECT_TRUE(board.hintsList->visible);
     SuperHintWatch watch(b.host, board, *board.safeMovesLeft);
+    std::vector<std::string> misListed;
+    auto readList = [&](const std::string& when) {
+      if (!board.hintsList->visible) return;
+      std::vector<std::string> safe;
+      for (int line : board.safeLines()) safe.push_back(std::to_string(t4::moveOfLine(line)));
+      if (board.hintsList->items() != safe)
+        misListed.push_back(when + ": " + std::to_string(board.hintsList->listCount()) + " rows for " +
+                            std::to_string(safe.size()));
+    };
+    readList("the tick");
     for (int n = 0; n < t4::lines && !board.gameOverWords[0].visible; ++n) {
       int line = 1;
       while (board.linestate[line] != 0) ++line;
       watch.play("line " + std::to_string(line), [&] { b.line(line); });
+      readList("line " + std::to_string(line));
     }
     EXPECT_TRUE(board.gameOverWords[0].visible);
     EXPECT_FALSE(board.safeMovesLeft->visible);
     watch.play("New game", [&] { b.rt.chooseMenu(*board.newGameItem); });
+    readList("New game");
     EXPECT_TRUE(board.safeMovesLeft->visible);
+    EXPECT_TRUE(board.hintsList->visible);
     EXPECT_EQ(watch.wrong, std::vector<std::string>{});
+    EXPECT_EQ(misListed, std::vector<std::string>{});
   }
 }
 

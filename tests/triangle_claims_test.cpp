@@ -28,7 +28,6 @@ constexpr Colour blue = 0xFF0000;
 constexpr Colour red = 0x0000FF;
 constexpr Colour black = 0x000000;
 constexpr Colour takenRing = 0xC000C0;
-constexpr Colour claimRing = 0x00FF00;
 
 std::vector<int> sorted(std::vector<int> v) {
   std::sort(v.begin(), v.end());
@@ -75,10 +74,7 @@ struct Session : BoardSession<Board, lines> {
   }
   void drawLines(const std::vector<int>& lineList, Colour colour) {
     set([&](Board& b) {
-      for (int line : lineList) {
-        b.lineStrokes[line].borderWidth = 8;
-        b.lineStrokes[line].borderColour = colour;
-      }
+      for (int line : lineList) b.paintClaimLine(line, colour);
     });
   }
   // Every triangle but these is taken already.
@@ -354,10 +350,10 @@ TEST(TriangleClaim, OnOrbfieldABorderTriangleDrawsThePartnerOfItsBorderSide) {
   }
 }
 
-// A claimed triangle keeps its green ring through the recount, whoever
-// claimed it, and its circle clicked or its number typed is refused; one
-// closed around it that nobody claimed is ringed purple and takes no clicks.
-TEST(TriangleClaim, AClaimedTriangleIsRingedGreenAndRefusedClickedOrTyped) {
+// The recount after every claim closes each triangle whose three sides are
+// drawn, a claimed one included: it is ringed purple and takes no further
+// claim, neither its circle clicked nor its number typed.
+TEST(TriangleClaim, AClaimedTriangleIsRingedPurpleAndTakesNoFurtherClaim) {
   Session s;
   s.host.scriptRandom({0.0});
   s.newGame();  // the computer opens with triangle 1
@@ -366,30 +362,31 @@ TEST(TriangleClaim, AClaimedTriangleIsRingedGreenAndRefusedClickedOrTyped) {
   const int answer = static_cast<int>(val(s.board.lastMove->caption.substr(11)));
   ASSERT_NE(answer, 20);
   for (int cell : {1, 20, answer}) {
-    EXPECT_EQ(s.board.circles[cell].borderColour, claimRing) << cell;
-    EXPECT_TRUE(s.board.circleClickAreas[cell].visible) << cell;
+    EXPECT_EQ(s.board.circles[cell].borderColour, takenRing) << cell;
+    EXPECT_FALSE(s.board.circleClickAreas[cell].visible) << cell;
   }
   const auto drawn = s.linesIn(blue), redLines = s.linesIn(red);
   s.clickCircle(20);
   s.choose(*s.board.showKeypadItem);
   s.board.keypad.entry->text = "1";
   s.rt.clickControl(*s.board.keypad.enterButton);
-  EXPECT_EQ(s.messageTexts(), (std::vector<std::string>{"Invalid move", "Invalid move"}));
+  EXPECT_EQ(s.messageTexts(), std::vector<std::string>{});
+  EXPECT_EQ(s.board.keypad.entry->text, "");
   EXPECT_EQ(s.linesIn(blue), drawn);
   EXPECT_EQ(s.linesIn(red), redLines);
   EXPECT_EQ(s.board.lastMove->caption, "Last move: " + numText(answer));
   s.expectStatus("Blue player's turn", blue);
 
-  // With the grid on, the number of a claimed triangle reads on the fill
-  // its count gives it, and on the plain circle again after New game.
+  // With the grid on, the claimed triangle and the one it closed alike.
   Session t;
   t.players(2);
   t.choose(*t.board.showGridItem);
   t.clickCircle(1);  // closes 11 in blue
-  EXPECT_EQ(t.board.circles[1].borderColour, claimRing);
-  EXPECT_EQ(t.board.circles[1].fillColour, blue);
-  EXPECT_EQ(t.board.circles[11].borderColour, takenRing);
-  EXPECT_FALSE(t.board.circleClickAreas[11].visible);
+  for (int cell : {1, 11}) {
+    EXPECT_EQ(t.board.circles[cell].borderColour, takenRing) << cell;
+    EXPECT_EQ(t.board.circles[cell].fillColour, blue) << cell;
+    EXPECT_FALSE(t.board.circleClickAreas[cell].visible) << cell;
+  }
   EXPECT_EQ(t.board.screenFaults(), std::vector<std::string>{});
   t.newGame();
   EXPECT_EQ(t.board.screenFaults(), std::vector<std::string>{});
@@ -401,7 +398,7 @@ TEST(TriangleClaim, ATakenTriangleIsRefusedAndALineGameOnlyPutsTheSizesAway) {
   Session s;
   s.players(2);
   s.clickCircle(20);
-  EXPECT_TRUE(s.board.circleClickAreas[20].visible);  // claimed, it still takes the click that refuses it
+  EXPECT_FALSE(s.board.circleClickAreas[20].visible);  // claimed, it takes no further click
   s.set([](Board& b) { b.celltaken[30] = 1; });
   const auto before = s.drawn();
   s.clickCircle(30);
@@ -676,7 +673,7 @@ TEST(TriangleClaimClock, RunsOnlyWhileThePersonThinksAgainstTheComputer) {
   s.clickCircle(22);
   ASSERT_TRUE(s.board.suddenDeath.running());
   EXPECT_EQ(s.board.suddenDeath.timeleft, 30000);
-  expectClockRunsOut(s.host, s.rt, 30000);
+  expectClockRunsOut(s.host, s.rt, 30000, s.board);
 
   Session t;
   t.players(2);

@@ -1010,7 +1010,7 @@ TEST(TriangleSuddenDeath, TheLimitRunsItsLabelledTimeAfterTheComputersReply) {
   s.choose(s.board.suddenDeath.items[5]);  // "30 seconds"
   s.clickLine(22);
   ASSERT_TRUE(s.board.suddenDeath.running());
-  expectClockRunsOut(s.host, s.rt, 30000);
+  expectClockRunsOut(s.host, s.rt, 30000, s.board);
   s.host.runFor(5000);
   EXPECT_EQ(s.host.endCount(), 1);
 

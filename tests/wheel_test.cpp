@@ -77,10 +77,7 @@ struct Session {
   }
   // Lines drawn in `colour` as a move would draw them.
   void paint(const std::vector<int>& lines, Colour colour) {
-    for (int line : lines) {
-      board.lineStrokes[line].borderWidth = 6;
-      board.lineStrokes[line].borderColour = colour;
-    }
+    for (int line : lines) board.paintClaimLine(line, colour);
   }
   // Every circle taken except these.
   void leaveFree(const std::set<int>& free) {
@@ -802,7 +799,7 @@ TEST(WheelSuddenDeath, TheClockTimesThePersonAfterEachOfTheComputersMoves) {
       s.clickCircle(20);
     ASSERT_TRUE(s.board.suddenDeath.running());
     EXPECT_EQ(s.board.suddenDeath.timeleft, 10000);
-    expectClockRunsOut(s.host, s.rt, 10000);
+    expectClockRunsOut(s.host, s.rt, 10000, s.board);
   }
 }
 

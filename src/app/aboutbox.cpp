@@ -20,7 +20,9 @@ Label& styled(Label& label, Colour colour, double size, bool bold) {
 }
 }  // namespace
 
-AboutBox::AboutBox(Runtime& runtime, shell::Services& services) : Form(runtime, "about"), services_(services) {}
+AboutBox::AboutBox(Runtime& runtime, shell::Services& services) : Form(runtime, "about"), services_(services) {
+  keepsProgramRunning = false;
+}
 
 void AboutBox::design() {
   borderStyle = FormBorder::FixedDialog;

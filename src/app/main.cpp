@@ -1,6 +1,7 @@
 // Thwonk Plexor: starts on the title screen and runs until the last window
 // closes, Exit is chosen or the sudden-death clock runs out.
 #include <QApplication>
+#include <QScreen>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,11 +67,26 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Refused before Qt, which reads the factor itself from 1 up, takes it.
+  if (const std::string fault = desktop::scaleFactorFault(); !fault.empty()) {
+    std::fprintf(stderr, "thwonk-plexor: %s\n", fault.c_str());
+    return 1;
+  }
   desktop::takeScaleFactorBelowOne();
   platformAsked = platformOf(argc, argv);
   const QtMessageHandler qtHandler = qInstallMessageHandler(holdWhileConnecting);
   QApplication application(argc, argv);
   qInstallMessageHandler(qtHandler);
+  // A platform such as the frame buffer's starts without a screen where it
+  // finds no device, and would abort at the first window. It ends as a
+  // display that cannot be reached does, without taking down a platform
+  // that never started.
+  if (!QGuiApplication::primaryScreen()) {
+    std::fprintf(stderr, "thwonk-plexor: no display to open a window on: the window platform \"%s\" has no screen\n",
+                 platformAsked.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
   for (const HeldMessage& message : held)
     qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);
   held.clear();

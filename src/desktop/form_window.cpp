@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -757,6 +759,33 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
   });
 }
 
+void FormWindow::takeKeyFromABox(const QKeyEvent& key, QWidget* typingIn) {
+  if (retired_) return;
+  if (key.type() == QEvent::KeyPress) {
+    const QKeySequence pressed(key.keyCombination());
+    for (const auto& [item, action] : actions_)
+      if (!item->isSeparator() && action->shortcut() == pressed) {
+        action->trigger();
+        return;
+      }
+  }
+  QWidget* target = typingIn && typingIn->window() == this ? typingIn : surface_;
+  std::unique_ptr<QEvent> copy(key.clone());
+  QCoreApplication::sendEvent(target, copy.get());
+}
+
+// A key for a widget while a pause holds events goes to it once the pause
+// ends, in its place among the window's keys, clicks and menu choices: the
+// runtime keeps them all in one order. Enter goes to the runtime at once,
+// which keeps it too unless it presses a button that interrupts the move.
+bool FormWindow::keepKeyWhileHeld(QObject* widget, const QKeyEvent& key) {
+  if (!host_.runtime().holding() || (key.type() == QEvent::KeyPress && keyCode(key.key()) == keys::enter)) return false;
+  std::shared_ptr<QEvent> copy(key.clone());
+  return host_.runtime().keepWhileHeld(form_, [widget = QPointer<QObject>(widget), copy] {
+    if (widget) QCoreApplication::sendEvent(widget, copy.get());
+  });
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   auto it = controlOf_.find(watched);
   if (it == controlOf_.end()) return QWidget::eventFilter(watched, event);
@@ -767,11 +796,17 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
     if (!placingWidgets_)
       send([&] {
-        host_.runtime().focusControl(c);
-        if (byMouse) host_.runtime().returnKeyboard(form_);
+        auto focused = [this, &c, byMouse] {
+          host_.runtime().focusControl(c);
+          if (byMouse) host_.runtime().returnKeyboard(form_);
+        };
+        if (!host_.runtime().keepWhileHeld(form_, focused)) focused();
+        // Kept or not, the keyboard goes back at once: keys typed next
+        // belong to the home's entry, not to the button.
+        else if (byMouse) host_.runtime().returnKeyboard(form_);
       });
-  } else if (host_.runtime().holding() && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-    // Held events are dropped whole: no digit lands in a box either.
+  } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+             keepKeyWhileHeld(watched, *static_cast<QKeyEvent*>(event))) {
     return true;
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

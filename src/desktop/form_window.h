@@ -14,6 +14,7 @@
 class QMenuBar;
 class QMenu;
 class QAction;
+class QKeyEvent;
 
 namespace desktop {
 
@@ -79,6 +80,10 @@ class FormWindow : public QWidget {
   // Qt moves the focus on its own while the widgets are brought in line
   // (the focused one hidden or disabled); the model does not learn of it.
   bool placingWidgets() const { return placingWidgets_; }
+  // A key that came behind the one that closed a message box over this
+  // window: a menu's shortcut chooses its item, any other key goes to
+  // `typingIn`, the widget that had the keyboard before the box.
+  void takeKeyFromABox(const QKeyEvent& key, QWidget* typingIn);
   // The colour painted controls show at a point, as last painted.
   std::optional<forms::Colour> paintedPixel(const forms::Control* within, int x, int y);
   forms::Host::PixelReader paintedPixels(const forms::Control* within);
@@ -89,6 +94,7 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool keepKeyWhileHeld(QObject* widget, const QKeyEvent& key);
   void buildMenus();
   void syncMenus();
   void syncWidgets();

@@ -113,10 +113,11 @@ class Tiles {
   int drawn = 0;
 
   void clear() {
-    kept_.clear();
+    for (auto& kept : kept_) kept.clear();
     drawn = 0;
   }
-  std::size_t bytes() const { return kept_.bytes(); }
+  // What the tiles of 1 and of 2 device pixels to a logical pixel hold.
+  std::size_t bytes(int scale) const { return kept_[static_cast<std::size_t>(scale - 1)].bytes(); }
 
   // The device pixels to a logical pixel where `p` can use tiles, else 0.
   static int scale(const QPainter& p) {
@@ -150,7 +151,7 @@ class Tiles {
       return;
     }
     Tile fresh;
-    const Tile* tile = kept_.find(key);
+    const Tile* tile = keptAt(key.scale).find(key);
     if (!tile) {
       fresh = drawTile(p, key, area, draw, clip);
       tile = &fresh;
@@ -178,7 +179,7 @@ class Tiles {
     }
     key.ground = pixelsOf(image, area);
     key.format = image.format();
-    if (const Tile* found = kept_.find(key)) {
+    if (const Tile* found = keptAt(key.scale).find(key)) {
       const QImage& pixels = found->front().image;
       for (int y = 0; y < area.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
@@ -329,11 +330,15 @@ class Tiles {
     std::size_t bytes = key.outline.capacity() * sizeof(double) + key.ground.capacity() * sizeof(QRgb) +
                         tile.capacity() * sizeof(Strip);
     for (const Strip& strip : tile) bytes += imageBytes + static_cast<std::size_t>(strip.image.sizeInBytes());
-    kept_.setBudget(budgetAtScaleOne * static_cast<std::size_t>(key.scale * key.scale));
-    kept_.keep(std::move(key), std::move(tile), bytes);
+    keptAt(key.scale).keep(std::move(key), std::move(tile), bytes);
   }
 
-  RecentCache<Key, Tile, Hash> kept_{budgetAtScaleOne};
+  RecentCache<Key, Tile, Hash>& keptAt(int scale) { return kept_[static_cast<std::size_t>(scale - 1)]; }
+
+  // Each scale keeps its tiles within its own budget, so a window at one
+  // scale never makes those of a window at the other make way.
+  std::array<RecentCache<Key, Tile, Hash>, 2> kept_{RecentCache<Key, Tile, Hash>{budgetAtScaleOne},
+                                                     RecentCache<Key, Tile, Hash>{4 * budgetAtScaleOne}};
 };
 
 Tiles& tiles() {
@@ -1021,7 +1026,7 @@ void usePaintTiles(bool use) {
   tiles().clear();
 }
 
-PaintTiles paintTiles() { return {tiles().bytes(), tiles().drawn}; }
+PaintTiles paintTiles() { return {{tiles().bytes(1), tiles().bytes(2)}, tiles().drawn}; }
 
 QColor toQColor(Colour colour) {
   const Colour c = resolveColour(colour);

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <array>
 #include <cstddef>
 
 #include "forms/runtime.h"
@@ -36,10 +37,11 @@ void paintControls(QPainter& painter, const forms::Runtime& runtime, const forms
 // from tiles it drew before, to the very same pixels (on unless turned off);
 // either way the tiles drawn so far are dropped.
 void usePaintTiles(bool use);
-// What the tiles hold, in bytes, and how many calls were drawn afresh since
-// the tiles were last turned on or off.
+// What the tiles of 1 and of 2 device pixels to a logical pixel hold, in
+// bytes, and how many calls were drawn afresh since the tiles were last
+// turned on or off.
 struct PaintTiles {
-  std::size_t bytes = 0;
+  std::array<std::size_t, 2> bytes = {};
   int drawn = 0;
 };
 PaintTiles paintTiles();

@@ -28,6 +28,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "desktop/form_window.h"
@@ -48,10 +49,19 @@ double scaleTaken = 1;
 double takeScaleFactorBelowOne() {
   bool number = false;
   const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
-  if (!number || factor <= 0 || factor >= 1) return 1;
+  if (!number || !std::isfinite(factor) || factor <= 0 || factor >= 1) return 1;
   qunsetenv("QT_SCALE_FACTOR");
   scaleTaken = factor;
   return factor;
+}
+
+std::string scaleFactorFault() {
+  const QString asked = qEnvironmentVariable("QT_SCALE_FACTOR");
+  if (asked.isEmpty()) return {};
+  bool number = false;
+  const double factor = asked.toDouble(&number);
+  if (number && std::isfinite(factor) && factor > 0) return {};
+  return "QT_SCALE_FACTOR \"" + asked.toStdString() + "\" is not a finite number above 0 to scale the windows by";
 }
 
 QtHost::QtHost() : windowScale_(scaleTaken) {
@@ -79,19 +89,27 @@ namespace {
 // Keys the player typed before the box could be seen (a number and Enter
 // typed ahead, a held Enter repeating) would close it unread, and the keys
 // meant for the board would be lost in it: the box takes keys only once it
-// has been painted, and never a repeat.
+// has been painted, and never a repeat. The keys that come behind the one
+// that closed it still reach the box, which the window system gave them to;
+// they belong to the window under it (F5 behind Return starts a new game).
 class UnreadBoxGuard : public QObject {
  public:
-  using QObject::QObject;
+  UnreadBoxGuard(QWidget* box, std::function<void(const QKeyEvent&)> behindTheClosingKey)
+      : QObject(box), box_(box), behindTheClosingKey_(std::move(behindTheClosingKey)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::Paint:
-        if (watched == parent()) painted_ = true;
+        if (watched == box_) painted_ = true;
         break;
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
+        if (painted_ && !box_->isVisible()) {
+          behindTheClosingKey_(*static_cast<QKeyEvent*>(event));
+          return true;
+        }
+        [[fallthrough]];
       case QEvent::ShortcutOverride:
         if (!painted_ || static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
         break;
@@ -101,6 +119,8 @@ class UnreadBoxGuard : public QObject {
   }
 
  private:
+  QWidget* box_;
+  std::function<void(const QKeyEvent&)> behindTheClosingKey_;
   bool painted_ = false;
 };
 
@@ -117,7 +137,7 @@ int titleBarWidth(const QWidget& box, const QString& title) {
 }  // namespace
 
 void QtHost::messageBox(const std::string& text, const std::string& title) {
-  QWidget* parent = nullptr;
+  FormWindow* parent = nullptr;
   if (!shownOrder_.empty()) parent = windowOf(*shownOrder_.back());
   refreshAll();
   // The box takes the focus; the player goes on typing where they were.
@@ -134,7 +154,12 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount() - 1, 0, 1, grid->columnCount());
-  UnreadBoxGuard guard(&box);
+  // The window the player was typing in takes the keys behind the closing one.
+  FormWindow* typedIn = focus ? qobject_cast<FormWindow*>(focus->window()) : nullptr;
+  const QPointer<FormWindow> under = typedIn ? typedIn : parent;
+  UnreadBoxGuard guard(&box, [under, focus](const QKeyEvent& key) {
+    if (under) under->takeKeyFromABox(key, focus);
+  });
   box.installEventFilter(&guard);
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&guard);
   box.exec();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "forms/host.h"
 #include "forms/random.h"
@@ -25,6 +26,11 @@ class FormWindow;
 // takes a QT_SCALE_FACTOR below 1 out of the environment and has every host
 // draw its windows at that scale instead. Returns the scale (1 when none).
 double takeScaleFactorBelowOne();
+
+// What is wrong with the QT_SCALE_FACTOR the program was started with, in
+// words for the player, when it is set and is not a finite number above 0,
+// at which no window can be drawn; empty when it will do.
+std::string scaleFactorFault();
 
 class QtHost : public QObject, public forms::Host {
   Q_OBJECT

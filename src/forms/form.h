@@ -39,6 +39,10 @@ class Form {
   FormBorder borderStyle = FormBorder::Sizable;
   Colour backColour = colours::systemButtonFace;
   Font font;
+  // False for a window that only accompanies others (the about box): once
+  // the last window that keeps the program running has closed, the program
+  // ends, such a window with it.
+  bool keepsProgramRunning = true;
   // The outer rectangle in twips, frame, title bar and menu bar included.
   int left = 0, top = 0, width = 0, height = 0;
 

@@ -96,8 +96,8 @@ void HeadlessHost::advance(std::int64_t until, bool processEvents) {
       clock_ = std::max(clock_, it->first);
       auto input = std::move(it->second);
       scheduled_.erase(it);
-      // A pause that holds events drops input; only what interrupts the
-      // move reaches the runtime, which decides that itself.
+      // The runtime decides what a pause that holds events does with it:
+      // kept for the pause's end, or an interruption at once.
       input();
       continue;
     }

@@ -19,7 +19,9 @@ class Runtime;
 
 enum class PauseMode {
   ProcessEvents,  // timers tick, menus work, the windows repaint
-  HoldEvents,     // the windows repaint; nothing else runs and input is dropped
+  // The windows repaint; nothing else runs. Input that does not interrupt the
+  // move is kept, in order, and handled as soon as the pause ends.
+  HoldEvents,
 };
 
 struct TextSize {

@@ -60,6 +60,9 @@ void Runtime::unload(Form& form) {
   form.visible_ = false;
   form.destroy(deadControls_, deadMenus_, deadTimers_);
   loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &form), loaded_.end());
+  // Input kept for the window would reach controls that are gone; a window
+  // loaded again is a new one.
+  std::erase_if(held_, [&form](const HeldInput& h) { return h.form == &form; });
   host_.formUnloaded(form);
   unloadedSinceCheck_ = true;
 }
@@ -109,9 +112,17 @@ void Runtime::pause(int ms, PauseMode mode) {
   if (pauseDepth_ == 0) movingForm_ = innermostForm();
   {
     DepthGuard paused(pauseDepth_);
-    int noHold = 0;
-    DepthGuard held(mode == PauseMode::HoldEvents ? holdDepth_ : noHold);
-    host_.pause(ms, mode);
+    // Input kept behind an interruption that started this move comes before
+    // its pause, as it would have arrived then.
+    replayHeld();
+    {
+      int noHold = 0;
+      DepthGuard holding(mode == PauseMode::HoldEvents ? holdDepth_ : noHold);
+      host_.pause(ms, mode);
+    }
+    // The move is still under way: what was kept meets it as input that
+    // arrives during a pause.
+    replayHeld();
   }
   movingForm_ = outer;
   if (ended_) throw ProgramEnded{};
@@ -121,6 +132,7 @@ void Runtime::pause(int ms, PauseMode mode) {
 void Runtime::endProgram() {
   if (!ended_) {
     ended_ = true;
+    held_.clear();
     host_.endProgram();
   }
   throw ProgramEnded{};
@@ -257,6 +269,9 @@ Control* Runtime::controlAt(const Form& form, int x, int y,
 void Runtime::mouseDown(Form& form, int x, int y, int button, int shift) {
   if (!form.loaded_) return;
   Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && hasMouseHandler(c); });
+  if (keptForLater(&form, target && target->interruptsMove,
+                   [this, &form, x, y, button, shift] { mouseDown(form, x, y, button, shift); }))
+    return;
   pressed_ = target;
   if (!target) {
     dispatch(&form, Input::Board, false, [&form, x, y, button, shift] { form.onMouseDown({button, shift, x, y}); });
@@ -272,6 +287,10 @@ void Runtime::mouseDown(Form& form, int x, int y, int button, int shift) {
 
 void Runtime::mouseUp(Form& form, int x, int y, int button, int shift) {
   if (!form.loaded_) return;
+  // A press that was kept is followed by its release.
+  if (keptForLater(&form, pressed_ && pressed_->interruptsMove,
+                   [this, &form, x, y, button, shift] { mouseUp(form, x, y, button, shift); }))
+    return;
   Control* pressed = pressed_;
   pressed_ = nullptr;
   Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && hasMouseHandler(c); });
@@ -307,6 +326,7 @@ void Runtime::dblClick(Form& form, int x, int y) {
   if (!form.loaded_) return;
   Control* target = controlAt(form, x, y, [](const Control& c) { return takesInput(c) && c.onDblClick; });
   if (!target) return;
+  if (keptForLater(&form, target->interruptsMove, [this, &form, x, y] { dblClick(form, x, y); })) return;
   auto handler = target->onDblClick;
   const int index = target->index();
   dispatch(&form, Input::Board, target->interruptsMove, [handler, index] { handler(index); });
@@ -320,6 +340,7 @@ void Runtime::click(Form& form, int x, int y) {
 void Runtime::clickControl(Control& c) {
   Form& form = c.form();
   if (!form.loaded_ || !c.shownOnScreen() || !c.enabled) return;
+  if (keptForLater(&form, c.interruptsMove, [this, &c] { clickControl(c); })) return;
   if (c.kind() == ControlKind::CommandButton || c.kind() == ControlKind::TextBox) form.focus_ = &c;
   press(c);
 }
@@ -347,6 +368,7 @@ void Runtime::press(Control& c) {
 void Runtime::dblClickControl(Control& c) {
   Form& form = c.form();
   if (!form.loaded_ || !c.shownOnScreen() || !c.enabled || !c.onDblClick) return;
+  if (keptForLater(&form, c.interruptsMove, [this, &c] { dblClickControl(c); })) return;
   auto handler = c.onDblClick;
   const int index = c.index();
   dispatch(&form, Input::Board, c.interruptsMove, [handler, index] { handler(index); });
@@ -355,15 +377,18 @@ void Runtime::dblClickControl(Control& c) {
 void Runtime::keyDown(Form& form, int keyCode, int shift) {
   if (!form.loaded_) return;
   Control* focus = form.focus_;
-  if (keyCode == keys::enter) {
-    // A button with the focus takes Enter itself; anywhere else Enter
-    // presses the default button and leaves the focus where it is.
-    auto usable = [](const Control* c) { return c && c->shownOnScreen() && c->enabled; };
-    Control* button = usable(focus) && focus->kind() == ControlKind::CommandButton ? focus : form.defaultButton();
-    if (usable(button)) {
-      press(*button);
-      return;
-    }
+  // A button with the focus takes Enter itself; anywhere else Enter presses
+  // the default button and leaves the focus where it is.
+  auto usable = [](const Control* c) { return c && c->shownOnScreen() && c->enabled; };
+  Control* button = nullptr;
+  if (keyCode == keys::enter)
+    button = usable(focus) && focus->kind() == ControlKind::CommandButton ? focus : form.defaultButton();
+  if (keptForLater(&form, usable(button) && button->interruptsMove,
+                   [this, &form, keyCode, shift] { keyDown(form, keyCode, shift); }))
+    return;
+  if (usable(button)) {
+    press(*button);
+    return;
   }
   if (!focus || !focus->onKeyDown || !focus->shownOnScreen() || !focus->enabled) return;
   auto handler = focus->onKeyDown;
@@ -376,7 +401,8 @@ void Runtime::keyDown(Form& form, int keyCode, int shift) {
 }
 
 void Runtime::textEdited(TextBox& box, const std::string& text) {
-  if (!box.form().loaded_ || holdDepth_ > 0) return;
+  if (!box.form().loaded_) return;
+  if (keptForLater(&box.form(), false, [this, &box, text] { textEdited(box, text); })) return;
   box.text = text;
   if (box.maxLength > 0) {
     // Characters, not bytes: the cut falls before the first byte of the
@@ -393,7 +419,9 @@ void Runtime::textEdited(TextBox& box, const std::string& text) {
 
 void Runtime::focusControl(Control& c) {
   Form& form = c.form();
-  if (!form.loaded_ || form.focus_ == &c) return;
+  if (!form.loaded_) return;
+  if (keptForLater(&form, false, [this, &c] { focusControl(c); })) return;
+  if (form.focus_ == &c) return;
   form.focus_ = &c;
   auto handler = c.onGotFocus;
   if (!handler) return;
@@ -408,7 +436,8 @@ void Runtime::returnKeyboard(Form& form) {
 }
 
 void Runtime::focusWindow(Form& form) {
-  if (form.loaded_) form.focus_ = nullptr;
+  if (!form.loaded_ || keptForLater(&form, false, [this, &form] { focusWindow(form); })) return;
+  form.focus_ = nullptr;
 }
 
 void Runtime::resized(Form& form, int clientWidth, int clientHeight) {
@@ -421,6 +450,7 @@ void Runtime::resized(Form& form, int clientWidth, int clientHeight) {
 void Runtime::listSelected(ListBox& list, int row) {
   Form& form = list.form();
   if (!form.loaded_) return;
+  if (keptForLater(&form, false, [this, &list, row] { listSelected(list, row); })) return;
   list.listIndex = row;
   auto handler = list.onClick;
   if (!handler) return;
@@ -432,16 +462,23 @@ void Runtime::chooseMenu(MenuItem& item) {
   if (!item.reachable() || item.isSeparator()) return;
   Form& form = item.form();
   if (!form.loaded_) return;
+  if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); }, true)) return;
   auto handler = item.onClick;
   if (!handler) return;
   const int index = item.index();
   dispatch(&form, Input::Menu, item.interruptsMove, [handler, index] { handler(index); });
 }
 
-void Runtime::enter(const std::function<void()>& code) { dispatch(nullptr, Input::Other, false, code); }
+void Runtime::enter(const std::function<void()>& code) {
+  if (keptForLater(nullptr, false, [this, code] { enter(code); })) return;
+  dispatch(nullptr, Input::Other, false, code);
+}
 
 void Runtime::closeWindow(Form& form) {
   if (!form.loaded_) return;
+  // Closing another window (the about box, say) is no reason to give up
+  // the move; closing the moving window is.
+  if (keptForLater(&form, &form == movingForm_, [this, &form] { closeWindow(form); })) return;
   dispatch(&form, Input::Close, true, [this, &form] { unload(form); });
 }
 
@@ -492,7 +529,30 @@ bool Runtime::dispatch(Form* form, Input kind, bool interrupting, const std::fun
 }
 
 void Runtime::ignored(const Control& c, int index) const {
-  if (holdDepth_ == 0 && c.onIgnored) c.onIgnored(index);
+  if (c.onIgnored) c.onIgnored(index);
+}
+
+bool Runtime::keepWhileHeld(Form& form, std::function<void()> input) {
+  return keptForLater(&form, false, std::move(input));
+}
+
+bool Runtime::keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu) {
+  if (holdDepth_ == 0 || interrupting || ended_) return false;
+  held_.push_back({form, pendingInterrupt_ != nullptr, menu, std::move(again)});
+  return true;
+}
+
+void Runtime::replayHeld() {
+  while (!held_.empty() && holdDepth_ == 0 && !ended_ && !held_.front().afterInterrupt &&
+         (!held_.front().menu || pauseDepth_ == 0)) {
+    const bool interruptBefore = pendingInterrupt_ != nullptr;
+    auto input = std::move(held_.front().input);
+    held_.pop_front();
+    input();
+    // What was kept behind input that now interrupts the move comes after it.
+    if (!interruptBefore && pendingInterrupt_)
+      for (HeldInput& later : held_) later.afterInterrupt = true;
+  }
 }
 
 bool Runtime::run(Form* form, Input kind, bool interrupting, const std::function<void()>& handler) {
@@ -540,7 +600,16 @@ void Runtime::runHandler(const std::function<void()>& handler) {
 }
 
 void Runtime::finishOutermost() {
-  while (pendingInterrupt_ && !ended_ && pauseDepth_ == 0) {
+  while (!ended_ && pauseDepth_ == 0 && (pendingInterrupt_ || (!held_.empty() && replayingAfterMove_ == 0))) {
+    if (!pendingInterrupt_) {
+      // Input kept during a move that an interruption ended, handled after
+      // that interruption; one at a time from here, not from inside each.
+      for (HeldInput& kept : held_) kept.afterInterrupt = false;
+      DepthGuard replaying(replayingAfterMove_);
+      replayHeld();
+      continue;
+    }
+    for (HeldInput& kept : held_) kept.afterInterrupt = false;
     auto next = std::move(pendingInterrupt_);
     pendingInterrupt_ = nullptr;
     Form* form = pendingForm_;
@@ -558,12 +627,15 @@ void Runtime::finishOutermost() {
     });
     if (form && (kind == Input::Board || kind == Input::Menu)) returnKeyboard(*form);
   }
+  if (ended_) held_.clear();
   if (dispatchDepth_ != 0) return;
   deadControls_.clear();
   deadMenus_.clear();
   deadTimers_.clear();
-  // The last window closed, and no handler opened another.
-  if (unloadedSinceCheck_ && loaded_.empty() && !ended_) {
+  // The last window that keeps the program running closed, and no handler
+  // opened another: what only accompanied it (the about box) goes with it.
+  if (unloadedSinceCheck_ && !ended_ &&
+      std::none_of(loaded_.begin(), loaded_.end(), [](const Form* f) { return f->keepsProgramRunning; })) {
     ended_ = true;
     host_.endProgram();
   }

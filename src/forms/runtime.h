@@ -6,10 +6,13 @@
 // ignored; New game, a switch, Exit and closing the window interrupt it: the
 // pause throws MoveInterrupted, the move unwinds to where its input entered
 // the runtime, and only then does the interrupting input run. A handler
-// waiting on its message box is under way in the same way.
+// waiting on its message box is under way in the same way. While a pause
+// holds events, every other input is kept in arrival order and handled as
+// soon as that pause ends, as if it had just arrived.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,7 +90,7 @@ class Runtime {
   void clickControl(Control& c);         // a windowed control's own click
   void dblClickControl(Control& c);
   void keyDown(Form& form, int keyCode, int shift = 0);
-  void textEdited(TextBox& box, const std::string& text);  // dropped while events are held
+  void textEdited(TextBox& box, const std::string& text);
   // The player put the focus on a control, or on the window and none of its
   // controls.
   void focusControl(Control& c);
@@ -104,6 +107,10 @@ class Runtime {
   // Runs code that is not a window's event (the start of the program) under
   // the same rules as an event handler.
   void enter(const std::function<void()>& code);
+  // Input a host takes in itself for one of `form`'s widgets (a key for a
+  // text box): while a pause holds events it is kept with the rest, in
+  // order, and true is returned; otherwise false, and the host handles it.
+  bool keepWhileHeld(Form& form, std::function<void()> input);
   void tickTimers();  // fires every timer that is due
   std::optional<std::int64_t> nextTimerDue() const;
 
@@ -126,8 +133,14 @@ class Runtime {
   // events are held.
   bool dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
   bool run(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
-  // A control's onIgnored, unless events are held.
   void ignored(const Control& c, int index) const;
+  // Keeps `again` to be handled once the pause that holds events ends,
+  // unless the input interrupts the move; true when kept.
+  bool keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu = false);
+  // Handles the kept input that no pending interruption must come before.
+  // A menu choice, and all kept behind it, waits for the move's end: a
+  // board holds events where its menus must not act inside the move.
+  void replayHeld();
   void runHandler(const std::function<void()>& handler);
   // A handler waits in a pause or on its message box.
   bool waiting() const { return pauseDepth_ > 0 || modalDepth_ > 0; }
@@ -149,6 +162,15 @@ class Runtime {
   Form* pendingForm_ = nullptr;
   Input pendingKind_ = Input::Other;
   Control* pressed_ = nullptr;
+  struct HeldInput {
+    Form* form;  // null for input of no window
+    // Came after an interrupting input, which runs first.
+    bool afterInterrupt;
+    bool menu;
+    std::function<void()> input;
+  };
+  std::deque<HeldInput> held_;
+  int replayingAfterMove_ = 0;
   bool unloadedSinceCheck_ = false;
   // Controls of unloaded windows live until the handler that unloaded them
   // has returned, as it may still be running inside one of them.

@@ -14,14 +14,16 @@
 // startCircleRound() and, where Red opens, hands Red the move with
 // showCircleTurn() or shows the turn through claimTurn.
 //
-// A board plays them by deriving from CircleGames<Board, Cells>; what it must
+// A board plays them by deriving from CircleGames<Board, Cells, Lines>; what it must
 // give is the concept CircleBoard, checked beside the board. The flow reads
 // the board's `cellline` and its controls by their common names (lineStrokes,
 // circles, statusLine, the turn markers, the counts, the results controls,
 // suddenDeath, and movesLeft where the board has it), asks onePlayer(),
 // locks the board's menuLock, and plays the circles it chooses through the
 // board's autoClaim(cell), which claims a free cell and calls the flow again
-// (a taken cell is passed over). A drawn line has the board's drawnWidth. Each game
+// (a taken cell is passed over). A claim draws each of its lines through
+// paintClaimLine, which holds the colour it drew (drawnIn) for the recount
+// and the computer; a drawn line has the board's drawnWidth. Each game
 // passes its CircleRules. Only the cells in play are
 // counted, chosen or offered: every board says which they are by
 // circleInPlay(cell), from the size it holds (a board of one size plays
@@ -55,15 +57,14 @@ struct CircleRules {
     MarkOnly,      // the cell is taken, its ring kept
     GreenAlways,   // the cell is taken and ringed green
     CountOnly,     // nothing more: a free cell can still be claimed
-    // A closed cell that no move claimed, whatever its colours, is taken,
-    // ringed purple and loses its click area: nobody can claim it any more.
-    // A claimed cell keeps its ring and its area, so a click on it is
-    // refused with the board's message.
+    // Any closed cell, a claimed one included, whatever its colours, is
+    // taken, ringed purple and loses its click area: nobody can claim it any
+    // more.
     ClosedTaken,
   };
   bool moveMarkers = true;  // the "Your turn" markers follow the turn
   Takeover takeover = Takeover::PurpleIfFree;
-  bool showMovesLeft = false;  // movesLeft shows the free circles
+  bool countsMovesLeft = false;  // movesLeft shows the free circles
   int pauseMs = 0;             // after every move that leaves circles to play
   int computerPauseMs = 0;     // before the computer's circle
   // The computer prefers a free cell with every side drawn, then all but
@@ -96,10 +97,12 @@ concept CircleBoard = requires(Board& b, const Board& cb, int cell, bool flag) {
   b.runtime();
 };
 
-template <typename Board, int Cells>
+template <typename Board, int Cells, int Lines>
 class CircleGames {
  public:
   forms::Table<int, Cells> celltaken;
+  // The colour a claim last drew each line in; 0 while no claim has drawn it.
+  forms::Table<forms::Colour, Lines> drawnIn;
   // Whose claim is next; nobody's while the last free circle is played for
   // nobody ("Thwonk!").
   ClaimTurn claimTurn;
@@ -118,8 +121,10 @@ class CircleGames {
   void circleFlow(const CircleRules& rules);
   // The free circles in play, and the highest-numbered of them in `last`.
   int freeCircles(int* last = nullptr) const;
-  // Counts and fills every cell by the colours of its sides.
+  // Counts and fills every cell by the colours its sides were drawn in.
   void recountCircles(CircleRules::Takeover takeover, bool hidesHeldAreas = false);
+  // A claim's line drawn in `colour` over whatever it showed, and held so.
+  void paintClaimLine(int line, forms::Colour colour);
   // The computer's circle: a free one with every side drawn, then one with
   // all but one, down to the rules' limit; else any free circle.
   int computerCircle(const CircleRules& rules);
@@ -135,8 +140,8 @@ class CircleGames {
   forms::Table<int, Cells> freeCells_;
 };
 
-template <typename Board, int Cells>
-int CircleGames<Board, Cells>::freeCircles(int* last) const {
+template <typename Board, int Cells, int Lines>
+int CircleGames<Board, Cells, Lines>::freeCircles(int* last) const {
   int count = 0;
   for (int cell = 1; cell <= Cells; ++cell)
     if (isFree(cell)) {
@@ -146,16 +151,24 @@ int CircleGames<Board, Cells>::freeCircles(int* last) const {
   return count;
 }
 
-template <typename Board, int Cells>
-int CircleGames<Board, Cells>::drawnSides(int cell) const {
+template <typename Board, int Cells, int Lines>
+int CircleGames<Board, Cells, Lines>::drawnSides(int cell) const {
   int drawn = 0;
   for (int line : board().cellline[cell])
-    if (board().lineStrokes[line].borderWidth == Board::drawnWidth) ++drawn;
+    if (drawnIn[line] != 0) ++drawn;
   return drawn;
 }
 
-template <typename Board, int Cells>
-void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, bool hidesHeldAreas) {
+template <typename Board, int Cells, int Lines>
+void CircleGames<Board, Cells, Lines>::paintClaimLine(int line, forms::Colour colour) {
+  forms::Line& stroke = board().lineStrokes[line];
+  stroke.borderWidth = Board::drawnWidth;
+  stroke.borderColour = colour;
+  drawnIn[line] = colour;
+}
+
+template <typename Board, int Cells, int Lines>
+void CircleGames<Board, Cells, Lines>::recountCircles(CircleRules::Takeover takeover, bool hidesHeldAreas) {
   Board& b = board();
   blueCells = redCells = 0;
   for (int cell = 1; cell <= Cells; ++cell) {
@@ -163,15 +176,14 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, b
     int blueSides = 0, redSides = 0, drawn = 0, sides = 0;
     for (int line : b.cellline[cell]) {
       ++sides;
-      const forms::Line& l = b.lineStrokes[line];
-      if (l.borderWidth != Board::drawnWidth) continue;
+      if (drawnIn[line] == 0) continue;
       ++drawn;
-      if (l.borderColour == palette::bluecolour) ++blueSides;
-      if (l.borderColour == palette::redcolour) ++redSides;
+      if (drawnIn[line] == palette::bluecolour) ++blueSides;
+      if (drawnIn[line] == palette::redcolour) ++redSides;
     }
     forms::Shape& circle = b.circles[cell];
     circle.fillColour = palette::mixedfill;
-    if (takeover == CircleRules::Takeover::ClosedTaken && drawn == sides && celltaken[cell] == 0) {
+    if (takeover == CircleRules::Takeover::ClosedTaken && drawn == sides) {
       celltaken[cell] = 1;
       circle.borderColour = palette::takenring;
       if constexpr (requires { b.circleClickAreas; }) b.circleClickAreas[cell].visible = false;
@@ -208,8 +220,8 @@ void CircleGames<Board, Cells>::recountCircles(CircleRules::Takeover takeover, b
   b.redScore->caption = forms::numText(redCells);
 }
 
-template <typename Board, int Cells>
-int CircleGames<Board, Cells>::computerCircle(const CircleRules& rules) {
+template <typename Board, int Cells, int Lines>
+int CircleGames<Board, Cells, Lines>::computerCircle(const CircleRules& rules) {
   if (rules.preferredSides > 0) {
     constexpr int all = std::remove_cvref_t<decltype(board().cellline[1])>::count;
     for (int sides = all; sides >= rules.preferredSides; --sides)
@@ -224,10 +236,11 @@ int CircleGames<Board, Cells>::computerCircle(const CircleRules& rules) {
   return freeCells_[k];
 }
 
-template <typename Board, int Cells>
-void CircleGames<Board, Cells>::startCircleRound() {
+template <typename Board, int Cells, int Lines>
+void CircleGames<Board, Cells, Lines>::startCircleRound() {
   Board& b = board();
   celltaken.fill(0);
+  drawnIn.fill(0);
   blueCells = redCells = 0;
   b.blueScore->caption = "0";
   b.redScore->caption = "0";
@@ -235,32 +248,34 @@ void CircleGames<Board, Cells>::startCircleRound() {
   claimTurn.showColour(b);
 }
 
-template <typename Board, int Cells>
-void CircleGames<Board, Cells>::showCircleTurn(Player mover, bool moveMarkers) {
+template <typename Board, int Cells, int Lines>
+void CircleGames<Board, Cells, Lines>::showCircleTurn(Player mover, bool moveMarkers) {
   claimTurn.show(board(), mover, TurnLook{.moveMarkers = moveMarkers});
 }
 
-template <typename Board, int Cells>
-forms::Colour CircleGames<Board, Cells>::claimColour() const {
+template <typename Board, int Cells, int Lines>
+forms::Colour CircleGames<Board, Cells, Lines>::claimColour() const {
   return claimTurn.colour();
 }
 
 // "Thwonk!" stays while the last circle is played for nobody.
-template <typename Board, int Cells>
-void CircleGames<Board, Cells>::handOver(const CircleRules& rules) {
+template <typename Board, int Cells, int Lines>
+void CircleGames<Board, Cells, Lines>::handOver(const CircleRules& rules) {
   if (playingLastCircle()) return;
   claimTurn.pass(board(), TurnLook{.moveMarkers = rules.moveMarkers});
 }
 
-template <typename Board, int Cells>
-void CircleGames<Board, Cells>::playLastCircle(int cell, const CircleRules& rules) {
-  if (rules.lastPauseMs > 0) board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents);
+template <typename Board, int Cells, int Lines>
+void CircleGames<Board, Cells, Lines>::playLastCircle(int cell, const CircleRules& rules) {
+  if (rules.lastPauseMs > 0)
+    unnamedDuring(board(), isPerson(claimTurn.mover, board().onePlayer()),
+                  [&] { board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents); });
   claimTurn.thwonk(board(), rules.lastHidesMarkers);
   board().autoClaim(cell);
 }
 
-template <typename Board, int Cells>
-void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
+template <typename Board, int Cells, int Lines>
+void CircleGames<Board, Cells, Lines>::circleFlow(const CircleRules& rules) {
   Board& b = board();
   handOver(rules);
   b.menuLock.lock();
@@ -277,7 +292,7 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
   recountCircles(rules.takeover, rules.hidesHeldAreas);
   const int stillFree = freeCircles(&last);
   if constexpr (requires { b.movesLeft; }) {
-    if (rules.showMovesLeft) shell::showMovesLeft(*b.movesLeft, stillFree);
+    if (rules.countsMovesLeft) shell::writeMovesLeft(*b.movesLeft, stillFree);
   }
   if (stillFree == 0) {
     if constexpr (requires { b.endCircleGame(); }) {
@@ -292,7 +307,9 @@ void CircleGames<Board, Cells>::circleFlow(const CircleRules& rules) {
     playLastCircle(last, rules);
     return;
   }
-  if (rules.pauseMs > 0) board().runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents);
+  if (rules.pauseMs > 0)
+    unnamedDuring(b, isPerson(claimTurn.mover, b.onePlayer()),
+                  [&] { b.runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents); });
   if (!b.onePlayer() || claimTurn.mover != Player::Red) return;
 
   const int choice = computerCircle(rules);

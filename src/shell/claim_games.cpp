@@ -35,6 +35,28 @@ void showSettled(forms::Shape& ring, int width, forms::Colour holder) {
   ring.visible = true;
 }
 
+void showSettledRing(forms::Shape& ring, bool hideNonScoring, forms::Control* alongside) {
+  if (hideNonScoring && ring.borderColour == forms::colours::black) {
+    ring.visible = false;
+    if (alongside) alongside->visible = false;
+  }
+  if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+}
+
+forms::Colour recountTriangleRing(forms::Shape& ring, forms::Colour first, forms::Colour second, forms::Colour third) {
+  if (first != 0) {
+    if (second == first && third == first) {
+      ring.borderColour = first;
+      ring.visible = true;
+      return first;
+    }
+    ring.borderColour = forms::colours::systemWindowText;
+  } else if (ring.borderColour == palette::bluecolour || ring.borderColour == palette::darkredcolour) {
+    ring.borderColour = forms::colours::systemWindowText;
+  }
+  return 0;
+}
+
 void ClaimCounts::show(forms::Label& blueScore, forms::Label& redScore) const {
   blueScore.caption = forms::numText(blue);
   redScore.caption = forms::numText(red);

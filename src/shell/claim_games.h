@@ -45,6 +45,17 @@ forms::Colour holderOf(const std::array<forms::Colour, 4>& sides);
 // `width` wide, in the colour of the player it counts for (`holder`), or in
 // the nobody colour where its sides are mixed (`holder` 0).
 void showSettled(forms::Shape& ring, int width, forms::Colour holder = 0);
+// A settled ring after a recount: one in a player's colour always shows, as
+// its figure counts; one that went black counts for nobody and hides, with
+// `alongside` (its circle or number), while the non-scoring moves are hidden.
+void showSettledRing(forms::Shape& ring, bool hideNonScoring, forms::Control* alongside = nullptr);
+// A triangle's ring after a recount, from the colours its three sides show
+// (Blue's, Red's dark red, 0 for none or nobody's): a triangle whose sides
+// all carry one player's colour counts for that player and its ring shows in
+// it. One whose first side is a player's alone, or whose first side went to
+// nobody under a player's ring, no longer looks counted: its ring takes the
+// window text. Returns the colour it counts for, or 0.
+forms::Colour recountTriangleRing(forms::Shape& ring, forms::Colour first, forms::Colour second, forms::Colour third);
 
 struct ClaimCounts : Counts {
   void show(forms::Label& blueScore, forms::Label& redScore) const;
@@ -77,7 +88,7 @@ int showClaimsLeft(const forms::Table<std::int32_t, Cells>& celltaken, int cells
   int settled = 0;
   for (std::int32_t taken : celltaken) settled += taken > 1;
   const int left = cells - settled;
-  showMovesLeft(movesLeft, left);
+  writeMovesLeft(movesLeft, left);
   return left;
 }
 

@@ -16,7 +16,7 @@
 //
 // A board whose claim games keep the turn apart from its line game holds a
 // ClaimTurn (the circle games' flow holds one for the 2D boards). The
-// ring's games all take their turn from its line game's `playerToMove`, and
+// ring's games all take their turn from its line game's `mover`, and
 // name it through `showTurn` here.
 #pragma once
 
@@ -66,6 +66,34 @@ template <TurnControls Board>
 void markTurnOf(Board& b, Player player) {
   b.blueTurnMarker->visible = player == Player::Blue;
   b.redTurnMarker->visible = player == Player::Red;
+}
+
+// Nobody is named: the status line is blank and neither marker shows. A
+// move's pauses ignore a person's clicks, so the person to move next is
+// named only once they are over.
+template <TurnControls Board>
+void nameNobody(Board& b) {
+  b.statusLine->caption.clear();
+  markTurnOf(b, Player::None);
+}
+
+// Runs `pauses` (a flash, a hold) with nobody named where `personNext`, a
+// person, is to move after them: their clicks are ignored until the pauses
+// are over, and then the status line and the markers name them again as
+// they did.
+template <TurnControls Board, class Pauses>
+void unnamedDuring(Board& b, bool personNext, Pauses pauses) {
+  if (!personNext) {
+    pauses();
+    return;
+  }
+  const std::string caption = b.statusLine->caption;
+  const bool blue = b.blueTurnMarker->visible, red = b.redTurnMarker->visible;
+  nameNobody(b);
+  pauses();
+  b.statusLine->caption = caption;
+  b.blueTurnMarker->visible = blue;
+  b.redTurnMarker->visible = red;
 }
 
 // The status line names `next` in their colour with `caption`, and the

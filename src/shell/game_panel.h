@@ -242,9 +242,8 @@ void buildGamePanel(Board& b, const GamePanelLayout& l) {
     place(score, s.scorePlace);
     score.alignment = Alignment::Right;
     place(dress(b.make(s.player, s.playerName), s.caption, colours::white, s.colour, 8.25, true), s.playerPlace);
-    constexpr Colour markerColour = 0xC000C0;
-    Label& marker =
-        dress(b.make(s.marker, s.markerName), "Your turn", markerColour, palette::countBack, 8.25, l.boldMarkers);
+    Label& marker = dress(b.make(s.marker, s.markerName), "Your turn", palette::markerPurple, palette::countBack, 8.25,
+                          l.boldMarkers);
     place(marker, s.markerPlace);
   }
   b.redTurnMarker->visible = false;
@@ -273,7 +272,7 @@ void buildGamePanel(Board& b, const GamePanelLayout& l) {
   SuddenDeathLayout clock;
   clock.stripLeft = l.stripLeft;
   clock.stripTop = l.stripTop;
-  b.suddenDeath.build(b, *b.optionsMenu, clock);
+  b.suddenDeath.build(b, *b.optionsMenu, clock, {&b.statusLine, &b.blueTurnMarker, &b.redTurnMarker});
   Label& time = b.make(b.clockText, "clockText");
   place(time, l.clockText);
   time.visible = false;

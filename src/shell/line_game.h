@@ -276,7 +276,7 @@ concept LineBoard = LineChoiceBoard<B> && requires(B& b, const B& cb, int n) {
   { cb.onePlayer() } -> std::same_as<bool>;
   { b.linePlay() } -> std::same_as<LinePlay>;
   b.flashFigure(n);             // a completed figure, marked scored already
-  b.showMovesLeft();            // after every judging
+  b.updateMovesLeft();          // after every judging
   b.endLineGame();              // no line is free
   b.drawComputerLine(n, true);  // true: the line that closes the computer's turn
   b.personToMove(true);         // true: after the computer's turn
@@ -292,12 +292,12 @@ class LineGame {
   Player turn = Player::Blue;  // who draws the next line
   LinePoints points;           // figures scored in the game under way
   int busy = 0;                // the computer is drawing: line clicks are ignored
-  // Who is to move as the players are told: the drawer of the next line, and
-  // Red through the computer's lines while `turn` is Blue's already. Set with
-  // every write of the status line's colour; the ring's square games and Line
-  // Thwonk keep their turn here too, and nobody is to move after its Thwonk
-  // move.
-  std::optional<Player> playerToMove = Player::Blue;
+  // Who is to move, the player the status line's colour names: the drawer
+  // of the next line, and Red through the computer's lines while `turn` is
+  // Blue's already; set with every write of that colour. The ring's square
+  // games and Line Thwonk have no other turn: this is theirs, empty (nobody)
+  // after their Thwonk move.
+  std::optional<Player> mover = Player::Blue;
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -332,14 +332,21 @@ class LineGame {
   void referee();
   // The computer's line that completed nothing hands the move to the person:
   // Blue is named, and the computer is no longer busy. The referee does it
-  // once that line is drawn; a board whose line shows while it pauses does
-  // it as the line shows.
+  // once that line and its pauses are over; a board whose line shows while
+  // it pauses tells what it made as it shows (showComputerTurnClosing()).
   void closeComputerTurn() {
     showTurnMarkers();
     showInColour(*board().statusLine, palette::bluecolour);
-    playerToMove = Player::Blue;
+    mover = Player::Blue;
     board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
     busy = 0;
+  }
+  // The same line as it shows, before the pauses that keep it in view: the
+  // texts tell that it scored nothing, and nobody is named, as a click of
+  // Blue's is ignored until the computer's turn has ended.
+  void showComputerTurnClosing() {
+    markTurn(Player::None);
+    board().statusLine->caption = scoreCaption(0, Player::None, board().linePlay());
   }
 
   // The figures of the game under way, to record and score (the referee) or
@@ -370,7 +377,7 @@ class LineGame {
   // it goes, until its menu item brings it back.
   void showSafeLinesLeft(forms::Label& count, int drawing = 0) {
     const std::size_t safe = safeLines(drawing).size();
-    shell::showMovesLeft(count, static_cast<long long>(safe), safeMovesLeftWords);
+    shell::writeMovesLeft(count, static_cast<long long>(safe), safeMovesLeftWords);
     if (safe == 0) count.visible = false;
   }
 
@@ -378,7 +385,16 @@ class LineGame {
   Board& board() { return static_cast<Board&>(*this); }
 
   // `movesLeft` false: that was the game's last line, and nobody is to move.
+  // A person to move next is not named yet (nameNext()).
   void score(int completed, Player drew, const LinePlay& play, bool movesLeft);
+  // The status line and the markers name the drawer of the next line, with
+  // the words of the line that `completed` figures.
+  void nameNext(int completed, const LinePlay& play);
+  // The computer draws the next line: its turn is named at once, while a
+  // person is named only once the pauses of the line before have passed.
+  bool computerDrawsNext(const LinePlay& play) {
+    return turn == Player::Red && board().onePlayer() && play.computerDraws;
+  }
 };
 
 template <class Board, int Lines>
@@ -395,7 +411,7 @@ void LineGame<Board, Lines>::referee() {
     bool anyFree = false;
     for (int line = 1; line <= Lines && !anyFree; ++line) anyFree = b.lineFree(line);
     score(static_cast<int>(completed.size()), drew, play, anyFree);
-    b.showMovesLeft();
+    b.updateMovesLeft();
     if constexpr (requires { b.holdJudgedLine(); }) b.holdJudgedLine();
     for (int figure : completed) {
       b.withFigures([&](const auto& fig) { fig.scored[figure] = 1; });
@@ -405,7 +421,8 @@ void LineGame<Board, Lines>::referee() {
       b.endLineGame();
       return;
     }
-    if (!(turn == Player::Red && b.onePlayer() && play.computerDraws)) {
+    if (!computerDrawsNext(play)) {
+      nameNext(static_cast<int>(completed.size()), play);
       b.personToMove(false);
       return;
     }
@@ -434,20 +451,30 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
     addPoints(drew, completed);
     if (!play.zendle) turn = drew;
   }
-  if (!movesLeft) {
-    // No next player to colour the status for: it keeps its colour.
-    markTurn(Player::None);
-    b.statusLine->caption = scoreCaption(completed, Player::None, play);
+  if (movesLeft && computerDrawsNext(play)) {
+    nameNext(completed, play);
     return;
   }
-  if (completed > 0) showTurnMarkers();
+  // Nobody named (no line left, or a person whose clicks still wait for the
+  // pauses of this one): the status keeps its colour, but the game's last
+  // score shows in its scorer's colour, since no turn follows to colour it.
+  markTurn(Player::None);
+  b.statusLine->caption = scoreCaption(completed, Player::None, play);
+  if (!movesLeft && completed > 0)
+    showInColour(*b.statusLine, drew == Player::Red ? play.redAfterScore : palette::bluecolour);
+}
+
+template <class Board, int Lines>
+void LineGame<Board, Lines>::nameNext(int completed, const LinePlay& play) {
+  Board& b = board();
+  showTurnMarkers();
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);
-    playerToMove = turn;
+    mover = turn;
   } else if (play.colourAfterScore) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redAfterScore : palette::bluecolour);
-    playerToMove = turn;
+    mover = turn;
   }
 }
 

@@ -124,6 +124,15 @@ int computerLine(B& b) {
 template <LineThwonkBoard B>
 bool settleMove(B& b, int line, ThwonkMover mover);
 
+// The computer answers the move just settled.
+template <LineThwonkBoard B>
+bool computerReplies(const B& b) {
+  if constexpr (requires { b.computerRepliesInThwonk(); })
+    return b.onePlayer() && b.computerRepliesInThwonk();
+  else
+    return b.onePlayer();
+}
+
 // The bonus game's last free line, with its group, for nobody; then the end.
 template <LineThwonkBoard B>
 void playThwonkMove(B& b) {
@@ -145,7 +154,11 @@ bool settleMove(B& b, int line, ThwonkMover mover) {
   const int left = thwonkLinesLeft(b);
   b.showThwonkMovesLeft(left);
   if (left == 0) endTurnDisplayOn(b);
-  if constexpr (requires { b.flashThwonkGroup(line, mover); }) b.flashThwonkGroup(line, mover);
+  if constexpr (requires { b.flashThwonkGroup(line, mover); }) {
+    const bool personNext = left > 0 && mover != ThwonkMover::Nobody &&
+                            !(mover == ThwonkMover::Player && computerReplies(b));
+    unnamedDuring(b, personNext, [&] { b.flashThwonkGroup(line, mover); });
+  }
   if (play.thwonkMove && left == 1) {
     playThwonkMove(b);
     return false;
@@ -167,10 +180,7 @@ void playLineThwonk(B& b, int line) {
     return;
   }
   b.takeThwonkGroup(line, ThwonkMover::Player);
-  if (!settleMove(b, line, ThwonkMover::Player) || !b.onePlayer()) return;
-  if constexpr (requires { b.computerRepliesInThwonk(); }) {
-    if (!b.computerRepliesInThwonk()) return;
-  }
+  if (!settleMove(b, line, ThwonkMover::Player) || !computerReplies(b)) return;
   const LineThwonkPlay play = b.lineThwonkPlay();
   if (play.replyPauseMs > 0) b.runtime().pause(play.replyPauseMs, forms::PauseMode::HoldEvents);
   const int reply = computerLine(b);

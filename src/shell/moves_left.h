@@ -32,7 +32,7 @@ inline std::string movesLeftText(long long left, const MovesLeftWords& words = m
   return forms::numText(left) + (left == 1 && words.afterOne ? words.afterOne : words.after);
 }
 
-inline void showMovesLeft(forms::Label& label, long long left, const MovesLeftWords& words = movesLeftWords) {
+inline void writeMovesLeft(forms::Label& label, long long left, const MovesLeftWords& words = movesLeftWords) {
   label.caption = movesLeftText(left, words);
 }
 

@@ -127,7 +127,7 @@ class OstrelGame : public LineGame<Board, Lines> {
   bool warnsNoGoodMoves() const { return false; }
   void beforeScoring(const std::vector<int>& completed, Player drew);
   void flashFigure(int cell);
-  void showMovesLeft();
+  void updateMovesLeft();
   void endLineGame();
   void drawComputerLine(int line, bool closing);
   void personToMove(bool afterComputer);
@@ -204,8 +204,8 @@ int OstrelGame<Board, Lines, Cells, Sides>::freeLineCount() const {
 }
 
 template <typename Board, int Lines, int Cells, int Sides>
-void OstrelGame<Board, Lines, Cells, Sides>::showMovesLeft() {
-  if constexpr (Board::ostrelRules.countsMovesLeft) shell::showMovesLeft(*board().movesLeft, freeLineCount());
+void OstrelGame<Board, Lines, Cells, Sides>::updateMovesLeft() {
+  if constexpr (Board::ostrelRules.countsMovesLeft) shell::writeMovesLeft(*board().movesLeft, freeLineCount());
 }
 
 // ---- the referee's hooks ------------------------------------------------------------------
@@ -269,7 +269,7 @@ void OstrelGame<Board, Lines, Cells, Sides>::drawComputerLine(int line, bool clo
   lineowner[line] = red;
   if (!twinFirst && board().orbfield()) drawTwin(line, drawerColour());
   shell::recordSides(figures(), line, red);
-  if (closing) showMovesLeft();
+  if (closing) updateMovesLeft();
 }
 
 }  // namespace shell

@@ -22,5 +22,10 @@ constexpr forms::Colour darkredcolour = 0x0000C0;  // Red's lines in the tetrahe
 constexpr forms::Colour boardGrey = 0x808080;  // the background of a board window
 constexpr forms::Colour panelGrey = 0xC0C0C0;  // the status line and the game's name
 constexpr forms::Colour countBack = 0xE0E0E0;  // the counts, the turn markers and the results list
+// The "Your turn" markers' text: purple on the 2D boards, the triangle and the
+// 4D triangle, magenta on the cube, the ring, the tesseract, the tetrahedron
+// and the wall.
+constexpr forms::Colour markerPurple = 0xC000C0;
+constexpr forms::Colour markerMagenta = 0xFF00FF;
 
 }  // namespace shell::palette

@@ -22,4 +22,7 @@ constexpr Player takeOpening(Player& nextOpener) {
 
 constexpr int ownerValue(Player p) { return static_cast<int>(p); }
 
+// A person plays `p`'s moves: Blue always, Red unless the computer plays it.
+constexpr bool isPerson(Player p, bool onePlayer) { return p == Player::Blue || (p == Player::Red && !onePlayer); }
+
 }  // namespace shell

@@ -86,6 +86,17 @@ class ScreenFaults {
       expect(status.caption.find(announcing) == std::string::npos,
              [&] { return "the status line reads \"" + status.caption + "\" at GAME OVER"; });
   }
+  // The markers and the status of a claim game whose rings show its claims:
+  // the claim turn names the mover, the computer's claim showing yellow is
+  // still its move, and with nothing free nobody is to move; then GAME OVER.
+  void claimTurn(const forms::Label& blueMarker, const forms::Label& redMarker, const forms::Label& status,
+                 const ColoursShown& rings, int free, Player mover, bool gameIsOver) {
+    toMove(blueMarker, redMarker, status,
+           rings.flashing > 0 ? Player::Red
+           : free == 0        ? Player::None
+                              : mover);
+    if (gameIsOver) gameOver(blueMarker, redMarker, status);
+  }
   // A caption reads the text the board writes for what the game holds.
   void reads(const char* what, const forms::Label& shown, const std::string& held) {
     expect(shown.caption == held, [&] {

@@ -40,8 +40,9 @@ Canvas spectrum(int width, int height) {
   return canvas;
 }
 
-void SuddenDeath::build(Form& window, MenuItem& parent, const SuddenDeathLayout& layout) {
+void SuddenDeath::build(Form& window, MenuItem& parent, const SuddenDeathLayout& layout, const TurnTexts& turn) {
   window_ = &window;
+  turn_ = turn;
   MenuItem& top = window.menu(menu, "suddenDeathMenu", "Sudden Death", &parent);
   for (const TimeLimit& limit : timelimits()) {
     if (limit.index > layout.items) break;
@@ -91,6 +92,10 @@ void SuddenDeath::tick() {
                       .value_or(0);
   if (timeleft < 0) {
     stop();
+    // The clock ended the game: behind the box nobody is to move.
+    for (Ctl<Label>* marker : {turn_.blueMarker, turn_.redMarker})
+      if (marker && marker->loaded()) (*marker)->visible = false;
+    if (turn_.status && turn_.status->loaded()) (*turn_.status)->caption.clear();
     runtime.msgBox("You lose.");
     runtime.endProgram();
   }

@@ -27,6 +27,13 @@ struct TimeLimit {
 // The Sudden Death items 1..12 and the limits they set.
 const std::vector<TimeLimit>& timelimits();
 
+// The texts that name the player to move: nobody is, once the time is up.
+struct TurnTexts {
+  forms::Ctl<forms::Label>* status = nullptr;
+  forms::Ctl<forms::Label>* blueMarker = nullptr;
+  forms::Ctl<forms::Label>* redMarker = nullptr;
+};
+
 struct SuddenDeathLayout {
   int items = 12;  // how many of the table's items the menu carries
   int stripLeft = 0, stripTop = 0;
@@ -40,8 +47,9 @@ class SuddenDeath {
   static constexpr int stripHeight = 30;
 
   // The "Sudden Death" submenu under `parent`, the move clock and its
-  // strip with the cover.
-  void build(forms::Form& window, forms::MenuItem& parent, const SuddenDeathLayout& layout);
+  // strip with the cover; `turn`, the window's texts that name the player
+  // to move.
+  void build(forms::Form& window, forms::MenuItem& parent, const SuddenDeathLayout& layout, const TurnTexts& turn);
 
   // The player chose item `index`: exactly that item is checked and the
   // limit set; "No time limit" stops a running clock.
@@ -67,6 +75,7 @@ class SuddenDeath {
   void tick();
 
   forms::Form* window_ = nullptr;
+  TurnTexts turn_;
   std::int64_t lastTick_ = 0;
 };
 

@@ -108,6 +108,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // A move, and the opening animation, lock the choice of game and players;
   // the board stays open.
   shell::MenuLock menuLock{&gamesMenu, &optionsMenu};
+  // The Best and Super Hint items grey with a move as the menus do, and
+  // also with a game that offers no hints: a lock of their own.
+  shell::MenuLock hintLock{&bestHintItem, &superHintItem};
   // The opening animation; the spare timer is never enabled.
   forms::Ctl<forms::Timer> thickenMarksTimer, endAnimationTimer;
 
@@ -119,9 +122,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // claim of a game chosen from the Games menu; a turn of the board redraws
   // the claimed squares only once it is 1.
   int gameon = 0;
-  // Who opens the game New game starts; Line Thwonk opens with the other
-  // player (opening()).
-  shell::Player nextOpener = shell::Player::Blue;
+  // Who opens the next game New game starts outside Line Thwonk; Line
+  // Thwonk opens with the other player (opening()).
+  shell::Player nextOpenerOutsideLineThwonk = shell::Player::Blue;
   // The circle games' mover and counts; the status line, the markers and the
   // counts show them.
   shell::ClaimTurn claimTurn;
@@ -147,6 +150,10 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   forms::Table<forms::Table<int, 12>, cubes> edgeowner{};
   forms::Table<int, squares> cellscored{};  // by square, or by cube in Plexor (Lines)
   forms::Table<std::int32_t, squares> celltaken{};
+  // By place, 1 where the ring shows its square settled, drawn thick: a
+  // claimed, counted or settled square, a Line Thwonk recount's, or after a
+  // View turn one whose four sides show drawn there (judgeSquares).
+  forms::Table<int, squares> settledring{};
   forms::Table<forms::Table<int, 6>, cubes> cubeface{};
   forms::Table<int, cubes> cubescored{};
 
@@ -210,7 +217,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void flashFigure(int figure);
   // The moves left, and in Ostrel the Super Hint's count; `drawing`, the
   // computer's line while it shows yellow, counts as drawn.
-  void showMovesLeft(int drawing = 0);
+  void updateMovesLeft(int drawing = 0);
   void drawComputerLine(int line, bool closing);
   void personToMove(bool afterComputer);
   shell::Scoreboard scoreboard();
@@ -278,7 +285,10 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void flashCube(int cube);
   int computerSquare();
 
-  bool onePlayer() const { return playerItems[0].checked; }
+  // A computer answers the moves: it plays Red ("1 Player"), and the move
+  // under way is not its opening claim, which is played as a two-player move
+  // so that nobody answers it.
+  bool onePlayer() const { return computerPlaysRed && !redOpening_; }
   bool lineMode() const;
   bool circleMode() const;
   bool viewButtonsShown() const;
@@ -307,6 +317,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int freeLines() const;
 
   shell::Services& services_;
+  bool computerPlaysRed = true;  // "1 Player": the person plays Blue against the computer
+  bool redOpening_ = false;      // New game plays the computer's opening claim
 };
 
 // The line game reads these members; a missing one is named here.

@@ -108,7 +108,7 @@ void CubeBoard::openCircleMove() {
 
 void CubeBoard::showColouredRings() {
   for (int i = 1; i <= squares; ++i)
-    if (squareFills[i].borderWidth == settledWidth && squareFills[i].borderColour != colours::black)
+    if (settledring[i] != 0 && squareFills[i].borderColour != colours::black)
       squareFills[i].visible = true;
 }
 
@@ -117,6 +117,7 @@ void CubeBoard::claimPlace(int place, Colour colour) {
   for (int side = 1; side <= 4; ++side) paintCircleLine(cellline[square][side], colour);
   // Squares the Thwonk move paints are nobody's and used up.
   celltaken[square] = colour == palette::thwonkcolour ? settled : owner(colour);
+  settledring[place] = 1;
   squareFills[place].borderWidth = settledWidth;
   circles[place].visible = false;
   circles[place].caption.clear();
@@ -163,6 +164,7 @@ void CubeBoard::recountCircles(bool hideSettledCircles) {
     celltaken[q] = settled;
     ++(holder == palette::redcolour ? circleCounts.red : circleCounts.blue);
     squareFills[r].borderColour = holder;
+    settledring[r] = 1;
     squareFills[r].borderWidth = settledWidth;
     if (hideSettledCircles) circles[r].visible = false;
   }
@@ -176,8 +178,9 @@ void CubeBoard::classicRule() {
     const int r = placeOfSquare(view, q);
     const auto& sides = sideowner[q];
     if (sides[1] == 0 || sides[2] == 0 || sides[3] == 0 || sides[4] == 0) continue;
-    if (squareFills[r].borderWidth == settledWidth) continue;
+    if (settledring[r] != 0) continue;
     celltaken[q] = settled;
+    settledring[r] = 1;
     shell::showSettled(squareFills[r], settledWidth);
     circles[r].visible = false;
     nobodysSquaresList->addItem(numText(q) + " > " + numText(r));
@@ -187,12 +190,8 @@ void CubeBoard::classicRule() {
 void CubeBoard::showRings() {
   for (int i = 1; i <= squares; ++i) {
     Shape& ring = squareFills[i];
-    if (ring.borderWidth != settledWidth) continue;
-    if (hideMovesItem->checked && ring.borderColour == colours::black) {
-      ring.visible = false;
-      circles[i].visible = false;
-    }
-    if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+    if (settledring[i] == 0) continue;
+    shell::showSettledRing(ring, hideMovesItem->checked, &circles[i]);
   }
 }
 
@@ -259,6 +258,7 @@ void CubeBoard::computerCircleClaim(int square) {
     ownSides(line, owner(palette::redcolour));
   }
   squareFills[place].borderColour = palette::flashcolour;
+  settledring[place] = 1;
   squareFills[place].borderWidth = settledWidth;
   squareFills[place].visible = true;
   runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
@@ -342,6 +342,7 @@ int CubeBoard::claimSquare(int square) {
   for (int k = 1; k <= 4; ++k) paintCircleLine(cellline[square][k], colour);
   Shape& ring = squareFills[place];
   ring.borderColour = palette::flashcolour;
+  settledring[place] = 1;
   ring.borderWidth = settledWidth;
   for (int c = 1; c <= cubes; ++c)
     for (int f = 1; f <= 6; ++f)
@@ -354,9 +355,11 @@ int CubeBoard::claimSquare(int square) {
     claimTurn.show(*this, claimer, claimer == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again");
   const int left = showClaimsLeft();
   if (left == 0) shell::endTurnDisplayOn(*this);
-  runtime().pause(squareFlashMs, PauseMode::HoldEvents);
-  ring.visible = false;
-  for (int c : won) flashCube(c);
+  shell::unnamedDuring(*this, left > 0 && shell::isPerson(claimTurn.mover, onePlayer()), [&] {
+    runtime().pause(squareFlashMs, PauseMode::HoldEvents);
+    ring.visible = false;
+    for (int c : won) flashCube(c);
+  });
   return left;
 }
 

@@ -54,7 +54,7 @@ void CubeBoard::playLine(int hotspot) {
   menuLock.lock();
   titlePanel->visible = false;
   if (endAnimationTimer->enabled()) return;
-  superHintItem->enabled = bestHintItem->enabled = false;
+  hintLock.lock();
   if (lineThwonk) {
     playLineThwonk(hotspot);
     return;
@@ -126,8 +126,8 @@ void CubeBoard::flashFigure(int figure) {
 
 int CubeBoard::freeLines() const { return static_cast<int>(std::count(lineowner.begin(), lineowner.end(), 0)); }
 
-void CubeBoard::showMovesLeft(int drawing) {
-  shell::showMovesLeft(*lineMovesLeft, freeLines() - (drawing != 0 ? 1 : 0));
+void CubeBoard::updateMovesLeft(int drawing) {
+  shell::writeMovesLeft(*lineMovesLeft, freeLines() - (drawing != 0 ? 1 : 0));
   if (gamemode == Ostrel) showSafeLinesLeft(*circleMovesLeft, drawing);
 }
 
@@ -156,7 +156,7 @@ void CubeBoard::drawComputerLine(int line, bool closing) {
   linestate[line] = drawnLine;
   withFigures([&](const auto& figures) { shell::recordSides(figures, line, redOwner); });
   if (!closing) return;
-  showMovesLeft();
+  updateMovesLeft();
   refreshHints();
 }
 
@@ -176,7 +176,7 @@ void CubeBoard::personToMove(bool afterComputer) {
     suddenDeath.restart(onePlayer());
     return;
   }
-  keypad.entry->foreColour = playerToMove == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
+  keypad.entry->foreColour = mover == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
   keypad.enterButton->isDefault = true;
   setFocus(*keypad.entry);
   // In a one-player game the person is to move again: time that move.

@@ -130,7 +130,7 @@ std::span<const int> CubeBoard::linegroup(int position) {
 // its lines are refused, counted and redrawn as Red's.
 void CubeBoard::lineThwonkOpening() {
   for (int line : openingLines) drawThwonkLine(positionOfLine(line), palette::redcolour);
-  shell::showMovesLeft(*lineMovesLeft, shell::thwonkLinesLeft(*this), thwonkMovesLeftWords);
+  shell::writeMovesLeft(*lineMovesLeft, shell::thwonkLinesLeft(*this), thwonkMovesLeftWords);
   shell::showInColour(*statusLine, palette::bluecolour);
   statusLine->caption = "Blue's turn - Click a line";
   turn = shell::Player::Blue;
@@ -210,6 +210,7 @@ shell::Counts CubeBoard::recountLineThwonk() {
       },
       [this](int place, Colour holder) {
         Shape& mark = squareFills[place];
+        settledring[place] = 1;
         if (holder != 0) {
           shell::showSettled(mark, markWidth, holder);
           return;
@@ -223,7 +224,7 @@ shell::Counts CubeBoard::recountLineThwonk() {
   return held;
 }
 
-void CubeBoard::showThwonkMovesLeft(int left) { shell::showMovesLeft(*lineMovesLeft, left, thwonkMovesLeftWords); }
+void CubeBoard::showThwonkMovesLeft(int left) { shell::writeMovesLeft(*lineMovesLeft, left, thwonkMovesLeftWords); }
 
 // The bonus game's last free line, drawn by nobody in black.
 void CubeBoard::beginThwonkMove(int) {
@@ -232,7 +233,7 @@ void CubeBoard::beginThwonkMove(int) {
   closeScorePanel();
   menuLock.lock();
   titlePanel->visible = false;
-  superHintItem->enabled = bestHintItem->enabled = false;
+  hintLock.lock();
   shell::showInColour(*statusLine, palette::thwonkcolour);
   statusLine->caption = "Thwonk!";
 }

@@ -83,7 +83,7 @@ void CubeBoard::chooseGame(int index) {
   if (name) gameName->caption = name;
   if (lineMode()) lineLayout();
   if (circleMode()) circleLayout();
-  if (index == Ostrel) bestHintItem->enabled = superHintItem->enabled = true;
+  if (index == Ostrel) hintLock.open();
   viewButtons[0].visible = viewButtons[1].visible = viewButtonsShown();
   shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
 }
@@ -97,10 +97,10 @@ void CubeBoard::lineLayout() {
   for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = showGridItem->checked;
   for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = true;
   bestHintItem->checked = superHintItem->checked = false;
-  bestHintItem->enabled = superHintItem->enabled = false;
+  hintLock.lock();
   statusLine->caption = "Click a line to begin playing";
   lineMovesLeft->visible = true;
-  shell::showMovesLeft(*lineMovesLeft, 54);
+  shell::writeMovesLeft(*lineMovesLeft, 54);
   circleMovesLeft->visible = false;
 }
 
@@ -108,7 +108,7 @@ void CubeBoard::circleLayout() {
   showGridItem->checked = false;
   for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = false;
   showCircleBoard();
-  bestHintItem->enabled = superHintItem->enabled = false;
+  hintLock.lock();
 }
 
 // The circles in place of the line click areas, ready for a first claim.
@@ -118,15 +118,17 @@ void CubeBoard::showCircleBoard() {
     circles[i].visible = true;
     squareFills[i].borderWidth = 1;
   }
+  settledring.fill(0);
   for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = false;
   statusLine->caption = "Click a circle to begin playing";
   circleMovesLeft->visible = true;
-  shell::showMovesLeft(*circleMovesLeft, 36);
+  shell::writeMovesLeft(*circleMovesLeft, 36);
   lineMovesLeft->visible = false;
   bestHintItem->checked = superHintItem->checked = false;
 }
 
 void CubeBoard::choosePlayers(int index) {
+  computerPlaysRed = index == 0;
   if (index == 0) {
     playerItems[0].checked = true;
     playerItems[1].checked = false;
@@ -135,7 +137,7 @@ void CubeBoard::choosePlayers(int index) {
       keypad.show(false);
       keypad.clearButton->visible = false;
     }
-    nextOpener = shell::Player::Blue;
+    nextOpenerOutsideLineThwonk = shell::Player::Blue;
   } else {
     titlePanel->visible = false;
     playerItems[0].checked = false;
@@ -159,6 +161,7 @@ void CubeBoard::newGame() {
   // so that its end never opens the menus of a game under way.
   if (endAnimationTimer->enabled()) endOpeningAnimation();
   busy = 0;
+  redOpening_ = false;
   lastMove->caption = "Last move: ";
   titlePanel->visible = false;
   closeScorePanel();
@@ -179,7 +182,7 @@ void CubeBoard::newGame() {
     for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = false;
     showCircleBoard();
   }
-  bestHintItem->enabled = superHintItem->enabled = true;
+  hintLock.open();
   view = 1;
   for (int s = 1; s <= squares; ++s) {
     squareFills[s].visible = false;
@@ -191,10 +194,12 @@ void CubeBoard::newGame() {
       squareFills[s].borderColour = colours::black;
       squareFills[s].visible = true;
       squareFills[s].borderWidth = 1;
+      settledring[s] = 0;
       circles[s].visible = true;
     }
   for (int s = 1; s <= squares; ++s) squareMarks[10 * s].visible = false;
-  playerItems[0].checked = !playerItems[1].checked;
+  computerPlaysRed = !playerItems[1].checked;
+  playerItems[0].checked = computerPlaysRed;
   for (int p = 1; p <= lines; ++p) lineStrokes[p].borderWidth = 1;
   forms::clearTables(lineowner, sideowner, cellscored, celltaken, edgeowner, cubeface, linestate, cubescored);
   resetPoints();
@@ -209,13 +214,13 @@ void CubeBoard::newGame() {
       circles[i].visible = false;
     }
     statusLine->caption = "Click a line to start playing";
-    shell::showMovesLeft(*lineMovesLeft, 54);
+    shell::writeMovesLeft(*lineMovesLeft, 54);
     // A Super Hint that ran out of safe lines counts them again.
     circleMovesLeft->visible = superHintItem->checked;
     showSafeLinesLeft(*circleMovesLeft);
   } else {
     statusLine->caption = "Click a circle to start playing";
-    shell::showMovesLeft(*circleMovesLeft, 36);
+    shell::writeMovesLeft(*circleMovesLeft, 36);
   }
   redraw();
   lineStrokes[90].borderColour = 0x800080;
@@ -237,10 +242,10 @@ void CubeBoard::opening() {
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
   if (lineThwonk)
     for (int s = 1; s <= squares; ++s) circles[s].visible = false;
-  shell::Player opener = shell::takeOpening(nextOpener);
   // Line Thwonk opens with the other player, so that the last game's opener
   // opens again when New game goes from Line Thwonk to another game or back.
-  if (lineThwonk) opener = nextOpener;
+  const shell::Player named = shell::takeOpening(nextOpenerOutsideLineThwonk);
+  const shell::Player opener = lineThwonk ? shell::opponentOf(named) : named;
   const bool redOpens = opener == shell::Player::Red;
   // The markers show who opens. A game that ended, or a reply that New game
   // cut short, may have left them on the other side; an opening move by the
@@ -266,12 +271,12 @@ void CubeBoard::opening() {
     const int r = randomPick(runtime().rnd(), squares);
     if (onePlayer()) {
       // Played as a two-player move: painted in Red, and no reply follows.
-      playerItems[0].checked = false;
+      redOpening_ = true;
       if (gamemode == PlexorSquares)
         playPlexorSquare(r);
       else
         claimCircle(r);
-      playerItems[0].checked = true;
+      redOpening_ = false;
       // The person is to move: time that move.
       suddenDeath.restart(onePlayer());
     }

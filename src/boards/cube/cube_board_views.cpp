@@ -27,7 +27,7 @@ void CubeBoard::turnView(int button) {
     } else if (gamemode == PlexorLines || gamemode == LineThwonk) {
       fill.visible = false;
       circle.visible = true;
-    } else if (!fill.visible || fill.borderWidth != 1) {
+    } else if (!fill.visible || settledring[s] != 0) {
       circle.visible = false;
     }
   }
@@ -37,6 +37,7 @@ void CubeBoard::redraw() {
   // Reset what a view and a game may have changed.
   for (int i : viewMarks.indices()) viewMarks[i].visible = false;
   for (int s = 1; s <= squares; ++s) {
+    settledring[s] = 0;
     squareFills[s].borderWidth = 1;
     squareFills[s].borderColour = colours::black;
     circles[s].visible = true;
@@ -59,7 +60,7 @@ void CubeBoard::redraw() {
   judgeSquares();
   if (hideMovesItem->checked)
     for (int s = 1; s <= squares; ++s)
-      if (squareFills[s].borderWidth == settledWidth && squareFills[s].borderColour == colours::black) {
+      if (settledring[s] != 0 && squareFills[s].borderColour == colours::black) {
         squareFills[s].visible = false;
         circles[s].visible = false;
       }
@@ -87,34 +88,44 @@ void CubeBoard::applyViewLayout() {
 }
 
 // Every drawn line at the place where this view shows it.
+namespace {
+
+// The colour a drawn line's owner value shows in.
+Colour drawnColour(std::int32_t owner) {
+  return owner == 1                         ? palette::redcolour
+         : owner == 2                       ? palette::bluecolour
+         : owner == CubeBoard::nobodysLine ? palette::thwonkcolour
+                                            : static_cast<Colour>(owner);
+}
+
+}  // namespace
+
 void CubeBoard::reapplyLines() {
   for (int j = 1; j <= lines; ++j) {
     const std::int32_t owner = lineowner[j];
     if (owner == 0) continue;
     Line& stroke = lineStrokes[viewline(view, j)];
     stroke.borderWidth = drawnWidth;
-    stroke.borderColour = owner == 1             ? palette::redcolour
-                          : owner == 2           ? palette::bluecolour
-                          : owner == nobodysLine ? palette::thwonkcolour
-                                                 : static_cast<Colour>(owner);
+    stroke.borderColour = drawnColour(owner);
   }
 }
 
-// A square is judged at its place by the four strokes around it: won by
-// one colour, or closed in mixed colours for nobody.
+// A square is judged at its place by the four lines the view shows around
+// it: won by one colour, or closed in mixed colours for nobody.
 void CubeBoard::judgeSquares() {
   for (int s = 1; s <= squares; ++s) {
     Shape& fill = squareFills[s];
     fill.borderColour = colours::black;
     int drawn = 0, red = 0, blue = 0;
     for (int k = 1; k <= 4; ++k) {
-      const Line& side = lineStrokes[cellline[s][k]];
-      if (side.borderWidth != drawnWidth) continue;
+      const std::int32_t owner = lineowner[lineAtPosition(cellline[s][k])];
+      if (owner == 0) continue;
       ++drawn;
-      red += side.borderColour == palette::redcolour;
-      blue += side.borderColour == palette::bluecolour;
+      red += drawnColour(owner) == palette::redcolour;
+      blue += drawnColour(owner) == palette::bluecolour;
     }
     if (drawn != 4) continue;
+    settledring[s] = 1;
     fill.borderWidth = settledWidth;
     fill.visible = true;
     if (red == 4) {

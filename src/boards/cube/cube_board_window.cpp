@@ -23,7 +23,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xFF00FF;
 
 Point placeOf(const Dot& d) { return dotPosition(d.x, d.d, d.z); }
 
@@ -168,28 +167,9 @@ void CubeBoard::designDrawing() {
     }
   }
 
-  // Grid numbers beside their lines, circles over the fills, click areas
-  // along the strokes: these take the mouse, so they come last.
-  for (int k = 0; k <= lines; ++k) {
-    Label& number = make(lineNumbers, "lineNumbers", k);
-    number.caption = numText(k);
-    number.font.bold = true;
-    number.foreColour = k == 0 ? colours::black : designGridColour(k);
-    shell::readableBeside(number, backColour);
-    if (k == 0) {
-      number.setBounds(-1000, -1000, 300, 255);
-      continue;
-    }
-    const auto [a, b] = lineEnds(lineOfGridNumber(k));
-    const Point pa = placeOf(a), pb = placeOf(b);
-    double nx, ny;
-    normalOf(pa, pb, nx, ny);
-    const NumberPlace place = numberPlaceOf(k);
-    const int mx = pa.x + static_cast<int>((pb.x - pa.x) * place.along + nx * 200 * place.side);
-    const int my = pa.y + static_cast<int>((pb.y - pa.y) * place.along + ny * 200 * place.side);
-    number.setBounds(mx - 150, my - 130, 300, 255);
-    number.onClick = [this](int index) { playGridNumber(index); };
-  }
+  // Circles over the fills, click areas along the strokes, and the grid
+  // numbers above the click areas: these take the mouse, so they come last,
+  // and a click on a number plays its own line, not the stroke nearest it.
   for (int s = 0; s <= squares; ++s) {
     Label& circle = make(circles, "circles", s);
     circle.caption = numText(s);
@@ -230,6 +210,27 @@ void CubeBoard::designDrawing() {
     area.onClick = [this](int index) { playLine(index); };
   }
 
+  for (int k = 0; k <= lines; ++k) {
+    Label& number = make(lineNumbers, "lineNumbers", k);
+    number.caption = numText(k);
+    number.font.bold = true;
+    number.foreColour = k == 0 ? colours::black : designGridColour(k);
+    shell::readableBeside(number, backColour);
+    if (k == 0) {
+      number.setBounds(-1000, -1000, 300, 255);
+      continue;
+    }
+    const auto [a, b] = lineEnds(lineOfGridNumber(k));
+    const Point pa = placeOf(a), pb = placeOf(b);
+    double nx, ny;
+    normalOf(pa, pb, nx, ny);
+    const NumberPlace place = numberPlaceOf(k);
+    const int mx = pa.x + static_cast<int>((pb.x - pa.x) * place.along + nx * 200 * place.side);
+    const int my = pa.y + static_cast<int>((pb.y - pa.y) * place.along + ny * 200 * place.side);
+    number.setBounds(mx - 150, my - 130, 300, 255);
+    number.onClick = [this](int index) { playGridNumber(index); };
+  }
+
   // Placed at load.
   shell::buildGameOverWords(*this, gameOverWords,
                             {{0, "GAME", 0, 0, 4500, palette::flashcolour},
@@ -243,8 +244,8 @@ void CubeBoard::designStatus() {
       .setBounds(120, 120, 855, 225);
   // Nobody moves before a game is laid out: the opening animation and the
   // choice that follows show no marker.
-  Label& blueTurn =
-      dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+  Label& blueTurn = dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", palette::markerMagenta,
+                          palette::countBack, 8.25, true);
   blueTurn.setBounds(120, 360, 855, 255);
   blueTurn.visible = false;
   Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
@@ -252,7 +253,8 @@ void CubeBoard::designStatus() {
   blue.alignment = Alignment::Right;
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
       .setBounds(2040, 120, 855, 225);
-  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+  Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", palette::markerMagenta,
+                         palette::countBack, 8.25, true);
   redTurn.setBounds(2040, 360, 855, 255);
   redTurn.visible = false;
   Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 18, true);
@@ -312,7 +314,7 @@ void CubeBoard::designStatus() {
   layout.coverColour = palette::boardGrey;
   layout.coverLeft = 4000;
   layout.coverWidth = 20000;
-  suddenDeath.build(*this, *optionsMenu, layout);
+  suddenDeath.build(*this, *optionsMenu, layout, {&statusLine, &blueTurnMarker, &redTurnMarker});
 }
 
 void CubeBoard::designPanels() {
@@ -454,6 +456,8 @@ void CubeBoard::designMenus() {
 void CubeBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   circleCounts = {};
+  computerPlaysRed = true;  // as the design checks "1 Player"
+  redOpening_ = false;
   // Over the window as designed, before the window takes its playing size.
   networkPanel.fit(*this);
   width = 15300;
@@ -485,7 +489,7 @@ void CubeBoard::onLoad() {
   typedmove = 0;
   typedNumber->caption = "      ";
   resultsList->addItem("");
-  nextOpener = shell::Player::Blue;
+  nextOpenerOutsideLineThwonk = shell::Player::Blue;
   for (int i = 1; i <= lines; ++i) {
     gridcolour[i] = lineNumbers[i].foreColour;
     lineNumbers[i].autoSize = true;
@@ -512,7 +516,8 @@ void CubeBoard::onLoad() {
   layoutset = 0;
   busy = 0;
   turn = shell::Player::Blue;
-  forms::clearTables(lineowner, linestate, sideowner, edgeowner, cellscored, celltaken, cubeface, cubescored);
+  forms::clearTables(lineowner, linestate, sideowner, edgeowner, cellscored, celltaken, cubeface, cubescored,
+                     settledring);
 }
 
 void CubeBoard::buildtables() {

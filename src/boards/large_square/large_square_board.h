@@ -55,7 +55,7 @@ class LargeSquareBoard : public forms::Form,
                          public shell::GamePanel,
                          public shell::GameMenus,
                          public shell::OstrelGame<LargeSquareBoard, lines, cells>,
-                         public shell::CircleGames<LargeSquareBoard, cells> {
+                         public shell::CircleGames<LargeSquareBoard, cells, lines> {
  public:
   static constexpr int drawnWidth = 8;  // a drawn line, in pixels
   static constexpr shell::OstrelRules ostrelRules{

@@ -21,7 +21,7 @@ constexpr Colour chosenSizeColour = 0xFFFF80;
 // settled for that player and takes no more clicks; the computer prefers
 // the free cell with the most drawn sides; the last free cell is played for
 // nobody after a moment to read the board, while neither marker shows.
-constexpr shell::CircleRules claimRules{.showMovesLeft = true,
+constexpr shell::CircleRules claimRules{.countsMovesLeft = true,
                                         .preferredSides = 2,
                                         .lastAfterRecount = true,
                                         .lastPauseMs = 500,
@@ -83,7 +83,7 @@ void LargeSquareBoard::chooseSize(int size) {
   }
   for (int i : subLevels.items.indices()) subLevels.items[i].enabled = size == largestSize;
   gameItems[RibbonThwonk].enabled = size == largestSize && !orbfield();
-  shell::showMovesLeft(*movesLeft, gamemode == Ostrel ? 2 * size * (size + 1) : size * size);
+  shell::writeMovesLeft(*movesLeft, gamemode == Ostrel ? 2 * size * (size + 1) : size * size);
   placeGameOver(size);
 }
 
@@ -205,13 +205,10 @@ void LargeSquareBoard::autoClaim(int cell) {
 void LargeSquareBoard::takeCircle(int cell) {
   circles[cell].borderColour = palette::claimcolour;
   lastMove->caption = "Last move: " + numText(cell);
-  for (int line : claimLines(cell)) {
-    lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = claimColour();
-  }
+  for (int line : claimLines(cell)) paintClaimLine(line, claimColour());
   // The flow may pause before it recounts (the board read before the last
   // circle): the moves left already count this claim.
-  shell::showMovesLeft(*movesLeft, freeCircles());
+  shell::writeMovesLeft(*movesLeft, freeCircles());
   afterClaim();
 }
 

@@ -89,6 +89,9 @@ class RingBoard : public forms::Form,
   // ---- menus beyond shell::GameMenus ----
   forms::Ctl<forms::MenuItem> serverModeItem, clientModeItem;
   forms::Ctl<forms::MenuItem> hideMovesItem, hintItem, superHintItem, bestHintItem;
+  // The Best and Super Hint items grey with a move as the menus do, and
+  // also with a game that offers no hints: a lock of their own.
+  shell::MenuLock hintLock{&bestHintItem, &superHintItem};
   forms::Ctl<forms::MenuItem> gridMenu, showGridItem, keypadMenu, showKeypadItem;
 
   // ---- members ----
@@ -141,7 +144,10 @@ class RingBoard : public forms::Form,
   void playOstrelLine(int line);
   // The one drawer of every line move: all copies of the line, 4 wide.
   void drawLine(int line, forms::Colour colour);
-  // The Best Hint list and the Super Hint count, after the computer's turn.
+  // The computer's turn is over: the status names the next mover, Blue has
+  // the line game's turn and the hints are rebuilt.
+  void endComputerTurn();
+  // The Best Hint list and the Super Hint count.
   void rebuildHints();
 
   // ---- the line game's hooks (shell/line_game.h) ----
@@ -153,7 +159,7 @@ class RingBoard : public forms::Form,
   bool lineFree(int line) const { return lineowner[line] == 0; }
   bool warnsNoGoodMoves() const { return hintItem->checked; }
   void flashFigure(int square);
-  void showMovesLeft() {}  // each line writes the moves left as it is drawn
+  void updateMovesLeft() {}  // each line writes the moves left as it is drawn
   void endLineGame();
   void drawComputerLine(int line, bool closing);
   void personToMove(bool afterComputer);
@@ -193,7 +199,9 @@ class RingBoard : public forms::Form,
   void computerSquare();
   int computerSquareChoice() const;
 
-  bool onePlayer() const { return playerItems[0].checked && !redOpening_; }
+  // A computer answers the moves: it plays Red, and the move under way is not
+  // its opening, which is played as a two-player move so that nobody answers it.
+  bool onePlayer() const { return computerPlaysRed && !redOpening_; }
   bool lineGame() const { return gamemode == Ostrel || lineThwonkGame(); }
   bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
   bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
@@ -230,7 +238,8 @@ class RingBoard : public forms::Form,
   void paintSquare(int square, Paint paint);
 
   shell::Services& services_;
-  bool redOpening_ = false;  // New game plays Red's opening as a two-player move
+  bool computerPlaysRed = true;  // "One player": the person plays Blue against the computer
+  bool redOpening_ = false;      // New game plays the computer's opening
 };
 
 // The shared game panel and line game read these members; a missing one is named here.

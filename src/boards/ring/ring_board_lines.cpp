@@ -71,8 +71,7 @@ void RingBoard::playLine(int area) {
   }
   menuLock.lock();
   if (gamemode != Ostrel) return;
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   playOstrelLine(line);
 }
 
@@ -82,7 +81,7 @@ void RingBoard::playOstrelLine(int line) {
     return;
   }
   --movesleft;
-  shell::showMovesLeft(*movesLeft, movesleft);
+  shell::writeMovesLeft(*movesLeft, movesleft);
   const shell::Player drew = passTurn();
   const int owner = shell::ownerValue(drew);
   lineowner[line] = owner;
@@ -129,7 +128,7 @@ void RingBoard::endOfGame(shell::Counts finished) {
 // hints, which show no move after the game.
 void RingBoard::endLineGame() {
   if (gameover == 0) endOfGame(points);
-  if (busy == 1) rebuildHints();
+  if (busy == 1) endComputerTurn();
 }
 
 // The computer's line: a moment's thought, a moment in yellow, then dark red.
@@ -138,33 +137,37 @@ void RingBoard::drawComputerLine(int line, bool closing) {
   setSideOwners(line, red);
   shell::showComputerLine(runtime(), computerLine, closing, [&](Colour colour) { drawLine(line, colour); });
   --movesleft;
-  shell::showMovesLeft(*movesLeft, movesleft);
+  shell::writeMovesLeft(*movesLeft, movesleft);
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   lineNumbers[line].visible = false;
 }
 
 void RingBoard::personToMove(bool afterComputer) {
-  if (afterComputer) rebuildHints();
+  if (afterComputer) endComputerTurn();
 }
 
 // ---- hints -------------------------------------------------------------------------
 
-void RingBoard::rebuildHints() {
-  hintsList->clear();
+void RingBoard::endComputerTurn() {
   // After the game's last line nobody is to move.
   if (gameover == 0) {
     shell::showInColour(*statusLine, turn == shell::Player::Red ? palette::redcolour : palette::bluecolour);
-    playerToMove = turn;
+    mover = turn;
     statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }
-  turn = shell::Player::Blue;  // the computer's turn is over, whatever ended it
+  turn = shell::Player::Blue;  // whatever ended the computer's turn
+  rebuildHints();
+}
+
+void RingBoard::rebuildHints() {
+  hintsList->clear();
   const std::vector<int> safe = safeLines();
   if (!safe.empty()) {
     for (int line : safe) hintsList->addItem(numText(moveNumber(line)));
-    shell::showMovesLeft(*nonScoringMovesLeft, static_cast<long long>(safe.size()), superHintWords);
+    shell::writeMovesLeft(*nonScoringMovesLeft, static_cast<long long>(safe.size()), superHintWords);
     return;
   }
-  if (nonScoringMovesLeft->visible) shell::showMovesLeft(*nonScoringMovesLeft, 0, superHintWords);
+  if (nonScoringMovesLeft->visible) shell::writeMovesLeft(*nonScoringMovesLeft, 0, superHintWords);
   nonScoringMovesLeft->visible = false;
   hintsList->visible = false;
 }

@@ -116,18 +116,17 @@ shell::Counts RingBoard::recountLineThwonk() {
 
 void RingBoard::showThwonkMovesLeft(int left) {
   movesleft = left;
-  shell::showMovesLeft(*movesLeft, movesleft);
+  shell::writeMovesLeft(*movesLeft, movesleft);
 }
 
 void RingBoard::beginThwonkMove(int line) {
   menuLock.lock();
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   gridTip->visible = false;
   hideLostThwonkSquares();
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   shell::showInColour(*statusLine, palette::thwonkcolour);
-  playerToMove.reset();
+  mover.reset();
   statusLine->caption = "Thwonk!";
   // The program's own last move: nobody is to move from here on.
   shell::endTurnDisplay(shell::scoreboardOf(*this));

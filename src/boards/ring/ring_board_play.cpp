@@ -32,7 +32,7 @@ void RingBoard::chooseGame(int index) {
     case Ostrel:
       gameName->caption = "Game = Ostrel";
       shell::showInColour(*statusLine, palette::bluecolour);
-      playerToMove = shell::Player::Blue;
+      mover = shell::Player::Blue;
       blueTurnMarker->visible = true;
       redTurnMarker->visible = false;
       turn = shell::Player::Blue;
@@ -61,27 +61,25 @@ void RingBoard::chooseGame(int index) {
 }
 
 void RingBoard::lineSetup() {
-  bestHintItem->enabled = true;
-  superHintItem->enabled = true;
+  hintLock.open();
   for (int square = 1; square <= squares; ++square) {
     circles[square].visible = false;
     boxMarkers[square].visible = false;
   }
   statusLine->caption = "Click a line to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
-  shell::showMovesLeft(*movesLeft, 80);
+  shell::writeMovesLeft(*movesLeft, 80);
 }
 
 void RingBoard::squareSetup() {
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   for (int square = 1; square <= squares; ++square) {
     circles[square].visible = true;
     boxMarkers[square].visible = true;
   }
   statusLine->caption = "Click a circle to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = false;
-  shell::showMovesLeft(*movesLeft, 72);
+  shell::writeMovesLeft(*movesLeft, 72);
 }
 
 void RingBoard::showFacePicture(bool shown) {
@@ -92,9 +90,9 @@ void RingBoard::showFacePicture(bool shown) {
 
 // Choosing either item hands the game to the other setting.
 void RingBoard::choosePlayers(int) {
-  const bool one = playerItems[0].checked;
-  playerItems[0].checked = !one;
-  playerItems[1].checked = one;
+  computerPlaysRed = !computerPlaysRed;
+  playerItems[0].checked = computerPlaysRed;
+  playerItems[1].checked = !computerPlaysRed;
   // Options are open only before the first claim or after the last: a
   // square game about to start against the computer is Blue's.
   if (onePlayer() && !lineGame() && gameover == 0) showStatus(shell::Player::Blue, "Click a circle to begin playing");
@@ -103,14 +101,14 @@ void RingBoard::choosePlayers(int) {
 // The ring's line game names Red in the same red as Red's lines, and the
 // Thwonk move nobody.
 Colour RingBoard::moverColour() const {
-  if (!playerToMove) return palette::thwonkcolour;
-  return *playerToMove == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
+  if (!mover) return palette::thwonkcolour;
+  return *mover == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
 }
 
 void RingBoard::showStatus(shell::Player player) { showStatus(player, shell::turnCaption(player)); }
 
 void RingBoard::showStatus(shell::Player player, const std::string& text) {
-  playerToMove = player;
+  mover = player;
   shell::showTurn(*this, player, text);
 }
 
@@ -118,8 +116,8 @@ void RingBoard::showStatus(shell::Player player, const std::string& text) {
 // line game; the other player moves next. After the Thwonk move nobody is to
 // move, and no turn passes.
 void RingBoard::handMoveOver() {
-  if (!playerToMove) return;
-  showStatus(playerToMove == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
+  if (!mover) return;
+  showStatus(mover == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
 }
 
 // ---- New game ------------------------------------------------------------------
@@ -132,8 +130,7 @@ void RingBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   menuLock.open();
   keypad.readyForNewGame(*this);
-  superHintItem->enabled = true;
-  bestHintItem->enabled = true;
+  hintLock.open();
   nonScoringMovesLeft->visible = superHintItem->checked;
   hintsList->visible = bestHintItem->checked;
   clearBoard();
@@ -169,7 +166,7 @@ void RingBoard::showTargets() {
     circles[square].visible = !lineGame();
   }
   if (!lineGame()) {
-    shell::showMovesLeft(*movesLeft, 72);
+    shell::writeMovesLeft(*movesLeft, 72);
     return;
   }
   for (int line = 1; line <= lines; ++line) lineNumbers[line].visible = showGridItem->checked;
@@ -179,17 +176,17 @@ void RingBoard::showTargets() {
   else
     statusLine->caption = "Click a line to begin playing";
   for (int area : lineClickAreas.indices()) lineClickAreas[area].visible = true;
-  shell::showMovesLeft(*movesLeft, 80);
+  shell::writeMovesLeft(*movesLeft, 80);
 }
 
 // Outside Ostrel the opener alternates.
 void RingBoard::openGame() {
   if (gamemode == Ostrel) {
-    shell::showMovesLeft(*nonScoringMovesLeft, 80, superHintWords);
+    shell::writeMovesLeft(*nonScoringMovesLeft, 80, superHintWords);
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
     shell::showInColour(*statusLine, palette::bluecolour);
-    playerToMove = shell::Player::Blue;
+    mover = shell::Player::Blue;
     blueTurnMarker->visible = true;
     redTurnMarker->visible = false;
     return;

@@ -98,7 +98,7 @@ int RingBoard::recountSquares() {
   }
   claimCounts = {{blueSquares, redSquares}};
   claimCounts.show(*blueScore, *redScore);
-  shell::showMovesLeft(*movesLeft, squares - used);
+  shell::writeMovesLeft(*movesLeft, squares - used);
   return used;
 }
 

@@ -23,7 +23,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xFF00FF;
 constexpr Colour lastMoveColour = 0x80C0FF;
 constexpr Colour hintColour = 0xFFFF80;
 
@@ -246,7 +245,7 @@ void RingBoard::designStatus() {
 
   Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour,
                         palette::panelGrey, 8.25, false);
-  playerToMove = shell::Player::Blue;
+  mover = shell::Player::Blue;
   status.setBounds(1560, 240, 3135, 255);
   status.fixedBorder = true;
   status.alignment = Alignment::Center;
@@ -262,7 +261,8 @@ void RingBoard::designStatus() {
                   " Player 2:", palette::darkredcolour, palette::redcolour, 720}};
   for (const auto& p : players) {
     dress(make(p.name, p.nameId), p.caption, colours::white, p.plate, 8.25, false).setBounds(6240, p.top, 855, 255);
-    Label& marker = dress(make(p.marker, p.markerId), "Your turn", markerColour, palette::countBack, 8.25, false);
+    Label& marker =
+        dress(make(p.marker, p.markerId), "Your turn", palette::markerMagenta, palette::countBack, 8.25, false);
     marker.setBounds(6240, p.top + 240, 855, 255);
     marker.fixedBorder = true;
     marker.alignment = Alignment::Center;
@@ -412,6 +412,7 @@ void RingBoard::designMenus() {
 void RingBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   claimCounts = {};
+  computerPlaysRed = true;  // as the design checks "One player"
   networkPanel.fit(*this);
   keypad.show(false);
   keypad.clearButton->visible = false;

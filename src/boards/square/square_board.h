@@ -31,7 +31,7 @@ class SquareBoard : public forms::Form,
                     public shell::GamePanel,
                     public shell::GameMenus,
                     public shell::OstrelGame<SquareBoard, lines, cells>,
-                    public shell::CircleGames<SquareBoard, cells> {
+                    public shell::CircleGames<SquareBoard, cells, lines> {
  public:
   static constexpr int drawnWidth = 8;  // a drawn line, in pixels
   static constexpr shell::OstrelRules ostrelRules{.fillsCircle = true};

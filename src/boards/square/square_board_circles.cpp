@@ -22,7 +22,8 @@ using shell::CircleRules;
 constexpr CircleRules thwonkRules{.preferredSides = 2};
 // The markers follow the turn here too: a marker left on Blue while Red
 // is to move tells the players the wrong thing.
-constexpr CircleRules ribbonRules{.takeover = CircleRules::Takeover::MarkOnly, .showMovesLeft = true, .pauseMs = 2000};
+constexpr CircleRules ribbonRules{
+    .takeover = CircleRules::Takeover::MarkOnly, .countsMovesLeft = true, .pauseMs = 2000};
 constexpr CircleRules superRules{
     .takeover = CircleRules::Takeover::GreenAlways, .pauseMs = 2000, .preferredSides = 3, .lastAfterRecount = true};
 }  // namespace
@@ -85,10 +86,7 @@ void SquareBoard::drawClaim(int cell) {
     default: claim = superClaim(cell, gamemode == SuperThwonkPlus, orbfield()); break;
   }
   // Whoever drew a line before, it now carries the mover's colour.
-  for (int line : claim) {
-    lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = claimColour();
-  }
+  for (int line : claim) paintClaimLine(line, claimColour());
 }
 
 }  // namespace square

@@ -35,14 +35,15 @@ void SquareBoard::takeThwonkGroup(int line, shell::ThwonkMover who) {
   const bool person = who != shell::ThwonkMover::Computer;
   const Colour colour = person ? claimColour() : palette::redcolour;
   mover = person ? red : thwonkComputer;
-  lineStrokes[line].borderWidth = drawnWidth;
-  lineStrokes[line].borderColour = colour;
+  paintClaimLine(line, colour);
   lineowner[line] = mover;
-  if (orbfield()) drawTwin(line, colour);
+  if (orbfield()) {
+    drawTwin(line, colour);
+    if (twin[line] != 0) paintClaimLine(twin[line], colour);
+  }
   recordSides(line, mover);
   for (int n : grid.neighbourLines(line, orbfield())) {
-    lineStrokes[n].borderColour = colour;
-    lineStrokes[n].borderWidth = drawnWidth;
+    paintClaimLine(n, colour);
     lineowner[n] = mover;
   }
   if (person) suddenDeath.timeleft = suddenDeath.timelimit;
@@ -73,7 +74,7 @@ void SquareBoard::endLineThwonk(shell::Counts held) { shell::recordgame(shell::s
 int SquareBoard::computerThwonkLine() {
   std::vector<int> freeLines, freeInner;
   for (int line = 1; line <= lines; ++line)
-    if (lineStrokes[line].borderWidth == 1) freeLines.push_back(line);
+    if (thwonkLineFree(line)) freeLines.push_back(line);
   for (int line : freeLines)
     for (int k = 1; k <= 24; ++k)
       if (innerlines[k] == line) freeInner.push_back(line);

@@ -229,7 +229,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // The moves left, and in the line games the Super Hint's count; `drawing`,
   // the computer's closing edge, shown before it is recorded, counts as
   // drawn.
-  void showMovesLeft(int drawing = 0);
+  void updateMovesLeft(int drawing = 0);
   void drawComputerLine(int edge, bool closing);
   void holdJudgedLine();
   void personToMove(bool afterComputer);

@@ -20,13 +20,13 @@ namespace palette = shell::palette;
 void TesseractBoard::claimCircle(int place) {
   menuLock.lock();
   if (busy == 1 || !claimGame()) return;
-  if (circles[place].borderWidth == thickRing || claimGameOver()) {
+  const int square = placesquare(place, view);
+  if (celltaken[square] > 0 || claimGameOver()) {
     runtime().msgBox("Invalid move!");
     return;
   }
   suddenDeath.stop();
   circles[place].borderWidth = thickRing;
-  const int square = placesquare(place, view);
   lastMove->caption = "Last move: " + numText(square);
   celltaken[square] = 2;
   const Colour colour = claimTurn.colour();
@@ -82,7 +82,7 @@ void TesseractBoard::recountClaims() {
       if (gamemode != ThwonkSetCount) ring.borderWidth = thickRing;
       if (gamemode == ThwonkClassic) celltaken[square] = 2;
       if (gamemode == LineThwonk) ring.visible = true;
-    } else if (gamemode == ThwonkClassic && allDrawn && ring.borderWidth != thickRing) {
+    } else if (gamemode == ThwonkClassic && allDrawn && celltaken[square] == 0) {
       celltaken[square] = 2;
       shell::showSettled(ring, thickRing);
     }
@@ -94,9 +94,10 @@ void TesseractBoard::recountClaims() {
   const bool hide = gamemode == LineThwonk || hideMovesItem->checked;
   for (int place = 1; place <= squares; ++place) {
     Shape& ring = circles[place];
-    if (ring.borderWidth != thickRing) continue;
-    if (hide && ring.borderColour == colours::black) ring.visible = circleClickAreas[place].visible = false;
-    if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
+    // A square still free to claim keeps its ring; in Line Thwonk a ring
+    // shows only while its square is held.
+    if (gamemode != LineThwonk && celltaken[placesquare(place, view)] == 0) continue;
+    shell::showSettledRing(ring, hide, &circleClickAreas[place]);
   }
 }
 
@@ -105,10 +106,10 @@ void TesseractBoard::recountClaims() {
 bool TesseractBoard::claimGameGoesOn() {
   int taken = 0;
   for (std::int32_t mark : celltaken) taken += mark > 1;
-  shell::showMovesLeft(*circleMovesLeft, squares - taken);
+  shell::writeMovesLeft(*circleMovesLeft, squares - taken);
   if (squares - taken > 0) {
     for (int place = 1; place <= squares; ++place)
-      if (circles[place].borderWidth != 1) circleClickAreas[place].caption.clear();
+      if (celltaken[placesquare(place, view)] > 0) circleClickAreas[place].caption.clear();
     return true;
   }
   suddenDeath.stop();
@@ -142,8 +143,8 @@ void TesseractBoard::computerClaim() {
   celltaken[square] = 2;
   // The red square and the squares it takes over count from the moment they show, and the square is no move left.
   recountClaims();
-  shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
-  runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents);
+  const bool squaresLeft = shell::showClaimsLeft(celltaken, squares, *circleMovesLeft) > 0;
+  shell::unnamedDuring(*this, squaresLeft, [&] { runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents); });
   if (claimGameGoesOn()) suddenDeath.restart(onePlayer());
 }
 

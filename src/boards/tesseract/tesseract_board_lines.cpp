@@ -181,7 +181,7 @@ shell::Counts TesseractBoard::recountLineThwonk() {
   return claimCounts;
 }
 
-void TesseractBoard::showThwonkMovesLeft(int left) { shell::showMovesLeft(*movesLeft, left); }
+void TesseractBoard::showThwonkMovesLeft(int left) { shell::writeMovesLeft(*movesLeft, left); }
 
 // The finished board stays in view a moment, shorter after the move-number
 // route's own pauses.
@@ -269,9 +269,9 @@ void TesseractBoard::flashFigure(int figure) {
   flashPositions(places, gamemode == Plexor ? 0 : figure);
 }
 
-void TesseractBoard::showMovesLeft(int drawing) {
+void TesseractBoard::updateMovesLeft(int drawing) {
   const auto drawn = drawing != 0 ? 1 : 0;
-  shell::showMovesLeft(*movesLeft, std::count(lineowner.begin(), lineowner.end(), 0) - drawn);
+  shell::writeMovesLeft(*movesLeft, std::count(lineowner.begin(), lineowner.end(), 0) - drawn);
   if (lineGame()) showSafeLinesLeft(*circleMovesLeft, drawing);
 }
 
@@ -283,8 +283,8 @@ int TesseractBoard::superHintCount() { return static_cast<int>(safeLines().size(
 
 // The computer's edge is recorded and named the last move as it shows
 // yellow: the referee judges an edge that completes a figure and then holds
-// it (holdJudgedLine); the one that closes the turn hands the move to Blue
-// here, and holds a moment longer.
+// it (holdJudgedLine); the one that closes the turn tells so here, and
+// holds a moment longer before the referee hands the move to Blue.
 void TesseractBoard::drawComputerLine(int edge, bool closing) {
   showComputerEdge(edge);
   lastMoveOf(edge);
@@ -292,8 +292,8 @@ void TesseractBoard::drawComputerLine(int edge, bool closing) {
   linestate[edge] = static_cast<std::int32_t>(palette::redcolour);
   computerEdgeShowing_ = edge;
   if (!closing) return;
-  showMovesLeft();
-  closeComputerTurn();
+  updateMovesLeft();
+  showComputerTurnClosing();
   holdJudgedLine();
   runtime().pause(closingEdgeMs, PauseMode::ProcessEvents);
 }

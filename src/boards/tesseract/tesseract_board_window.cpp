@@ -22,7 +22,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xFF00FF;
 constexpr Colour overlayGrey = 0xC0C0C0;
 constexpr Colour darkRed = 0x0000C0;
 constexpr int largeSpacing = 60, smallSpacing = 30;  // between an edge's three lines
@@ -253,7 +252,7 @@ void TesseractBoard::designStatus() {
                 " Player 2:", palette::redcolour, 4080}};
   for (const auto& s : sides) {
     dress(make(s.name, s.nameName), s.caption, colours::white, s.colour, 8.25, true).setBounds(s.left, 8460, 855, 225);
-    dress(make(s.marker, s.markerName), "Your turn", markerColour, palette::countBack, 8.25, true)
+    dress(make(s.marker, s.markerName), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true)
         .setBounds(s.left, 8700, 855, 255);
     Label& score = dress(make(s.score, s.scoreName), "0", s.colour, palette::countBack, 18, true);
     score.setBounds(s.left + 900, 8460, 735, 495);
@@ -345,7 +344,7 @@ void TesseractBoard::designStatus() {
   layout.coverLeft = 2280 + shell::SuddenDeath::stripWidth;
   layout.coverWidth = shell::SuddenDeath::stripWidth;
   layout.coverHeight = shell::SuddenDeath::stripHeight;
-  suddenDeath.build(*this, *optionsMenu, layout);
+  suddenDeath.build(*this, *optionsMenu, layout, {&statusLine, &blueTurnMarker, &redTurnMarker});
 }
 
 void TesseractBoard::designColourPairs() {
@@ -618,7 +617,7 @@ void TesseractBoard::newGame() {
   }
   for (int i = 1; i <= 8 * 12; ++i) cubeLines[i].borderWidth = inverseLines[i].borderWidth = 1;
   statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
-  shell::showMovesLeft(*movesLeft, 32);
+  shell::writeMovesLeft(*movesLeft, 32);
   if (lineGame()) {
     if (gamemode == Ostrel && superHintItem->checked) circleMovesLeft->visible = true;
     showSafeLinesLeft(*circleMovesLeft);
@@ -732,6 +731,10 @@ void TesseractBoard::chooseSubLevel(int index) {
     for (int i : solidGuideLines.indices()) solidGuideLines[i].visible = true;
 }
 
+// Checking the accurate view hides the cubes' lines, and any edge drawn
+// over them, at the places where only the four far cubes meet, which a 4D
+// eye would not see, and explains the view in three boxes; unchecking shows
+// the cubes' lines there again, without a word.
 void TesseractBoard::toggleAccurateView() {
   if (accurateViewItem->checked) {
     showSeenThroughEdges();

@@ -124,7 +124,9 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   int circlegame = 1;
   int view = 1;
   int openingtick = 0;
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  // The opening animation ends in New game: the window's first game is Blue's.
+  static constexpr shell::Player firstOpener = shell::Player::Blue;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   // The line game's turn and points, and busy (the computer is drawing or
   // claiming: moves wait), are the line game's.
   int noreply = 0;
@@ -190,7 +192,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   bool lineFree(int line) const { return line <= boardLines() && lineowner[line] == 0; }
   bool warnsNoGoodMoves() const { return false; }
   void flashFigure(int cell);
-  void showMovesLeft() { movesLeft->caption = forms::numText(freeLines()); }
+  void updateMovesLeft() { movesLeft->caption = forms::numText(freeLines()); }
   void endLineGame();
   void drawComputerLine(int line, bool closing);
   void personToMove(bool) {}

@@ -141,21 +141,13 @@ void TetrahedronBoard::recount() {
     const int cell = viewcellOf(view, place);
     const auto& sides = sidecolour[place];
     Shape& circle = circles[place];
-    Colour holder = 0;
-    if (sides[1] != 0) {
-      if (sides[2] == sides[1] && sides[3] == sides[1]) {
-        holder = static_cast<Colour>(sides[1]);
-        ++(sides[1] == static_cast<std::int32_t>(palette::bluecolour) ? blue : red);
-        circle.borderColour = holder;
-        circle.visible = true;
-        if (celltaken[cell] != 0) circleClickAreas[place].caption.clear();
-      } else {
-        circle.borderColour = colours::systemWindowText;
-      }
-    } else if (circle.borderColour == palette::bluecolour || circle.borderColour == palette::darkredcolour) {
-      // A first side the Thwonk turned black counts for nobody: the
-      // triangle's count has gone, and its player's ring goes with it.
-      circle.borderColour = colours::systemWindowText;
+    // A first side the Thwonk turned black counts for nobody: the
+    // triangle's count has gone, and its player's ring goes with it.
+    const Colour holder = shell::recountTriangleRing(circle, static_cast<Colour>(sides[1]),
+                                                     static_cast<Colour>(sides[2]), static_cast<Colour>(sides[3]));
+    if (holder != 0) {
+      ++(holder == palette::bluecolour ? blue : red);
+      if (celltaken[cell] != 0) circleClickAreas[place].caption.clear();
     }
     if (!classicGame(gamemode) || circle.borderWidth == markedWidth) continue;
     bool complete = true;
@@ -185,7 +177,7 @@ void TetrahedronBoard::hideNonScoringMoves() {
 int TetrahedronBoard::countMovesLeft() {
   int left = 0;
   for (int cell = 1; cell <= boardCells(); ++cell) left += celltaken[cell] == 0;
-  shell::showMovesLeft(*movesLeft, left, shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, left, shell::underHeadingWords);
   return left;
 }
 
@@ -248,7 +240,7 @@ void TetrahedronBoard::thwonkLastCell() {
   int cell = 1;
   while (cell < boardCells() && celltaken[cell] != 0) ++cell;
   movesleft = 0;
-  shell::showMovesLeft(*movesLeft, 0, shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, 0, shell::underHeadingWords);
   const int place = cellplaceOf(view, cell);
   celltaken[cell] = 1;
   thwonkcell = cell;
@@ -359,7 +351,7 @@ void TetrahedronBoard::drawComputerLine(int line, bool closing) {
   });
   lastMove->caption = "Last move: " + numText(line);
   recordLine(line, redOwner);
-  if (closing) showMovesLeft();
+  if (closing) updateMovesLeft();
 }
 
 }  // namespace tetrahedron

@@ -23,7 +23,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xFF00FF;
 constexpr Colour movesLeftBack = 0xC000C0;
 constexpr Colour movesLeftHeadingBack = 0x00C000;
 
@@ -160,7 +159,7 @@ void TetrahedronBoard::designStatus() {
   Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
   blue.setBounds(1200, 840, 735, 495);
   blue.alignment = Alignment::Right;
-  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true)
+  dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true)
       .setBounds(120, 1200, 855, 255);
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
       .setBounds(6960, 840, 855, 255);
@@ -168,7 +167,7 @@ void TetrahedronBoard::designStatus() {
   red.setBounds(8040, 840, 735, 495);
   red.alignment = Alignment::Right;
   Label& redTurn =
-      dress(make(redTurnMarker, "redTurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+      dress(make(redTurnMarker, "redTurnMarker"), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true);
   redTurn.setBounds(6960, 1200, 855, 255);
   redTurn.visible = false;
 
@@ -309,8 +308,7 @@ void TetrahedronBoard::onLoad() {
   openingtick = 0;
   fullboard = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  // The opening animation ends in New game: the window's first game is Blue's.
-  nextOpener = shell::Player::Blue;
+  nextOpener = firstOpener;
   view = 1;
   for (int place = 1; place <= lines; ++place) {
     lineNumbers[place].caption.clear();
@@ -399,7 +397,7 @@ void TetrahedronBoard::chooseGame(int index) {
       toggleKeypad();
     showGridItem->checked = true;
     gamemode = index;
-    shell::showMovesLeft(*movesLeft, index == OstrelEasy ? 24 : 39, shell::underHeadingWords);
+    shell::writeMovesLeft(*movesLeft, index == OstrelEasy ? 24 : 39, shell::underHeadingWords);
     if (index == OstrelEasy)
       showEasyBoard();
     else
@@ -427,7 +425,7 @@ void TetrahedronBoard::chooseGame(int index) {
   for (int place = 1; place <= boardCells(); ++place) circles[place].visible = circleClickAreas[place].visible = true;
   statusLine->caption = "Click a circle to begin playing";
   circlegame = 1;
-  shell::showMovesLeft(*movesLeft, boardCells(), shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, boardCells(), shell::underHeadingWords);
 }
 
 // Either item switches to the other size, with its Thwonk (Classic).
@@ -484,10 +482,10 @@ void TetrahedronBoard::newGame() {
   if (lineGame()) {
     statusLine->caption = "Click on two connected circles to play";
     for (int place = 1; place <= cells; ++place) circles[place].visible = circleClickAreas[place].visible = false;
-    shell::showMovesLeft(*movesLeft, boardLines(), shell::underHeadingWords);
+    shell::writeMovesLeft(*movesLeft, boardLines(), shell::underHeadingWords);
   } else {
     movesleft = boardCells();
-    shell::showMovesLeft(*movesLeft, movesleft, shell::underHeadingWords);
+    shell::writeMovesLeft(*movesLeft, movesleft, shell::underHeadingWords);
     for (int place = 1; place <= boardCells(); ++place) {
       Shape& circle = circles[place];
       circle.visible = true;

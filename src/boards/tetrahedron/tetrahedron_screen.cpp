@@ -27,12 +27,8 @@ std::vector<std::string> TetrahedronBoard::screenFaults() const {
     int free = 0;
     for (int cell = 1; cell <= boardCells(); ++cell) free += celltaken[cell] == 0;
     faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, shell::underHeadingWords));
-    // The claim turn names the mover; the computer's claim showing yellow is still its move,
-    // and with no triangle free nobody is to move.
-    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
-                  rings.flashing > 0 ? shell::Player::Red
-                  : free == 0        ? shell::Player::None
-                                     : claimTurn.mover);
+    faults.claimTurn(*blueTurnMarker, *redTurnMarker, *statusLine, rings, free, claimTurn.mover, gameOver());
+    return faults.take();
   }
   if (gameOver()) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();

@@ -41,7 +41,7 @@ class TriangleBoard : public forms::Form,
                       public shell::GamePanel,
                       public shell::GameMenus,
                       public shell::OstrelGame<TriangleBoard, lines, cells, 3>,
-                      public shell::CircleGames<TriangleBoard, cells> {
+                      public shell::CircleGames<TriangleBoard, cells, lines> {
  public:
   static constexpr int drawnWidth = 8;  // a drawn line, in pixels
   static constexpr shell::OstrelRules ostrelRules{.flashMs = 1000,

@@ -22,7 +22,7 @@ namespace palette = shell::palette;
 namespace {
 using shell::CircleRules;
 constexpr CircleRules claimRules{.takeover = CircleRules::Takeover::ClosedTaken,
-                                 .showMovesLeft = true,
+                                 .countsMovesLeft = true,
                                  .computerPauseMs = 2000,
                                  .preferredSides = 1,
                                  .lastAfterRecount = true};
@@ -33,8 +33,7 @@ constexpr CircleRules claimRules{.takeover = CircleRules::Takeover::ClosedTaken,
 // Whatever the line showed, the mover takes it over; the hidden extension
 // test in a line game draws for the line game's player to move.
 void TriangleBoard::drawClaimLine(int line) {
-  lineStrokes[line].borderWidth = drawnWidth;
-  lineStrokes[line].borderColour = claimGame() ? claimColour() : shell::claimTurnColour(turn);
+  paintClaimLine(line, claimGame() ? claimColour() : shell::claimTurnColour(turn));
 }
 
 void TriangleBoard::drawClaimSides(int cell) {
@@ -77,11 +76,8 @@ void TriangleBoard::drawOrbfieldExtension(int cell) {
 
 // ---- the claims ------------------------------------------------------------------------
 
-// Whoever claims it, a claimed triangle is ringed green: the purple ring
-// is kept for one closed around it that nobody claimed.
 void TriangleBoard::takeTriangle(int cell) {
   celltaken[cell] = 1;
-  circles[cell].borderColour = palette::claimcolour;
   drawClaimSides(cell);
 }
 
@@ -97,6 +93,9 @@ void TriangleBoard::claimCircle(int cell) {
     return;
   }
   lastMove->caption = "Last move: " + numText(cell);
+  // Green until the board's recount rings it purple with every closed
+  // triangle.
+  circles[cell].borderColour = palette::claimcolour;
   takeTriangle(cell);
   if (superGame()) drawExtension(cell);
   afterClaim();

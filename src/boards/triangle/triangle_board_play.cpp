@@ -96,7 +96,7 @@ void TriangleBoard::chooseSize(int size) {
 
   const int lineCounts[] = {42, 63, 90}, cellCounts[] = {24, 37, 54};
   movesleft = isLineGame(gamemode) ? lineCounts[size - 1] : cellCounts[size - 1];
-  shell::showMovesLeft(*movesLeft, movesleft);
+  shell::writeMovesLeft(*movesLeft, movesleft);
 }
 
 // Orbfield has no Super Thwonk of its own: the board falls back on Ostrel.
@@ -166,7 +166,7 @@ void TriangleBoard::newGame() {
     lineStrokes[line].borderWidth = 1;
     lineStrokes[line].borderColour = designColour[line];
   }
-  shell::showMovesLeft(*movesLeft, movesleft);
+  shell::writeMovesLeft(*movesLeft, movesleft);
   lastMove->caption = "Last move: ";
 
   // The markers show who is to move, whatever the last game or a move that

@@ -22,7 +22,6 @@ namespace {
 constexpr Colour boardGrey = 0x808080;
 constexpr Colour panelGrey = 0xC0C0C0;
 constexpr Colour countBack = 0xE0E0E0;
-constexpr Colour markerColour = 0xC000C0;
 constexpr Colour chosenSizeColour = 0xFFFF80;
 
 Point centroidOf(int cell) {
@@ -163,7 +162,7 @@ void TriangleBoard::designStatus() {
   }
   for (auto [handle, id, left, shown] : {std::tuple{&blueTurnMarker, "blueTurnMarker", 120, true},
                                          std::tuple{&redTurnMarker, "redTurnMarker", 8160, false}}) {
-    Label& marker = dress(make(*handle, id), "Your turn", markerColour, countBack, 8.25, true);
+    Label& marker = dress(make(*handle, id), "Your turn", palette::markerPurple, countBack, 8.25, true);
     marker.setBounds(left, 1080, 855, 255);
     marker.fixedBorder = true;
     marker.visible = shown;
@@ -208,7 +207,7 @@ void TriangleBoard::designStatus() {
   shell::SuddenDeathLayout layout;
   layout.stripLeft = 3140;
   layout.stripTop = 600;
-  suddenDeath.build(*this, *optionsMenu, layout);
+  suddenDeath.build(*this, *optionsMenu, layout, {&statusLine, &blueTurnMarker, &redTurnMarker});
   Label& clock = make(clockText, "clockText");
   clock.setBounds(11640, 9840, 1455, 255);
   clock.visible = false;

@@ -96,6 +96,9 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   forms::Ctl<forms::MenuItem> helpMenu, helpItem, helpAboutItem;
   // A game under way locks the choice of board, game and players.
   shell::MenuLock menuLock{&optionsMenu, &gamesMenu, &otherGames.menu};
+  // The Best and Super Hint items grey with a move as the menus do, and
+  // also with a game that offers no hints: a lock of their own.
+  shell::MenuLock hintLock{&bestHintItem, &superHintItem};
 
   // ---- members ----
   int gamemode = Ostrel;
@@ -110,6 +113,9 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // Thwonk move's sides are 0, nobody's.
   forms::Table<forms::Table<int, 3>, cells> sideowner{};
   forms::Table<int, cells> cellscored{};
+  // 1 where a claim game has taken the cell's circle: claimed, the Thwonk
+  // move's, or settled with every side drawn; its ring is drawn thick.
+  forms::Table<int, cells> celltaken{};
   forms::Table<forms::Colour, 5> flashsaved{};  // a flashing cell's arrays' colours
 
   // ---- procedures ----
@@ -157,6 +163,8 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   // ---- Thwonk ----
   void claimCircle(int cell);
   void playLastCell();
+  // The cell's circle taken by a claim game: held in `celltaken`, its ring drawn thick.
+  void takeCircle(int cell);
 
   // ---- the cell painters ----
   // A cell a line completed: its point, and its outline yellow for 2 s.
@@ -179,7 +187,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void designStatus();
   void designControls();
   void designMenus();
-  void showMovesLeft();
+  void showMovesLeftCount();
   void passLineTurn();
   void playClaim(int cell);
   void settleClaim(int cell, int owner);

@@ -21,7 +21,7 @@ int randomChoice(Runtime& runtime, int count) { return std::clamp(randomPick(run
 
 }  // namespace
 
-void Triangle4dBoard::showMovesLeft() { shell::showMovesLeft(*movesLeft, movesleft, movesLeftWords); }
+void Triangle4dBoard::showMovesLeftCount() { shell::writeMovesLeft(*movesLeft, movesleft, movesLeftWords); }
 
 // ---- the line move ------------------------------------------------------------------
 
@@ -30,8 +30,7 @@ void Triangle4dBoard::playGridNumber(int move) { playLine(lineOfMove(move) - 1);
 void Triangle4dBoard::playLine(int clickArea) {
   levelNote->visible = false;
   if (busy == 1) return;
-  bestHintItem->enabled = false;
-  superHintItem->enabled = false;
+  hintLock.lock();
   menuLock.lock();
   if (thwonkGame()) return;
   const int line = lineOfClickArea(clickArea);
@@ -45,7 +44,7 @@ void Triangle4dBoard::playLine(int clickArea) {
 void Triangle4dBoard::drawLine(int line) {
   scored = 0;
   --movesleft;
-  showMovesLeft();
+  showMovesLeftCount();
   // The last line leaves nobody to move, already while its triangles flash.
   if (movesleft == 0) {
     markTurn(shell::Player::None);
@@ -66,10 +65,13 @@ void Triangle4dBoard::drawLine(int line) {
     endGame(points);
     return;
   }
-  if (scored == 0)
+  if (scored == 0) {
     passLineTurn();
-  else if (turn == shell::Player::Blue)
-    suddenDeath.restart(onePlayer());
+    return;
+  }
+  // The scorer draws again, named once the flashes are over.
+  shell::showTurn(*this, turn);
+  if (turn == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
 void Triangle4dBoard::passLineTurn() {
@@ -86,6 +88,7 @@ void Triangle4dBoard::scoreLine(int line) {
   for (const CellSide& p : linesides(line)) sideowner[p.cell][p.side] = shell::ownerValue(turn);
   if (gamemode != Ostrel) return;
   showSafeLinesLeft(*safeMovesLeft);
+  refreshHints();
   for (int cell : shell::completedFigures(shell::Figures{sidelines, sideowner, cellscored})) flashCompletedCell(cell);
 }
 
@@ -105,7 +108,6 @@ void Triangle4dBoard::computerTurn() {
     if (line == 0) break;
     highlightLine(line);
     drawLine(line);
-    refreshHints();
     if (!completes) break;
   }
   busy = 0;
@@ -121,9 +123,11 @@ void Triangle4dBoard::highlightLine(int line) {
   runtime().pause(1500, PauseMode::HoldEvents);
 }
 
-// The Super Hint's count follows every line already (scoreLine).
+// Like the Super Hint's count, the list is the game's whether it shows or
+// not, so that it is right the moment Best Hint shows it.
 void Triangle4dBoard::refreshHints() {
   hintsList->clear();
+  if (gamemode != Ostrel) return;
   const std::vector<int> safe = safeLines();
   for (int line : safe) hintsList->addItem(numText(moveOfLine(line)));
   if (safe.empty()) hintsList->visible = false;
@@ -141,6 +145,7 @@ void Triangle4dBoard::flashCompletedCell(int cell) {
     flashsaved[static_cast<int>(slot) + 1] = lineStrokes[outline[slot].front()].borderColour;
   for (const auto& array : outline)
     for (int key : array) lineStrokes[key].borderColour = palette::flashcolour;
+  if (shell::isPerson(turn, onePlayer())) shell::nameNobody(*this);
   runtime().pause(2000, PauseMode::HoldEvents);
   for (std::size_t slot = 0; slot < outline.size(); ++slot)
     for (int key : outline[slot]) lineStrokes[key].borderColour = flashsaved[static_cast<int>(slot) + 1];
@@ -183,12 +188,11 @@ void Triangle4dBoard::endGame(shell::Counts finished) {
 void Triangle4dBoard::claimCircle(int cell) {
   levelNote->visible = false;
   menuLock.lock();
-  Shape& circle = circles[cell];
-  if (circle.borderWidth == takenCircle) {
+  if (celltaken[cell]) {
     runtime().msgBox("Invalid move!");
     return;
   }
-  circle.borderWidth = takenCircle;
+  takeCircle(cell);
   --movesleft;
   lastMove->caption = "Last move: " + numText(cell);
   playClaim(cell);
@@ -196,7 +200,7 @@ void Triangle4dBoard::claimCircle(int cell) {
 
 // The claim from the count of moves on, for a person's cell and the computer's.
 void Triangle4dBoard::playClaim(int cell) {
-  showMovesLeft();
+  showMovesLeftCount();
   // After the end of a round neither marker shows, and Blue is named.
   const bool blueMoves = claimTurn.mover == shell::Player::Blue;
   claimTurn.name(*this, claimTurn.next());
@@ -218,6 +222,11 @@ void Triangle4dBoard::playClaim(int cell) {
   suddenDeath.restart(onePlayer());
 }
 
+void Triangle4dBoard::takeCircle(int cell) {
+  celltaken[cell] = 1;
+  circles[cell].borderWidth = takenCircle;
+}
+
 void Triangle4dBoard::settleClaim(int cell, int owner) {
   circleClickAreas[cell].visible = false;
   for (int claimed = 1; claimed <= 3; ++claimed) {
@@ -230,7 +239,7 @@ void Triangle4dBoard::settleClaim(int cell, int owner) {
   if (hideMovesItem->checked)
     for (int other = 1; other <= cells; ++other) {
       Shape& circle = circles[other];
-      if (circle.borderColour == colours::systemWindowText && circle.borderWidth == takenCircle) {
+      if (circle.borderColour == colours::systemWindowText && celltaken[other]) {
         circle.visible = false;
         circleClickAreas[other].visible = false;
       } else {
@@ -250,9 +259,9 @@ void Triangle4dBoard::settleClaim(int cell, int owner) {
   if (gamemode == ThwonkClassic) {
     movesleft = 0;
     for (int other = 1; other <= cells; ++other)
-      if (circles[other].borderWidth != takenCircle) ++movesleft;
+      if (!celltaken[other]) ++movesleft;
   }
-  showMovesLeft();
+  showMovesLeftCount();
 }
 
 // A cell counts for the player who holds all three of its sides; its circle
@@ -263,23 +272,19 @@ void Triangle4dBoard::recountClaims() {
   for (int cell = 1; cell <= cells; ++cell) {
     const auto& sides = sideowner[cell];
     Shape& circle = circles[cell];
-    const int first = sides[1];
-    if (first == blue || first == red) {
-      if (sides[2] == first && sides[3] == first) {
-        if (gamemode == ThwonkClassic) circle.borderWidth = takenCircle;
-        ++(first == blue ? blueCells : redCells);
-        circle.borderColour = first == blue ? palette::bluecolour : palette::darkredcolour;
-        circle.visible = true;
-      } else {
-        circle.borderColour = colours::systemWindowText;
-      }
-    } else if (circle.borderColour == palette::bluecolour || circle.borderColour == palette::darkredcolour) {
-      // The automatic last cell gave the first side to nobody: the cell no
-      // longer counts, so it must not look as if it did.
-      circle.borderColour = colours::systemWindowText;
+    // The automatic last cell may have given the first side to nobody: the
+    // cell no longer counts, so it must not look as if it did.
+    const auto shown = [](int owner) -> Colour {
+      return owner == blue ? palette::bluecolour : owner == red ? palette::darkredcolour : 0;
+    };
+    const Colour holder = shell::recountTriangleRing(circle, shown(sides[1]), shown(sides[2]), shown(sides[3]));
+    if (holder != 0) {
+      if (gamemode == ThwonkClassic) takeCircle(cell);
+      ++(holder == palette::bluecolour ? blueCells : redCells);
     }
-    if (gamemode == ThwonkClassic && circle.borderWidth != takenCircle &&
+    if (gamemode == ThwonkClassic && !celltaken[cell] &&
         std::none_of(sides.begin(), sides.end(), [](int owner) { return owner == 0; })) {
+      celltaken[cell] = 1;
       shell::showSettled(circle, takenCircle);
     }
   }
@@ -297,13 +302,13 @@ void Triangle4dBoard::computerClaim() {
   suddenDeath.stop();
   std::vector<int> free;
   for (int cell = 1; cell <= cells; ++cell)
-    if (circles[cell].borderWidth == freeCircle) free.push_back(cell);
+    if (!celltaken[cell]) free.push_back(cell);
   if (free.empty()) return;
   const int cell = free[static_cast<std::size_t>(randomChoice(runtime(), static_cast<int>(free.size())) - 1)];
   runtime().pause(2000, PauseMode::HoldEvents);
   Shape& circle = circles[cell];
   circle.borderColour = palette::flashcolour;
-  circle.borderWidth = takenCircle;
+  takeCircle(cell);
   paintClaimedCell(cell, palette::flashcolour);
   runtime().pause(2000, PauseMode::HoldEvents);
   --movesleft;
@@ -315,10 +320,10 @@ void Triangle4dBoard::computerClaim() {
 void Triangle4dBoard::playLastCell() {
   movesleft = 0;
   int cell = 1;
-  while (cell <= cells && circles[cell].borderWidth != freeCircle) ++cell;
+  while (cell <= cells && celltaken[cell]) ++cell;
   if (cell > cells) return;
   circles[cell].borderColour = palette::thwonkcolour;
-  circles[cell].borderWidth = takenCircle;
+  takeCircle(cell);
   lastMove->caption = "Last move: " + numText(cell);
   claimTurn.thwonk(*this);
   settleClaim(cell, 0);
@@ -340,8 +345,8 @@ void Triangle4dBoard::newGame() {
   busy = 0;
   roundlogged = 0;
   suddenDeath.stop();
-  hintsList->clear();
   lastMove->caption = "Last move: ";
+  celltaken.fill(0);
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].borderWidth = freeCircle;
     circles[cell].borderColour = colours::systemWindowText;
@@ -350,8 +355,7 @@ void Triangle4dBoard::newGame() {
     shell::readableOn(circleClickAreas[cell], circles[cell], palette::boardGrey);
   }
   menuLock.open();
-  bestHintItem->enabled = true;
-  superHintItem->enabled = true;
+  hintLock.open();
   keypad.readyForNewGame(*this);
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   suddenDeath.cover->width = suddenDeath.strip->width;
@@ -376,8 +380,9 @@ void Triangle4dBoard::newGame() {
   for (auto& sides : sideowner) sides.fill(0);
   cellscored.fill(0);
   showSafeLinesLeft(*safeMovesLeft);
+  refreshHints();
   movesleft = moves;
-  showMovesLeft();
+  showMovesLeftCount();
   openGame(shell::takeOpening(nextOpener));
 }
 

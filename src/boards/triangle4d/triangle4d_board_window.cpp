@@ -24,7 +24,6 @@ namespace palette = shell::palette;
 
 namespace {
 
-constexpr Colour markerColour = 0xC000C0;
 constexpr Colour countColour = 0xFFFF80;
 constexpr int circleSize = 330;
 
@@ -148,7 +147,7 @@ void Triangle4dBoard::designStatus() {
           8.25, true)
         .setBounds(left, 120, 855, 225);
     Label& turn =
-        dress(make(*marker, prefix + "TurnMarker"), "Your turn", markerColour, palette::countBack, 8.25, true);
+        dress(make(*marker, prefix + "TurnMarker"), "Your turn", palette::markerPurple, palette::countBack, 8.25, true);
     turn.setBounds(left, 360, 855, 255);
     turn.fixedBorder = true;
     Label& count = dress(make(*score, prefix + "Score"), "0", colour, palette::countBack, 24, true);
@@ -231,7 +230,7 @@ void Triangle4dBoard::designControls() {
   shell::SuddenDeathLayout clock;
   clock.stripLeft = 10080;
   clock.stripTop = 600;
-  suddenDeath.build(*this, *optionsMenu, clock);
+  suddenDeath.build(*this, *optionsMenu, clock, {&statusLine, &blueTurnMarker, &redTurnMarker});
   suddenDeath.menu->caption = "Sudden death";
   for (int i : suddenDeath.items.indices()) suddenDeath.items[i].visible = true;
 }
@@ -306,7 +305,7 @@ void Triangle4dBoard::onLoad() {
   // A board opened again is the board of its first opening: nothing of the
   // last visit's game may refuse a line, hold the board busy or keep its
   // rows from the results list.
-  forms::clearTables(linestate, sideowner, cellscored);
+  forms::clearTables(linestate, sideowner, cellscored, celltaken);
   busy = 0;
   scored = 0;
   roundlogged = 0;
@@ -411,7 +410,10 @@ void Triangle4dBoard::playTypedMove() {
 void Triangle4dBoard::toggleHint(MenuItem& item) {
   item.checked = !item.checked;
   shell::ostrelHintAllowed(runtime(), item, gamemode == Ostrel);
-  if (&item == bestHintItem.pointer()) hintsList->visible = item.checked;
+  if (&item == bestHintItem.pointer()) {
+    hintsList->visible = item.checked;
+    refreshHints();
+  }
   if (&item != superHintItem.pointer()) return;
   safeMovesLeft->visible = item.checked;
   showSafeLinesLeft(*safeMovesLeft);

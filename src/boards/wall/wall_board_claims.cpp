@@ -143,9 +143,8 @@ void WallBoard::showRings() {
   for (int box = 1; box <= boxes; ++box) {
     Shape& ring = circles[box];
     if (ringdrawn[box] == 0) continue;
-    if (hideMovesItem->checked && ring.borderColour == colours::black) ring.visible = false;
+    shell::showSettledRing(ring, hideMovesItem->checked);
     circleClickAreas[box].caption.clear();
-    if (ring.borderColour == palette::redcolour || ring.borderColour == palette::bluecolour) ring.visible = true;
   }
 }
 

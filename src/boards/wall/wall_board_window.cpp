@@ -22,7 +22,6 @@ namespace {
 
 constexpr Colour chosenWallColour = 0xFFFF80;  // the wall-size label of the built wall
 constexpr Colour darkRed = 0x000080;           // Red's heading and total in the score panel
-constexpr Colour markerColour = 0xFF00FF;
 // The outlines of the smallest wall's cubes, then of what the bigger walls add.
 constexpr Colour outlineColours[] = {colours::white, 0x80FF80, 0xFFC080};
 
@@ -105,7 +104,7 @@ void WallBoard::designStatus() {
   } sides[] = {{blueTurnMarker, blueScore, "blueTurnMarker", "blueScore", palette::bluecolour, 1680, 2580},
                {redTurnMarker, redScore, "redTurnMarker", "redScore", palette::redcolour, 4260, 3480}};
   for (const auto& s : sides) {
-    dress(make(s.marker, s.markerName), "Your turn", markerColour, palette::countBack, 8.25, true)
+    dress(make(s.marker, s.markerName), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true)
         .setBounds(s.markerLeft, 240, 855, 255);
     Label& score = dress(make(s.score, s.scoreName), "0", s.colour, palette::countBack, 18, true);
     score.setBounds(s.scoreLeft, 120, 735, 495);
@@ -276,7 +275,7 @@ void WallBoard::chooseWall(int size) {
   }
   for (int line = 1; line <= lines; ++line) wallOutlines[line].visible = lineInWall(size, line);
   boxcount = boxcountOf(size);
-  shell::showMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
 }
 
 void WallBoard::chooseGame(int index) {
@@ -317,7 +316,7 @@ void WallBoard::newGame() {
   claimCounts = {};
   claimCounts.show(*blueScore, *redScore);
   claimTurn.show(*this, shell::Player::Blue, "Click a circle to begin playing");
-  shell::showMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
+  shell::writeMovesLeft(*movesLeft, boxcount, shell::underHeadingWords);
 
   if (shell::takeOpening(nextOpener) == shell::Player::Blue) return;
   claimTurn.show(*this, shell::Player::Red);

@@ -26,13 +26,8 @@ std::vector<std::string> WallBoard::screenFaults() const {
   // New game writes the bare number, a claim the number and " moves left".
   faults.reads("The moves left", *movesLeft,
                claimed ? shell::movesLeftText(free) : shell::movesLeftText(free, shell::underHeadingWords));
-  // The claim under way is claimTurn's, the computer's included, and its box showing yellow is still its move;
-  // with no box free nobody is to move.
-  faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
-                rings.flashing > 0 ? shell::Player::Red
-                : free == 0        ? shell::Player::None
-                                   : claimTurn.mover);
-  if (gameOver()) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
+  // The claim under way is claimTurn's, the computer's included.
+  faults.claimTurn(*blueTurnMarker, *redTurnMarker, *statusLine, rings, free, claimTurn.mover, gameOver());
   return faults.take();
 }
 

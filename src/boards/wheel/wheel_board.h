@@ -35,7 +35,7 @@ class WheelBoard : public forms::Form,
                    public shell::GamePanel,
                    public shell::GameMenus,
                    public shell::OstrelGame<WheelBoard, lines, cells>,
-                   public shell::CircleGames<WheelBoard, cells> {
+                   public shell::CircleGames<WheelBoard, cells, lines> {
  public:
   static constexpr int drawnWidth = 6;  // a drawn line, in pixels
   static constexpr shell::OstrelRules ostrelRules{

@@ -58,10 +58,7 @@ void WheelBoard::takeCircle(int cell) {
     claim.insert(claim.end(), extension.begin(), extension.end());
   }
   // Whoever drew a line before, it now carries the mover's colour.
-  for (int line : claim) {
-    lineStrokes[line].borderWidth = drawnWidth;
-    lineStrokes[line].borderColour = claimColour();
-  }
+  for (int line : claim) paintClaimLine(line, claimColour());
   afterCircleMove();
 }
 
