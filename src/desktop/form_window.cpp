@@ -812,10 +812,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = keyCode(key->key());
     // A character that a full box refuses changes nothing: the box alone
-    // sees it, so that a long burst of them costs the window nothing.
+    // sees it, so that a long burst of them costs the window nothing. A box
+    // whose text the next key replaces is not full, nor one that shows a
+    // text the board has since changed.
     if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && code != keys::enter && !key->text().isEmpty() &&
-        key->text().front().isPrint() && !edit->hasSelectedText() && edit->text().size() >= edit->maxLength())
-      return false;
+        key->text().front().isPrint() && !edit->hasSelectedText() && edit->text().size() >= edit->maxLength()) {
+      const auto& box = static_cast<const TextBox&>(c);
+      if (!box.textSelected && edit->text() == text(box.text)) return false;
+    }
     if (code == keys::enter || (code && c.kind() == ControlKind::TextBox)) {
       send([&] {
         host_.runtime().focusControl(c);
