@@ -755,15 +755,20 @@ bool partOfKeypad(const Control& control) {
 
 }  // namespace
 
-// Whenever the keypad is open (its menu item checked), its box and keys
-// show inside the window, and nothing that lies above them covers any of
-// them, so that a number typed goes where the player sees it. A keypad
-// that shows without its item is not covered either.
+// Whenever the keypad is open (its menu item checked, GAME OVER not on
+// show: the keypad hides then, its item checked, until New game brings it
+// back), its box and keys show inside the window, and nothing that lies
+// above them covers any of them, so that a number typed goes where the
+// player sees it. A keypad that shows without its item is not covered
+// either.
 std::vector<std::string> keypadFaults(const Form& window) {
   std::vector<std::string> out;
   bool open = false;
   for (const auto& item : window.menuItems())
     if (std::string_view(item->name()) == "showKeypadItem") open = item->checked;
+  if (open)
+    for (const auto& c : window.controls())
+      if (c->visible && std::string_view(c->name()) == "gameOverWords") open = false;
   const Area client{0, 0, window.clientWidth(), window.clientHeight()};
   // What shows beside the keypad, with where it shows, found once: the
   // stacking order is asked only of what meets a key.

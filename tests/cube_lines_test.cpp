@@ -288,9 +288,9 @@ TEST_F(CubeLines, TheClockWaitsForThePersonAndSurvivesARefusal) {
 }
 
 // The score panel opens over the keypad's place, by ">", by its Options item
-// or at the end of a game: the keypad gives way as its own item closes it,
-// its numbers with it. F12 brings it back and closes the panel, and after
-// GAME OVER Enter still starts the next game.
+// or at the end of a game. Mid-game the keypad gives way as its own item
+// closes it, its numbers with it, and "<<<" gives it back; at the end it
+// hides with its item checked, and Enter starts the next game with it back.
 TEST_F(CubeLines, TheScorePanelAndTheKeypadTakeTurns) {
   start(CubeBoard::Ostrel, true);
   const struct {
@@ -303,32 +303,36 @@ TEST_F(CubeLines, TheScorePanelAndTheKeypadTakeTurns) {
                    if (board.lineowner[j] == 0) playLine(j);
                  ASSERT_TRUE(board.gameOverWords[0].visible);
                }}};
+  rt.chooseMenu(*board.showKeypadItem);
   for (const auto& way : ways) {
     SCOPED_TRACE(way.name);
-    rt.chooseMenu(*board.showKeypadItem);
     ASSERT_TRUE(board.showKeypadItem->checked);
     ASSERT_FALSE(board.resultsList->visible);
     way.openPanel();
+    const bool atTheEnd = board.gameOverWords[0].visible;
     EXPECT_TRUE(board.resultsList->visible);
-    EXPECT_FALSE(board.showKeypadItem->checked);
-    EXPECT_FALSE(board.showGridItem->checked);
-    for (int k = 1; k <= 54; ++k) ASSERT_FALSE(board.lineNumbers[k].visible) << k;
+    EXPECT_EQ(board.showKeypadItem->checked, atTheEnd);
+    EXPECT_EQ(board.showGridItem->checked, atTheEnd);
+    for (int k = 1; k <= 54; ++k) ASSERT_EQ(board.lineNumbers[k].visible, atTheEnd) << k;
     for (const Control* key : std::vector<const Control*>{board.keypad.entry.pointer(),
                                                           board.keypad.enterButton.pointer(), &board.keypad.digits[5]})
       EXPECT_FALSE(key->visible) << key->name();
-    if (board.gameOverWords[0].visible) {
+    if (atTheEnd) {
       rt.keyDown(board, keys::enter);
       EXPECT_FALSE(board.gameOverWords[0].visible);
       EXPECT_EQ(board.resultsList->listCount(), 4);
+    } else {
+      rt.clickControl(*board.closeScorePanelButton);
     }
-    rt.chooseMenu(*board.showKeypadItem);
+    EXPECT_TRUE(board.showKeypadItem->checked);
     EXPECT_TRUE(board.keypad.entry->visible);
+    EXPECT_TRUE(board.keypad.digits[5].enabled);
     EXPECT_FALSE(board.resultsList->visible);
     EXPECT_FALSE(board.closeScorePanelButton->visible);
     EXPECT_TRUE(board.openScorePanelButton->visible);
     EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
-    rt.chooseMenu(*board.showKeypadItem);
   }
+  rt.chooseMenu(*board.showKeypadItem);
   // The keypad that choosing two players shows, without its item, gives way too.
   rt.chooseMenu(board.playerItems[1]);
   ASSERT_TRUE(board.keypad.entry->visible);

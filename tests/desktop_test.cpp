@@ -134,6 +134,21 @@ class DesktopTest : public ::testing::Test {
 
   // Every board with a keypad, opened as a player opens it.
   std::vector<KeypadBoard> keypadBoards();
+  // A board in view, its keypad opened as a player opens it there.
+  struct OpenedKeypad {
+    Form& board;
+    desktop::FormWindow& window;
+    shell::Keypad& keypad;
+    QLineEdit* entry;
+  };
+  OpenedKeypad openedKeypad(const KeypadBoard& c) {
+    Form& board = program.window(c.id);
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    shell::Keypad& keypad = c.open(board, window);
+    window.refresh();
+    return {board, window, keypad, qobject_cast<QLineEdit*>(window.widgetFor(*keypad.entry))};
+  }
 
   PausesSeenHost host;
   Runtime rt{host, app::programTitle};
@@ -4211,12 +4226,7 @@ TEST_F(DesktopTest, AClickOnTheBoardLeavesTheKeyboardWithTheKeypad) {
   host.setPace(20);
   for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
-    Form& board = program.window(c.id);
-    host.deliver([&] { rt.show(board); });
-    auto& window = windowOf(board);
-    shell::Keypad& keypad = c.open(board, window);
-    window.refresh();
-    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*keypad.entry));
+    auto [board, window, keypad, entry] = openedKeypad(c);
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(entry->isVisible());
     QTest::mouseClick(entry, Qt::LeftButton);
@@ -4386,9 +4396,12 @@ class KeypadRound {
     QApplication::processEvents();
     SCOPED_TRACE("after " + use);
     if (gameOverShown(board_)) {
-      // Enter starts the next game there.
+      // Enter starts the next game there, the keypad back with the keyboard.
       choose(menuItemNamed(board_, "newGameItem"));
       played_.clear();
+      ASSERT_TRUE(entryWidget()->isVisible()) << "New game left the keypad closed";
+      EXPECT_EQ(QApplication::focusWidget(), entryWidget());
+      EXPECT_EQ(entryWidget()->text(), "");
     }
     // A keypad the use closed (a results panel opening where it stands
     // closes it) opens again by F12 (twice where its menu item kept its
@@ -4471,6 +4484,35 @@ void DesktopTest::forEveryKeypadGame(const std::function<void(Form&, desktop::Fo
       game.open(board, window);
       play(board, window);
     }
+  }
+}
+
+// A burst of ten thousand digits typed into the keypad's box leaves it
+// holding as many as the board's longest move number has figures, and the
+// window has caught up within a second, on every board with a keypad.
+TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
+  for (const KeypadBoard& c : keypadBoards()) {
+    SCOPED_TRACE(c.name);
+    auto [board, window, keypad, entry] = openedKeypad(c);
+    ASSERT_NE(entry, nullptr);
+    QTest::mouseClick(entry, Qt::LeftButton);
+    std::size_t longest = 0;
+    for (int number : shownMoveNumbers(board)) longest = std::max(longest, std::to_string(number).size());
+    ASSERT_GT(longest, 0u);
+    // The burst is queued whole before the window looks at any of it.
+    for (int key = 0; key < 10000; ++key)
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(entry, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, "7"));
+    QElapsedTimer clock;
+    clock.start();
+    QApplication::processEvents();
+    EXPECT_LT(clock.elapsed(), 1000);
+    // Every number the board shows fits, and no more than three figures.
+    EXPECT_GE(keypad.entry->text.size(), longest);
+    EXPECT_LE(keypad.entry->text.size(), 3u);
+    EXPECT_EQ(keypad.entry->text, std::string(keypad.entry->text.size(), '7'));
+    EXPECT_EQ(entry->text().toStdString(), keypad.entry->text);
+    host.closeAll();
   }
 }
 

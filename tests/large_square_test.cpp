@@ -502,11 +502,11 @@ TEST(LargeSquareOstrel, AGameAtSizeFiveEndsWhenItsSixtyLinesAreDrawn) {
   const std::string winner = blueCells > redCells ? "Blue" : "Red";
   EXPECT_EQ(rows[1], "Round 1 -" + winner + "\t" + s.board.blueScore->caption + "\t" + s.board.redScore->caption);
   EXPECT_EQ(rows[2].rfind("  Subtotal -" + winner, 0), 0u);
-  // The keypad two players brought gives way to the results as its own item
-  // closes it, its numbers with it.
+  // The keypad two players brought hides for the results; its item stays
+  // checked, its numbers on the board, for the next game.
   EXPECT_FALSE(s.board.keypad.panel->visible);
-  EXPECT_FALSE(s.board.showKeypadItem->checked);
-  EXPECT_FALSE(s.board.showGridItem->checked);
+  EXPECT_TRUE(s.board.showKeypadItem->checked);
+  EXPECT_TRUE(s.board.showGridItem->checked);
   EXPECT_EQ(s.board.defaultButton(), &*s.board.newGameButton);
   EXPECT_EQ(s.board.roundlogged, 1);
   // GAME OVER stands over the middle of the small square, and nobody is to move.

@@ -17,6 +17,7 @@
 #include "board_checks.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
+#include "shell/keypad.h"
 
 namespace {
 
@@ -163,18 +164,26 @@ TEST(MonkeySeeds, EveryRunStartsOnOneBoard) {
   }
 }
 
+// A board of the table of boards in a program of its own, past its opening.
+struct BoardAlone {
+  explicit BoardAlone(const shell::BoardRow& row) : board(program.window(row.id)) {
+    rt.enter([&] { rt.show(board); });
+    host.runFor(15000);
+  }
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Form& board;
+};
+
 // The monkeys' keypad check, on every board with a keypad: opened by its
 // item, then the results by ">" or by Show Cumulative score, no panel lies
-// over the keypad.
+// over the keypad, and a panel that closed it gives it back as it closes.
 TEST(KeypadCheck, NoResultsPanelOpensOverTheOpenKeypad) {
   for (const shell::BoardRow& row : app::boards()) {
-    HeadlessHost host;
-    Runtime rt{host, app::programTitle};
-    app::Program program{rt};
-    Form& board = program.window(row.id);
     SCOPED_TRACE(row.name);
-    rt.enter([&] { rt.show(board); });
-    host.runFor(15000);  // the openings
+    BoardAlone alone(row);
+    auto& [host, rt, program, board] = alone;
     auto item = [&](const std::string& name) -> MenuItem* {
       for (const auto& owned : board.menuItems())
         if (owned->name() == name && owned->reachable()) return owned.get();
@@ -197,7 +206,139 @@ TEST(KeypadCheck, NoResultsPanelOpensOverTheOpenKeypad) {
       ASSERT_TRUE(keypadItem->checked);
       openPanel();
       EXPECT_EQ(board_checks::screenFaults(program), std::vector<std::string>{});
+      // A panel that closed the keypad gives it back as "<<<" closes it.
+      if (keypadItem->checked) continue;
+      for (const auto& c : board.controls())
+        if (c->name() == "closeScorePanelButton" && c->shownOnScreen()) rt.clickControl(*c);
+      EXPECT_TRUE(keypadItem->checked);
+      for (const auto& c : board.controls())
+        if (c->name() == "keypadEntry") {
+          EXPECT_EQ(board.focus(), c.get());
+        }
+      EXPECT_EQ(board_checks::screenFaults(program), std::vector<std::string>{});
     }
+  }
+}
+
+// A board of the table of boards with a keypad, one player, as a player
+// who plays by keypad alone finds it: the numbers on the board, typed into
+// the box that holds the keyboard.
+class KeypadPlayer {
+ public:
+  KeypadPlayer(HeadlessHost& host, Runtime& rt, Form& board) : host_(host), rt_(rt), board_(board) {}
+
+  MenuItem* item(const std::string& name) const {
+    for (const auto& owned : board_.menuItems())
+      if (owned->name() == name && owned->reachable()) return owned.get();
+    return nullptr;
+  }
+  TextBox* entry() const {
+    for (const auto& c : board_.controls())
+      if (c->name() == "keypadEntry") return static_cast<TextBox*>(c.get());
+    return nullptr;
+  }
+  bool gameOver() const {
+    return std::any_of(board_.controls().begin(), board_.controls().end(),
+                       [](const auto& c) { return c->name() == "gameOverWords" && c->shownOnScreen(); });
+  }
+  // The numbers the board shows beside its lines and in its cells.
+  std::vector<int> shownNumbers() const {
+    std::set<int> numbers;
+    for (const auto& c : board_.controls()) {
+      const std::string& name = c->name();
+      if (c->kind() != ControlKind::Label || !c->shownOnScreen()) continue;
+      if (name != "lineNumbers" && name != "lineClickAreas" && name != "circles" && name != "circleClickAreas") continue;
+      if (const auto number = shell::typedMove(static_cast<const Label&>(*c).caption)) numbers.insert(*number);
+    }
+    return {numbers.begin(), numbers.end()};
+  }
+  // What the moves-left texts in view count together.
+  long long movesLeft() const {
+    long long left = 0;
+    for (const auto& c : board_.controls()) {
+      const std::string& name = c->name();
+      if (c->kind() != ControlKind::Label || !c->shownOnScreen() || !name.ends_with("ovesLeft")) continue;
+      const std::string& caption = static_cast<const Label&>(*c).caption;
+      const auto figure = caption.find_first_of("0123456789");
+      if (figure != std::string::npos) left += std::stoll(caption.substr(figure));
+    }
+    return left;
+  }
+  // A number and Enter where the keyboard is, and the computer's answer.
+  void type(int number) {
+    ASSERT_EQ(board_.focus(), entry()) << "typing " << number;
+    rt_.textEdited(*entry(), numText(number));
+    rt_.keyDown(board_, keys::enter);
+    host_.runFor(20000);
+  }
+  // Every number in view, typed until GAME OVER.
+  void playToGameOver() {
+    for (int pass = 0; pass < 4 && !gameOver(); ++pass)
+      for (int number : shownNumbers()) {
+        if (gameOver() || ::testing::Test::HasFatalFailure()) return;
+        type(number);
+      }
+  }
+
+ private:
+  HeadlessHost& host_;
+  Runtime& rt_;
+  Form& board_;
+};
+
+// On every board with a keypad, one player: a game played by keypad alone
+// to GAME OVER, then Enter starts the next game with the keypad back, its
+// box empty and holding the keyboard, and the first free number typed plays
+// in that game, Red's opening kept.
+TEST(KeypadCheck, EnterAtGameOverLeavesTheKeypadToTheNextGamesFirstNumber) {
+  for (const shell::BoardRow& row : app::boards()) {
+    BoardAlone alone(row);
+    auto& [host, rt, program, board] = alone;
+    KeypadPlayer player(host, rt, board);
+    MenuItem* keypadItem = player.item("showKeypadItem");
+    if (!keypadItem) continue;
+    SCOPED_TRACE(row.name);
+    rt.chooseMenu(*player.item("newGameItem"));
+    host.runFor(20000);
+    if (!keypadItem->checked) rt.chooseMenu(*keypadItem);
+    player.playToGameOver();
+    ASSERT_TRUE(player.gameOver());
+    for (int game = 2; game <= 3; ++game) {
+      SCOPED_TRACE("game " + std::to_string(game));
+      // The keypad hid with the keyboard: New game has it.
+      EXPECT_EQ(board.focus()->name(), "newGameButton");
+      player.entry()->text = "4";  // a digit typed after the last move
+      rt.keyDown(board, keys::enter);
+      host.runFor(20000);
+      ASSERT_FALSE(player.gameOver());
+      EXPECT_TRUE(player.entry()->shownOnScreen());
+      EXPECT_EQ(player.entry()->text, "");
+      EXPECT_EQ(board_checks::screenFaults(program), std::vector<std::string>{});
+      const long long before = player.movesLeft();
+      const std::vector<int> numbers = player.shownNumbers();
+      ASSERT_FALSE(numbers.empty());
+      for (int number : numbers) {
+        player.type(number);
+        if (player.movesLeft() != before || ::testing::Test::HasFatalFailure()) break;
+      }
+      EXPECT_LT(player.movesLeft(), before) << "no number played in the game New game began";
+      player.playToGameOver();
+      ASSERT_TRUE(player.gameOver());
+    }
+    // A change of game empties the box too: it waits for a New game that
+    // Blue opens, as Red's opening locks the menus.
+    MenuItem* other = nullptr;
+    for (int newGame = 0; newGame < 2 && !other; ++newGame) {
+      rt.chooseMenu(*player.item("newGameItem"));
+      host.runFor(20000);
+      for (const auto& owned : board.menuItems())
+        if (owned->name() == "gameItems" && !owned->checked && owned->visible && owned->enabled && owned->reachable())
+          other = owned.get();
+    }
+    ASSERT_NE(other, nullptr);
+    player.entry()->text = "19";
+    rt.chooseMenu(*other);
+    EXPECT_EQ(player.entry()->text, "") << "after choosing " << other->caption;
   }
 }
 

@@ -323,9 +323,9 @@ TEST_F(TesseractLinesTwoPlayers, TheLastEdgesScoreIsToldInTheScorersColour) {
   }
 }
 
-// The last edge opens the results, and the keypad gives way as its own item
-// closes it, the line numbers with it.
-TEST_F(TesseractLinesTwoPlayers, TheLastEdgeClosesTheKeypadAsItsItemDoes) {
+// The last edge opens the results and hides the keypad; its item stays
+// checked, the line numbers with it.
+TEST_F(TesseractLinesTwoPlayers, TheLastEdgeHidesTheKeypadAndKeepsItsItem) {
   rt.chooseMenu(*board.showKeypadItem);
   for (int e = 1; e <= tt::edges; ++e)
     if (e != 32) takeSidesOf({}, 0, 0), board.lineowner[e] = TesseractBoard::redOwner;
@@ -334,10 +334,10 @@ TEST_F(TesseractLinesTwoPlayers, TheLastEdgeClosesTheKeypadAsItsItemDoes) {
   clickPosition(32);
   ASSERT_TRUE(board.gameOverWords[0].visible);
   EXPECT_TRUE(board.scorePanel->visible);
-  EXPECT_FALSE(board.showKeypadItem->checked);
+  EXPECT_TRUE(board.showKeypadItem->checked);
   EXPECT_FALSE(board.keypad.panel->visible);
-  EXPECT_FALSE(board.showGridItem->checked);
-  for (int p = 1; p <= tt::edges; ++p) ASSERT_FALSE(board.lineNumbers[p].visible) << p;
+  EXPECT_TRUE(board.showGridItem->checked);
+  for (int p = 1; p <= tt::edges; ++p) ASSERT_TRUE(board.lineNumbers[p].visible) << p;
   EXPECT_EQ(board.focus(), board.newGameButton.pointer());
 }
 

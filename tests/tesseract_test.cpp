@@ -607,24 +607,24 @@ TEST_F(TesseractFixture, WhileTheComputersSquareShowsTheRingsAndMovesLeftAreTheG
   }
 }
 
-// At the end of a game the results open and the keypad gives way as its own
-// item closes it, its numbers with it, rather than hide while its item says
-// it is open. Enter starts the next game, and F12 brings the keypad back.
-TEST_F(TesseractTwoPlayers, AtTheEndTheKeypadGivesWayAsItsItemClosesIt) {
+// At the end of a game the results open and the keypad hides, its item
+// still checked and the grid still locked on. Enter starts the next game
+// with the keypad back, its box empty and holding the keyboard.
+TEST_F(TesseractTwoPlayers, AtTheEndTheKeypadHidesUntilNewGame) {
   game(TesseractBoard::ThwonkSetCount);
   rt.chooseMenu(*board.showKeypadItem);
   for (int square = 1; square <= tt::squares; ++square) click(square);
   ASSERT_TRUE(board.gameOverWords[0].visible);
   EXPECT_TRUE(board.scorePanel->visible);
-  EXPECT_FALSE(board.showKeypadItem->checked);
+  EXPECT_TRUE(board.showKeypadItem->checked);
   EXPECT_FALSE(board.keypad.panel->visible);
-  EXPECT_FALSE(board.showGridItem->checked);
-  EXPECT_TRUE(board.showGridItem->enabled);
-  for (int place = 1; place <= tt::squares; ++place) ASSERT_EQ(board.circleClickAreas[place].caption, "") << place;
+  EXPECT_TRUE(board.showGridItem->checked);
+  EXPECT_FALSE(board.showGridItem->enabled);
+  EXPECT_EQ(board.focus(), board.newGameButton.pointer());
   rt.keyDown(board, keys::enter);
   EXPECT_FALSE(board.gameOverWords[0].visible);
-  rt.chooseMenu(*board.showKeypadItem);
   EXPECT_TRUE(board.keypad.panel->visible);
+  EXPECT_EQ(board.keypad.entry->text, "");
   EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
 }
 
@@ -702,7 +702,9 @@ TEST_F(TesseractTwoPlayers, GridAndKeypadNameWhatTheViewShows) {
   EXPECT_EQ(board.celltaken[16], 2);
   EXPECT_EQ(board.circles[13].borderWidth, 8);
   EXPECT_TRUE(board.keypad.entry->text.empty());
-  type("0 7");
+  type("0 7");  // the box takes two characters: "0 " names nothing
+  EXPECT_EQ(board.celltaken[7], 0);
+  type(" 7");
   EXPECT_EQ(board.celltaken[7], 2);
   type("99");
   type("x");

@@ -479,7 +479,7 @@ TEST_F(TetrahedronFixture, TypedNumbersPlayOnlyWhatTheBoardInPlayShows) {
   type("5");  // the grid is off: no number shows
   EXPECT_EQ(board.celltaken[5], 0);
   rt.chooseMenu(*board.showGridItem);
-  for (const char* nothing : {"", "0", "abc", "21", "37", "5.5"}) {
+  for (const char* nothing : {"", "0", "abc", "21", "37"}) {
     type(nothing);
     EXPECT_EQ(board.lastMove->caption, "Last Move:") << nothing;
   }
@@ -487,11 +487,15 @@ TEST_F(TetrahedronFixture, TypedNumbersPlayOnlyWhatTheBoardInPlayShows) {
   EXPECT_EQ(board.celltaken[5], 1);
   EXPECT_EQ(board.lastMove->caption, "Last move: 5");
   EXPECT_EQ(board.keypad.entry->text, "");
+  // The box takes two figures, the board's longest number: "5.5" stops at
+  // "5.", which names 5, taken already: nothing is played.
+  type("5.5");
+  EXPECT_EQ(board.lastMove->caption, "Last move: 5");
 
   rt.chooseMenu(*board.newGameItem);
   rt.chooseMenu(board.gameItems[Board::OstrelEasy]);
   rt.chooseMenu(*board.newGameItem);
-  for (const char* nothing : {"", "0", "x", "25", "39", "5.5"}) {
+  for (const char* nothing : {"", "0", "x", "25", "39"}) {
     type(nothing);
     EXPECT_TRUE(drawnPlaces().empty()) << nothing;
   }
@@ -519,10 +523,10 @@ TEST_F(TetrahedronFixture, InTheLineGameTheKeypadAndGridStay) {
 }
 
 // The side panel opens where the keypad stands, by ">" or at the end of a
-// round: the keypad gives way as its own item closes it, in Ostrel too,
-// which keeps its line numbers, the moves it is played by. F12 brings the
-// keypad back over the panel, and at GAME OVER Enter still starts the next
-// game.
+// round. Mid-round the keypad gives way as its own item closes it, in
+// Ostrel too, which keeps its line numbers, the moves it is played by, and
+// "<<<" gives it back. At the round's end it hides with its item checked,
+// and Enter starts the next game with it back, its box empty.
 TEST_F(TetrahedronFixture, TheSidePanelAndTheKeypadTakeTurns) {
   const struct {
     const char* name;
@@ -549,7 +553,7 @@ TEST_F(TetrahedronFixture, TheSidePanelAndTheKeypadTakeTurns) {
       rt.clickControl(*board.openScorePanelButton);
     }
     EXPECT_TRUE(board.scorePanel->visible);
-    EXPECT_FALSE(board.showKeypadItem->checked);
+    EXPECT_EQ(board.showKeypadItem->checked, c.atRoundEnd);
     for (const forms::Control* key :
          std::vector<const forms::Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
                                             board.keypad.clearButton.pointer(), &board.keypad.digits[5]})
@@ -558,16 +562,20 @@ TEST_F(TetrahedronFixture, TheSidePanelAndTheKeypadTakeTurns) {
       EXPECT_TRUE(board.showGridItem->checked);
       EXPECT_EQ(shownNumbers(), c.atRoundEnd ? 0 : easyLines - 1);
     } else {
-      EXPECT_FALSE(board.showGridItem->checked);
-      for (int place = 1; place <= cells; ++place) ASSERT_EQ(board.circleClickAreas[place].caption, "") << place;
+      EXPECT_EQ(board.showGridItem->checked, c.atRoundEnd);
+      if (!c.atRoundEnd) {
+        for (int place = 1; place <= cells; ++place) ASSERT_EQ(board.circleClickAreas[place].caption, "") << place;
+      }
     }
     if (c.atRoundEnd) {
       EXPECT_EQ(board.focus(), &*board.newGameButton);
       rt.keyDown(board, forms::keys::enter);
       EXPECT_FALSE(board.gameOver());
       EXPECT_EQ(board.resultsList->listCount(), 4);
+    } else {
+      rt.clickControl(*board.closeScorePanelButton);
     }
-    rt.chooseMenu(*board.showKeypadItem);
+    EXPECT_TRUE(board.showKeypadItem->checked);
     EXPECT_TRUE(board.keypad.entry->visible);
     EXPECT_FALSE(board.scorePanel->visible);
     EXPECT_EQ(board.focus(), &*board.keypad.entry);

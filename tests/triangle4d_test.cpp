@@ -1051,7 +1051,7 @@ TEST_F(Triangle4dFixture, TheKeypadPlaysMoveNumbersAndCellNumbers) {
                {"36", 48},
                {"7abc", 7},
                {"12.5", std::nullopt} /* 12 again */,
-               {"13.5", 26},
+               {"13.5", std::nullopt} /* the box takes two figures: 13 again */,
                {"0", std::nullopt},
                {"37", std::nullopt},
                {"-5", std::nullopt},
@@ -1067,7 +1067,8 @@ TEST_F(Triangle4dFixture, TheKeypadPlaysMoveNumbersAndCellNumbers) {
       EXPECT_EQ(drawnLines(), before) << c.text;
     }
   }
-  EXPECT_EQ(messages(), std::vector<std::string>{"Invalid move!"});  // 12.5 named drawn line 12
+  // 12.5 and 13.5 named drawn lines.
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Invalid move!", "Invalid move!"}));
   rt.clickControl(board.keypad.digits[1]);
   rt.clickControl(board.keypad.digits[4]);
   EXPECT_EQ(board.keypad.entry->text, "14");

@@ -752,11 +752,10 @@ TEST(TriangleResults, TwoGamesWriteTheirRowsWithOneTabAndRunningSubtotals) {
   s.clickLines(shown);  // Blue opens
   EXPECT_EQ(b.movesLeft->caption, "0 moves left");
   for (int i : {0, 1, 2, 3}) EXPECT_TRUE(b.gameOverWords[i].visible) << i;
-  // The keypad gives way to the results as its own item closes it, "V"
-  // and F12 bring it back.
+  // The keypad hides for the results and its item stays checked; New game
+  // brings it back, with the keyboard in its box.
   EXPECT_FALSE(b.keypad.panel->visible);
-  EXPECT_FALSE(b.showKeypadItem->checked);
-  EXPECT_TRUE(b.keypad.openButton->visible);
+  EXPECT_TRUE(b.showKeypadItem->checked);
   EXPECT_TRUE(b.newGameButton->isDefault);
   EXPECT_EQ(b.focus(), &*b.newGameButton);
   EXPECT_EQ(b.roundlogged, 1);
@@ -764,7 +763,8 @@ TEST(TriangleResults, TwoGamesWriteTheirRowsWithOneTabAndRunningSubtotals) {
   s.newGame();  // Red opens
   s.expectCleanBoard();
   for (int i : {0, 1, 2, 3}) EXPECT_FALSE(b.gameOverWords[i].visible) << i;
-  EXPECT_FALSE(b.keypad.panel->visible);
+  EXPECT_TRUE(b.keypad.panel->visible);
+  EXPECT_EQ(b.focus(), &*b.keypad.entry);
   EXPECT_TRUE(b.keypad.enterButton->isDefault);
   EXPECT_FALSE(b.newGameButton->isDefault);
   EXPECT_EQ(b.movesLeft->caption, "42 moves left");

@@ -680,14 +680,14 @@ TEST_F(WallTwoPlayers, NewGameWritesTheGridAgainAndClosesThePanelOnlyForTheKeypa
 }
 
 // The score panel opens where the keypad stands, by ">" or at the end of a
-// game: the keypad gives way as its own item closes it, its numbers with
-// it. F12 brings it back over the panel, and after GAME OVER Enter still
-// starts the next game.
+// game. Mid-game the keypad gives way as its own item closes it, its
+// numbers with it, and "<<<" gives it back; at the end it hides with its
+// item checked, and Enter starts the next game with the keypad back.
 TEST_F(WallTwoPlayers, TheScorePanelAndTheKeypadTakeTurns) {
   game(WallBoard::ThwonkSetCount);
+  rt.chooseMenu(*board.showKeypadItem);
   for (const bool atGameOver : {false, true}) {
     SCOPED_TRACE(atGameOver ? "the game's end" : ">");
-    rt.chooseMenu(*board.showKeypadItem);
     ASSERT_TRUE(board.keypad.entry->visible);
     ASSERT_FALSE(board.scorePanel->visible);
     if (atGameOver) {
@@ -698,23 +698,27 @@ TEST_F(WallTwoPlayers, TheScorePanelAndTheKeypadTakeTurns) {
       rt.clickControl(*board.openScorePanelButton);
     }
     EXPECT_TRUE(board.scorePanel->visible);
-    EXPECT_FALSE(board.showKeypadItem->checked);
-    EXPECT_FALSE(board.showGridItem->checked);
-    EXPECT_EQ(board.circleClickAreas[2].caption, "");
+    EXPECT_EQ(board.showKeypadItem->checked, atGameOver);
+    EXPECT_EQ(board.showGridItem->checked, atGameOver);
+    EXPECT_EQ(board.circleClickAreas[2].caption, atGameOver ? "2" : "");
     for (const Control* key :
          std::vector<const Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
                                      board.keypad.clearButton.pointer(), &board.keypad.digits[5]})
       EXPECT_FALSE(key->visible) << key->name();
     if (atGameOver) {
+      EXPECT_EQ(board.focus(), board.newGameButton.pointer());
       rt.keyDown(board, keys::enter);
       EXPECT_FALSE(board.gameOverWords[0].visible);
       EXPECT_EQ(takenBoxes(), std::vector<int>{});
+    } else {
+      rt.clickControl(*board.closeScorePanelButton);
     }
-    rt.chooseMenu(*board.showKeypadItem);
+    EXPECT_TRUE(board.showKeypadItem->checked);
     EXPECT_TRUE(board.keypad.entry->visible);
+    EXPECT_TRUE(board.keypad.clearButton->visible);
+    EXPECT_EQ(board.keypad.entry->text, "");
     EXPECT_FALSE(board.scorePanel->visible);
     EXPECT_EQ(board.focus(), board.keypad.entry.pointer());
-    rt.chooseMenu(*board.showKeypadItem);
   }
 }
 

@@ -418,6 +418,10 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
     case ControlKind::TextBox: {
       auto& model = static_cast<TextBox&>(c);
       auto* edit = static_cast<QLineEdit*>(w);
+      // No limit is the widget's own default.
+      constexpr int unlimited = 32767;
+      const int maxLength = model.maxLength > 0 ? model.maxLength : unlimited;
+      if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
       if (edit->text() != text(model.text)) edit->setText(text(model.text));
       // Whatever the player did with the cursor since, a text the model
       // holds selected stays selected until something is typed.
@@ -810,6 +814,15 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = keyCode(key->key());
+    // A character that a full box refuses changes nothing: the box alone
+    // sees it, so that a long burst of them costs the window nothing. A box
+    // whose text the next key replaces is not full, nor one that shows a
+    // text the board has since changed.
+    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && code != keys::enter && !key->text().isEmpty() &&
+        key->text().front().isPrint() && !edit->hasSelectedText() && edit->text().size() >= edit->maxLength()) {
+      const auto& box = static_cast<const TextBox&>(c);
+      if (!box.textSelected && edit->text() == text(box.text)) return false;
+    }
     if (code == keys::enter || (code && c.kind() == ControlKind::TextBox)) {
       send([&] {
         host_.runtime().focusControl(c);

@@ -238,6 +238,8 @@ class TextBox : public Control {
   std::string text;
   // The whole text is selected: what is typed next replaces it.
   bool textSelected = false;
+  // The most characters the player can type into the box; 0 for no limit.
+  int maxLength = 0;
   Colour backColour = colours::systemWindowBackground;
   Colour foreColour = colours::systemWindowText;
   Alignment alignment = Alignment::Left;

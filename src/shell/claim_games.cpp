@@ -4,6 +4,7 @@
 
 #include "forms/runtime.h"
 #include "shell/grid_numbers.h"
+#include "shell/keypad.h"
 #include "shell/palette.h"
 
 namespace shell {
@@ -66,6 +67,9 @@ void endClaimGame(forms::Runtime& runtime, const std::function<void()>& openPane
   // No move is left: nobody is to move while the board waits.
   endTurnDisplay(scores);
   runtime.pause(claimEndPauseMs, forms::PauseMode::HoldEvents);
+  // The keypad hides for GAME OVER before the results open where it stands,
+  // so that they do not close it as they would mid-game.
+  if (scores.keypad) scores.keypad->hideAtGameEnd();
   openPanel();
   recordgame(scores, finished);
 }

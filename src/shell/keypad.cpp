@@ -1,5 +1,7 @@
 #include "shell/keypad.h"
 
+#include <utility>
+
 #include "forms/numbers.h"
 
 namespace shell {
@@ -101,11 +103,20 @@ MenuItem& buildKeypadMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item
 
 void Keypad::buildMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, std::function<bool()> gridShown,
                        std::function<void()> toggleGrid) {
-  buildKeypadMenu(window, menu, item, [this] { toggle(); });
-  item_ = &item;
+  buildMenuWithToggle(window, menu, item, [this] { toggle(); });
   gridShown_ = std::move(gridShown);
   toggleGrid_ = std::move(toggleGrid);
 }
+
+void Keypad::buildMenuWithToggle(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, std::function<void()> choose,
+                                 std::function<void()> close) {
+  choose_ = std::move(choose);
+  close_ = close ? std::move(close) : choose_;
+  buildKeypadMenu(window, menu, item, [this] { choose_(); });
+  item_ = &item;
+}
+
+void Keypad::takesNumbersUpTo(int largest) { entry->maxLength = static_cast<int>(numText(largest).size()); }
 
 void Keypad::buildPanel(Form& window, const KeypadPanelLayout& layout, Handlers handlers) {
   PictureBox& box = window.make(panel, "keypadPanel");
@@ -147,16 +158,53 @@ void Keypad::openPanel() {
   if (!gridShown_()) toggleGrid_();
 }
 
-void Keypad::readyPanelForNewGame(forms::Form& window) {
-  entry->text.clear();
-  panel->visible = true;
+bool Keypad::shown() const { return entry->visible && (!panel.loaded() || panel->visible); }
+
+void Keypad::takeKeyboard(Form& window) {
+  if (entry.loaded() && shown()) window.setFocus(*entry);
+}
+
+void Keypad::hideAtGameEnd() {
+  if (shown()) showWhole(false);
+}
+
+// The player who plays by keypad goes on typing after Enter at GAME OVER:
+// nothing left from the last game joins the first number of the next.
+void Keypad::readyForNewGame(Form& window, const std::function<void()>& closeResults) {
+  forget();
+  if (!(*item_)->checked) return;
+  if (closeResults) closeResults();
+  showWhole(true);
+  enterButton->isDefault = true;
   window.setFocus(*entry);
+}
+
+void Keypad::closeForResults() {
+  if (!(*item_)->checked || !shown()) return;
+  close_();
+  backAfterResults_ = true;
+}
+
+void Keypad::resultsClosed() {
+  if (!std::exchange(backAfterResults_, false) || (*item_)->checked) return;
+  choose_();
 }
 
 void Keypad::closePanel() {
   panel->visible = false;
   openButton->visible = true;
   (*item_)->checked = false;
+}
+
+void Keypad::showWhole(bool shown) {
+  if (panel.loaded()) {
+    panel->visible = shown;
+    return;
+  }
+  if (shown == entry->visible) return;
+  if (!shown) clearShown_ = clearButton->visible;
+  show(shown);
+  clearButton->visible = shown && clearShown_;
 }
 
 void Keypad::show(bool shown) {

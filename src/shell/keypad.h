@@ -80,6 +80,15 @@ class Keypad {
   // `toggleGrid` turns them on or off.
   void buildMenu(forms::Form& window, forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& item,
                  std::function<bool()> gridShown, std::function<void()> toggleGrid);
+  // The same menu on a board whose item does its own opening and closing
+  // (`choose`); `close` closes the keypad for a results panel where the
+  // item does not always close it.
+  void buildMenuWithToggle(forms::Form& window, forms::Ctl<forms::MenuItem>& menu,
+                           forms::Ctl<forms::MenuItem>& item, std::function<void()> choose,
+                           std::function<void()> close = nullptr);
+  // The box takes as many characters as `largest`, the board's longest move
+  // number, has figures.
+  void takesNumbersUpTo(int largest);
   // The panel, hidden, with the keypad's controls ("clear" shown) and
   // "<<<" inside it, and "V" beside it. Needs buildMenu first.
   void buildPanel(forms::Form& window, const KeypadPanelLayout& layout, Handlers handlers);
@@ -90,10 +99,28 @@ class Keypad {
   // "V" and "<<<": the panel alone, the grid numbers as they are.
   void openPanel();
   void closePanel();
-  // New game with the panel's item checked: the panel in view with an empty
-  // box, which takes the focus.
-  void readyPanelForNewGame(forms::Form& window);
 
+  // One rule on every board, its item built by buildMenu. At a game's end
+  // the keypad hides and its item stays checked.
+  void hideAtGameEnd();
+  // New game, and a change of game, empty the box. New game with the item
+  // checked shows the keypad again, the results panel that lies where it
+  // stands giving way (`closeResults`, none where no panel covers it), its
+  // "enter" the default button and the keyboard in its box.
+  void readyForNewGame(forms::Form& window, const std::function<void()>& closeResults = nullptr);
+  // Mid-game, a results panel that opens where the open keypad stands closes
+  // it as its item does, and gives it back when it closes.
+  void closeForResults();
+  void resultsClosed();
+  // Whether the keypad is in view: its box, and its panel where it has one.
+  bool shown() const;
+  // After a typed move the box keeps the keyboard, unless the move ended the
+  // game and the keypad hid: New game has it then.
+  void takeKeyboard(forms::Form& window);
+
+  // The box and its keys, in their panel where they have one, "clear" as it
+  // was when they hid.
+  void showWhole(bool shown);
   void show(bool shown);
   void enable(bool enabled);
   // Takes the entry out of the box: what it names, and the box is empty.
@@ -112,8 +139,12 @@ class Keypad {
 
  private:
   forms::Ctl<forms::MenuItem>* item_ = nullptr;
+  std::function<void()> choose_;  // what the item does on this board
+  std::function<void()> close_;   // what closes the keypad for a results panel
   std::function<bool()> gridShown_;
   std::function<void()> toggleGrid_;
+  bool clearShown_ = false;       // "clear" as the keys hid
+  bool backAfterResults_ = false;  // a results panel closed the keypad
 };
 
 // A number typed on a board that draws lines in Ostrel and claims circles

@@ -7,6 +7,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/grid_numbers.h"
+#include "shell/keypad.h"
 #include "shell/palette.h"
 
 namespace shell {
@@ -93,6 +94,12 @@ void recordgame(const Scoreboard& b, Counts finished) {
     if (b.gameOver[i].foreColour != forms::colours::darkGrey) readableOnItsGround(b.gameOver[i]);
   endTurnDisplay(b);
   if (b.newGame) b.newGame->isDefault = true;
+  // The keypad's box goes with the keypad: New game takes the keyboard, so
+  // that Enter starts the next game.
+  if (b.keypad) {
+    b.keypad->hideAtGameEnd();
+    if (b.newGame) b.newGame->form().setFocus(*b.newGame);
+  }
 }
 
 }  // namespace shell

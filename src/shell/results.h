@@ -13,6 +13,8 @@
 
 namespace shell {
 
+class Keypad;
+
 // Each player's count as a number: a finished game's, or the running totals.
 struct Counts {
   int blue = 0, red = 0;
@@ -47,6 +49,9 @@ struct Scoreboard {
   forms::Label* redTurnMarker = nullptr;
   // The running totals, the board's own (`resultTotals`).
   Counts* totals = nullptr;
+  // The board's move keypad, which hides at GAME OVER; none on a board
+  // without one.
+  Keypad* keypad = nullptr;
 };
 
 // One of the GAME OVER words or their shadows: its index in the array
@@ -71,7 +76,7 @@ std::string winnerWord(double blue, double red);
 // Writes the rows of the game that ended with `finished`, adds it to the
 // running totals and shows GAME OVER, its words readable on whatever the
 // game left under them; the status line and the turn markers then name no
-// player to move.
+// player to move, and the keypad hides, leaving the keyboard to New game.
 void recordgame(const Scoreboard& board, Counts finished);
 
 // The status line and the turn markers name no player to move ("Thwonk!",
@@ -101,6 +106,7 @@ Scoreboard scoreboardOf(Window& w, const std::string& separator = "\t") {
                    w.gameOverWords, separator,       w.newGameButton.pointer()};
   showsTurnOn(board, w);
   board.totals = &w.resultTotals;
+  if constexpr (requires { w.keypad.hideAtGameEnd(); }) board.keypad = &w.keypad;
   return board;
 }
 

@@ -188,8 +188,8 @@ void CubeBoard::personToMove(bool afterComputer) {
 void CubeBoard::endLineGame() { endLineGame(points); }
 
 void CubeBoard::endLineGame(shell::Counts finished) {
-  openScorePanel();
   shell::recordgame(scoreboard(), finished);
+  openScorePanel();
   setFocus(*newGameButton);
 }
 
@@ -199,6 +199,7 @@ shell::Scoreboard CubeBoard::scoreboard() {
                           gameOverWords, shell::doubleTab, newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
+  board.keypad = &keypad;
   return board;
 }
 

@@ -53,6 +53,7 @@ int CubeBoard::lineAtHotspot(int hotspot) const {
 // ---- game modes and players ---------------------------------------------------
 
 void CubeBoard::chooseGame(int index) {
+  keypad.forget();
   // The first game laid out is Blue's to open, as the board was loaded.
   if (layoutset == 0) blueTurnMarker->visible = true;
   layoutset = 1;
@@ -164,16 +165,12 @@ void CubeBoard::newGame() {
   lastMove->caption = "Last move: ";
   titlePanel->visible = false;
   closeScorePanel();
-  if (showKeypadItem->checked) keypad.entry->text.clear();
   showGridItem->enabled = gridMenu->enabled = keypadMenu->enabled = true;
   hintsList->clear();
   layoutset = 1;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   keypad.enable(true);
-  if (showKeypadItem->checked) {
-    keypad.enterButton->isDefault = true;
-    setFocus(*keypad.entry);
-  }
+  keypad.readyForNewGame(*this);
   viewButtons[0].visible = viewButtons[1].visible = viewButtonsShown();
   nobodysSquaresList->clear();
   celltaken.fill(0);
@@ -330,7 +327,7 @@ void CubeBoard::playTypedMove() {
         }
     }
   }
-  if (keypad.entry.loaded()) setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 void CubeBoard::turnViewByArrowKey(int keyCode) {
@@ -401,7 +398,7 @@ void CubeBoard::toggleGrid() {
 // its own item closes it, and takes its numbers with it; the keypad that
 // two players bring without the item goes too.
 void CubeBoard::openScorePanel() {
-  if (showKeypadItem->checked) toggleKeypad();
+  keypad.closeForResults();
   keypad.show(false);
   keypad.clearButton->visible = false;
   cumulativeScoreItem->checked = true;
@@ -420,6 +417,7 @@ void CubeBoard::closeScorePanel() {
   openScorePanelButton->visible = true;
   cumulativeScoreItem->checked = false;
   blankPanel->visible = false;
+  keypad.resultsClosed();
 }
 
 void CubeBoard::toggleScorePanel() {

@@ -1,5 +1,6 @@
 // The cube board's window: its drawing, status area, panels and menus as
 // designed, the load routine and the opening animation.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -334,6 +335,7 @@ void CubeBoard::designPanels() {
   keypad.build(*this, 11520, 1080,
                {[this] { playTypedMove(); }, [this](int keyCode) { turnViewByArrowKey(keyCode); },
                 [this] { return !gameOverWords[0].visible; }});
+  keypad.takesNumbersUpTo(std::max(lines, squares));
 
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(10680, 720, 3975, 5880);
@@ -444,7 +446,7 @@ void CubeBoard::designMenus() {
   separator(optionsMenu.pointer());
 
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
-  shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
+  keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   menu(windowMenu, "windowMenu", "&Window").visible = false;
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }

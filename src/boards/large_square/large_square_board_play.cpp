@@ -37,6 +37,7 @@ constexpr const char* gameNames[] = {"Ostrel",       "Zendle", "Thwonk", "Super 
 // ---- between games -----------------------------------------------------------------
 
 void LargeSquareBoard::chooseGame(int index) {
+  keypad.forget();
   // The grid numbers lines in Ostrel and cells in the claim games; a change
   // of game takes them away.
   if (showGridItem->checked) toggleGrid();
@@ -120,7 +121,7 @@ void LargeSquareBoard::newGame() {
   roundlogged = 0;
   lastMove->caption = "Last move: ";
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  if (showKeypadItem->checked) keypad.readyPanelForNewGame(*this);
+  keypad.readyForNewGame(*this);
   keypad.enterButton->isDefault = true;
   menuLock.open();
   suddenDeath.cover->width = suddenDeath.strip->width;
@@ -218,8 +219,6 @@ void LargeSquareBoard::afterClaim() {
 
 void LargeSquareBoard::finishRound() {
   roundlogged = 1;
-  // The keypad gives way to the results, as its own item closes it.
-  if (showKeypadItem->checked) keypad.toggle();
   setFocus(*newGameButton);
 }
 

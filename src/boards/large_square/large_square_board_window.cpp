@@ -1,5 +1,6 @@
 // The large square board's window: its drawing, status area, keypad panel
 // and menus as designed, and the load routine.
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <tuple>
@@ -195,6 +196,7 @@ void LargeSquareBoard::designKeypad() {
   layout.openTop = 240;
   keypad.buildPanel(*this, layout,
                     {[this] { playTypedMove(); }, [](int) {}, [this] { return !gameOverWords[0].visible; }});
+  keypad.takesNumbersUpTo(std::max(lines, cells));
 }
 
 // Large type: the prompts as headings, the address pad on the right.

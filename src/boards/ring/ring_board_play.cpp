@@ -15,6 +15,7 @@ namespace palette = shell::palette;
 // ---- the game ---------------------------------------------------------------
 
 void RingBoard::chooseGame(int index) {
+  keypad.forget();
   showGridItem->checked = false;
   for (auto* item : {&hintItem, &superHintItem, &bestHintItem}) (*item)->checked = false;
   nonScoringMovesLeft->visible = false;
@@ -128,10 +129,7 @@ void RingBoard::newGame() {
   hintsList->clear();
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   menuLock.open();
-  if (showKeypadItem->checked) {
-    keypad.enterButton->isDefault = true;
-    setFocus(*keypad.entry);
-  }
+  keypad.readyForNewGame(*this);
   hintLock.open();
   nonScoringMovesLeft->visible = superHintItem->checked;
   hintsList->visible = bestHintItem->checked;
@@ -249,7 +247,7 @@ void RingBoard::playTypedMove() {
   }
   // The box was emptied as the number went into play: what the player typed
   // during the move stays there.
-  if (keypad.entry.loaded()) setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 void RingBoard::copyHintToKeypad() {

@@ -115,8 +115,6 @@ bool TesseractBoard::claimGameGoesOn() {
   suddenDeath.stop();
   shell::endClaimGame(
       runtime(), [this] { openScorePanel(); }, scoreboard(), claimCounts);
-  // The keypad gives way to the results, as its own item closes it.
-  if (showKeypadItem->checked) toggleKeypad();
   setFocus(*newGameButton);
   return false;
 }

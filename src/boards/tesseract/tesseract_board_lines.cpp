@@ -198,8 +198,6 @@ void TesseractBoard::endLineGame(shell::Counts finished) {
   suddenDeath.stop();
   openScorePanel();
   shell::recordgame(scoreboard(), finished);
-  // The keypad gives way to the results, as its own item closes it.
-  if (showKeypadItem->checked) toggleKeypad();
   setFocus(*newGameButton);
 }
 

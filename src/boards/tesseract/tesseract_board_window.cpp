@@ -420,6 +420,7 @@ void TesseractBoard::designPanels() {
                {[this] { playTypedMove(); }, [this](int keyCode) { keyInEntry(keyCode); },
                 [this] { return !gameOverWords[0].visible; }},
                &pad);
+  keypad.takesNumbersUpTo(std::max(edges, squares));
   keypad.entry->setBounds(720, 0, 1215, 615);
   keypad.clearButton->setBounds(2040, 30, 1095, 600);
   keypad.clearButton->visible = true;
@@ -503,7 +504,7 @@ void TesseractBoard::designMenus() {
   cumulative.onClick = [this](int) { openScorePanel(); };
   separator(gridMenu.pointer()).visible = false;
   shell::buildShowGridItem(*this, showGridItem, gridMenu.pointer(), [this] { toggleGrid(); });
-  shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
+  keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
@@ -540,6 +541,7 @@ void TesseractBoard::onLoad() {
 // ---- games and players --------------------------------------------------------
 
 void TesseractBoard::chooseGame(int index) {
+  keypad.forget();
   suddenDeath.stop();
   for (int position = 1; position <= edges; ++position) lineNumbers[position].visible = false;
   for (int i : gameItems.indices()) gameItems[i].checked = false;
@@ -600,12 +602,7 @@ void TesseractBoard::newGame() {
   roundlogged = 0;
   view = 1;
   turnView(2);
-  if (showKeypadItem->checked) {
-    keypad.enterButton->isDefault = true;
-    keypad.entry->text.clear();
-    keypad.panel->visible = true;
-    setFocus(*keypad.entry);
-  }
+  keypad.readyForNewGame(*this);
   for (int place = 1; place <= squares; ++place) {
     circles[place].borderWidth = 1;
     circles[place].borderColour = colours::black;
@@ -829,7 +826,7 @@ void TesseractBoard::playTypedMove() {
         break;
       }
   }
-  if (keypad.entry.loaded() && keypad.panel->visible) setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 void TesseractBoard::keyInEntry(int keyCode) {

@@ -271,6 +271,7 @@ shell::Scoreboard TetrahedronBoard::scoreboard() {
                           gameOverWords, shell::doubleTab, newGameButton.pointer()};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
+  board.keypad = &keypad;
   return board;
 }
 
@@ -280,7 +281,7 @@ void TetrahedronBoard::playLineNumber(int place) {
   if (busy == 1) return;
   lastMove->caption = "Last move: " + lineNumbers[place].caption;
   playLineAt(place);
-  if (showKeypadItem->checked) setFocus(*keypad.entry);
+  if (showKeypadItem->checked) keypad.takeKeyboard(*this);
 }
 
 void TetrahedronBoard::playLineAt(int place) {

@@ -211,6 +211,7 @@ void TetrahedronBoard::designPanels() {
   keypad.build(
       *this, 9840, 1320,
       {[this] { playTypedMove(); }, [this](int keyCode) { keypadKeyDown(keyCode); }, [this] { return !gameOver(); }});
+  keypad.takesNumbersUpTo(std::max(lines, cells));
   keypad.entry->setBounds(9840, 1440, 1575, 495);
   keypad.entry->font.size = 13.5;
   keypad.clearButton->setBounds(11640, 1460, 855, 495);
@@ -295,7 +296,7 @@ void TetrahedronBoard::designMenus() {
   hide.onClick = [this](int) { toggleHideMoves(); };
 
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
-  shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
+  keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); }, [this] { closeKeypad(); });
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
@@ -375,6 +376,7 @@ void TetrahedronBoard::showNextOpeningStep() {
 // ---- games and board sizes --------------------------------------------------
 
 void TetrahedronBoard::chooseGame(int index) {
+  keypad.forget();
   for (int i : gameItems.indices()) gameItems[i].checked = false;
   for (int place = 1; place <= cells; ++place) circleClickAreas[place].caption.clear();
   showGridItem->checked = false;
@@ -464,12 +466,7 @@ void TetrahedronBoard::newGame() {
   noreply = 0;
   thwonkcell = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  if (showKeypadItem->checked) {
-    keypad.entry->text.clear();
-    closeScorePanel();
-    keypad.enterButton->isDefault = true;
-    setFocus(*keypad.entry);
-  }
+  keypad.readyForNewGame(*this, [this] { closeScorePanel(); });
   claimTurn.mark(*this, shell::Player::Blue);
   lastMove->caption = "Last Move:";
   shell::showInColour(*statusLine, palette::bluecolour);
@@ -549,13 +546,14 @@ void TetrahedronBoard::askHowManyPyramids() {
 // item closes it, also in Ostrel. Its numbers leave the board with it, a
 // redraw that waits for a move's flashes to end, as the item does.
 void TetrahedronBoard::openScorePanel() {
-  if (showKeypadItem->checked) {
-    if (runtime().moving(*this)) return;
-    closeKeypad();
-  }
+  if (showKeypadItem->checked && keypad.shown() && runtime().moving(*this)) return;
+  keypad.closeForResults();
   shell::showScorePanel(*scorePanel, *openScorePanelButton, true);
 }
 
-void TetrahedronBoard::closeScorePanel() { shell::showScorePanel(*scorePanel, *openScorePanelButton, false); }
+void TetrahedronBoard::closeScorePanel() {
+  shell::showScorePanel(*scorePanel, *openScorePanelButton, false);
+  keypad.resultsClosed();
+}
 
 }  // namespace tetrahedron

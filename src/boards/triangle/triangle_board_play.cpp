@@ -21,6 +21,7 @@ bool isLineGame(int gamemode) { return gamemode <= TriangleBoard::Zendle || game
 // ---- between games -----------------------------------------------------------------
 
 void TriangleBoard::chooseGame(int index) {
+  keypad.forget();
   // The grid shows line numbers in Ostrel and cell numbers in the claim
   // games; a change between the two takes the numbers away.
   if (gamemode == Ostrel && index != Ostrel && index != Zendle && showGridItem->checked) toggleGrid();
@@ -137,7 +138,7 @@ void TriangleBoard::newGame() {
   roundlogged = 0;
   gameover = 0;
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
-  if (showKeypadItem->checked) keypad.readyPanelForNewGame(*this);
+  keypad.readyForNewGame(*this);
   keypad.enterButton->isDefault = true;
   for (int size = Mini; size <= Normal; ++size) {
     sizeButtons[size].visible = true;
@@ -204,8 +205,6 @@ void TriangleBoard::putSizesAway() {
 }
 
 void TriangleBoard::finishRound() {
-  // The keypad gives way to the results, as its own item closes it.
-  if (showKeypadItem->checked) keypad.toggle();
   setFocus(*newGameButton);
   roundlogged = 1;
 }

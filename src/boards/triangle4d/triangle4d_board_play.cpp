@@ -167,6 +167,7 @@ shell::Scoreboard Triangle4dBoard::scoreboard() {
                           "\t",         newGameButton.pointer(), false};
   shell::showsTurnOn(board, *this);
   board.totals = &resultTotals;
+  board.keypad = &keypad;
   return board;
 }
 
@@ -355,10 +356,7 @@ void Triangle4dBoard::newGame() {
   }
   menuLock.open();
   hintLock.open();
-  if (showKeypadItem->checked) {
-    keypad.enterButton->isDefault = true;
-    setFocus(*keypad.entry);
-  }
+  keypad.readyForNewGame(*this);
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   suddenDeath.cover->width = suddenDeath.strip->width;
   for (int move = 1; move <= moves; ++move) {

@@ -208,6 +208,7 @@ void Triangle4dBoard::designControls() {
   pad.digits[0] = {60, 3000, 735, 375, 13.5};
   pad.enter = {900, 3000, 855, 375, 12};
   keypad.build(*this, pad, {[this] { playTypedMove(); }, [](int) {}, [this] { return roundlogged != 1; }});
+  keypad.takesNumbersUpTo(moves);
   keypad.clearButton->caption = "Clear";
   keypad.show(false);
 
@@ -278,7 +279,7 @@ void Triangle4dBoard::designMenus() {
   separator(&options);
 
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
-  shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
+  keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
@@ -316,6 +317,7 @@ void Triangle4dBoard::onLoad() {
 // ---- games and players ----------------------------------------------------
 
 void Triangle4dBoard::chooseGame(int index) {
+  keypad.forget();
   if (showGridItem->checked) toggleGrid();
   gamemode = index;
   hintsList->clear();
@@ -400,7 +402,7 @@ void Triangle4dBoard::playTypedMove() {
     else
       claimCircle(*move);
   }
-  setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 // ---- hints ----------------------------------------------------------------

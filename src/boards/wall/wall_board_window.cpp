@@ -38,6 +38,7 @@ void WallBoard::design() {
   designStatus();
   // The keypad first, so that the score panel lies above it.
   keypad.build(*this, 11640, 1080, {[this] { playTypedBox(); }, [](int) {}, [this] { return !gameOver(); }});
+  keypad.takesNumbersUpTo(boxes);
   keypad.entry->setBounds(11640, 1200, 1575, 495);
   keypad.clearButton->setBounds(13440, 1220, 855, 495);
   keypad.clearButton->caption = "Clear";
@@ -221,7 +222,7 @@ void WallBoard::designMenus() {
   MenuItem& gridItem = menu(showGridItem, "showGridItem", "&Grid", gridMenu.pointer());
   gridItem.shortcut = Shortcut::F11;
   gridItem.onClick = [this](int) { toggleGrid(); };
-  shell::buildKeypadMenu(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
+  keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
@@ -278,6 +279,7 @@ void WallBoard::chooseWall(int size) {
 }
 
 void WallBoard::chooseGame(int index) {
+  keypad.forget();
   gamemode = index;
   for (int i : gameItems.indices()) gameItems[i].checked = i == index;
   switch (index) {
@@ -293,14 +295,9 @@ void WallBoard::newGame() {
   lastMove->caption = "Last move: ";
   if (showGridItem->checked)
     for (int box = 1; box <= boxes; ++box) circleClickAreas[box].caption = numText(box);
-  if (scorePanel->visible && showKeypadItem->checked) closeScorePanel();
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   for (int size = 1; size <= wallSizes; ++size) wallSizeLabels[size].visible = true;
-  if (showKeypadItem->checked) {
-    keypad.entry->text.clear();
-    keypad.enterButton->isDefault = true;
-    setFocus(*keypad.entry);
-  }
+  keypad.readyForNewGame(*this, [this] { closeScorePanel(); });
   menuLock.open();
   for (int size = 1; size <= wallSizes; ++size)
     if (wallItems[size].checked) chooseWall(size);
@@ -378,7 +375,7 @@ void WallBoard::toggleKeypad() {
 void WallBoard::playTypedBox() {
   const auto box = keypad.take();
   if (box && *box >= 1 && *box <= boxes && inWall(*box)) claimCircle(*box);
-  if (keypad.entry.loaded()) setFocus(*keypad.entry);
+  keypad.takeKeyboard(*this);
 }
 
 // ---- the score panel --------------------------------------------------------
@@ -386,11 +383,14 @@ void WallBoard::playTypedBox() {
 // The panel opens where the keypad stands: the keypad gives way, as its own
 // item closes it, and takes its numbers with it.
 void WallBoard::openScorePanel() {
-  if (showKeypadItem->checked) toggleKeypad();
+  keypad.closeForResults();
   width = 15300;
   shell::showScorePanel(*scorePanel, *openScorePanelButton, true);
 }
 
-void WallBoard::closeScorePanel() { shell::showScorePanel(*scorePanel, *openScorePanelButton, false); }
+void WallBoard::closeScorePanel() {
+  shell::showScorePanel(*scorePanel, *openScorePanelButton, false);
+  keypad.resultsClosed();
+}
 
 }  // namespace wall
