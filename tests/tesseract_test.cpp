@@ -608,7 +608,8 @@ TEST_F(TesseractFixture, WhileTheComputersSquareShowsTheRingsAndMovesLeftAreTheG
 }
 
 // At the end of a game the results open and the keypad hides, its item
-// still checked and the grid still locked on. Enter starts the next game
+// still checked and the grid still locked on, with no number on a taken
+// square. Enter starts the next game
 // with the keypad back, its box empty and holding the keyboard.
 TEST_F(TesseractTwoPlayers, AtTheEndTheKeypadHidesUntilNewGame) {
   game(TesseractBoard::ThwonkSetCount);
@@ -620,6 +621,8 @@ TEST_F(TesseractTwoPlayers, AtTheEndTheKeypadHidesUntilNewGame) {
   EXPECT_FALSE(board.keypad.panel->visible);
   EXPECT_TRUE(board.showGridItem->checked);
   EXPECT_FALSE(board.showGridItem->enabled);
+  // The grid outlasts the game, but no taken square keeps its number.
+  for (int place = 1; place <= tt::squares; ++place) EXPECT_EQ(board.circleClickAreas[place].caption, "") << place;
   EXPECT_EQ(board.focus(), board.newGameButton.pointer());
   rt.keyDown(board, keys::enter);
   EXPECT_FALSE(board.gameOverWords[0].visible);

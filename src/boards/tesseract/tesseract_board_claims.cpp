@@ -107,11 +107,11 @@ bool TesseractBoard::claimGameGoesOn() {
   int taken = 0;
   for (std::int32_t mark : celltaken) taken += mark > 1;
   shell::writeMovesLeft(*circleMovesLeft, squares - taken);
-  if (squares - taken > 0) {
-    for (int place = 1; place <= squares; ++place)
-      if (celltaken[placesquare(place, view)] > 0) circleClickAreas[place].caption.clear();
-    return true;
-  }
+  // A taken square's number goes, the last claims' too: no number of a
+  // taken square is one to type, and the grid outlasts the game.
+  for (int place = 1; place <= squares; ++place)
+    if (celltaken[placesquare(place, view)] > 0) circleClickAreas[place].caption.clear();
+  if (squares - taken > 0) return true;
   suddenDeath.stop();
   shell::endClaimGame(
       runtime(), [this] { openScorePanel(); }, scoreboard(), claimCounts);
