@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "forms/numbers.h"
 
@@ -55,6 +56,26 @@ const char* nameOf(Mover m) {
 const char* nameOf(Player p) { return p == Player::Blue ? "Blue" : p == Player::Red ? "Red" : "nobody"; }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// What a look drew, for a fault's message: the lines by colour and the taken
+// cells, so that a rare fault can be judged from its log.
+std::string drawing(const Look& look) {
+  constexpr std::pair<Stroke, const char*> colours[] = {
+      {Stroke::Blue, "Blue"}, {Stroke::Red, "Red"}, {Stroke::Yellow, "yellow"}, {Stroke::Black, "black"},
+      {Stroke::Other, "other"}};
+  std::string out;
+  for (const auto& [stroke, name] : colours) {
+    std::string lines;
+    for (int l = 1; l <= look.lines; ++l)
+      if (look.line[static_cast<std::size_t>(l)] == stroke) lines += " " + forms::numText(l);
+    if (!lines.empty()) out += std::string(out.empty() ? "" : ", ") + name + " lines" + lines;
+  }
+  std::string cells;
+  for (int c = 1; c <= look.cells; ++c)
+    if (look.cell[static_cast<std::size_t>(c)] == Spot::Taken) cells += " " + forms::numText(c);
+  if (!cells.empty()) out += std::string(out.empty() ? "" : ", ") + "cells taken" + cells;
+  return out.empty() ? "nothing drawn" : out;
+}
 
 // The figure `f` of the game shows all its sides in one player's colour.
 Stroke holderOf(const Figures& figures, int f, const std::array<Stroke, maxLines + 1>& line) {
@@ -256,6 +277,8 @@ void Record::restart(const Look& look) {
 }
 
 void Record::check(const Look& look, const char* who, std::vector<std::string>& faults) {
+  const Look before = lastLook_;
+  lastLook_ = look;
   if (look.play == Play::None) {
     started_ = false;
     return;
@@ -343,6 +366,14 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   }
   if (move.any()) {
     describe(look, move);
+    if (untold_) {
+      // The computer claimed while the person was to move: New game came
+      // between the looks, its claims over those of the last look in their
+      // colours. What it played is not told: follow again from a clean board.
+      untold_ = false;
+      trusted_ = false;
+      return;
+    }
   } else if (move.resolved > 0 && std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; })) {
     computerStep_ = false;
     if (const auto yellow = lastMoveText_.find(", shown yellow"); yellow != std::string::npos)
@@ -368,6 +399,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     Texts(look, &asBefore).agree(before_, nullptr, false);
     line += " (nor does it all read as before the computer's move showed: " + listed(asBefore) + ")";
   }
+  line += " [the look before: " + drawing(before) + "; this look: " + drawing(look) + "]";
   faults.push_back(line);
 }
 
@@ -527,6 +559,7 @@ void Record::apply(const Look& look, const Move& move) {
                             (move.yellow || (move.blue && move.red));
   if (severalMoves) known = false;
   const bool computers = !rest && known && drew == Player::Red && look.onePlayer && move.yellow && !move.flash;
+  untold_ = untold_ || (computers && look.play == Play::Claims && now_.mover == Mover::Blue);
 
   // The move's lines take their colour; a yellow one the colour of the move
   // that shows it, as does a line still yellow from the move before (the
