@@ -57,24 +57,36 @@ const char* nameOf(Player p) { return p == Player::Blue ? "Blue" : p == Player::
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
-// What a look drew, for a fault's message: the lines by colour and the taken
-// cells, so that a rare fault can be judged from its log.
-std::string drawing(const Look& look) {
-  constexpr std::pair<Stroke, const char*> colours[] = {
-      {Stroke::Blue, "Blue"}, {Stroke::Red, "Red"}, {Stroke::Yellow, "yellow"}, {Stroke::Black, "black"},
-      {Stroke::Other, "other"}};
+// What a look drew, or with `since` what changed from that look, for a
+// fault's message: the lines by colour and the taken cells, so that a rare
+// fault can be judged from its log.
+std::string drawing(const Look& look, const Look* since = nullptr) {
+  constexpr std::pair<Stroke, const char*> colours[] = {{Stroke::Blue, "Blue"},     {Stroke::Red, "Red"},
+                                                        {Stroke::Yellow, "yellow"}, {Stroke::Black, "black"},
+                                                        {Stroke::Other, "other"},   {Stroke::Free, "free"}};
   std::string out;
+  const auto add = [&out](const char* what, const std::string& items) {
+    if (!items.empty()) out += std::string(out.empty() ? "" : ", ") + what + items;
+  };
   for (const auto& [stroke, name] : colours) {
+    if (stroke == Stroke::Free && !since) continue;
     std::string lines;
-    for (int l = 1; l <= look.lines; ++l)
-      if (look.line[static_cast<std::size_t>(l)] == stroke) lines += " " + forms::numText(l);
-    if (!lines.empty()) out += std::string(out.empty() ? "" : ", ") + name + " lines" + lines;
+    for (int l = 1; l <= look.lines; ++l) {
+      const auto i = static_cast<std::size_t>(l);
+      if (look.line[i] == stroke && (!since || since->line[i] != stroke)) lines += " " + forms::numText(l);
+    }
+    add((std::string(name) + " lines").c_str(), lines);
   }
-  std::string cells;
-  for (int c = 1; c <= look.cells; ++c)
-    if (look.cell[static_cast<std::size_t>(c)] == Spot::Taken) cells += " " + forms::numText(c);
-  if (!cells.empty()) out += std::string(out.empty() ? "" : ", ") + "cells taken" + cells;
-  return out.empty() ? "nothing drawn" : out;
+  std::string taken, freed;
+  for (int c = 1; c <= look.cells; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const bool isTaken = look.cell[i] == Spot::Taken, wasTaken = since && since->cell[i] == Spot::Taken;
+    if (isTaken && !wasTaken) taken += " " + forms::numText(c);
+    if (!isTaken && wasTaken) freed += " " + forms::numText(c);
+  }
+  add("cells taken", taken);
+  add("cells free", freed);
+  return out.empty() ? "nothing" : out;
 }
 
 // The figure `f` of the game shows all its sides in one player's colour.
@@ -399,7 +411,8 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     Texts(look, &asBefore).agree(before_, nullptr, false);
     line += " (nor does it all read as before the computer's move showed: " + listed(asBefore) + ")";
   }
-  line += " [the look before: " + drawing(before) + "; this look: " + drawing(look) + "]";
+  line += " [the look before: " + drawing(before) + "; this look: " + drawing(look) +
+          "; changed: " + drawing(look, &before) + "]";
   faults.push_back(line);
 }
 
