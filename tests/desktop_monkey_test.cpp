@@ -301,8 +301,10 @@ class DesktopMonkey {
       // look against the last, so whatever came between shows as one change.
       // Lines or claims in one player's colour are that player's, yellow is
       // the computer's move still showing, and a New game shows by a drawn
-      // line shown free, a line game's line in the other player's colour, or
-      // claims of both players over every line drawn before. Where the change
+      // line shown free, a line game's line in the other player's colour,
+      // claims of both players over every line drawn before, or the
+      // computer's yellow claim while the person was to move (which the
+      // record cannot follow until the next clean board). Where the change
       // does not tell the order (moves of both players, a yellow move whose
       // colour is yet to come), the record names no player to move until the
       // next move, and judges a line game's counts again only from its next
