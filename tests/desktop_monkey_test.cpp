@@ -123,8 +123,12 @@ QWindow* keyboardWindow() {
 void recordDocuments(desktop::QtHost& host, std::vector<std::string>& opened) {
   host.setDocumentOpener([&host, &opened](const std::string& page, std::function<void()> failedLater) {
     opened.push_back(page);
+    // A report that comes after the run has closed its windows reaches
+    // nobody, as a late launcher's does in the program.
     if (opened.size() % 2 == 0 && failedLater)
-      QTimer::singleShot(0, &host, [&host, failedLater] { host.deliver(failedLater); });
+      QTimer::singleShot(0, &host, [&host, failedLater] {
+        if (!shownTopLevels().empty()) host.deliver(failedLater);
+      });
     return true;
   });
 }
