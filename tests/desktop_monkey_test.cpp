@@ -123,8 +123,12 @@ QWindow* keyboardWindow() {
 void recordDocuments(desktop::QtHost& host, std::vector<std::string>& opened) {
   host.setDocumentOpener([&host, &opened](const std::string& page, std::function<void()> failedLater) {
     opened.push_back(page);
+    // A report that comes after the run has closed its windows reaches
+    // nobody, as a late launcher's does in the program.
     if (opened.size() % 2 == 0 && failedLater)
-      QTimer::singleShot(0, &host, [&host, failedLater] { host.deliver(failedLater); });
+      QTimer::singleShot(0, &host, [&host, failedLater] {
+        if (!shownTopLevels().empty()) host.deliver(failedLater);
+      });
     return true;
   });
 }
@@ -301,8 +305,10 @@ class DesktopMonkey {
       // look against the last, so whatever came between shows as one change.
       // Lines or claims in one player's colour are that player's, yellow is
       // the computer's move still showing, and a New game shows by a drawn
-      // line shown free, a line game's line in the other player's colour, or
-      // claims of both players over every line drawn before. Where the change
+      // line shown free, a line game's line in the other player's colour,
+      // claims of both players over every line drawn before, or the
+      // computer's yellow claim while the person was to move (which the
+      // record cannot follow until the next clean board). Where the change
       // does not tell the order (moves of both players, a yellow move whose
       // colour is yet to come), the record names no player to move until the
       // next move, and judges a line game's counts again only from its next

@@ -3048,11 +3048,12 @@ QRgb bareGroundOf(const Label& text) {
 // only over bare ground or the rim of a shape, and never within two pixels
 // of another text on their rows: a plate over a line of the board hides the
 // line the player looks for, and two texts whose plates meet end to end read
-// as one line. A text in a box of its own back (`backed`) is set apart by its
-// box. `own` are the pixels the text paints.
+// as one line. A box of its own back (`backed`) sets its own text apart, and
+// is kept a pixel clear of: a plate that meets a score's box reads as part of
+// the score (unless `mayMeetBoxes`). `own` are the pixels the text paints.
 void expectClearPastItsLabel(const PaintedTexts& painted, const Label& text, const QRect& label,
                              const std::set<std::pair<int, int>>& own, const std::vector<QRect>& backed,
-                             const std::string& what, bool mayCover) {
+                             const std::string& what, bool mayCover, bool mayMeetBoxes) {
   const QRgb ground = bareGroundOf(text);
   const QRect near = label.adjusted(-1, -1, 1, 1);
   int covering = 0, touching = 0;
@@ -3065,9 +3066,9 @@ void expectClearPastItsLabel(const PaintedTexts& painted, const Label& text, con
     bool other = false;
     for (int dx = -2; dx <= 2; ++dx) {
       const QPoint next = at + QPoint(dx, 0);
+      const bool inBox = std::ranges::any_of(backed, [&](const QRect& box) { return box.contains(next); });
       other |= painted.shown.rect().contains(next) && own.count({next.x(), next.y()}) == 0 &&
-               painted.shown.pixel(next) != painted.blank.pixel(next) &&
-               std::ranges::none_of(backed, [&](const QRect& box) { return box.contains(next); });
+               (inBox ? !mayMeetBoxes && std::abs(dx) <= 1 : painted.shown.pixel(next) != painted.blank.pixel(next));
     }
     if (other && touching++ == 0) touchingAt = at;
   }
@@ -3113,11 +3114,12 @@ bool underAWindowedControl(const Runtime& rt, const Label& text) {
 // pixel of a figure in the text's colour), their letters apart, capitals
 // and digits 5 pixels high. Each text's words stand apart, and where its
 // figures or plate reach past its label they lie on bare ground clear of
-// every other text; the `crowded` ones may lie over the board's lines. The
-// count of small texts seen.
+// every other text and every box; the `crowded` ones may lie over the
+// board's lines and meet the boxes, and with `mayMeetBoxes` all may meet the
+// boxes. The count of small texts seen.
 int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
                              double scale, const std::function<QImage()>& picture,
-                             const std::set<const Label*>& crowded) {
+                             const std::set<const Label*>& crowded, bool mayMeetBoxes) {
   // Where a small text's figures may lie: figures too wide for their label
   // may reach past it where nothing else is drawn, and break onto rows
   // below it. Empty for a text that shows none.
@@ -3270,7 +3272,8 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
       if (owned.get() != t && owned->kind() == ControlKind::Label && owned->shownOnScreen() &&
           static_cast<const Label&>(*owned).backStyle == BackStyle::Opaque)
         backed.push_back(devicePixelsOf(rt, static_cast<const Label&>(*owned), scale));
-    expectClearPastItsLabel(painted, *t, label, own, backed, what, crowded.count(t) != 0);
+    expectClearPastItsLabel(painted, *t, label, own, backed, what, crowded.count(t) != 0,
+                            mayMeetBoxes || crowded.count(t) != 0);
   }
   return seen;
 }
@@ -3673,6 +3676,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       // the numbers room.
       const bool crowded =
           std::set{shell::WindowId::triangle4d, shell::WindowId::ring, shell::WindowId::wall}.count(row.id) != 0;
+      // Nor do these panels hold a turn marker or a player's name clear of
+      // the score box beside it at half size.
+      const bool tightPanel =
+          size == Size::half && std::set{shell::WindowId::cube, shell::WindowId::tesseract}.count(row.id) != 0;
       auto underTheBottomLine = [&](const Label& number) {
         constexpr auto grid = large_square::grid;
         return row.id == shell::WindowId::largeSquare && number.name() == "lineNumbers" &&
@@ -3693,7 +3700,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         for (const Label* number : gridNumbersOf(board))
           if (crowded || underTheBottomLine(*number)) crowdedNumbers.insert(number);
         small += expectEachSmallTextReads(
-            rt, painted, texts, scale, [&] { return picture(board); }, crowdedNumbers);
+            rt, painted, texts, scale, [&] { return picture(board); }, crowdedNumbers, tightPanel);
       };
       texts = openAtSize(c.open);
       // The next free target's move, played as its click plays it, under the

@@ -471,9 +471,15 @@ void read(const triangle4d::Triangle4dBoard& b, Look& look) {
                     [&](int key) { return b.lineStrokes[key].borderColour == palette::flashcolour; });
   if (look.play == Play::Claims) {
     look.cells = triangle4d::cells;
-    for (int cell = 1; cell <= triangle4d::cells; ++cell)
+    for (int cell = 1; cell <= triangle4d::cells; ++cell) {
       look.cell[static_cast<std::size_t>(cell)] =
           b.circles[cell].borderWidth == G::takenCircle ? Spot::Taken : Spot::Free;
+      // The computer's yellow claim paints its cell's outline alone, which on
+      // the far cube is not the edge's copy read above.
+      if (look.flashing[static_cast<std::size_t>(cell)])
+        for (int side = 1; side <= 3; ++side)
+          look.line[static_cast<std::size_t>(cells.side(cell, side))] = Stroke::Yellow;
+    }
   }
   texts(b, look, b.movesLeft, triangle4dNumber);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string_view>
+#include <utility>
 
 #include "forms/numbers.h"
 
@@ -55,6 +56,38 @@ const char* nameOf(Mover m) {
 const char* nameOf(Player p) { return p == Player::Blue ? "Blue" : p == Player::Red ? "Red" : "nobody"; }
 
 bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// What a look drew, or with `since` what changed from that look, for a
+// fault's message: the lines by colour and the taken cells, so that a rare
+// fault can be judged from its log.
+std::string drawing(const Look& look, const Look* since = nullptr) {
+  constexpr std::pair<Stroke, const char*> colours[] = {{Stroke::Blue, "Blue"},     {Stroke::Red, "Red"},
+                                                        {Stroke::Yellow, "yellow"}, {Stroke::Black, "black"},
+                                                        {Stroke::Other, "other"},   {Stroke::Free, "free"}};
+  std::string out;
+  const auto add = [&out](const char* what, const std::string& items) {
+    if (!items.empty()) out += std::string(out.empty() ? "" : ", ") + what + items;
+  };
+  for (const auto& [stroke, name] : colours) {
+    if (stroke == Stroke::Free && !since) continue;
+    std::string lines;
+    for (int l = 1; l <= look.lines; ++l) {
+      const auto i = static_cast<std::size_t>(l);
+      if (look.line[i] == stroke && (!since || since->line[i] != stroke)) lines += " " + forms::numText(l);
+    }
+    add((std::string(name) + " lines").c_str(), lines);
+  }
+  std::string taken, freed;
+  for (int c = 1; c <= look.cells; ++c) {
+    const auto i = static_cast<std::size_t>(c);
+    const bool isTaken = look.cell[i] == Spot::Taken, wasTaken = since && since->cell[i] == Spot::Taken;
+    if (isTaken && !wasTaken) taken += " " + forms::numText(c);
+    if (!isTaken && wasTaken) freed += " " + forms::numText(c);
+  }
+  add("cells taken", taken);
+  add("cells free", freed);
+  return out.empty() ? "nothing" : out;
+}
 
 // The figure `f` of the game shows all its sides in one player's colour.
 Stroke holderOf(const Figures& figures, int f, const std::array<Stroke, maxLines + 1>& line) {
@@ -256,6 +289,8 @@ void Record::restart(const Look& look) {
 }
 
 void Record::check(const Look& look, const char* who, std::vector<std::string>& faults) {
+  const Look before = lastLook_;
+  lastLook_ = look;
   if (look.play == Play::None) {
     started_ = false;
     return;
@@ -356,6 +391,14 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   }
   if (move.any()) {
     describe(look, move);
+    if (untold_) {
+      // The computer claimed while the person was to move: New game came
+      // between the looks, its claims over those of the last look in their
+      // colours. What it played is not told: follow again from a clean board.
+      untold_ = false;
+      trusted_ = false;
+      return;
+    }
   } else if (move.resolved > 0 && std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; })) {
     computerStep_ = false;
     if (const auto yellow = lastMoveText_.find(", shown yellow"); yellow != std::string::npos)
@@ -381,6 +424,8 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     Texts(look, &asBefore).agree(before_, nullptr, false);
     line += " (nor does it all read as before the computer's move showed: " + listed(asBefore) + ")";
   }
+  line += " [the look before: " + drawing(before) + "; this look: " + drawing(look) +
+          "; changed: " + drawing(look, &before) + "]";
   faults.push_back(line);
 }
 
@@ -540,6 +585,7 @@ void Record::apply(const Look& look, const Move& move) {
                             (move.yellow || (move.blue && move.red));
   if (severalMoves) known = false;
   const bool computers = !rest && known && drew == Player::Red && look.onePlayer && move.yellow && !move.flash;
+  untold_ = untold_ || (computers && look.play == Play::Claims && now_.mover == Mover::Blue);
 
   // The move's lines take their colour; a yellow one the colour of the move
   // that shows it, as does a line still yellow from the move before (the

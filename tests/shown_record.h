@@ -42,6 +42,9 @@
 // - the counts just before the computer's yellow claim where the same look
 //   shows the claims before it: the yellow hides the colours they gave the
 //   lines it shares with them;
+// - a New game between two looks whose claims leave the lines of the last
+//   look as they were: where the computer's yellow claim then comes while
+//   the person was to move, nothing is checked until the next clean board;
 // - which cells a claim takes: the board's marks say so (a cell once taken
 //   stays taken), not the claim rules of each game;
 // - the counts after the program's Thwonk move, which one board counts and
@@ -216,7 +219,9 @@ class Record {
   std::unique_ptr<Move> deferredMove_;
   int laterLines_ = 0;        // lines of a later move in the same look, free as the earlier move is
                               // judged
+  bool untold_ = false;       // the look's moves break the turns: a New game came between
   std::string lastMoveText_;  // what the last move was, for the messages
+  Look lastLook_{};           // and what the look before showed
 };
 
 }  // namespace shown_record

@@ -123,6 +123,14 @@ const Shown redClaimsC[] = {
     {{}, {}, "3 moves left", "Last move: ", "0", "0", 'R', "Red player's turn", false},
     {{{8, R}, {9, R}, {10, R}, {11, R}}, {3}, "2 moves left", "Last move: 3", "0", "1", 'B', "Blue player's turn",
      false}};
+// Blue claims C; then, with no look between, New game opened by the
+// computer's claim of A in Red at once, the person's claim of C again, which
+// leaves its lines as they were, and the computer's claim of B showing yellow.
+const Shown blueClaimsC[] = {
+    {{}, {}, "3 moves left", "Last move: ", "0", "0", 'B', "Blue player's turn"},
+    {{{8, B}, {9, B}, {10, B}, {11, B}}, {3}, "2 moves left", "Last move: 3", "1", "0", 'R', "Red player's turn"}};
+const std::vector<std::pair<int, Stroke>> newGameClaimingCAgainThenTheComputersYellow = {
+    {1, R}, {2, R}, {3, R}, {4, Y}, {5, Y}, {6, Y}, {7, Y}, {8, B}, {9, B}, {10, B}, {11, B}};
 const std::vector<std::pair<int, Stroke>> newGameThenBothClaimsAndTheComputersYellow = {
     {1, R}, {2, R}, {3, R}, {4, Y}, {5, Y}, {6, Y}, {7, Y}, {8, B}, {9, B}, {10, B}, {11, B}};
 
@@ -266,6 +274,14 @@ const Case cases[] = {
       redClaimsC[1],
       {newGameThenBothClaimsAndTheComputersYellow, {1, 2, 3}, "No moves left", "Last move: 3", "1", "1", ' ', ""}},
      true,
+     true},
+    {"New game whose claims leave the last look's lines as they were, and the computer's yellow claim",
+     Play::Claims,
+     {blueClaimsC[0],
+      blueClaimsC[1],
+      {newGameClaimingCAgainThenTheComputersYellow, {1, 2, 3}, "1 moves left", "Last move: 3", "1", "1", 'R',
+       "Red player's turn"}},
+     false,
      true},
 };
 

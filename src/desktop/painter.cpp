@@ -907,6 +907,8 @@ RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, 
     double gap;
     bool insideToo;
     bool shape = false;
+    // Kept apart along its rows only.
+    bool besideOnly = false;
   };
   std::vector<Bound> bounds;
   // Texts drawn before this one hold it off by what they took.
@@ -935,7 +937,12 @@ RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, 
     others.push_back(shown);
     const bool bareCaption = c.kind() == ControlKind::Label && !static_cast<const Label&>(c).caption.empty() &&
                              static_cast<const Label&>(c).backStyle == BackStyle::Transparent;
-    bounds.push_back({others.back(), bareCaption ? apart : 0.0, bareCaption && !drawnBefore});
+    // A plate that meets a box of its own back end to end reads as part of
+    // what the box shows: a pixel of ground parts them.
+    const bool box = c.kind() == ControlKind::Label && static_cast<const Label&>(c).backStyle == BackStyle::Opaque &&
+                     !static_cast<const Label&>(c).backFitsText;
+    bounds.push_back({others.back(), bareCaption ? apart : box ? pixel : 0.0, (bareCaption && !drawnBefore) || box,
+                      false, box && !bareCaption});
   }
   QRectF box = r;
   for (const QRectF& other : others) {
@@ -1010,16 +1017,18 @@ RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, 
   // box too: from what a text drawn before took, and from the box of one
   // drawn after.
   auto keepFrom = [&](QRectF& room, bool inside, bool pastShapes) {
-    for (const auto& [other, gap, insideToo, shape] : bounds) {
+    for (const auto& [other, gap, insideToo, shape, besideOnly] : bounds) {
       if ((inside && !insideToo) || (pastShapes && shape)) continue;
       const double reach = inside ? gap : 0;
+      const double upDown = besideOnly ? 0 : gap, upDownReach = besideOnly ? 0 : reach;
       const bool beside = other.top() < box.bottom() && other.bottom() > box.top();
-      const bool aboveOrBelow = other.left() < box.right() && other.right() > box.left();
+      const bool aboveOrBelow = other.left() < box.right() && other.right() > box.left() && !(inside && besideOnly);
       if (beside && other.right() <= box.left() + reach) room.setLeft(std::max(room.left(), other.right() + gap));
       if (beside && other.left() >= box.right() - reach) room.setRight(std::min(room.right(), other.left() - gap));
-      if (aboveOrBelow && other.bottom() <= box.top() + reach) room.setTop(std::max(room.top(), other.bottom() + gap));
-      if (aboveOrBelow && other.top() >= box.bottom() - reach)
-        room.setBottom(std::min(room.bottom(), other.top() - gap));
+      if (aboveOrBelow && other.bottom() <= box.top() + upDownReach)
+        room.setTop(std::max(room.top(), other.bottom() + upDown));
+      if (aboveOrBelow && other.top() >= box.bottom() - upDownReach)
+        room.setBottom(std::min(room.bottom(), other.top() - upDown));
     }
   };
   QRectF freeOfLines = free;
