@@ -335,6 +335,19 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
       cleared = (shows == Stroke::Blue || shows == Stroke::Red) && (was == Stroke::Blue || was == Stroke::Red);
     }
   }
+  // Nor does the person draw while the computer's line shows yellow: a new
+  // line of theirs beside a line still yellow since the last look is on a
+  // board New game cleared, where the computer's answer is the line it
+  // showed yellow before.
+  if (!cleared && look.play == Play::Lines && computerStep_) {
+    bool stillYellow = false, personsLine = false;
+    for (int l = 1; l <= look.lines; ++l) {
+      const auto i = static_cast<std::size_t>(l);
+      stillYellow = stillYellow || (yellow_[i] && look.line[i] == Stroke::Yellow);
+      personsLine = personsLine || (line_[i] == Stroke::Free && look.line[i] == Stroke::Blue);
+    }
+    cleared = stillYellow && personsLine;
+  }
   // A claim game's claim paints over the lines of the cells beside it, so a
   // repainted line alone does not tell. New game does: by claims of both
   // players that paint over every line drawn at the last look (no game's

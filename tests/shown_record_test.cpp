@@ -134,6 +134,11 @@ const std::vector<std::pair<int, Stroke>> newGameClaimingCAgainThenTheComputersY
 const std::vector<std::pair<int, Stroke>> newGameThenBothClaimsAndTheComputersYellow = {
     {1, R}, {2, R}, {3, R}, {4, Y}, {5, Y}, {6, Y}, {7, Y}, {8, B}, {9, B}, {10, B}, {11, B}};
 
+// The computer opens with line 5, shown yellow; then, with no look between,
+// New game, Blue's line 1 and the computer's answer on line 5 again, yellow.
+const std::vector<Shown> newGameAnsweredOnTheOpeningsLine = {
+    clean, {{{5, Y}}, {}, "6 moves left", "Last move: 5", "0", "0", 'B', "No score    Blue's turn."}};
+
 std::vector<Shown> then(std::vector<Shown> looks, std::initializer_list<Shown> more) {
   looks.insert(looks.end(), more);
   return looks;
@@ -184,6 +189,17 @@ const Case cases[] = {
      {clean,
       blueDrewOne,
       {{{1, B}, {5, Y}}, {}, "5 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn."}},
+     true},
+    {"New game, the person's line and the computer's yellow answer on the line it opened with, between two looks",
+     Play::Lines,
+     then(newGameAnsweredOnTheOpeningsLine,
+          {{{{1, B}, {5, Y}}, {}, "5 moves left", "Last move: 5", "0", "0", 'B', "No score    Blue's turn."}}),
+     false},
+    {"New game, the person's line and the computer's yellow answer on the line it opened with, counted in the moves "
+     "left but not in the last move",
+     Play::Lines,
+     then(newGameAnsweredOnTheOpeningsLine,
+          {{{{1, B}, {5, Y}}, {}, "5 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn."}}),
      true},
     {"a claim hands the move over and counts what its colour holds",
      Play::Claims,
