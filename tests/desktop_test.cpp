@@ -1570,6 +1570,37 @@ TEST_F(DesktopWindowTest, AButtonClickedDuringAMoveLeavesTheKeyboardAtHome) {
   }
 }
 
+// A key kept for a button while a move holds events, that would only move the
+// keyboard on from that button, moves nothing once the keyboard has gone
+// back to the home entry, also while the move goes on: the button no longer
+// holds it.
+TEST_F(DesktopWindowTest, AKeptKeyThatMovesTheKeyboardLeavesItAtHomeOnceTheButtonLostIt) {
+  PausingWindow window(rt, "PausingWindow");
+  window.keyboardHome = [&window]() -> Control* { return window.entry.pointer(); };
+  host.deliver([&] { rt.show(window); });
+  window.move->onClick = [&](int) {
+    rt.pause(300, PauseMode::HoldEvents);
+    rt.pause(300, PauseMode::ProcessEvents);
+  };
+  host.windowOf(window)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(window)));
+  QWidget& entry = widgetOf(*window.entry);
+  for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Tab, Qt::Key_Backtab}) {
+    SCOPED_TRACE(key);
+    host.deliver([&] { window.setFocus(*window.entry); });
+    bool keptDuringTheMove = false;
+    QWidget* keyboardLaterInTheMove = nullptr;
+    QTimer::singleShot(100, host.windowOf(window), [&] {
+      keptDuringTheMove = rt.holding();
+      QTest::keyClick(&widgetOf(*window.move), key);
+    });
+    QTimer::singleShot(450, host.windowOf(window), [&] { keyboardLaterInTheMove = QApplication::focusWidget(); });
+    QTest::mouseClick(&widgetOf(*window.move), Qt::LeftButton);
+    ASSERT_TRUE(keptDuringTheMove);
+    EXPECT_EQ(keyboardLaterInTheMove, &entry);
+  }
+}
+
 // Two close strokes down x = 80 and x = 120 pixels, each under a click area
 // 60 pixels wide; the areas overlap between x = 90 and 110.
 class StrokeWindow : public Form {

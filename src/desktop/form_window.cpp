@@ -1,5 +1,6 @@
 #include "desktop/form_window.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -784,8 +785,16 @@ void FormWindow::takeKeyFromABox(const QKeyEvent& key, QWidget* typingIn) {
 bool FormWindow::keepKeyWhileHeld(QObject* widget, const QKeyEvent& key) {
   if (!host_.runtime().holding() || (key.type() == QEvent::KeyPress && keyCode(key.key()) == keys::enter)) return false;
   std::shared_ptr<QEvent> copy(key.clone());
-  return host_.runtime().keepWhileHeld(form_, [widget = QPointer<QObject>(widget), copy] {
-    if (widget) QCoreApplication::sendEvent(widget, copy.get());
+  // Tab, and an arrow on a button, move the keyboard on from whatever holds
+  // it now: once the widget has lost it (a click sent it back to the entry),
+  // such a key would carry it off from there.
+  const bool movesKeyboard = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab ||
+                             (qobject_cast<QAbstractButton*>(widget) &&
+                              (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_Left ||
+                               key.key() == Qt::Key_Right));
+  return host_.runtime().keepWhileHeld(form_, [widget = QPointer<QObject>(widget), copy, movesKeyboard] {
+    if (!widget || (movesKeyboard && QApplication::focusWidget() != widget)) return;
+    QCoreApplication::sendEvent(widget, copy.get());
   });
 }
 
