@@ -3701,12 +3701,11 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         return texts;
       };
       std::vector<Label*> texts;
-      // Shrunk, these boards' numbers find no room clear of every line in
+      // Shrunk, this board's numbers find no room clear of every line in
       // their tightest spots, nor do the large square's numbers under its
       // bottom line: there a plate may shade a line until their layouts give
       // the numbers room.
-      const bool crowded =
-          std::set{shell::WindowId::triangle4d, shell::WindowId::ring, shell::WindowId::wall}.count(row.id) != 0;
+      const bool crowded = std::set{shell::WindowId::triangle4d}.count(row.id) != 0;
       // Nor do these panels hold a turn marker or a player's name clear of
       // the score box beside it at half size.
       const bool tightPanel =
@@ -3774,10 +3773,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       if (gameOverShown(texts)) check("game over");
       host.closeAll();
       // Shrunk as far as it goes, the numbers beside the lines of every line
-      // game too (but the 4D triangle's, the cube's and the wall's, whose
-      // panels do not yet hold every caption of their line games whole).
+      // game too (but the 4D triangle's and the cube's, whose numbers do not
+      // yet all keep their plates clear of each other and of the lines).
       if (size != Size::half || !row.lineNumbers ||
-          std::set{shell::WindowId::triangle4d, shell::WindowId::cube, shell::WindowId::wall}.count(row.id) != 0)
+          std::set{shell::WindowId::triangle4d, shell::WindowId::cube}.count(row.id) != 0)
         continue;
       for (const LineNumbersCase& grid : row.lineNumbers(*this)) {
         texts = openAtSize(grid.open);
