@@ -3706,10 +3706,9 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       // bottom line: there a plate may shade a line until their layouts give
       // the numbers room.
       const bool crowded = std::set{shell::WindowId::triangle4d}.count(row.id) != 0;
-      // Nor do these panels hold a turn marker or a player's name clear of
+      // Nor does this panel hold a turn marker or a player's name clear of
       // the score box beside it at half size.
-      const bool tightPanel =
-          size == Size::half && std::set{shell::WindowId::cube, shell::WindowId::tesseract}.count(row.id) != 0;
+      const bool tightPanel = size == Size::half && std::set{shell::WindowId::cube}.count(row.id) != 0;
       auto underTheBottomLine = [&](const Label& number) {
         constexpr auto grid = large_square::grid;
         return row.id == shell::WindowId::largeSquare && number.name() == "lineNumbers" &&
