@@ -3539,7 +3539,9 @@ TextsCase DesktopHooks<ring::RingBoard>::texts(DesktopTest&) {
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(ring::lines)},
                 {b.nonScoringMovesLeft.pointer(), shell::movesLeftText(ring::lines, ring::RingBoard::superHintWords)},
-                {b.lastMove.pointer(), "Last move: " + numText(ring::lines)}};
+                {b.lastMove.pointer(), "Last move: " + numText(ring::lines)},
+                {b.gameName.pointer(), "Game = Line Thwonk (with Thwonk move)"},
+                {b.redTurnMarker.pointer(), "Your turn"}};
           }};
 }
 
@@ -3559,7 +3561,9 @@ TextsCase DesktopHooks<tesseract::TesseractBoard>::texts(DesktopTest&) {
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(tesseract::edges)},
                 {b.circleMovesLeft.pointer(), shell::movesLeftText(tesseract::edges, shell::safeMovesLeftWords)},
-                {b.lastMove.pointer(), "Last move: " + numText(tesseract::edges)}};
+                {b.lastMove.pointer(), "Last move: " + numText(tesseract::edges)},
+                {b.gameName.pointer(), "Game = Thwonk (Set count)"},
+                {b.redTurnMarker.pointer(), "Your turn"}};
           }};
 }
 
@@ -3630,7 +3634,9 @@ TextsCase DesktopHooks<wall::WallBoard>::texts(DesktopTest&) {
             auto& b = static_cast<wall::WallBoard&>(f);
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(wall::lines, shell::underHeadingWords)},
-                {b.lastMove.pointer(), "Last move: " + numText(wall::lines)}};
+                {b.lastMove.pointer(), "Last move: " + numText(wall::lines)},
+                {b.gameName.pointer(), "Game = Super Thwonk Plus (Set count)"},
+                {b.redTurnMarker.pointer(), "Your turn"}};
           }};
 }
 
