@@ -510,8 +510,9 @@ void Record::describe(const Look& look, const Move& move) {
     apply(look, move);
     return;
   }
-  // On a board that held no line, Red's lines settled beside them may be New
-  // game's opening, played before the person's: which came first is not told.
+  // On a board that held no line before this look, Red's lines settled beside
+  // the person's may be New game's opening, played before them: which came
+  // first is not told.
   const bool fresh = std::none_of(line_.begin(), line_.end(), drawn);
   Move drawnFirst, yellowAfter;
   for (int n = 0; n < move.lineCount; ++n) {
@@ -521,10 +522,9 @@ void Record::describe(const Look& look, const Move& move) {
     const bool opening = fresh && shows == Stroke::Red && look.line[static_cast<std::size_t>(twin)] != Stroke::Yellow;
     Move& part = shows == Stroke::Blue || opening ? drawnFirst : yellowAfter;
     part.lines[static_cast<std::size_t>(part.lineCount++)] = l;
-    drawnFirst.red = drawnFirst.red || opening;
+    part.red = part.red || shows == Stroke::Red;
   }
   drawnFirst.blue = true;
-  yellowAfter.red = move.red;
   yellowAfter.yellow = true;
   // The person's line is judged on the board as it was before the answer.
   laterLines_ = yellowAfter.lineCount;
