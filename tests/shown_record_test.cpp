@@ -139,17 +139,19 @@ const std::vector<std::pair<int, Stroke>> newGameThenBothClaimsAndTheComputersYe
 const std::vector<Shown> newGameAnsweredOnTheOpeningsLine = {
     clean, {{{5, Y}}, {}, "6 moves left", "Last move: 5", "0", "0", 'B', "No score    Blue's turn."}};
 
-// Blue's line 8 and the computer's answer on line 2 showing yellow, with C
-// in play; then, with no look between, New game opened by the computer's
-// line 5 in Red at once, Blue's line 9 and the computer's answer on line 3.
-const std::vector<Shown> answeredBeforeNewGame = {
-    {{}, {}, "11 moves left", "Last move: ", "0", "0", 'B', "Click a line to begin playing"},
-    {{{8, B}, {2, Y}}, {}, "10 moves left", "Last move: 8", "0", "0", 'R', "No score    Red's turn."}};
-const std::vector<std::pair<int, Stroke>> newGamesOpeningBlueAndTheComputersYellow = {{5, R}, {9, B}, {3, Y}};
-
 std::vector<Shown> then(std::vector<Shown> looks, std::initializer_list<Shown> more) {
   looks.insert(looks.end(), more);
   return looks;
+}
+
+// Blue's line 8 and the computer's answer on line 2 showing yellow, with C
+// in play; then, with no look between, New game opened by the computer's
+// line 5 in Red at once, Blue's line 9 and the computer's answer on line 3,
+// while the screen reads as before that answer but for the last move.
+std::vector<Shown> newGameOpenedInRedBetweenTwoLooks(const char* lastMove) {
+  return {{{}, {}, "11 moves left", "Last move: ", "0", "0", 'B', "Click a line to begin playing"},
+          {{{8, B}, {2, Y}}, {}, "10 moves left", "Last move: 8", "0", "0", 'R', "No score    Red's turn."},
+          {{{5, R}, {9, B}, {3, Y}}, {}, "9 moves left", lastMove, "0", "0", 'R', "No score    Red's turn."}};
 }
 
 const Case cases[] = {
@@ -230,15 +232,13 @@ const Case cases[] = {
     {"New game's opening in Red at once, the person's line and the computer's yellow answer between two looks, read "
      "as before the answer",
      Play::Lines,
-     then(answeredBeforeNewGame, {{newGamesOpeningBlueAndTheComputersYellow, {}, "9 moves left", "Last move: 9", "0",
-                                   "0", 'R', "No score    Red's turn."}}),
+     newGameOpenedInRedBetweenTwoLooks("Last move: 9"),
      false,
      true},
     {"New game's opening in Red at once, the person's line and the computer's yellow answer between two looks, the "
      "last move of the game before",
      Play::Lines,
-     then(answeredBeforeNewGame, {{newGamesOpeningBlueAndTheComputersYellow, {}, "9 moves left", "Last move: 8", "0",
-                                   "0", 'R', "No score    Red's turn."}}),
+     newGameOpenedInRedBetweenTwoLooks("Last move: 8"),
      true,
      true},
     {"a claim hands the move over and counts what its colour holds",
