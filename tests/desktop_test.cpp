@@ -3647,6 +3647,45 @@ std::vector<Label*> gridNumbersOf(Form& form) {
 
 void openKeypad(Form& form, desktop::FormWindow& window);
 
+// A number over a circle stands in its middle: set off to a side it reads
+// as the number of the circle or the line beside. Its figures (what moves
+// when its colour changes) centred on its circle's centre, the circle drawn
+// in the middle of its box, to within a pixel and a half. The count of
+// numbers seen.
+int expectNumbersMidCircle(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
+                           double scale) {
+  int seen = 0;
+  for (const Label* number : texts) {
+    if (number->name() != "circleClickAreas" || !number->shownOnScreen() || number->caption.empty()) continue;
+    const auto& controls = number->form().controls();
+    const auto circle = std::ranges::find_if(controls, [&](const auto& c) {
+      return c->kind() == ControlKind::Shape && c->name() == "circles" && c->index() == number->index();
+    });
+    if (circle == controls.end() || !(*circle)->shownOnScreen()) continue;
+    int x, y, w, h;
+    rt.bounds(**circle, x, y, w, h);
+    const double k = scale / 15;
+    const QRectF at(x * k, y * k, w * k, h * k);
+    const QRect area = at.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(painted.shown.rect());
+    QRect figures;
+    for (int py = area.top(); py <= area.bottom(); ++py)
+      for (int px = area.left(); px <= area.right(); ++px)
+        if (movedBetween(painted.shown.pixel(px, py), painted.recoloured.pixel(px, py)) >= 0x20)
+          figures |= QRect(px, py, 1, 1);
+    ++seen;
+    const std::string what = "circle number " + std::to_string(number->index()) + " (" + number->caption + ")";
+    if (figures.isNull()) {
+      ADD_FAILURE() << what << ": no figures on its circle";
+      continue;
+    }
+    // The pixels' centres, against the circle's.
+    const QPointF off = QRectF(figures).center() - at.center();
+    EXPECT_LE(std::abs(off.x()), 1.5) << what << ": " << off.x() << " pixels across from its circle's middle";
+    EXPECT_LE(std::abs(off.y()), 1.5) << what << ": " << off.y() << " pixels down from its circle's middle";
+  }
+  return seen;
+}
+
 // Every text the player reads to play reads on what lies behind it, on
 // every board: the panel's grey, the board's grey and any line, shape or
 // shadow drawn under it, by its own colour or by its ring, or by the plate
@@ -3663,7 +3702,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
   // The texts are read between moves; the pauses inside them pass sooner.
   host.setPace(20);
   enum class Size { design, smallScreen, half };
-  int small = 0;
+  int small = 0, midCircle = 0;
   for (const Size size : {Size::design, Size::smallScreen, Size::half}) {
     host.setScreen(size == Size::smallScreen ? screens[1] : screens[0]);
     const char* sizeName = size == Size::design ? "" : size == Size::smallScreen ? "-small" : "-half";
@@ -3705,8 +3744,11 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       // their tightest spots, nor do the large square's numbers under its
       // bottom line: there a plate may shade a line until their layouts give
       // the numbers room.
-      const bool crowded =
-          std::set{shell::WindowId::triangle4d, shell::WindowId::ring, shell::WindowId::wall}.count(row.id) != 0;
+      const bool crowded = std::set{shell::WindowId::ring, shell::WindowId::wall}.count(row.id) != 0;
+      // Nor do the tetrahedron's, the tesseract's and the large square's
+      // numbers stand mid-circle yet, set small: their designs put them
+      // high in their circles.
+      const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d};
       // Nor do these panels hold a turn marker or a player's name clear of
       // the score box beside it at half size.
       const bool tightPanel =
@@ -3732,6 +3774,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
           if (crowded || underTheBottomLine(*number)) crowdedNumbers.insert(number);
         small += expectEachSmallTextReads(
             rt, painted, texts, scale, [&] { return picture(board); }, crowdedNumbers, tightPanel);
+        if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersMidCircle(rt, painted, texts, scale);
       };
       texts = openAtSize(c.open);
       // The next free target's move, played as its click plays it, under the
@@ -3774,10 +3817,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       if (gameOverShown(texts)) check("game over");
       host.closeAll();
       // Shrunk as far as it goes, the numbers beside the lines of every line
-      // game too (but the 4D triangle's, the cube's and the wall's, whose
-      // panels do not yet hold every caption of their line games whole).
+      // game too (but the cube's and the wall's, whose panels do not yet
+      // hold every caption of their line games whole).
       if (size != Size::half || !row.lineNumbers ||
-          std::set{shell::WindowId::triangle4d, shell::WindowId::cube, shell::WindowId::wall}.count(row.id) != 0)
+          std::set{shell::WindowId::cube, shell::WindowId::wall}.count(row.id) != 0)
         continue;
       for (const LineNumbersCase& grid : row.lineNumbers(*this)) {
         texts = openAtSize(grid.open);
@@ -3787,6 +3830,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
     }
   }
   EXPECT_GT(small, 0);
+  EXPECT_GT(midCircle, 0);
 }
 
 }  // namespace
