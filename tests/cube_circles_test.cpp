@@ -551,6 +551,22 @@ TEST_F(CubeCircles, ThePlexorSquaresComputerLeavesNoCubeAFifthFaceAndTheClockTim
   EXPECT_EQ(board.suddenDeath.timeleft, 10000);
 }
 
+// The computer's opening claim goes the person's way, Red's and answered by
+// nobody; the game is the person's against the computer all the while, its
+// flash included.
+TEST_F(CubeCircles, TheComputersOpeningClaimIsRedsWithoutAReplyInAOnePlayerGame) {
+  start(CubeBoard::PlexorSquares, false);  // Blue opens the first game
+  std::vector<bool> onePlayerDuringPauses;
+  host.onPause = [&](bool) { onePlayerDuringPauses.push_back(board.onePlayer()); };
+  host.scriptRandom({0.0});
+  rt.chooseMenu(*board.newGameItem);  // the computer opens: square 1
+  host.onPause = nullptr;
+  EXPECT_EQ(taken(1), static_cast<int>(red));
+  EXPECT_EQ(movesLeft(), "35 moves left");
+  EXPECT_EQ(status(), "Blue player's turn");
+  EXPECT_EQ(onePlayerDuringPauses, std::vector<bool>(2, true));
+}
+
 TEST_F(CubeCircles, ThePlexorSquaresComputerCompletesAFiveFaceCubeAndMovesAgain) {
   start(CubeBoard::PlexorSquares, false);
   for (int square : {8, 12, 20, 24}) claimedEarlier(square);  // cube 8 lacks 28 and 32

@@ -3653,6 +3653,45 @@ std::vector<Label*> gridNumbersOf(Form& form) {
 
 void openKeypad(Form& form, desktop::FormWindow& window);
 
+// A number over a circle stands in its middle: set off to a side it reads
+// as the number of the circle or the line beside. Its figures (what moves
+// when its colour changes) centred on its circle's centre, the circle drawn
+// in the middle of its box, to within a pixel and a half. The count of
+// numbers seen.
+int expectNumbersMidCircle(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
+                           double scale) {
+  int seen = 0;
+  for (const Label* number : texts) {
+    if (number->name() != "circleClickAreas" || !number->shownOnScreen() || number->caption.empty()) continue;
+    const auto& controls = number->form().controls();
+    const auto circle = std::ranges::find_if(controls, [&](const auto& c) {
+      return c->kind() == ControlKind::Shape && c->name() == "circles" && c->index() == number->index();
+    });
+    if (circle == controls.end() || !(*circle)->shownOnScreen()) continue;
+    int x, y, w, h;
+    rt.bounds(**circle, x, y, w, h);
+    const double k = scale / 15;
+    const QRectF at(x * k, y * k, w * k, h * k);
+    const QRect area = at.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(painted.shown.rect());
+    QRect figures;
+    for (int py = area.top(); py <= area.bottom(); ++py)
+      for (int px = area.left(); px <= area.right(); ++px)
+        if (movedBetween(painted.shown.pixel(px, py), painted.recoloured.pixel(px, py)) >= 0x20)
+          figures |= QRect(px, py, 1, 1);
+    ++seen;
+    const std::string what = "circle number " + std::to_string(number->index()) + " (" + number->caption + ")";
+    if (figures.isNull()) {
+      ADD_FAILURE() << what << ": no figures on its circle";
+      continue;
+    }
+    // The pixels' centres, against the circle's.
+    const QPointF off = QRectF(figures).center() - at.center();
+    EXPECT_LE(std::abs(off.x()), 1.5) << what << ": " << off.x() << " pixels across from its circle's middle";
+    EXPECT_LE(std::abs(off.y()), 1.5) << what << ": " << off.y() << " pixels down from its circle's middle";
+  }
+  return seen;
+}
+
 // Every text the player reads to play reads on what lies behind it, on
 // every board: the panel's grey, the board's grey and any line, shape or
 // shadow drawn under it, by its own colour or by its ring, or by the plate
@@ -3669,7 +3708,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
   // The texts are read between moves; the pauses inside them pass sooner.
   host.setPace(20);
   enum class Size { design, smallScreen, half };
-  int small = 0;
+  int small = 0, midCircle = 0;
   for (const Size size : {Size::design, Size::smallScreen, Size::half}) {
     host.setScreen(size == Size::smallScreen ? screens[1] : screens[0]);
     const char* sizeName = size == Size::design ? "" : size == Size::smallScreen ? "-small" : "-half";
@@ -3707,14 +3746,16 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         return texts;
       };
       std::vector<Label*> texts;
-      // Shrunk, this board's numbers find no room clear of every line in
-      // their tightest spots, nor do the large square's numbers under its
-      // bottom line: there a plate may shade a line until their layouts give
-      // the numbers room.
-      const bool crowded = std::set{shell::WindowId::triangle4d}.count(row.id) != 0;
+      // Set small, the tetrahedron's, the tesseract's and the large square's
+      // numbers do not stand mid-circle yet: their designs put them high in
+      // their circles.
+      const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d};
       // Nor does this panel hold a turn marker or a player's name clear of
       // the score box beside it at half size.
       const bool tightPanel = size == Size::half && std::set{shell::WindowId::cube}.count(row.id) != 0;
+      // Shrunk, the large square's numbers under its bottom line find no
+      // room clear of every line: there a plate may shade a line until its
+      // layout gives them room.
       auto underTheBottomLine = [&](const Label& number) {
         constexpr auto grid = large_square::grid;
         return row.id == shell::WindowId::largeSquare && number.name() == "lineNumbers" &&
@@ -3733,9 +3774,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         }
         std::set<const Label*> crowdedNumbers;
         for (const Label* number : gridNumbersOf(board))
-          if (crowded || underTheBottomLine(*number)) crowdedNumbers.insert(number);
+          if (underTheBottomLine(*number)) crowdedNumbers.insert(number);
         small += expectEachSmallTextReads(
             rt, painted, texts, scale, [&] { return picture(board); }, crowdedNumbers, tightPanel);
+        if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersMidCircle(rt, painted, texts, scale);
       };
       texts = openAtSize(c.open);
       // The next free target's move, played as its click plays it, under the
@@ -3778,11 +3820,9 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       if (gameOverShown(texts)) check("game over");
       host.closeAll();
       // Shrunk as far as it goes, the numbers beside the lines of every line
-      // game too (but the 4D triangle's and the cube's, whose numbers do not
-      // yet all keep their plates clear of each other and of the lines).
-      if (size != Size::half || !row.lineNumbers ||
-          std::set{shell::WindowId::triangle4d, shell::WindowId::cube}.count(row.id) != 0)
-        continue;
+      // game too (but the cube's, whose numbers do not yet all keep their
+      // plates clear of each other and of the lines).
+      if (size != Size::half || !row.lineNumbers || row.id == shell::WindowId::cube) continue;
       for (const LineNumbersCase& grid : row.lineNumbers(*this)) {
         texts = openAtSize(grid.open);
         check(grid.name);
@@ -3791,6 +3831,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
     }
   }
   EXPECT_GT(small, 0);
+  EXPECT_GT(midCircle, 0);
 }
 
 }  // namespace

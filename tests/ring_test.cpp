@@ -1217,11 +1217,17 @@ TEST(RingLineThwonk, TheComputersReplyCanEndTheGame) {
 TEST(RingLineThwonk, NewGameLetsTheComputerOpenWithARedMoveAndNoReply) {
   LineThwonkSession s;
   s.host.scriptRandom({0.0});
+  // The game is the person's against the computer all the while, the
+  // opening group's flash included.
+  std::vector<bool> onePlayerDuringPauses;
+  s.host.onPause = [&](bool) { onePlayerDuringPauses.push_back(s.board.onePlayer()); };
   s.newGame();  // the first New game of the window is Red's: number 1, line 80
+  s.host.onPause = nullptr;
   for (int line : {1, 5, 2, 4, 73, 75, 65, 67, 80}) EXPECT_TRUE(s.drawnIn(line, red)) << line;
   EXPECT_EQ(s.pauses(), std::vector<int>{4000});
   s.expectStatus("Blue player's turn", blue);
   EXPECT_TRUE(s.board.onePlayer());
+  EXPECT_EQ(onePlayerDuringPauses, std::vector<bool>(2, true));
 }
 
 TEST(RingLineThwonk, RoundsAreNumberedAcrossTheWindowsGames) {

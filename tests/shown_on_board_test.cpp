@@ -1,11 +1,14 @@
 // The record read from a real board's window at chosen moments.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/boards.h"
 #include "app/program.h"
+#include "boards/tesseract/tesseract_board.h"
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/headless_host.h"
 #include "shown_boards.h"
@@ -13,7 +16,42 @@
 
 namespace {
 
+using tesseract::TesseractBoard;
 using triangle4d::Triangle4dBoard;
+
+// A board's window against the computer, read into a record at the looks
+// a test chooses.
+template <class Board>
+struct Watched {
+  forms::HeadlessHost host;
+  forms::Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Board& board;
+  shown_record::Record record;
+  std::vector<std::string> faults;
+
+  // The record follows from the clean board the window opens with.
+  explicit Watched(shell::WindowId id) : board(static_cast<Board&>(program.window(id))) {
+    rt.enter([&] { rt.show(board); });
+    look();
+  }
+  void look() {
+    shown_record::Look shown;
+    shown_record::read(board, shown);
+    record.check(shown, "board", faults);
+  }
+  // A look `ms` into what comes next.
+  void lookAfter(int ms) {
+    host.after(ms, [this] { look(); });
+  }
+  // The computer's next line, chosen among the safe ones once `drawing` is.
+  void answerWith(int line, int drawing = 0) {
+    const std::vector<int> safe = board.safeLines(drawing);
+    const auto at = std::find(safe.begin(), safe.end(), line);
+    ASSERT_NE(at, safe.end()) << line;
+    host.scriptRandom({(static_cast<double>(at - safe.begin()) + 0.5) / static_cast<double>(safe.size())});
+  }
+};
 
 // Against the computer, the person's claim and the computer's yellow claim
 // come in one look. Where the yellow claim is a cell whose edge the screen
@@ -21,26 +59,53 @@ using triangle4d::Triangle4dBoard;
 TEST(ShownRecordOnTheBoard, TheComputersYellowClaimOnEveryCubeComesAfterThePersonsClaim) {
   for (const double draw : {0.0, 0.999}) {
     SCOPED_TRACE(draw);
-    forms::HeadlessHost host;
-    forms::Runtime rt{host, app::programTitle};
-    app::Program program{rt};
-    auto& board = static_cast<Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
-    rt.enter([&] { rt.show(board); });
-    rt.chooseMenu(board.gameItems[Triangle4dBoard::ThwonkSetCount]);
-    shown_record::Record record;
-    std::vector<std::string> faults;
-    const auto look = [&] {
-      shown_record::Look shown;
-      shown_record::read(board, shown);
-      record.check(shown, "triangle4d", faults);
-    };
-    look();
-    host.after(3000, look);
-    host.scriptRandom({draw});
-    const forms::Label& area = board.circleClickAreas[2];
-    rt.click(board, area.left + area.width / 2, area.top + area.height / 2);
-    EXPECT_EQ(faults, std::vector<std::string>{});
+    Watched<Triangle4dBoard> w{shell::WindowId::triangle4d};
+    w.rt.chooseMenu(w.board.gameItems[Triangle4dBoard::ThwonkSetCount]);
+    w.look();
+    w.lookAfter(3000);
+    w.host.scriptRandom({draw});
+    const forms::Label& area = w.board.circleClickAreas[2];
+    w.rt.click(w.board, area.left + area.width / 2, area.top + area.height / 2);
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
   }
+}
+
+// The computer opens with an edge, seen yellow. Then, with no look between,
+// New game, which the person opens, and the computer's answer on the edge
+// it opened the last game with, seen settled: the last move is rightly the
+// computer's, as it would be the person's had the game gone on.
+TEST(ShownRecordOnTheBoard, TheComputersAnswerOnTheEdgeItOpenedTheLastGameWith) {
+  for (const auto& [opening, persons] : {std::pair{18, 25}, std::pair{10, 28}}) {
+    SCOPED_TRACE(opening);
+    Watched<TesseractBoard> w{shell::WindowId::tesseract};
+    w.answerWith(opening);
+    w.lookAfter(500);
+    w.rt.chooseMenu(*w.board.newGameItem);
+    w.rt.chooseMenu(*w.board.newGameItem);
+    w.answerWith(opening, persons);
+    // The typed edge is held 4 s, the answer yellow 1 s and then red 2 s.
+    w.lookAfter(6000);
+    w.rt.enter([&] { w.board.playPosition(w.board.locate(persons)); });
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+  }
+}
+
+// The person's line and the computer's yellow answer, seen. Then, with no
+// look between, New game opened by the computer's line in Red at once, the
+// person's line and the computer's answer, seen yellow while the texts
+// still tell the person's line.
+TEST(ShownRecordOnTheBoard, NewGamesOpeningBesideThePersonsLineAndTheComputersYellowOne) {
+  Watched<Triangle4dBoard> w{shell::WindowId::triangle4d};
+  w.answerWith(2, 35);
+  // The computer thinks half a second, then shows its line yellow 1.5 s.
+  w.lookAfter(1000);
+  w.rt.enter([&] { w.board.playGridNumber(triangle4d::moveOfLine(35)); });
+  w.host.scriptRandom({(8 - 0.5) / triangle4d::moves});
+  w.rt.chooseMenu(*w.board.newGameItem);
+  w.answerWith(4, 43);
+  w.lookAfter(1000);
+  w.rt.enter([&] { w.board.playGridNumber(triangle4d::moveOfLine(43)); });
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
 }
 
 }  // namespace

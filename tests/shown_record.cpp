@@ -376,6 +376,24 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   }
   if (cleared) restart(look);
   cleared_ = cleared;
+  // The person's lines beside nothing but the computer's opening, settled
+  // now: the game goes on, or New game came between the looks, the person
+  // opened it and the computer answered on the lines it had opened with. The
+  // board is the same either way but for which of the two moves came last.
+  bool openingAgain = !cleared && look.play == Play::Lines && look.onePlayer;
+  bool opening = false, persons = false;
+  for (int l = 1; l <= look.lines && openingAgain; ++l) {
+    const auto i = static_cast<std::size_t>(l);
+    const Stroke was = line_[i], shows = look.line[i];
+    if (drawn(was)) {
+      opening = true;
+      openingAgain = was == Stroke::Red && shows == Stroke::Red;
+    } else if (drawn(shows)) {
+      persons = true;
+      openingAgain = shows == Stroke::Blue;
+    }
+  }
+  openingAgain = openingAgain && opening && persons;
 
   Move move;
   takeMove(look, move);
@@ -391,6 +409,16 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   }
   if (move.any()) {
     describe(look, move);
+    if (openingAgain) {
+      // Either move may be the last, and whoever completed a figure is not told.
+      now_.mover = Mover::Unknown;
+      for (int l = 1; l <= look.lines && look.number; ++l)
+        if (line_[static_cast<std::size_t>(l)] == Stroke::Red &&
+            now_.lastMoveCount < static_cast<int>(now_.lastMoves.size()))
+          now_.lastMoves[static_cast<std::size_t>(now_.lastMoveCount++)] = look.number(false, l);
+      if (now_.completedCount > 0) countsKnown_ = now_.countsKnown = false;
+      lastMoveText_ += ", or the computer's answer to it after New game";
+    }
     if (untold_) {
       // The computer claimed while the person was to move: New game came
       // between the looks, its claims over those of the last look in their
@@ -482,15 +510,21 @@ void Record::describe(const Look& look, const Move& move) {
     apply(look, move);
     return;
   }
+  // On a board that held no line before this look, Red's lines settled beside
+  // the person's may be New game's opening, played before them: which came
+  // first is not told.
+  const bool fresh = std::none_of(line_.begin(), line_.end(), drawn);
   Move drawnFirst, yellowAfter;
   for (int n = 0; n < move.lineCount; ++n) {
     const std::int16_t l = move.lines[static_cast<std::size_t>(n)];
-    const bool blue = look.line[static_cast<std::size_t>(l)] == Stroke::Blue;
-    Move& part = blue ? drawnFirst : yellowAfter;
+    const Stroke shows = look.line[static_cast<std::size_t>(l)];
+    const std::int16_t twin = look.twin[static_cast<std::size_t>(l)];
+    const bool opening = fresh && shows == Stroke::Red && look.line[static_cast<std::size_t>(twin)] != Stroke::Yellow;
+    Move& part = shows == Stroke::Blue || opening ? drawnFirst : yellowAfter;
     part.lines[static_cast<std::size_t>(part.lineCount++)] = l;
+    part.red = part.red || shows == Stroke::Red;
   }
   drawnFirst.blue = true;
-  yellowAfter.red = move.red;
   yellowAfter.yellow = true;
   // The person's line is judged on the board as it was before the answer.
   laterLines_ = yellowAfter.lineCount;

@@ -45,6 +45,15 @@
 // - a New game between two looks whose claims leave the lines of the last
 //   look as they were: where the computer's yellow claim then comes while
 //   the person was to move, nothing is checked until the next clean board;
+// - the person's lines beside nothing but the computer's opening, settled
+//   since the last look: the game went on, or New game came between, the
+//   person opened it and the computer answered on the lines it had opened
+//   with. The last move is either's, the mover is not named, nor the counts
+//   where a figure was completed, until the next clean board;
+// - which came first of the person's lines and Red's settled lines on a
+//   board clean at the last look or cleared since (New game's opening in
+//   Red): the mover is not named, nor a line game's counts until the next
+//   clean board;
 // - which cells a claim takes: the board's marks say so (a cell once taken
 //   stays taken), not the claim rules of each game;
 // - the counts after the program's Thwonk move, which one board counts and

@@ -144,6 +144,16 @@ std::vector<Shown> then(std::vector<Shown> looks, std::initializer_list<Shown> m
   return looks;
 }
 
+// Blue's line 8 and the computer's answer on line 2 showing yellow, with C
+// in play; then, with no look between, New game opened by the computer's
+// line 5 in Red at once, Blue's line 9 and the computer's answer on line 3,
+// while the screen reads as before that answer but for the last move.
+std::vector<Shown> newGameOpenedInRedBetweenTwoLooks(const char* lastMove) {
+  return {{{}, {}, "11 moves left", "Last move: ", "0", "0", 'B', "Click a line to begin playing"},
+          {{{8, B}, {2, Y}}, {}, "10 moves left", "Last move: 8", "0", "0", 'R', "No score    Red's turn."},
+          {{{5, R}, {9, B}, {3, Y}}, {}, "9 moves left", lastMove, "0", "0", 'R', "No score    Red's turn."}};
+}
+
 const Case cases[] = {
     {"a line that completes nothing hands the move over", Play::Lines, {clean, blueDrewOne}, false},
     {"the drawer's marker after a line that completed nothing",
@@ -200,6 +210,36 @@ const Case cases[] = {
      Play::Lines,
      then(newGameAnsweredOnTheOpeningsLine,
           {{{{1, B}, {5, Y}}, {}, "5 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn."}}),
+     true},
+    {"New game, the person's line and the computer's answer on the line it opened with, settled, between two looks",
+     Play::Lines,
+     then(newGameAnsweredOnTheOpeningsLine,
+          {{{{1, B}, {5, R}}, {}, "5 moves left", "Last move: 5", "0", "0", 'B', "No score    Blue's turn."}}),
+     false},
+    {"after the computer's answer the person's line beside more than its opening, not named the last move",
+     Play::Lines,
+     then(threeSides, {{{{1, B}, {2, R}, {3, B}, {5, R}}, {}, "3 moves left", "Last move: 3", "0", "0", 'B',
+                        "No score    Blue's turn."},
+                       {{{1, B}, {2, R}, {3, B}, {5, R}, {6, B}},
+                        {},
+                        "2 moves left",
+                        "Last move: 5",
+                        "0",
+                        "0",
+                        'R',
+                        "No score    Red's turn."}}),
+     true},
+    {"New game's opening in Red at once, the person's line and the computer's yellow answer between two looks, read "
+     "as before the answer",
+     Play::Lines,
+     newGameOpenedInRedBetweenTwoLooks("Last move: 9"),
+     false,
+     true},
+    {"New game's opening in Red at once, the person's line and the computer's yellow answer between two looks, the "
+     "last move of the game before",
+     Play::Lines,
+     newGameOpenedInRedBetweenTwoLooks("Last move: 8"),
+     true,
      true},
     {"a claim hands the move over and counts what its colour holds",
      Play::Claims,

@@ -511,8 +511,13 @@ TEST(TriangleFlow, TheLastFreeTriangleIsClaimedInBlackAndEndsTheGame) {
     EXPECT_EQ(s.board.gameover, 1);
     EXPECT_TRUE(s.gameOverShown());
     EXPECT_EQ(s.board.resultsList->listCount(), 4);
-    // Side 9 turned black: triangle 10 is nobody's.
+    // Side 9 turned black: triangle 10 is nobody's. A black side is drawn
+    // all the same: both triangles are closed, ringed and numberless.
     EXPECT_EQ(s.board.blueScore->caption, "0");
+    for (int cell : {10, 20}) {
+      EXPECT_EQ(s.board.circles[cell].borderColour, takenRing) << cell;
+      EXPECT_FALSE(s.board.circleClickAreas[cell].visible) << cell;
+    }
     EXPECT_FALSE(s.board.keypad.panel->visible);
     s.clickCircle(30);  // taken, and the game is over: not even a message
     EXPECT_TRUE(s.host.messages().empty());

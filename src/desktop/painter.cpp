@@ -786,7 +786,8 @@ std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF&
     const double left = (flags & Qt::AlignRight)     ? laid.right() - ink.width()
                         : (flags & Qt::AlignHCenter) ? laid.center().x() - ink.width() / 2.0
                                                      : laid.left();
-    drawn = QPoint(static_cast<int>(std::lround(left)) - ink.left(), static_cast<int>(std::lround(laid.top())));
+    const double top = (flags & Qt::AlignVCenter) ? laid.center().y() - ink.height() / 2.0 - ink.top() : laid.top();
+    drawn = QPoint(static_cast<int>(std::lround(left)) - ink.left(), static_cast<int>(std::lround(top)));
   } else {
     // Hinted figures keep their shapes on whole pixels only.
     const QRectF set = QFontMetricsF(face).boundingRect(laid, flags, caption);
@@ -926,6 +927,11 @@ RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, 
     bool holds = false;
     for (const Control* up = label.container(); up && !holds; up = up->container()) holds = up == &c;
     if (holds) continue;
+    // A click area shows nothing: the figures may stand over it.
+    if (c.kind() == ControlKind::Label) {
+      const auto& other = static_cast<const Label&>(c);
+      if (other.caption.empty() && other.backStyle == BackStyle::Transparent && !other.fixedBorder) continue;
+    }
     int x, y, w, h;
     rt.bounds(c, x, y, w, h);
     // A control shows only inside its containers: one slid out of them
@@ -1050,6 +1056,18 @@ Colour groundOf(const Label& label) {
   return label.form().backColour;
 }
 
+// How a label sets its text in its box.
+int textFlagsOf(const Label& label) {
+  int flags = label.centredDown ? Qt::AlignVCenter : Qt::AlignTop;
+  switch (label.alignment) {
+    case Alignment::Right: flags |= Qt::AlignRight; break;
+    case Alignment::Center: flags |= Qt::AlignHCenter; break;
+    default: flags |= Qt::AlignLeft; break;
+  }
+  if (label.wordWrap && !label.autoSize) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
 void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken) {
   int x, y, w, h;
   rt.bounds(label, x, y, w, h);
@@ -1061,13 +1079,7 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
   p.save();
   p.setFont(toQFont(label.font));
   p.setPen(toQColor(label.foreColour));
-  int flags = Qt::AlignTop;
-  switch (label.alignment) {
-    case Alignment::Right: flags |= Qt::AlignRight; break;
-    case Alignment::Center: flags |= Qt::AlignHCenter; break;
-    default: flags |= Qt::AlignLeft; break;
-  }
-  if (label.wordWrap && !label.autoSize) flags |= Qt::TextWordWrap;
+  const int flags = textFlagsOf(label);
   const QRectF textArea = label.fixedBorder ? r.adjusted(2, 2, -2, -2) : r;
   p.setClipRect(r);
   const double ascent = QFontMetricsF(p.font()).ascent();
@@ -1354,7 +1366,7 @@ std::size_t fingerprint(const Form& form) {
         mix(l.backColour);
         mix(l.textRing ? 1 + static_cast<std::size_t>(*l.textRing) : 0);
         mix(static_cast<std::size_t>(l.backStyle) | static_cast<std::size_t>(l.alignment) << 2 | l.autoSize << 4 |
-            l.wordWrap << 5 | l.fixedBorder << 6 | l.backFitsText << 7);
+            l.wordWrap << 5 | l.fixedBorder << 6 | l.backFitsText << 7 | l.centredDown << 8);
         mixFont(l.font);
         break;
       }

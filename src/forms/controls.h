@@ -173,6 +173,8 @@ class Label : public Control {
   bool fixedBorder = false;
   // An opaque back behind the text alone, not the whole label.
   bool backFitsText = false;
+  // One row of text midway down the label, not at its top.
+  bool centredDown = false;
   // A ring of this colour round each figure, over the label's back or, where
   // it has none, over whatever lies under it, which still shows between and
   // around the figures.

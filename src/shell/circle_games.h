@@ -103,6 +103,8 @@ class CircleGames {
   forms::Table<int, Cells> celltaken;
   // The colour a claim last drew each line in; 0 while no claim has drawn it.
   forms::Table<forms::Colour, Lines> drawnIn;
+  // Whether a claim has drawn each line: the last circle's black is 0 too.
+  forms::Table<bool, Lines> drawn;
   // Whose claim is next; nobody's while the last free circle is played for
   // nobody ("Thwonk!").
   ClaimTurn claimTurn;
@@ -153,10 +155,10 @@ int CircleGames<Board, Cells, Lines>::freeCircles(int* last) const {
 
 template <typename Board, int Cells, int Lines>
 int CircleGames<Board, Cells, Lines>::drawnSides(int cell) const {
-  int drawn = 0;
+  int count = 0;
   for (int line : board().cellline[cell])
-    if (drawnIn[line] != 0) ++drawn;
-  return drawn;
+    if (drawn[line]) ++count;
+  return count;
 }
 
 template <typename Board, int Cells, int Lines>
@@ -165,6 +167,7 @@ void CircleGames<Board, Cells, Lines>::paintClaimLine(int line, forms::Colour co
   stroke.borderWidth = Board::drawnWidth;
   stroke.borderColour = colour;
   drawnIn[line] = colour;
+  drawn[line] = true;
 }
 
 template <typename Board, int Cells, int Lines>
@@ -173,17 +176,17 @@ void CircleGames<Board, Cells, Lines>::recountCircles(CircleRules::Takeover take
   blueCells = redCells = 0;
   for (int cell = 1; cell <= Cells; ++cell) {
     if (!b.circleInPlay(cell)) continue;
-    int blueSides = 0, redSides = 0, drawn = 0, sides = 0;
+    int blueSides = 0, redSides = 0, sidesDrawn = 0, sides = 0;
     for (int line : b.cellline[cell]) {
       ++sides;
-      if (drawnIn[line] == 0) continue;
-      ++drawn;
+      if (!drawn[line]) continue;
+      ++sidesDrawn;
       if (drawnIn[line] == palette::bluecolour) ++blueSides;
       if (drawnIn[line] == palette::redcolour) ++redSides;
     }
     forms::Shape& circle = b.circles[cell];
     circle.fillColour = palette::mixedfill;
-    if (takeover == CircleRules::Takeover::ClosedTaken && drawn == sides) {
+    if (takeover == CircleRules::Takeover::ClosedTaken && sidesDrawn == sides) {
       celltaken[cell] = 1;
       circle.borderColour = palette::takenring;
       if constexpr (requires { b.circleClickAreas; }) b.circleClickAreas[cell].visible = false;
@@ -241,6 +244,7 @@ void CircleGames<Board, Cells, Lines>::startCircleRound() {
   Board& b = board();
   celltaken.fill(0);
   drawnIn.fill(0);
+  drawn.fill(false);
   blueCells = redCells = 0;
   b.blueScore->caption = "0";
   b.redScore->caption = "0";

@@ -285,10 +285,13 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void flashCube(int cube);
   int computerSquare();
 
-  // A computer answers the moves: it plays Red ("1 Player"), and the move
-  // under way is not its opening claim, which is played as a two-player move
-  // so that nobody answers it.
-  bool onePlayer() const { return computerPlaysRed && !redOpening_; }
+  // The person plays Blue against the computer ("1 Player"), the whole game
+  // through.
+  bool onePlayer() const { return computerPlaysRed; }
+  // The claim under way is the person's, and the computer answers it. Its own
+  // opening claim goes the person's way, as a two-player move: it hands the
+  // turn to Blue, and nobody answers it.
+  bool computerReplies() const { return onePlayer() && !computerOpening_; }
   bool lineMode() const;
   bool circleMode() const;
   bool viewButtonsShown() const;
@@ -317,8 +320,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int freeLines() const;
 
   shell::Services& services_;
-  bool computerPlaysRed = true;  // "1 Player": the person plays Blue against the computer
-  bool redOpening_ = false;      // New game plays the computer's opening claim
+  bool computerPlaysRed = true;   // "1 Player": the person plays Blue against the computer
+  bool computerOpening_ = false;  // New game plays the computer's opening claim
 };
 
 // The line game reads these members; a missing one is named here.

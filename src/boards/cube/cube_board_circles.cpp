@@ -90,10 +90,10 @@ void CubeBoard::claimCircle(int place) {
     for (int beside : blockNeighbours(circle)) claimPlace(beside, colour);
   claimPlace(circle, colour);
   lastMove->caption = lastMoveText(square);
-  if (!onePlayer()) passCircleTurn();
+  if (!computerReplies()) passCircleTurn();
   settleCircles(true);
   if (!circleGameGoesOn()) return;
-  if (onePlayer()) computerCircleReply();
+  if (computerReplies()) computerCircleReply();
 }
 
 void CubeBoard::openCircleMove() {
@@ -321,7 +321,7 @@ void CubeBoard::playPlexorSquare(int place) {
       endOfCircleGame();
       return;
     }
-    if (claimTurn.mover != shell::Player::Red || !onePlayer()) break;
+    if (claimTurn.mover != shell::Player::Red || !computerReplies()) break;
     square = computerSquare();
   }
   // The person is to move: time that move in full.

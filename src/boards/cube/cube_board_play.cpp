@@ -161,7 +161,7 @@ void CubeBoard::newGame() {
   // so that its end never opens the menus of a game under way.
   if (endAnimationTimer->enabled()) endOpeningAnimation();
   busy = 0;
-  redOpening_ = false;
+  computerOpening_ = false;
   lastMove->caption = "Last move: ";
   titlePanel->visible = false;
   closeScorePanel();
@@ -271,12 +271,12 @@ void CubeBoard::opening() {
     const int r = randomPick(runtime().rnd(), squares);
     if (onePlayer()) {
       // Played as a two-player move: painted in Red, and no reply follows.
-      redOpening_ = true;
+      computerOpening_ = true;
       if (gamemode == PlexorSquares)
         playPlexorSquare(r);
       else
         claimCircle(r);
-      redOpening_ = false;
+      computerOpening_ = false;
       // The person is to move: time that move.
       suddenDeath.restart(onePlayer());
     }

@@ -457,7 +457,7 @@ void CubeBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   circleCounts = {};
   computerPlaysRed = true;  // as the design checks "1 Player"
-  redOpening_ = false;
+  computerOpening_ = false;
   // Over the window as designed, before the window takes its playing size.
   networkPanel.fit(*this);
   width = 15300;

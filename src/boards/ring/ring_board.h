@@ -199,9 +199,14 @@ class RingBoard : public forms::Form,
   void computerSquare();
   int computerSquareChoice() const;
 
-  // A computer answers the moves: it plays Red, and the move under way is not
-  // its opening, which is played as a two-player move so that nobody answers it.
-  bool onePlayer() const { return computerPlaysRed && !redOpening_; }
+  // The person plays Blue against the computer ("One player"), the whole game
+  // through.
+  bool onePlayer() const { return computerPlaysRed; }
+  // The move under way is the person's, and the computer answers it. Its own
+  // opening goes the person's way, as a two-player move: it is Red's, hands
+  // the move to Blue, and nobody answers it.
+  bool computerReplies() const { return onePlayer() && !computerOpening_; }
+  bool computerRepliesInThwonk() const { return computerReplies(); }
   bool lineGame() const { return gamemode == Ostrel || lineThwonkGame(); }
   bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
   bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
@@ -238,8 +243,8 @@ class RingBoard : public forms::Form,
   void paintSquare(int square, Paint paint);
 
   shell::Services& services_;
-  bool computerPlaysRed = true;  // "One player": the person plays Blue against the computer
-  bool redOpening_ = false;      // New game plays the computer's opening
+  bool computerPlaysRed = true;   // "One player": the person plays Blue against the computer
+  bool computerOpening_ = false;  // New game plays the computer's opening
 };
 
 // The shared game panel and line game read these members; a missing one is named here.

@@ -125,7 +125,7 @@ void RingBoard::handMoveOver() {
 void RingBoard::newGame() {
   busy = 0;
   gameover = 0;
-  redOpening_ = false;
+  computerOpening_ = false;
   hintsList->clear();
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
   menuLock.open();
@@ -203,7 +203,7 @@ void RingBoard::openGame() {
 // nobody answers it.
 void RingBoard::openWithRed() {
   showStatus(shell::Player::Red);
-  redOpening_ = true;
+  computerOpening_ = true;
   const int count = lineGame() ? lines : squares;
   const int pick = std::clamp(randomPick(runtime().rnd(), count), 1, count);
   if (lineGame()) {
@@ -212,7 +212,7 @@ void RingBoard::openWithRed() {
   } else {
     claimCircle(pick);
   }
-  redOpening_ = false;
+  computerOpening_ = false;
 }
 
 // ---- the grid and the keypad -------------------------------------------------------

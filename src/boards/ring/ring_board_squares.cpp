@@ -30,12 +30,12 @@ void RingBoard::claimCircle(int square) {
   }
   lastMove->caption = "Last move: " + numText(square);
   // Against the computer the person plays Blue, whoever was to move when
-  // the players were switched.
-  const Colour mover = onePlayer() ? palette::bluecolour : moverColour();
+  // the players were switched; the computer's opening is Red's.
+  const Colour mover = computerReplies() ? palette::bluecolour : moverColour();
   claimSquare(square, mover);
   if (superGame())
     for (int neighbour : plusneighbours[square]) claimSquare(neighbour, mover);
-  if (!onePlayer()) handMoveOver();
+  if (!computerReplies()) handMoveOver();
   squareTurn();
 }
 
@@ -58,7 +58,7 @@ void RingBoard::squareTurn() {
     endSquareGame(2000);
     return;
   }
-  if (onePlayer()) {
+  if (computerReplies()) {
     computerSquare();
     return;
   }

@@ -434,7 +434,7 @@ void RingBoard::onLoad() {
   forms::clearTables(lineowner, sideowner, celltaken, cellscored, nobodysline, heldsquare, lostsquare);
   busy = 0;
   gameover = 0;
-  redOpening_ = false;
+  computerOpening_ = false;
   chooseGame(LineThwonk);
   // The window's first New game opens with Red.
   nextOpener = shell::Player::Red;

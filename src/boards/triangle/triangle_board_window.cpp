@@ -114,6 +114,8 @@ void TriangleBoard::designBoard() {
     Label& area = make(circleClickAreas, "circleClickAreas", cell);
     area.setBounds(c.x - 307, c.y - 247, 615, 495);
     area.alignment = Alignment::Center;
+    // The number in the middle of its circle, at any size.
+    area.centredDown = true;
     area.font.size = 12;
     area.font.bold = true;
     shell::readableOn(area, circles[cell], backColour);

@@ -109,6 +109,8 @@ void Triangle4dBoard::designDrawing() {
     area.setBounds(c.x - circleSize / 2, c.y - circleSize / 2, circleSize, circleSize);
     area.backStyle = BackStyle::Transparent;
     area.alignment = Alignment::Center;
+    // The number in the middle of its circle, at any size.
+    area.centredDown = true;
     area.font.size = 13.5;
     area.font.bold = true;
     shell::readableOn(area, circles[cell], palette::boardGrey);
@@ -172,12 +174,15 @@ void Triangle4dBoard::designStatus() {
     total.visible = false;
   }
 
-  // The shadows first, so that the words lie above them.
+  // The shadows first, so that the words lie above them. Each word's box
+  // fits it: a number in a circle beside a word stands clear of the word,
+  // not of the empty box past it.
   shell::buildGameOverWords(*this, gameOverWords,
                             {{2, "GAME", 5160, 5520, 4230, colours::darkGrey},
                              {3, "OVER", 10440, 5520, 4230, colours::darkGrey},
                              {0, "GAME", 5040, 5400, 4230, colours::systemButtonText},
-                             {1, "OVER", 10320, 5400, 4230, colours::systemButtonText}});
+                             {1, "OVER", 10320, 5400, 4230, colours::systemButtonText}},
+                            true);
 
   ListBox& hints = make(hintsList, "hintsList");
   hints.setBounds(7680, 240, 2295, 1230);
