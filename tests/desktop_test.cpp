@@ -3820,9 +3820,8 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       if (gameOverShown(texts)) check("game over");
       host.closeAll();
       // Shrunk as far as it goes, the numbers beside the lines of every line
-      // game too (but the cube's, whose numbers do not yet all keep their
-      // plates clear of each other and of the lines).
-      if (size != Size::half || !row.lineNumbers || row.id == shell::WindowId::cube) continue;
+      // game too.
+      if (size != Size::half || !row.lineNumbers) continue;
       for (const LineNumbersCase& grid : row.lineNumbers(*this)) {
         texts = openAtSize(grid.open);
         check(grid.name);

@@ -335,9 +335,12 @@ bool NumbersBeside::clearOfStrokeMiddles(const Box& figures) const {
   return true;
 }
 
+// A pixel clear of every stroke: set small, a plate's edge falls on whole
+// pixels and may reach one further than the figures' ring.
 bool NumbersBeside::clearOfStrokes(const Box& figures) const {
+  const Box near{figures.left - pixel, figures.top - pixel, figures.right + pixel, figures.bottom + pixel};
   return std::none_of(strokes_.begin(), strokes_.end(),
-                      [&](const Stroke& s) { return meets(s.x1, s.y1, s.x2, s.y2, figures); });
+                      [&](const Stroke& s) { return meets(s.x1, s.y1, s.x2, s.y2, near); });
 }
 
 // Side by side, a space and a pixel between two numbers' figures; one above
