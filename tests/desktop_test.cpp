@@ -3702,20 +3702,13 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       };
       std::vector<Label*> texts;
       // Shrunk, these boards' numbers find no room clear of every line in
-      // their tightest spots, nor do the large square's numbers under its
-      // bottom line: there a plate may shade a line until their layouts give
-      // the numbers room.
+      // their tightest spots: there a plate may shade a line until their
+      // layouts give the numbers room.
       const bool crowded =
           std::set{shell::WindowId::triangle4d, shell::WindowId::ring, shell::WindowId::wall}.count(row.id) != 0;
-      // Nor do these panels hold a turn marker or a player's name clear of
+      // Nor does this panel hold a turn marker or a player's name clear of
       // the score box beside it at half size.
-      const bool tightPanel =
-          size == Size::half && std::set{shell::WindowId::cube, shell::WindowId::tesseract}.count(row.id) != 0;
-      auto underTheBottomLine = [&](const Label& number) {
-        constexpr auto grid = large_square::grid;
-        return row.id == shell::WindowId::largeSquare && number.name() == "lineNumbers" &&
-               !grid.isVertical(number.index()) && grid.rowOf(number.index()) == grid.n;
-      };
+      const bool tightPanel = size == Size::half && row.id == shell::WindowId::tesseract;
       auto check = [&](const std::string& state) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
@@ -3729,7 +3722,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         }
         std::set<const Label*> crowdedNumbers;
         for (const Label* number : gridNumbersOf(board))
-          if (crowded || underTheBottomLine(*number)) crowdedNumbers.insert(number);
+          if (crowded) crowdedNumbers.insert(number);
         small += expectEachSmallTextReads(
             rt, painted, texts, scale, [&] { return picture(board); }, crowdedNumbers, tightPanel);
       };
@@ -3787,6 +3780,62 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
     }
   }
   EXPECT_GT(small, 0);
+}
+
+// Shrunk by the player as far as the window goes, a text of one row in the
+// design reads on one row, as its neighbour in the same panel does ("Blue
+// points" broken in two beside "Red points" whole), and a text on a box of
+// its own back keeps its figures between that box's ends.
+TEST_F(DesktopTest, ShrunkAsFarAsItGoesAPanelTextKeepsToOneRowAndWithinItsOwnBox) {
+  const struct {
+    shell::WindowId board;
+    const char* label;
+    const char* caption;  // as the board shows it; none to keep the design's
+  } cases[] = {{shell::WindowId::largeSquare, "blueHeading", nullptr},
+               {shell::WindowId::largeSquare, "redHeading", nullptr},
+               {shell::WindowId::cube, "statusLine", "Click Games Menu or New Game"},
+               {shell::WindowId::cube, "statusLine", "Click a circle to start playing"},
+               {shell::WindowId::tetrahedron, "statusLine", "Click Games Menu or New Game"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + (c.caption ? std::string(" \"") + c.caption + "\"" : std::string()));
+    Form& board = program.window(c.board);
+    if (board.loaded()) host.deliver([&] { rt.unload(board); });
+    host.deliver([&] { rt.show(board); });
+    for (const BoardInSuite& row : everyBoard())
+      if (row.id == c.board && row.pastOpening) row.pastOpening(*this, board);
+    auto& window = windowOf(board);
+    const QSize design(board.clientWidth() / 15, board.clientHeight() / 15);
+    window.resize(design / 2 + QSize(0, window.height() - window.surface()->height()));
+    QApplication::processEvents();
+    Label* text = nullptr;
+    for (const auto& owned : board.controls())
+      if (owned->name() == c.label) text = static_cast<Label*>(owned.get());
+    ASSERT_NE(text, nullptr);
+    if (c.caption) text->caption = c.caption;
+    text->visible = true;
+    const QImage shown = picture(board);
+    const Colour colour = std::exchange(text->foreColour, resolveColour(text->foreColour) ^ 0x808080);
+    const QImage recoloured = picture(board);
+    text->foreColour = colour;
+    QRect figures;
+    std::set<int> rows;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (movedBetween(shown.pixel(x, y), recoloured.pixel(x, y)) >= 0x20) {
+          figures |= QRect(x, y, 1, 1);
+          rows.insert(y);
+        }
+    ASSERT_FALSE(figures.isEmpty());
+    EXPECT_EQ(*rows.rbegin() - *rows.begin() + 1, static_cast<int>(rows.size()))
+        << "figures broken onto more rows, " << figures.top() << " to " << figures.bottom();
+    if (text->backStyle == BackStyle::Opaque) {
+      const QRect box = devicePixelsOf(rt, *text, window.scale());
+      EXPECT_TRUE(figures.left() >= box.left() && figures.right() <= box.right())
+          << "figures " << figures.left() << " to " << figures.right() << ", box " << box.left() << " to "
+          << box.right();
+    }
+    host.closeAll();
+  }
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ void LargeSquareBoard::designStatus() {
   shell::GamePanelLayout layout;
   layout.status = "Click a square to begin playing";
   layout.statusLine = {3740, 120, 3855, 375};
-  layout.gameName = {120, 9600, 3015, 300};
+  // At the window's foot: shrunk, the numbers under the largest board's
+  // bottom line need the room above it.
+  layout.gameName = {120, 9720, 3015, 285};
   layout.bluePlayerName = {1560, 120, 855, 225};
   layout.blueTurnMarker = {1560, 360, 855, 255};
   layout.redPlayerName = {8280, 120, 855, 225};
@@ -176,7 +178,8 @@ void LargeSquareBoard::designStatus() {
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", 0x80C0FF, palette::boardGrey, 8.25, true);
   last.backStyle = BackStyle::Transparent;
   last.alignment = Alignment::Center;
-  last.setBounds(9720, 720, 1575, 195);
+  // Above the headings' row: shrunk, "Blue points" takes room to its left.
+  last.setBounds(10080, 540, 1575, 195);
 }
 
 void LargeSquareBoard::designKeypad() {
