@@ -347,11 +347,13 @@ void CubeBoard::designPanels() {
   results.backColour = palette::countBack;
   // Blue's column of the score panel, then Red's, under the results'
   // counts; Blue's right of the rounds' words, its total ending under the
-  // end of its heading.
-  shell::buildTotals(*this, {.blueHeading = {11880, 6720, 960, 255},
-                             .redHeading = {12840, 6720, 1500, 255},
+  // end of its heading. Blue's heading holds its caption as it is set at
+  // half size, so that shrunk, the two headings stay further apart than
+  // their words and do not read as one line.
+  shell::buildTotals(*this, {.blueHeading = {11880, 6720, 1590, 255},
+                             .redHeading = {13470, 6720, 1185, 255},
                              .blueSubtotal = {11565, 6960, 1215, 495},
-                             .redSubtotal = {12840, 6960, 1215, 495},
+                             .redSubtotal = {13230, 6960, 1215, 495},
                              .redColour = 0xC0,
                              .shown = false});
   shell::countsUnderHeadings(results, *blueHeading, *redHeading, shell::doubleTab);
