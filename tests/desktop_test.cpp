@@ -3860,8 +3860,9 @@ TEST_F(DesktopTest, ShrunkAsFarAsItGoesAPanelTextKeepsToOneRowAndWithinItsOwnBox
 // columns lie further apart than the words of each: two pixels apart,
 // "Blue points Red points" reads as one line.
 TEST_F(DesktopTest, ShrunkAsFarAsItGoesTheResultsHeadingsReadAsTwo) {
-  for (const shell::WindowId id :
-       {shell::WindowId::largeSquare, shell::WindowId::cube, shell::WindowId::tetrahedron}) {
+  for (const shell::WindowId id : {shell::WindowId::square, shell::WindowId::house, shell::WindowId::wheel,
+                                   shell::WindowId::largeSquare, shell::WindowId::cube,
+                                   shell::WindowId::tetrahedron}) {
     SCOPED_TRACE(program.window(id).name());
     shrunkToHalf(id);
     Form& board = program.window(id);

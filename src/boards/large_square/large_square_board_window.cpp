@@ -159,6 +159,9 @@ void LargeSquareBoard::designStatus() {
   layout.blueTurnMarker = {1560, 360, 855, 255};
   layout.redPlayerName = {8280, 120, 855, 225};
   layout.redTurnMarker = {8280, 360, 855, 255};
+  // Red's heading has no room to move right: Blue's ends where its
+  // caption ends, and shrunk reaches left into the room the last move
+  // leaves it.
   layout.blueHeading = {10680, 840, 1620, 255};
   layout.redHeading = {12600, 840, 975, 255};
   layout.resultsList = {10680, 1110, 3015, 8025};
@@ -170,12 +173,6 @@ void LargeSquareBoard::designStatus() {
   layout.stripLeft = 3840, layout.stripTop = 600;
   layout.clockText = {14400, 120, 1455, 255};
   shell::buildGamePanel(*this, layout);
-  // Blue's heading starts over its column at the design's size and ends
-  // there: shrunk, its figures reach left into the room the last move
-  // leaves them and keep more than a word's gap from Red's heading, which
-  // has no room to move right.
-  blueHeading->alignment = Alignment::Right;
-  shell::countsUnderHeadings(*resultsList, *blueHeading, *redHeading, "\t");
 
   Label& moves =
       dress(make(movesLeft, "movesLeft"), shell::movesLeftText(81), colours::yellow, palette::boardGrey, 8.25, true);
