@@ -208,7 +208,7 @@ struct GamePanelLayout {
   // starts a little further on: shrunk, Blue's figures reach left into the
   // room over the results and keep more than a word's gap from Red's, which
   // read as one line with them closer.
-  Place blueHeading{8040, 720, 1590, 255}, redHeading{9870, 720, 975, 255};
+  Place blueHeading{8040, 720, 1650, 255}, redHeading{9870, 720, 975, 255};
   Place blueSubtotal, redSubtotal, resultsList;
   // "GAME" and "OVER" at their top left corners; each shadow lies 120
   // twips to the right and below.
