@@ -134,6 +134,8 @@ class DesktopTest : public ::testing::Test {
 
   // Every board with a keypad, opened as a player opens it.
   std::vector<KeypadBoard> keypadBoards();
+  // A board opened afresh and shrunk by the player as far as its window goes.
+  desktop::FormWindow& shrunkToHalf(shell::WindowId id);
   // A board in view, its keypad opened as a player opens it there.
   struct OpenedKeypad {
     Form& board;
@@ -3081,10 +3083,10 @@ QRgb bareGroundOf(const Label& text) {
 // line the player looks for, and two texts whose plates meet end to end read
 // as one line. A box of its own back (`backed`) sets its own text apart, and
 // is kept a pixel clear of: a plate that meets a score's box reads as part of
-// the score (unless `mayMeetBoxes`). `own` are the pixels the text paints.
+// the score. `own` are the pixels the text paints.
 void expectClearPastItsLabel(const PaintedTexts& painted, const Label& text, const QRect& label,
                              const std::set<std::pair<int, int>>& own, const std::vector<QRect>& backed,
-                             const std::string& what, bool mayCover, bool mayMeetBoxes) {
+                             const std::string& what) {
   const QRgb ground = bareGroundOf(text);
   const QRect near = label.adjusted(-1, -1, 1, 1);
   int covering = 0, touching = 0;
@@ -3099,16 +3101,14 @@ void expectClearPastItsLabel(const PaintedTexts& painted, const Label& text, con
       const QPoint next = at + QPoint(dx, 0);
       const bool inBox = std::ranges::any_of(backed, [&](const QRect& box) { return box.contains(next); });
       other |= painted.shown.rect().contains(next) && own.count({next.x(), next.y()}) == 0 &&
-               (inBox ? !mayMeetBoxes && std::abs(dx) <= 1 : painted.shown.pixel(next) != painted.blank.pixel(next));
+               (inBox ? std::abs(dx) <= 1 : painted.shown.pixel(next) != painted.blank.pixel(next));
     }
     if (other && touching++ == 0) touchingAt = at;
   }
-  if (!mayCover) {
-    EXPECT_EQ(covering, 0) << what << ": " << covering
-                           << " pixels past the label over what the board "
-                              "draws there, the first at "
-                           << coveringAt.x() << ", " << coveringAt.y();
-  }
+  EXPECT_EQ(covering, 0) << what << ": " << covering
+                         << " pixels past the label over what the board "
+                            "draws there, the first at "
+                         << coveringAt.x() << ", " << coveringAt.y();
   EXPECT_EQ(touching, 0) << what << ": " << touching
                          << " pixels past the label within two pixels of another text beside, the first at "
                          << touchingAt.x() << ", " << touchingAt.y();
@@ -3145,12 +3145,9 @@ bool underAWindowedControl(const Runtime& rt, const Label& text) {
 // pixel of a figure in the text's colour), their letters apart, capitals
 // and digits 5 pixels high. Each text's words stand apart, and where its
 // figures or plate reach past its label they lie on bare ground clear of
-// every other text and every box; the `crowded` ones may lie over the
-// board's lines and meet the boxes, and with `mayMeetBoxes` all may meet the
-// boxes. The count of small texts seen.
+// every other text and every box. The count of small texts seen.
 int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
-                             double scale, const std::function<QImage()>& picture,
-                             const std::set<const Label*>& crowded, bool mayMeetBoxes) {
+                             double scale, const std::function<QImage()>& picture) {
   // Where a small text's figures may lie: figures too wide for their label
   // may reach past it where nothing else is drawn, and break onto rows
   // below it. Empty for a text that shows none.
@@ -3303,8 +3300,7 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
       if (owned.get() != t && owned->kind() == ControlKind::Label && owned->shownOnScreen() &&
           static_cast<const Label&>(*owned).backStyle == BackStyle::Opaque)
         backed.push_back(devicePixelsOf(rt, static_cast<const Label&>(*owned), scale));
-    expectClearPastItsLabel(painted, *t, label, own, backed, what, crowded.count(t) != 0,
-                            mayMeetBoxes || crowded.count(t) != 0);
+    expectClearPastItsLabel(painted, *t, label, own, backed, what);
   }
   return seen;
 }
@@ -3750,17 +3746,6 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       // numbers do not stand mid-circle yet: their designs put them high in
       // their circles.
       const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d};
-      // Nor does this panel hold a turn marker or a player's name clear of
-      // the score box beside it at half size.
-      const bool tightPanel = size == Size::half && std::set{shell::WindowId::cube}.count(row.id) != 0;
-      // Shrunk, the large square's numbers under its bottom line find no
-      // room clear of every line: there a plate may shade a line until its
-      // layout gives them room.
-      auto underTheBottomLine = [&](const Label& number) {
-        constexpr auto grid = large_square::grid;
-        return row.id == shell::WindowId::largeSquare && number.name() == "lineNumbers" &&
-               !grid.isVertical(number.index()) && grid.rowOf(number.index()) == grid.n;
-      };
       auto check = [&](const std::string& state) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
@@ -3772,11 +3757,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         if (size == Size::design) {
           EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
         }
-        std::set<const Label*> crowdedNumbers;
-        for (const Label* number : gridNumbersOf(board))
-          if (underTheBottomLine(*number)) crowdedNumbers.insert(number);
-        small += expectEachSmallTextReads(
-            rt, painted, texts, scale, [&] { return picture(board); }, crowdedNumbers, tightPanel);
+        small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); });
         if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersMidCircle(rt, painted, texts, scale);
       };
       texts = openAtSize(c.open);
@@ -3831,6 +3812,100 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
   }
   EXPECT_GT(small, 0);
   EXPECT_GT(midCircle, 0);
+}
+
+desktop::FormWindow& DesktopTest::shrunkToHalf(shell::WindowId id) {
+  Form& board = program.window(id);
+  if (board.loaded()) host.deliver([&] { rt.unload(board); });
+  host.deliver([&] { rt.show(board); });
+  for (const BoardInSuite& row : everyBoard())
+    if (row.id == id && row.pastOpening) row.pastOpening(*this, board);
+  auto& window = windowOf(board);
+  const QSize design(board.clientWidth() / 15, board.clientHeight() / 15);
+  window.resize(design / 2 + QSize(0, window.height() - window.surface()->height()));
+  QApplication::processEvents();
+  return window;
+}
+
+Label& labelNamed(Form& board, const std::string& name) {
+  for (const auto& owned : board.controls())
+    if (owned->name() == name) return static_cast<Label&>(*owned);
+  throw std::logic_error("no label " + name);
+}
+
+// The pixels of `text`'s figures as the window shows it: those that move
+// when its colour alone changes; and the rows they fall on.
+std::pair<QRect, std::set<int>> figuresOf(const std::function<QImage()>& picture, Label& text) {
+  const QImage shown = picture();
+  const Colour colour = std::exchange(text.foreColour, resolveColour(text.foreColour) ^ 0x808080);
+  const QImage recoloured = picture();
+  text.foreColour = colour;
+  QRect figures;
+  std::set<int> rows;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (movedBetween(shown.pixel(x, y), recoloured.pixel(x, y)) >= 0x20) {
+        figures |= QRect(x, y, 1, 1);
+        rows.insert(y);
+      }
+  return {figures, rows};
+}
+
+// Shrunk by the player as far as the window goes, a text of one row in the
+// design reads on one row, as its neighbour in the same panel does ("Blue
+// points" broken in two beside "Red points" whole), and a text on a box of
+// its own back keeps its figures between that box's ends.
+TEST_F(DesktopTest, ShrunkAsFarAsItGoesAPanelTextKeepsToOneRowAndWithinItsOwnBox) {
+  const struct {
+    shell::WindowId board;
+    const char* label;
+    const char* caption;  // as the board shows it; none to keep the design's
+  } cases[] = {{shell::WindowId::largeSquare, "blueHeading", nullptr},
+               {shell::WindowId::largeSquare, "redHeading", nullptr},
+               {shell::WindowId::cube, "statusLine", "Click Games Menu or New Game"},
+               {shell::WindowId::cube, "statusLine", "Click a circle to start playing"},
+               {shell::WindowId::tetrahedron, "statusLine", "Click Games Menu or New Game"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.label) + (c.caption ? std::string(" \"") + c.caption + "\"" : std::string()));
+    auto& window = shrunkToHalf(c.board);
+    Form& board = program.window(c.board);
+    Label& text = labelNamed(board, c.label);
+    if (c.caption) text.caption = c.caption;
+    text.visible = true;
+    const auto [figures, rows] = figuresOf([&] { return picture(board); }, text);
+    ASSERT_FALSE(figures.isEmpty());
+    EXPECT_EQ(*rows.rbegin() - *rows.begin() + 1, static_cast<int>(rows.size()))
+        << "figures broken onto more rows, " << figures.top() << " to " << figures.bottom();
+    if (text.backStyle == BackStyle::Opaque) {
+      const QRect box = devicePixelsOf(rt, text, window.scale());
+      EXPECT_TRUE(figures.left() >= box.left() && figures.right() <= box.right())
+          << "figures " << figures.left() << " to " << figures.right() << ", box " << box.left() << " to "
+          << box.right();
+    }
+    host.closeAll();
+  }
+}
+
+// Shrunk as far as the window goes, the headings of the results' two
+// columns lie further apart than the words of each: two pixels apart,
+// "Blue points Red points" reads as one line.
+TEST_F(DesktopTest, ShrunkAsFarAsItGoesTheResultsHeadingsReadAsTwo) {
+  for (const shell::WindowId id : {shell::WindowId::square, shell::WindowId::house, shell::WindowId::wheel,
+                                   shell::WindowId::largeSquare, shell::WindowId::cube,
+                                   shell::WindowId::tetrahedron}) {
+    SCOPED_TRACE(program.window(id).name());
+    shrunkToHalf(id);
+    Form& board = program.window(id);
+    Label &blue = labelNamed(board, "blueHeading"), &red = labelNamed(board, "redHeading");
+    blue.visible = red.visible = true;
+    auto picture = [&] { return this->picture(board); };
+    const QRect blueFigures = figuresOf(picture, blue).first, redFigures = figuresOf(picture, red).first;
+    ASSERT_FALSE(blueFigures.isEmpty() || redFigures.isEmpty());
+    // Wider than the gap the words of a caption of this size are set apart.
+    EXPECT_GE(redFigures.left() - blueFigures.right() - 1, 4)
+        << "Blue's figures end at " << blueFigures.right() << ", Red's begin at " << redFigures.left();
+    host.closeAll();
+  }
 }
 
 }  // namespace

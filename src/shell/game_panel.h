@@ -204,7 +204,11 @@ struct GamePanelLayout {
   Place statusLine, gameName;
   Place bluePlayerName{1680, 120, 855, 225}, blueTurnMarker{1680, 360, 855, 255}, blueScore{2640, 120, 735, 495};
   Place redPlayerName{8280, 120, 855, 225}, redTurnMarker{8280, 360, 855, 255}, redScore{9240, 120, 735, 495};
-  Place blueHeading{8760, 720, 960, 255}, redHeading{9720, 720, 975, 255};
+  // Blue's heading ends where its caption ends at the design's size, Red's
+  // starts a little further on: shrunk, Blue's figures reach left into the
+  // room over the results and keep more than a word's gap from Red's, which
+  // read as one line with them closer.
+  Place blueHeading{8040, 720, 1650, 255}, redHeading{9870, 720, 975, 255};
   Place blueSubtotal, redSubtotal, resultsList;
   // "GAME" and "OVER" at their top left corners; each shadow lies 120
   // twips to the right and below.
@@ -252,6 +256,7 @@ void buildGamePanel(Board& b, const GamePanelLayout& l) {
                   .redHeading = l.redHeading,
                   .blueSubtotal = l.blueSubtotal,
                   .redSubtotal = l.redSubtotal});
+  b.blueHeading->alignment = Alignment::Right;
   ListBox& results = b.make(b.resultsList, "resultsList");
   place(results, l.resultsList);
   results.backColour = palette::countBack;

@@ -240,29 +240,34 @@ void CubeBoard::designDrawing() {
 }
 
 void CubeBoard::designStatus() {
+  // The names and markers as wide as their captions are at half size, and
+  // the counts as wide as two figures: shrunk, a pixel of grey still parts
+  // each name and marker from the count beside it.
   dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
-      .setBounds(120, 120, 855, 225);
+      .setBounds(120, 120, 1080, 225);
   // Nobody moves before a game is laid out: the opening animation and the
   // choice that follows show no marker.
   Label& blueTurn = dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", palette::markerMagenta,
                           palette::countBack, 8.25, true);
-  blueTurn.setBounds(120, 360, 855, 255);
+  blueTurn.setBounds(120, 360, 1080, 255);
   blueTurn.visible = false;
   Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
-  blue.setBounds(1080, 120, 735, 495);
+  blue.setBounds(1305, 120, 600, 495);
   blue.alignment = Alignment::Right;
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
-      .setBounds(2040, 120, 855, 225);
+      .setBounds(2040, 120, 1080, 225);
   Label& redTurn = dress(make(redTurnMarker, "redTurnMarker"), "Your turn", palette::markerMagenta,
                          palette::countBack, 8.25, true);
-  redTurn.setBounds(2040, 360, 855, 255);
+  redTurn.setBounds(2040, 360, 1080, 255);
   redTurn.visible = false;
   Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 18, true);
-  red.setBounds(3000, 120, 735, 495);
+  red.setBounds(3225, 120, 600, 495);
   red.alignment = Alignment::Right;
 
   Label& status = dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, palette::panelGrey, 8.25, true);
-  status.setBounds(120, 840, 3135, 255);
+  // Up to the sudden death strip: shrunk to half, the longest status
+  // still reads on one row inside its box.
+  status.setBounds(120, 840, 3780, 255);
   status.alignment = Alignment::Center;
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", colours::white, palette::boardGrey, 8.25, true);
   last.backStyle = BackStyle::Transparent;
@@ -342,11 +347,13 @@ void CubeBoard::designPanels() {
   results.backColour = palette::countBack;
   // Blue's column of the score panel, then Red's, under the results'
   // counts; Blue's right of the rounds' words, its total ending under the
-  // end of its heading.
-  shell::buildTotals(*this, {.blueHeading = {11880, 6720, 960, 255},
-                             .redHeading = {12840, 6720, 1500, 255},
+  // end of its heading. Blue's heading holds its caption as it is set at
+  // half size, so that shrunk, the two headings stay further apart than
+  // their words and do not read as one line.
+  shell::buildTotals(*this, {.blueHeading = {11880, 6720, 1590, 255},
+                             .redHeading = {13470, 6720, 1185, 255},
                              .blueSubtotal = {11565, 6960, 1215, 495},
-                             .redSubtotal = {12840, 6960, 1215, 495},
+                             .redSubtotal = {13230, 6960, 1215, 495},
                              .redColour = 0xC0,
                              .shown = false});
   shell::countsUnderHeadings(results, *blueHeading, *redHeading, shell::doubleTab);

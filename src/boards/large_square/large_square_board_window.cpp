@@ -152,12 +152,17 @@ void LargeSquareBoard::designStatus() {
   shell::GamePanelLayout layout;
   layout.status = "Click a square to begin playing";
   layout.statusLine = {3740, 120, 3855, 375};
-  layout.gameName = {120, 9600, 3015, 300};
+  // At the window's foot: shrunk, the numbers under the largest board's
+  // bottom line need the room above it.
+  layout.gameName = {120, 9720, 3015, 285};
   layout.bluePlayerName = {1560, 120, 855, 225};
   layout.blueTurnMarker = {1560, 360, 855, 255};
   layout.redPlayerName = {8280, 120, 855, 225};
   layout.redTurnMarker = {8280, 360, 855, 255};
-  layout.blueHeading = {11400, 840, 1095, 255};
+  // Red's heading has no room to move right: Blue's ends where its
+  // caption ends, and shrunk reaches left into the room the last move
+  // leaves it.
+  layout.blueHeading = {10680, 840, 1620, 255};
   layout.redHeading = {12600, 840, 975, 255};
   layout.resultsList = {10680, 1110, 3015, 8025};
   layout.blueSubtotal = {10680, 9360, 1215, 495};
@@ -176,7 +181,8 @@ void LargeSquareBoard::designStatus() {
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", 0x80C0FF, palette::boardGrey, 8.25, true);
   last.backStyle = BackStyle::Transparent;
   last.alignment = Alignment::Center;
-  last.setBounds(9720, 720, 1575, 195);
+  // Above the headings' row: shrunk, "Blue points" takes room to its left.
+  last.setBounds(10080, 540, 1575, 195);
 }
 
 void LargeSquareBoard::designKeypad() {

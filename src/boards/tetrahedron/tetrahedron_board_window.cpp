@@ -230,11 +230,13 @@ void TetrahedronBoard::designPanels() {
        .closeButton = {4320, 8280, 975, 375},
        .closeCaption = "<<",
        // Blue's heading over its counts, right of the rounds' words, its
-       // total ending under the end of the heading.
-       .totals = {.blueHeading = {1680, 480, 960, 255},
-                  .redHeading = {2880, 480, 1500, 255},
+       // total ending under the end of the heading; wide enough for its
+       // caption as it is set at half size, so that shrunk, the two
+       // headings stay further apart than their words.
+       .totals = {.blueHeading = {1680, 480, 1590, 255},
+                  .redHeading = {3270, 480, 1500, 255},
                   .blueSubtotal = {1365, 8280, 1215, 495},
-                  .redSubtotal = {2880, 8280, 1215, 495}},
+                  .redSubtotal = {3030, 8280, 1215, 495}},
        .shown = true},
       [this] { openScorePanel(); }, [this] { closeScorePanel(); });
 
