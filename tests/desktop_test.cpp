@@ -3083,10 +3083,10 @@ QRgb bareGroundOf(const Label& text) {
 // line the player looks for, and two texts whose plates meet end to end read
 // as one line. A box of its own back (`backed`) sets its own text apart, and
 // is kept a pixel clear of: a plate that meets a score's box reads as part of
-// the score (unless `mayMeetBoxes`). `own` are the pixels the text paints.
+// the score. `own` are the pixels the text paints.
 void expectClearPastItsLabel(const PaintedTexts& painted, const Label& text, const QRect& label,
                              const std::set<std::pair<int, int>>& own, const std::vector<QRect>& backed,
-                             const std::string& what, bool mayCover, bool mayMeetBoxes) {
+                             const std::string& what) {
   const QRgb ground = bareGroundOf(text);
   const QRect near = label.adjusted(-1, -1, 1, 1);
   int covering = 0, touching = 0;
@@ -3101,16 +3101,14 @@ void expectClearPastItsLabel(const PaintedTexts& painted, const Label& text, con
       const QPoint next = at + QPoint(dx, 0);
       const bool inBox = std::ranges::any_of(backed, [&](const QRect& box) { return box.contains(next); });
       other |= painted.shown.rect().contains(next) && own.count({next.x(), next.y()}) == 0 &&
-               (inBox ? !mayMeetBoxes && std::abs(dx) <= 1 : painted.shown.pixel(next) != painted.blank.pixel(next));
+               (inBox ? std::abs(dx) <= 1 : painted.shown.pixel(next) != painted.blank.pixel(next));
     }
     if (other && touching++ == 0) touchingAt = at;
   }
-  if (!mayCover) {
-    EXPECT_EQ(covering, 0) << what << ": " << covering
-                           << " pixels past the label over what the board "
-                              "draws there, the first at "
-                           << coveringAt.x() << ", " << coveringAt.y();
-  }
+  EXPECT_EQ(covering, 0) << what << ": " << covering
+                         << " pixels past the label over what the board "
+                            "draws there, the first at "
+                         << coveringAt.x() << ", " << coveringAt.y();
   EXPECT_EQ(touching, 0) << what << ": " << touching
                          << " pixels past the label within two pixels of another text beside, the first at "
                          << touchingAt.x() << ", " << touchingAt.y();
@@ -3147,12 +3145,9 @@ bool underAWindowedControl(const Runtime& rt, const Label& text) {
 // pixel of a figure in the text's colour), their letters apart, capitals
 // and digits 5 pixels high. Each text's words stand apart, and where its
 // figures or plate reach past its label they lie on bare ground clear of
-// every other text and every box; the `crowded` ones may lie over the
-// board's lines and meet the boxes, and with `mayMeetBoxes` all may meet the
-// boxes. The count of small texts seen.
+// every other text and every box. The count of small texts seen.
 int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
-                             double scale, const std::function<QImage()>& picture,
-                             const std::set<const Label*>& crowded, bool mayMeetBoxes) {
+                             double scale, const std::function<QImage()>& picture) {
   // Where a small text's figures may lie: figures too wide for their label
   // may reach past it where nothing else is drawn, and break onto rows
   // below it. Empty for a text that shows none.
@@ -3305,8 +3300,7 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
       if (owned.get() != t && owned->kind() == ControlKind::Label && owned->shownOnScreen() &&
           static_cast<const Label&>(*owned).backStyle == BackStyle::Opaque)
         backed.push_back(devicePixelsOf(rt, static_cast<const Label&>(*owned), scale));
-    expectClearPastItsLabel(painted, *t, label, own, backed, what, crowded.count(t) != 0,
-                            mayMeetBoxes || crowded.count(t) != 0);
+    expectClearPastItsLabel(painted, *t, label, own, backed, what);
   }
   return seen;
 }
@@ -3541,7 +3535,9 @@ TextsCase DesktopHooks<ring::RingBoard>::texts(DesktopTest&) {
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(ring::lines)},
                 {b.nonScoringMovesLeft.pointer(), shell::movesLeftText(ring::lines, ring::RingBoard::superHintWords)},
-                {b.lastMove.pointer(), "Last move: " + numText(ring::lines)}};
+                {b.lastMove.pointer(), "Last move: " + numText(ring::lines)},
+                {b.gameName.pointer(), "Game = Line Thwonk (with Thwonk move)"},
+                {b.redTurnMarker.pointer(), "Your turn"}};
           }};
 }
 
@@ -3561,7 +3557,9 @@ TextsCase DesktopHooks<tesseract::TesseractBoard>::texts(DesktopTest&) {
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(tesseract::edges)},
                 {b.circleMovesLeft.pointer(), shell::movesLeftText(tesseract::edges, shell::safeMovesLeftWords)},
-                {b.lastMove.pointer(), "Last move: " + numText(tesseract::edges)}};
+                {b.lastMove.pointer(), "Last move: " + numText(tesseract::edges)},
+                {b.gameName.pointer(), "Game = Thwonk (Set count)"},
+                {b.redTurnMarker.pointer(), "Your turn"}};
           }};
 }
 
@@ -3632,7 +3630,9 @@ TextsCase DesktopHooks<wall::WallBoard>::texts(DesktopTest&) {
             auto& b = static_cast<wall::WallBoard&>(f);
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(wall::lines, shell::underHeadingWords)},
-                {b.lastMove.pointer(), "Last move: " + numText(wall::lines)}};
+                {b.lastMove.pointer(), "Last move: " + numText(wall::lines)},
+                {b.gameName.pointer(), "Game = Super Thwonk Plus (Set count)"},
+                {b.redTurnMarker.pointer(), "Your turn"}};
           }};
 }
 
@@ -3742,17 +3742,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         return texts;
       };
       std::vector<Label*> texts;
-      // Shrunk, these boards' numbers find no room clear of every line in
-      // their tightest spots: there a plate may shade a line until their
-      // layouts give the numbers room.
-      const bool crowded = std::set{shell::WindowId::ring, shell::WindowId::wall}.count(row.id) != 0;
-      // Nor do the tetrahedron's, the tesseract's and the large square's
-      // numbers stand mid-circle yet, set small: their designs put them
-      // high in their circles.
+      // Set small, the tetrahedron's, the tesseract's and the large square's
+      // numbers do not stand mid-circle yet: their designs put them high in
+      // their circles.
       const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d};
-      // Nor does this panel hold a turn marker or a player's name clear of
-      // the score box beside it at half size.
-      const bool tightPanel = size == Size::half && row.id == shell::WindowId::tesseract;
       auto check = [&](const std::string& state) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
@@ -3764,11 +3757,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         if (size == Size::design) {
           EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
         }
-        std::set<const Label*> crowdedNumbers;
-        for (const Label* number : gridNumbersOf(board))
-          if (crowded) crowdedNumbers.insert(number);
-        small += expectEachSmallTextReads(
-            rt, painted, texts, scale, [&] { return picture(board); }, crowdedNumbers, tightPanel);
+        small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); });
         if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersMidCircle(rt, painted, texts, scale);
       };
       texts = openAtSize(c.open);
@@ -3812,11 +3801,8 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       if (gameOverShown(texts)) check("game over");
       host.closeAll();
       // Shrunk as far as it goes, the numbers beside the lines of every line
-      // game too (but the cube's and the wall's, whose panels do not yet
-      // hold every caption of their line games whole).
-      if (size != Size::half || !row.lineNumbers ||
-          std::set{shell::WindowId::cube, shell::WindowId::wall}.count(row.id) != 0)
-        continue;
+      // game too.
+      if (size != Size::half || !row.lineNumbers) continue;
       for (const LineNumbersCase& grid : row.lineNumbers(*this)) {
         texts = openAtSize(grid.open);
         check(grid.name);

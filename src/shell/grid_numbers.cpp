@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -292,7 +293,12 @@ void NumbersBeside::place(Label& number, const Stroke& line, int spread, int fig
   };
   Box at = figuresOf(number, figures);
   const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length = std::hypot(dx, dy);
-  if (!fits(at) && length > 0) {
+  // The nearest spot that holds the figures, or none. Looked for first clear
+  // of every stroke, since set small a number's plate hides whatever line it
+  // lies on; only where none is, on a stroke but off its middle.
+  auto nearestSpot = [&](bool offStrokes) -> std::optional<std::pair<int, int>> {
+    if (fits(at) && (!offStrokes || clearOfStrokes(at))) return std::pair{0, 0};
+    if (length == 0) return std::nullopt;
     const double ux = dx / length, uy = dy / length;
     for (const auto& [along, across] : movesNearestFirst()) {
       const int mx = static_cast<int>(std::lround(along * ux - across * uy)),
@@ -301,12 +307,19 @@ void NumbersBeside::place(Label& number, const Stroke& line, int spread, int fig
       const double cx = (moved.left + moved.right) / 2, cy = (moved.top + moved.bottom) / 2;
       // Beside the line, not beyond either end of it.
       const double t = ((cx - line.x1) * dx + (cy - line.y1) * dy) / (length * length);
-      if (t < 0.1 || t > 0.9 || !fits(moved) || !nearestToOwnLine(cx, cy, line, spread)) continue;
-      number.left += mx;
-      number.top += my;
-      at = moved;
-      break;
+      if (t >= 0.1 && t <= 0.9 && fits(moved) && (!offStrokes || clearOfStrokes(moved)) &&
+          nearestToOwnLine(cx, cy, line, spread))
+        return std::pair{mx, my};
     }
+    return std::nullopt;
+  };
+  auto spot = nearestSpot(true);
+  if (!spot) spot = nearestSpot(false);
+  if (spot) {
+    const auto [mx, my] = *spot;
+    number.left += mx;
+    number.top += my;
+    at = {at.left + mx, at.top + my, at.right + mx, at.bottom + my};
   }
   placed_.push_back(at);
   spaces_.push_back(space);
@@ -320,6 +333,14 @@ bool NumbersBeside::clearOfStrokeMiddles(const Box& figures) const {
   for (const Middle& m : middles_)
     if (meets(m.x1, m.y1, m.x2, m.y2, near)) return false;
   return true;
+}
+
+// A pixel clear of every stroke: set small, a plate's edge falls on whole
+// pixels and may reach one further than the figures' ring.
+bool NumbersBeside::clearOfStrokes(const Box& figures) const {
+  const Box near{figures.left - pixel, figures.top - pixel, figures.right + pixel, figures.bottom + pixel};
+  return std::none_of(strokes_.begin(), strokes_.end(),
+                      [&](const Stroke& s) { return meets(s.x1, s.y1, s.x2, s.y2, near); });
 }
 
 // Side by side, a space and a pixel between two numbers' figures; one above

@@ -73,11 +73,13 @@ inline Stroke strokeOf(const forms::Line& line) { return {line.x1, line.y1, line
 std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines);
 
 // Lays out a board's numbers beside their lines, one after the other. A
-// number stays where its board puts it unless its figures would lie on the
-// middle of a stroke, where the player looks for a line, or so near a number
-// laid out before it that the two read as one. Then it moves the least it
-// can, staying beside its own line and nearer that line than any other
-// stroke, so that it still names that line.
+// number stays where its board puts it unless its figures would lie on a
+// stroke, or on the middle of a stroke, where the player looks for a line,
+// or so near a number laid out before it that the two read as one. Then it
+// moves the least it can, staying beside its own line and nearer that line
+// than any other stroke, so that it still names that line; where no spot
+// near it is clear of every stroke, it may lie on a stroke away from its
+// middle.
 class NumbersBeside {
  public:
   // The strokes the board may show; its numbers stay inside `window`.
@@ -93,6 +95,7 @@ class NumbersBeside {
 
  private:
   bool clearOfStrokeMiddles(const Box& figures) const;
+  bool clearOfStrokes(const Box& figures) const;
   bool apartFromPlaced(const Box& figures, double space) const;
   bool nearestToOwnLine(double x, double y, const Stroke& line, int spread) const;
 

@@ -112,16 +112,19 @@ void WallBoard::designStatus() {
   }
   redTurnMarker->visible = false;
 
+  // Set small, "Game = Super Thwonk Plus (Set count)" needs the whole
+  // stretch from Red's turn marker to the results button; the last move
+  // stands under it, clear of its row.
   Label& status = dress(make(statusLine, "statusLine"), "Click a circle to begin playing", palette::bluecolour,
                         palette::panelGrey, 8.25, true);
-  status.setBounds(5400, 120, 3360, 255);
+  status.setBounds(5400, 120, 4800, 255);
   status.alignment = Alignment::Center;
   Label& name = dress(make(gameName, "gameName"), "", palette::bluecolour, palette::panelGrey, 8.25, true);
-  name.setBounds(5400, 420, 3360, 255);
+  name.setBounds(5400, 420, 4800, 255);
   name.alignment = Alignment::Center;
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", colours::white, palette::boardGrey, 8.25, true);
   last.backStyle = BackStyle::Transparent;
-  last.setBounds(8880, 540, 1500, 255);
+  last.setBounds(8880, 720, 1500, 255);
 
   Label& heading = dress(make(movesLeftHeading, "movesLeftHeading"), shell::movesLeftHeading, colours::yellow,
                          palette::boardGrey, 8.25, true);
