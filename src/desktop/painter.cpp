@@ -1279,12 +1279,9 @@ QFont toQFont(const forms::Font& font, double scale) {
       if (installed.contains(QString::fromLatin1(name))) return QString::fromLatin1(name);
     return QString::fromLatin1("Sans Serif");
   };
-  QString family;
-  if (font.name == "Times New Roman")
-    family = pick({"Liberation Serif", "DejaVu Serif"});
-  else
-    family = pick({"Liberation Sans", "Arial", "DejaVu Sans"});
-  QFont f(family);
+  static const QString serif = pick({"Liberation Serif", "DejaVu Serif"});
+  static const QString sans = pick({"Liberation Sans", "Arial", "DejaVu Sans"});
+  QFont f(font.name == "Times New Roman" ? serif : sans);
   f.setPixelSize(std::max(1, static_cast<int>(font.size * 4.0 / 3.0 * scale + 0.5)));
   f.setBold(font.bold);
   f.setItalic(font.italic);
