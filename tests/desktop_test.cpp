@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProcess>
@@ -2012,10 +2013,10 @@ bool playARandomMove(Runtime& rt, forms::HeadlessHost& host, Form& form, std::mt
   return true;
 }
 
-// Painting copies round shapes, broken and wide lines and text rings from
-// tiles drawn before: every window, as its game goes on, shows the very
-// pixels the direct calls draw, at 1x and 2x, at the surface's own place and
-// shifted as a menu bar shifts it.
+// Painting copies round shapes, lines and text rings from tiles drawn
+// before: every window, as its game goes on, shows the very pixels the
+// direct calls draw, at 1x and 2x, at the surface's own place and shifted as
+// a menu bar shifts it.
 TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
   struct TilesBackOn {
     ~TilesBackOn() { desktop::usePaintTiles(true); }
@@ -2067,6 +2068,45 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
         }
       }
       if (!playARandomMove(rt, host, form, random)) break;
+    }
+  }
+}
+
+// A surface that repaints a few parts of itself paints under a clip of
+// several rectangles: what painting writes from its tiles stays inside them
+// as the direct calls do, at 1x and 2x, the tiles all drawn before.
+TEST(DesktopPainting, TilesKeepToAClipOfSeveralRectangles) {
+  for (const std::string& name : app::Program::windowNames()) {
+    SCOPED_TRACE(name);
+    forms::HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    host.setFramePacing(16);
+    Form& form = *program.windowNamed(name);
+    if (name != "title") program.main().apptitle = app::TitleWindow::titleText;
+    rt.enter([&] { rt.show(form); });
+    host.runFor(15000);
+    for (const int ratio : {1, 2}) {
+      SCOPED_TRACE(std::to_string(ratio) + "x");
+      const int width = form.clientWidth() / 15 * ratio, height = form.clientHeight() / 15 * ratio;
+      QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(ratio);
+      auto paint = [&] {
+        QPainter painter(&image);
+        desktop::paintForm(painter, rt, form);
+      };
+      paint();
+      // Two bands across the surface, each a third of its height.
+      const QRegion parts = QRegion(0, height / 9, width, height / 3) + QRegion(0, height * 5 / 9, width, height / 3);
+      constexpr QRgb untouched = qRgb(1, 2, 3);
+      image.fill(untouched);
+      image.paintEngine()->setSystemClip(parts);
+      paint();
+      image.paintEngine()->setSystemClip(QRegion());
+      int strays = 0;
+      for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) strays += !parts.contains(QPoint(x, y)) && image.pixel(x, y) != untouched;
+      EXPECT_EQ(strays, 0) << "pixels painted outside the parts repainted";
     }
   }
 }

@@ -83,6 +83,10 @@ void sunkenEdge(QPainter& p, const QRectF& r) {
 // - Qt's rasteriser starts a shape's edges where a clip or the device's
 //   edge cuts them, so a call that the clip or the edge would cut is drawn
 //   directly, unless its tile is drawn under the same clip.
+// A tile all of whose pixels are one opaque colour, as an unsmoothed thin
+// line's, is kept as the runs of that colour along its rows and written
+// straight into the image painted on: blending it in pixel by pixel costs
+// Qt far more than the copy.
 // Tiles are used at 1 and 2 device pixels to a logical pixel; the fractions
 // of a fitted window draw directly. What they keep stays within a budget
 // that holds a board's whole repaint with room to spare; past it the tiles
@@ -137,17 +141,7 @@ class Tiles {
              const std::optional<QRectF>& clip = std::nullopt) {
     if (clip) key.clip = {clip->x(), clip->y(), clip->width(), clip->height()};
     const QRect area = place(p, key, bounds);
-    const QTransform device = p.deviceTransform();
     if (key.scale == 0 || !uncut(p, area, clip.has_value())) {
-      draw(p);
-      return;
-    }
-    // The tile is laid in device pixels, at the painter's offset.
-    const QTransform inDevicePixels = QTransform::fromTranslate(key.offset.x(), key.offset.y());
-    p.save();
-    p.setWorldTransform(inDevicePixels * device.inverted() * p.worldTransform());
-    if (p.deviceTransform() != inDevicePixels) {
-      p.restore();
       draw(p);
       return;
     }
@@ -158,8 +152,7 @@ class Tiles {
       tile = &fresh;
       ++drawn;
     }
-    for (const Strip& strip : *tile) p.drawImage(strip.topLeft - key.offset, strip.image);
-    p.restore();
+    if (!layRuns(p, area, *tile) && !layStrips(p, key, *tile)) draw(p);
     if (tile == &fresh) keep(std::move(key), std::move(fresh));
   }
 
@@ -181,7 +174,7 @@ class Tiles {
     key.ground = pixelsOf(image, area);
     key.format = image.format();
     if (const Tile* found = keptAt(key.scale).find(key)) {
-      const QImage& pixels = found->front().image;
+      const QImage& pixels = found->strips.front().image;
       for (int y = 0; y < area.height(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         std::copy(from, from + area.width(), rowOf(image, area.top() + y) + area.left());
@@ -190,7 +183,7 @@ class Tiles {
     }
     draw(p);
     ++drawn;
-    keep(std::move(key), Tile{{image.copy(area), area.topLeft()}});
+    keep(std::move(key), Tile{{{image.copy(area), area.topLeft()}}});
   }
 
  private:
@@ -203,6 +196,25 @@ class Tiles {
     const QTransform device = p.deviceTransform();
     key.offset = QPoint(static_cast<int>(device.dx()), static_cast<int>(device.dy()));
     return device.mapRect(bounds.normalized()).toAlignedRect().adjusted(-2, -2, 2, 2);
+  }
+
+  // The image `p` paints on where its pixels in `area`, which lies within
+  // the bounds of the clips (uncut), may be written directly, as the
+  // painter would lay an opaque colour on them; else null. A surface that
+  // repaints a few parts of itself paints under a clip of several
+  // rectangles, which may leave out some of `area`.
+  static QImage* writable(QPainter& p, const QRect& area) {
+    QPaintDevice* target = p.paintEngine()->paintDevice();
+    if (target->devType() != QInternal::Image || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        p.opacity() != 1)
+      return nullptr;
+    const QRegion system = p.paintEngine()->systemClip();
+    if (system.rectCount() > 1 && system.intersected(area) != QRegion(area)) return nullptr;
+    auto* image = static_cast<QImage*>(target);
+    const QImage::Format format = image->format();
+    const bool plain = format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_RGB32;
+    return plain ? image : nullptr;
   }
 
   static QRgb* rowOf(QImage& image, int y) {
@@ -219,12 +231,20 @@ class Tiles {
 
   // What is kept of a call, each strip at its place in device pixels: the
   // pixels of its tile that are not transparent (stripsOf), or all that it
-  // left over a ground, in one strip.
+  // left over a ground, in one strip; or its runs of one opaque colour, in
+  // device pixels (runsOf).
   struct Strip {
     QImage image;
     QPoint topLeft;
   };
-  using Tile = std::vector<Strip>;
+  struct Run {
+    int y, x, length;
+  };
+  struct Tile {
+    std::vector<Strip> strips;
+    std::vector<Run> runs = {};
+    QRgb colour = 0;
+  };
   struct Hash {
     std::size_t operator()(const Key& k) const {
       std::size_t h = static_cast<std::size_t>(k.kind) ^ static_cast<std::size_t>(k.colour) << 8 ^
@@ -246,8 +266,8 @@ class Tiles {
   // A QImage's own record and its two allocations, about.
   static constexpr std::size_t imageBytes = 200;
   // What the tiles may hold at one device pixel to a logical pixel, four
-  // times that at two: about twice what the most demanding board's repaint
-  // uses at the end of a game (2.2 MB at 1x, 6.7 MB at 2x).
+  // times that at two: more than twice what the most demanding board's
+  // repaint uses at the end of a game (1.7 MB at 1x, 3.3 MB at 2x).
   static constexpr std::size_t budgetAtScaleOne = std::size_t{4} << 20;
 
   // Whether neither the clip (unless the tile takes it) nor the device's
@@ -271,7 +291,29 @@ class Tiles {
     if (clip) on.setClipRect(*clip);
     draw(on);
     on.end();
-    return stripsOf(tile, area.topLeft());
+    Tile runs = runsOf(tile, area.topLeft());
+    return runs.runs.empty() ? Tile{stripsOf(tile, area.topLeft())} : runs;
+  }
+
+  // The runs of `tile`, which lies at `at`, where all its pixels that are
+  // not transparent are one opaque colour; else none.
+  static Tile runsOf(const QImage& tile, QPoint at) {
+    Tile kept;
+    for (int y = 0; y < tile.height(); ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+      for (int x = 0; x < tile.width();) {
+        if (row[x] == 0) {
+          ++x;
+          continue;
+        }
+        if (kept.runs.empty()) kept.colour = row[x];
+        if (row[x] != kept.colour || qAlpha(row[x]) != 255) return {};
+        const int from = x;
+        while (x < tile.width() && row[x] == kept.colour) ++x;
+        kept.runs.push_back({at.y() + y, at.x() + from, x - from});
+      }
+    }
+    return kept;
   }
 
   // The pixels of `tile`, which lies at `at`, that are not transparent, as
@@ -280,7 +322,7 @@ class Tiles {
   // costs at most a quarter more pixels. A long slanting line keeps a
   // narrow band of its box, and laying a transparent pixel over another
   // changes nothing.
-  static Tile stripsOf(const QImage& tile, QPoint at) {
+  static std::vector<Strip> stripsOf(const QImage& tile, QPoint at) {
     const bool rows = tile.height() >= tile.width();  // strips of rows, else of columns
     const int length = rows ? tile.height() : tile.width(), breadth = rows ? tile.width() : tile.height();
     // Each strip's first and last pixel, along the strip, that is not transparent.
@@ -295,7 +337,7 @@ class Tiles {
         last = std::max(last, rows ? x : y);
       }
     }
-    Tile strips;
+    std::vector<Strip> strips;
     // The strip being joined: where it starts along the tile, its end, its first and last pixel.
     int start = 0, end = 0, first = 0, last = -1;
     auto cut = [&] {
@@ -327,10 +369,34 @@ class Tiles {
     return strips;
   }
 
+  // Writes the runs of `tile`, which lie in `area`, into the image `p`
+  // paints on; false where it has none or the image may not be written.
+  static bool layRuns(QPainter& p, const QRect& area, const Tile& tile) {
+    QImage* image = tile.runs.empty() ? nullptr : writable(p, area);
+    if (!image) return false;
+    for (const Run& run : tile.runs) std::fill_n(rowOf(*image, run.y) + run.x, run.length, tile.colour);
+    return true;
+  }
+
+  // Lays the strips of `tile` in device pixels, at the painter's offset;
+  // false where the tile is kept as runs or the painter cannot be set to
+  // whole device pixels.
+  static bool layStrips(QPainter& p, const Key& key, const Tile& tile) {
+    if (tile.strips.empty()) return tile.runs.empty();
+    const QTransform inDevicePixels = QTransform::fromTranslate(key.offset.x(), key.offset.y());
+    p.save();
+    p.setWorldTransform(inDevicePixels * p.deviceTransform().inverted() * p.worldTransform());
+    const bool laid = p.deviceTransform() == inDevicePixels;
+    if (laid)
+      for (const Strip& strip : tile.strips) p.drawImage(strip.topLeft - key.offset, strip.image);
+    p.restore();
+    return laid;
+  }
+
   void keep(Key key, Tile tile) {
     std::size_t bytes = key.outline.capacity() * sizeof(double) + key.ground.capacity() * sizeof(QRgb) +
-                        tile.capacity() * sizeof(Strip);
-    for (const Strip& strip : tile) bytes += imageBytes + static_cast<std::size_t>(strip.image.sizeInBytes());
+                        tile.strips.capacity() * sizeof(Strip) + tile.runs.capacity() * sizeof(Run);
+    for (const Strip& strip : tile.strips) bytes += imageBytes + static_cast<std::size_t>(strip.image.sizeInBytes());
     keptAt(key.scale).keep(std::move(key), std::move(tile), bytes);
   }
 
@@ -366,10 +432,6 @@ void paintLine(QPainter& p, const Line& line) {
     on.setPen(pen);
     on.drawLine(from, to);
   };
-  if (pen.style() == Qt::SolidLine && pen.widthF() <= 1) {
-    draw(p);
-    return;
-  }
   const Tiles::Key key{tileKind(StyledLine, pen.style() * 4 + pen.capStyle() / 16),
                        {from.x(), from.y(), to.x(), to.y(), pen.widthF()},
                        pen.color().rgba()};
@@ -1217,12 +1279,9 @@ QFont toQFont(const forms::Font& font, double scale) {
       if (installed.contains(QString::fromLatin1(name))) return QString::fromLatin1(name);
     return QString::fromLatin1("Sans Serif");
   };
-  QString family;
-  if (font.name == "Times New Roman")
-    family = pick({"Liberation Serif", "DejaVu Serif"});
-  else
-    family = pick({"Liberation Sans", "Arial", "DejaVu Sans"});
-  QFont f(family);
+  static const QString serif = pick({"Liberation Serif", "DejaVu Serif"});
+  static const QString sans = pick({"Liberation Sans", "Arial", "DejaVu Sans"});
+  QFont f(font.name == "Times New Roman" ? serif : sans);
   f.setPixelSize(std::max(1, static_cast<int>(font.size * 4.0 / 3.0 * scale + 0.5)));
   f.setBold(font.bold);
   f.setItalic(font.italic);

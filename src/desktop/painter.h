@@ -33,9 +33,9 @@ void paintFormScaled(QPainter& painter, const forms::Runtime& runtime, const for
 void paintControls(QPainter& painter, const forms::Runtime& runtime, const forms::Form& form,
                    const forms::Control* container, bool blocks);
 
-// Whether painting copies round shapes, broken and wide lines and text rings
-// from tiles it drew before, to the very same pixels (on unless turned off);
-// either way the tiles drawn so far are dropped.
+// Whether painting copies round shapes, lines and text rings from tiles it
+// drew before, to the very same pixels (on unless turned off); either way
+// the tiles drawn so far are dropped.
 void usePaintTiles(bool use);
 // What the tiles of 1 and of 2 device pixels to a logical pixel hold, in
 // bytes, and how many calls were drawn afresh since the tiles were last
