@@ -4794,6 +4794,44 @@ TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnd
   }
 }
 
+// A help viewer that fails reports it with a box once the player is on the
+// board again; F12 behind the key that closes that box opens the keypad
+// while the box's report still runs: the keyboard goes to the keypad's
+// entry, not back to the button that held it as the box came up.
+TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
+  using Queued = QWindowSystemInterface::AsynchronousDelivery;
+  host.setDocumentOpener([&](const std::string&, std::function<void()> failedLater) {
+    QTimer::singleShot(0, &host, [&, failedLater] { host.deliver(failedLater); });
+    return true;
+  });
+  auto& board = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_FALSE(board.showKeypadItem->checked);
+  QWidget& newGame = *window.widgetFor(*board.newGameButton);
+  QTest::mouseClick(&newGame, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), &newGame);
+  int ticks = 0;
+  QTimer player;
+  player.callOnTimeout([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || ++ticks < 3) return;
+    player.stop();
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_F12)})
+      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<Queued>(box->windowHandle(), type, key, Qt::NoModifier,
+                                                       key == Qt::Key_Return ? "\r" : "");
+  });
+  player.start(20);
+  window.actionFor(*board.helpItem)->trigger();
+  ASSERT_TRUE(runUntil([&] { return player.isActive() == false && !QApplication::activeModalWidget(); }, 5000));
+  runUntil([] { return false; }, 200);
+  ASSERT_TRUE(board.showKeypadItem->checked);
+  EXPECT_EQ(QApplication::focusWidget(), window.widgetFor(*board.keypad.entry));
+}
+
 }  // namespace
 
 namespace {

@@ -543,9 +543,20 @@ void FormWindow::syncWidgets() {
   }
   if (form_.focusRequests() != lastFocusRequest_) {
     lastFocusRequest_ = form_.focusRequests();
-    QWidget* target = form_.focus() ? widgetFor(*form_.focus()) : nullptr;
-    (target ? target : surface_)->setFocus();
+    focusAsAsked();
   }
+}
+
+void FormWindow::focusAsAsked() {
+  QWidget* target = form_.focus() ? widgetFor(*form_.focus()) : nullptr;
+  (target ? target : surface_)->setFocus();
+}
+
+bool FormWindow::takeKeyboardAskedSince(std::uint64_t request) {
+  if (retired_ || !form_.loaded() || form_.focusRequests() == request) return false;
+  activateWindow();
+  focusAsAsked();
+  return true;
 }
 
 void FormWindow::syncGeometry() {
