@@ -4708,6 +4708,25 @@ TEST_F(DesktopTest, ClosingTheLastGameWindowEndsTheProgramAndItsAboutBox) {
   }
 }
 
+// Once the message box up has been painted, `closeAndFollow` gets its window,
+// to queue the key that closes it and what comes right behind.
+void onceABoxIsPainted(QTimer& player, std::function<void(QWindow*)> closeAndFollow) {
+  player.callOnTimeout([&player, closeAndFollow = std::move(closeAndFollow), ticks = 0]() mutable {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || ++ticks < 3) return;
+    player.stop();
+    closeAndFollow(box->windowHandle());
+  });
+  player.start(20);
+}
+
+// A key pressed and released on `window`, queued as the window system queues it.
+void queueKeyOn(QWindow* window, int key, const QString& text = {}) {
+  using Queued = QWindowSystemInterface::AsynchronousDelivery;
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, Qt::NoModifier, text);
+}
+
 // A button whose handler refuses with a box, and a Game menu with New game
 // (F5) and Exit (F9), as every board has.
 class RefusingWindow : public Form {
@@ -4765,24 +4784,15 @@ TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnd
       ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
       // Once the box has been painted, Return closes it and the key or the
       // close comes right behind.
-      int ticks = 0;
       QTimer player;
-      player.callOnTimeout([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || ++ticks < 3) return;
-        player.stop();
-        QWindow* boxWindow = box->windowHandle();
+      onceABoxIsPainted(player, [&](QWindow* boxWindow) {
         if (c.whileUp) QWindowSystemInterface::handleCloseEvent<Queued>(shown.windowHandle());
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-          QWindowSystemInterface::handleKeyEvent<Queued>(boxWindow, type, Qt::Key_Return, Qt::NoModifier, "\r");
-        if (c.key) {
-          for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleKeyEvent<Queued>(boxWindow, type, c.key, Qt::NoModifier);
-        } else if (!c.whileUp) {
+        queueKeyOn(boxWindow, Qt::Key_Return, "\r");
+        if (c.key)
+          queueKeyOn(boxWindow, c.key);
+        else if (!c.whileUp)
           QWindowSystemInterface::handleCloseEvent<Queued>(shown.windowHandle());
-        }
       });
-      player.start(20);
       QTest::mouseClick(shown.widgetFor(*window.refuse), Qt::LeftButton);
       runUntil([&] { return window.log.size() >= c.log.size() && (!c.ends || boxHost.ended()); }, 5000);
       EXPECT_EQ(window.log, c.log);
@@ -4799,7 +4809,6 @@ TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnd
 // while the box's report still runs: the keyboard goes to the keypad's
 // entry, not back to the button that held it as the box came up.
 TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
-  using Queued = QWindowSystemInterface::AsynchronousDelivery;
   host.setDocumentOpener([&](const std::string&, std::function<void()> failedLater) {
     QTimer::singleShot(0, &host, [&, failedLater] { host.deliver(failedLater); });
     return true;
@@ -4813,20 +4822,14 @@ TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
   QWidget& newGame = *window.widgetFor(*board.newGameButton);
   QTest::mouseClick(&newGame, Qt::LeftButton);
   ASSERT_EQ(QApplication::focusWidget(), &newGame);
-  int ticks = 0;
   QTimer player;
-  player.callOnTimeout([&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || ++ticks < 3) return;
-    player.stop();
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_F12)})
-      for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-        QWindowSystemInterface::handleKeyEvent<Queued>(box->windowHandle(), type, key, Qt::NoModifier,
-                                                       key == Qt::Key_Return ? "\r" : "");
+  onceABoxIsPainted(player, [](QWindow* box) {
+    queueKeyOn(box, Qt::Key_Return, "\r");
+    queueKeyOn(box, Qt::Key_F12);
   });
-  player.start(20);
   window.actionFor(*board.helpItem)->trigger();
-  ASSERT_TRUE(runUntil([&] { return player.isActive() == false && !QApplication::activeModalWidget(); }, 5000));
+  ASSERT_TRUE(runUntil([&] { return !player.isActive() && !QApplication::activeModalWidget(); }, 5000));
+  // What follows the box's end has happened by now.
   runUntil([] { return false; }, 200);
   ASSERT_TRUE(board.showKeypadItem->checked);
   EXPECT_EQ(QApplication::focusWidget(), window.widgetFor(*board.keypad.entry));
