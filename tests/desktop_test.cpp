@@ -1570,6 +1570,35 @@ TEST_F(DesktopWindowTest, AButtonClickedDuringAMoveLeavesTheKeyboardAtHome) {
   }
 }
 
+// A button pressed in a window without the keyboard while the window's move
+// holds events: once the window has the keyboard again, its home entry
+// holds it, as after a press in the window with the keyboard.
+TEST_F(DesktopWindowTest, AButtonClickedInAWindowWithoutTheKeyboardDuringAMoveLeavesItAtHome) {
+  PausingWindow window(rt, "PausingWindow"), other(rt, "OtherWindow");
+  window.keyboardHome = [&window]() -> Control* { return window.entry.pointer(); };
+  host.deliver([&] {
+    rt.show(window);
+    rt.show(other);
+  });
+  desktop::FormWindow& moving = *host.windowOf(window);
+  moving.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&moving));
+  host.deliver([&] { window.setFocus(*window.entry); });
+  host.windowOf(other)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(other)));
+  bool clickedDuringTheMove = false;
+  QWidget* keyboardBack = nullptr;
+  QTimer::singleShot(100, &moving, [&] {
+    clickedDuringTheMove = rt.holding() && !moving.isActiveWindow();
+    QTest::mouseClick(&widgetOf(*window.enter), Qt::LeftButton);
+    moving.activateWindow();
+    if (QTest::qWaitForWindowActive(&moving)) keyboardBack = QApplication::focusWidget();
+  });
+  host.deliver([&] { rt.clickControl(*window.move); });
+  ASSERT_TRUE(clickedDuringTheMove);
+  EXPECT_EQ(keyboardBack, &widgetOf(*window.entry));
+}
+
 // A key kept for a button while a move holds events, that would only move the
 // keyboard on from that button, moves nothing once the keyboard has gone
 // back to the home entry, also while the move goes on: the button no longer

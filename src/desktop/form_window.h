@@ -98,6 +98,8 @@ class FormWindow : public QWidget {
 
  private:
   bool keepKeyWhileHeld(QObject* widget, const QKeyEvent& key);
+  // The player put the keyboard on `c`, with the mouse or otherwise.
+  void focused(forms::Control& c, bool byMouse);
   void buildMenus();
   void syncMenus();
   void syncWidgets();
