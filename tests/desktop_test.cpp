@@ -4732,7 +4732,9 @@ TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
     QElapsedTimer clock;
     clock.start();
     QApplication::processEvents();
-    EXPECT_LT(clock.elapsed(), 1000);
+    // A box that took every key needed over ten seconds for the burst under
+    // the sanitizers; the bound leaves room for a loaded machine.
+    EXPECT_LT(clock.elapsed(), 5000);
     // Every number the board shows fits, and no more than three figures.
     EXPECT_GE(keypad.entry->text.size(), longest);
     EXPECT_LE(keypad.entry->text.size(), 3u);
