@@ -567,6 +567,22 @@ TEST_F(CubeCircles, TheComputersOpeningClaimIsRedsWithoutAReplyInAOnePlayerGame)
   EXPECT_EQ(onePlayerDuringPauses, std::vector<bool>(2, true));
 }
 
+// The computer's opening claim is the game's first move: it greys the Games
+// and Options menus as a person's claim does, so no other game is laid out
+// over its square and the moves left keep counting it.
+TEST_F(CubeCircles, ThePlexorSquaresComputersOpeningLocksTheMenus) {
+  start(CubeBoard::PlexorSquares, false);  // Blue opens the first game
+  host.scriptRandom({0.0});
+  rt.chooseMenu(*board.newGameItem);  // the computer opens: square 1
+  ASSERT_EQ(taken(1), static_cast<int>(red));
+  EXPECT_FALSE(board.gamesMenu->enabled);
+  EXPECT_FALSE(board.optionsMenu->enabled);
+  rt.chooseMenu(board.gameItems[CubeBoard::ThwonkSetCount]);
+  EXPECT_EQ(board.gamemode, CubeBoard::PlexorSquares);
+  EXPECT_EQ(movesLeft(), "35 moves left");
+  EXPECT_EQ(board.screenFaults(), std::vector<std::string>{});
+}
+
 TEST_F(CubeCircles, ThePlexorSquaresComputerCompletesAFiveFaceCubeAndMovesAgain) {
   start(CubeBoard::PlexorSquares, false);
   for (int square : {8, 12, 20, 24}) claimedEarlier(square);  // cube 8 lacks 28 and 32

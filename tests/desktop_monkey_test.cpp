@@ -323,9 +323,10 @@ class DesktopMonkey {
       }
       // After every event but Tab, which moves the keyboard elsewhere until
       // the entry has it again, an open keypad's entry holds the keyboard.
-      // A Tab still queued behind this check has yet to move the keyboard.
+      // A Tab still queued behind this check has yet to move the keyboard,
+      // as has one that a move holding events keeps until it ends.
       if (const auto fault = keyboardFault(host, rt); fault && fault->empty()) {
-        if (QWindowSystemInterface::windowSystemEventsQueued() == 0) tabbedAway_ = false;
+        if (QWindowSystemInterface::windowSystemEventsQueued() == 0 && !rt.inHandler()) tabbedAway_ = false;
       } else if (fault && !tabbedAway_) {
         fail(*fault);
         QCoreApplication::exit(1);

@@ -1573,6 +1573,35 @@ TEST_F(DesktopWindowTest, AButtonClickedDuringAMoveLeavesTheKeyboardAtHome) {
   }
 }
 
+// A button pressed in a window without the keyboard while the window's move
+// holds events: once the window has the keyboard again, its home entry
+// holds it, as after a press in the window with the keyboard.
+TEST_F(DesktopWindowTest, AButtonClickedInAWindowWithoutTheKeyboardDuringAMoveLeavesItAtHome) {
+  PausingWindow window(rt, "PausingWindow"), other(rt, "OtherWindow");
+  window.keyboardHome = [&window]() -> Control* { return window.entry.pointer(); };
+  host.deliver([&] {
+    rt.show(window);
+    rt.show(other);
+  });
+  desktop::FormWindow& moving = *host.windowOf(window);
+  moving.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&moving));
+  host.deliver([&] { window.setFocus(*window.entry); });
+  host.windowOf(other)->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(other)));
+  bool clickedDuringTheMove = false;
+  QWidget* keyboardBack = nullptr;
+  QTimer::singleShot(100, &moving, [&] {
+    clickedDuringTheMove = rt.holding() && !moving.isActiveWindow();
+    QTest::mouseClick(&widgetOf(*window.enter), Qt::LeftButton);
+    moving.activateWindow();
+    if (QTest::qWaitForWindowActive(&moving)) keyboardBack = QApplication::focusWidget();
+  });
+  host.deliver([&] { rt.clickControl(*window.move); });
+  ASSERT_TRUE(clickedDuringTheMove);
+  EXPECT_EQ(keyboardBack, &widgetOf(*window.entry));
+}
+
 // A key kept for a button while a move holds events, that would only move the
 // keyboard on from that button, moves nothing once the keyboard has gone
 // back to the home entry, also while the move goes on: the button no longer
@@ -4703,7 +4732,9 @@ TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
     QElapsedTimer clock;
     clock.start();
     QApplication::processEvents();
-    EXPECT_LT(clock.elapsed(), 1000);
+    // A box that took every key needed over ten seconds for the burst under
+    // the sanitizers; the bound leaves room for a loaded machine.
+    EXPECT_LT(clock.elapsed(), 5000);
     // Every number the board shows fits, and no more than three figures.
     EXPECT_GE(keypad.entry->text.size(), longest);
     EXPECT_LE(keypad.entry->text.size(), 3u);
@@ -4867,6 +4898,25 @@ TEST_F(DesktopTest, ClosingTheLastGameWindowEndsTheProgramAndItsAboutBox) {
   }
 }
 
+// Once the message box up has been painted, `closeAndFollow` gets its window,
+// to queue the key that closes it and what comes right behind.
+void onceABoxIsPainted(QTimer& player, std::function<void(QWindow*)> closeAndFollow) {
+  player.callOnTimeout([&player, closeAndFollow = std::move(closeAndFollow), ticks = 0]() mutable {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || ++ticks < 3) return;
+    player.stop();
+    closeAndFollow(box->windowHandle());
+  });
+  player.start(20);
+}
+
+// A key pressed and released on `window`, queued as the window system queues it.
+void queueKeyOn(QWindow* window, int key, const QString& text = {}) {
+  using Queued = QWindowSystemInterface::AsynchronousDelivery;
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, Qt::NoModifier, text);
+}
+
 // A button whose handler refuses with a box, and a Game menu with New game
 // (F5) and Exit (F9), as every board has.
 class RefusingWindow : public Form {
@@ -4924,24 +4974,15 @@ TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnd
       ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
       // Once the box has been painted, Return closes it and the key or the
       // close comes right behind.
-      int ticks = 0;
       QTimer player;
-      player.callOnTimeout([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || ++ticks < 3) return;
-        player.stop();
-        QWindow* boxWindow = box->windowHandle();
+      onceABoxIsPainted(player, [&](QWindow* boxWindow) {
         if (c.whileUp) QWindowSystemInterface::handleCloseEvent<Queued>(shown.windowHandle());
-        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-          QWindowSystemInterface::handleKeyEvent<Queued>(boxWindow, type, Qt::Key_Return, Qt::NoModifier, "\r");
-        if (c.key) {
-          for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleKeyEvent<Queued>(boxWindow, type, c.key, Qt::NoModifier);
-        } else if (!c.whileUp) {
+        queueKeyOn(boxWindow, Qt::Key_Return, "\r");
+        if (c.key)
+          queueKeyOn(boxWindow, c.key);
+        else if (!c.whileUp)
           QWindowSystemInterface::handleCloseEvent<Queued>(shown.windowHandle());
-        }
       });
-      player.start(20);
       QTest::mouseClick(shown.widgetFor(*window.refuse), Qt::LeftButton);
       runUntil([&] { return window.log.size() >= c.log.size() && (!c.ends || boxHost.ended()); }, 5000);
       EXPECT_EQ(window.log, c.log);
@@ -4951,6 +4992,37 @@ TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnd
     }
     forgetAnEndedProgram();
   }
+}
+
+// A help viewer that fails reports it with a box once the player is on the
+// board again; F12 behind the key that closes that box opens the keypad
+// while the box's report still runs: the keyboard goes to the keypad's
+// entry, not back to the button that held it as the box came up.
+TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
+  host.setDocumentOpener([&](const std::string&, std::function<void()> failedLater) {
+    QTimer::singleShot(0, &host, [&, failedLater] { host.deliver(failedLater); });
+    return true;
+  });
+  auto& board = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_FALSE(board.showKeypadItem->checked);
+  QWidget& newGame = *window.widgetFor(*board.newGameButton);
+  QTest::mouseClick(&newGame, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), &newGame);
+  QTimer player;
+  onceABoxIsPainted(player, [](QWindow* box) {
+    queueKeyOn(box, Qt::Key_Return, "\r");
+    queueKeyOn(box, Qt::Key_F12);
+  });
+  window.actionFor(*board.helpItem)->trigger();
+  ASSERT_TRUE(runUntil([&] { return !player.isActive() && !QApplication::activeModalWidget(); }, 5000));
+  // What follows the box's end has happened by now.
+  runUntil([] { return false; }, 200);
+  ASSERT_TRUE(board.showKeypadItem->checked);
+  EXPECT_EQ(QApplication::focusWidget(), window.widgetFor(*board.keypad.entry));
 }
 
 }  // namespace

@@ -849,6 +849,24 @@ TEST(RingKeypad, SquareNumbersClaimInTheSquareGamesAndTheGridNumbersTheCircles) 
   EXPECT_FALSE(s.board.keypad.entry->visible);
 }
 
+// A hint clicked after the keypad hid at GAME OVER shows the box alone; New
+// game brings the whole keypad back, its keys with it.
+TEST(RingKeypad, NewGameAfterAHintCopiedAtGameOverShowsTheWholeKeypad) {
+  RingSession s;
+  s.twoPlayers();
+  s.choose(*s.board.showKeypadItem);
+  for (int line = 1; line <= ring::lines; ++line) s.board.playLine(line);
+  ASSERT_EQ(s.board.gameover, 1);
+  ASSERT_FALSE(s.board.keypad.entry->visible);
+  s.board.hintsList->onClick(0);
+  EXPECT_TRUE(s.board.keypad.entry->visible);
+  s.newGame();
+  EXPECT_TRUE(s.board.keypad.entry->visible);
+  EXPECT_TRUE(s.board.keypad.enterButton->visible);
+  EXPECT_TRUE(s.board.keypad.clearButton->visible);
+  for (int digit : s.board.keypad.digits.indices()) EXPECT_TRUE(s.board.keypad.digits[digit].visible) << digit;
+}
+
 // Every game chosen with the keypad open keeps the numbers it takes on the
 // board: the squares' in their circles, the lines' beside them.
 TEST(RingKeypad, EveryGameChosenWithTheKeypadOpenNumbersWhatTheKeypadTakes) {

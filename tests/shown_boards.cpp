@@ -195,7 +195,9 @@ void read(const large_square::LargeSquareBoard& b, Look& look) {
   look.figures = &cells;
   readStrokes(b, large_square::lines, G::drawnWidth, look);
   readTwins(b, large_square::lines, look);
-  if (look.play == Play::Claims) readCircles(b, large_square::cells, true, look);
+  // Every cell its claim games take is ringed; the fill alone only counts it,
+  // as the last free cell's does while it waits to be played for nobody.
+  if (look.play == Play::Claims) readCircles(b, large_square::cells, false, look);
   texts(b, look, b.movesLeft, sameNumber);
 }
 

@@ -8,15 +8,18 @@
 
 #include "app/boards.h"
 #include "app/program.h"
+#include "boards/large_square/large_square_board.h"
 #include "boards/tesseract/tesseract_board.h"
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/headless_host.h"
+#include "shell/palette.h"
 #include "shown_boards.h"
 #include "shown_record.h"
 
 namespace {
 
+using large_square::LargeSquareBoard;
 using tesseract::TesseractBoard;
 using tetrahedron::TetrahedronBoard;
 using triangle4d::Triangle4dBoard;
@@ -108,6 +111,35 @@ TEST(ShownRecordOnTheBoard, NewGamesOpeningBesideThePersonsLineAndTheComputersYe
   w.answerWith(4, 43);
   w.lookAfter(1000);
   w.rt.enter([&] { w.board.playGridNumber(triangle4d::moveOfLine(43)); });
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// Red opens a two-player Super Thwonk Plus game at size 5 and the computer
+// takes Red over. Blue's claim of cell 1 recolours Red's sides of cell 2,
+// the last other free cell, all Blue: while it waits to be played for
+// nobody it shows Blue's fill without a ring of its own, still free, with
+// one move left and Red to move until "Thwonk!".
+TEST(ShownRecordOnTheBoard, TheLastFreeCellHeldByTheClaimBeforeItIsPlayedForNobody) {
+  Watched<LargeSquareBoard> w{shell::WindowId::largeSquare};
+  LargeSquareBoard& b = w.board;
+  for (forms::MenuItem* item : {&b.playerItems[1], &b.gameItems[LargeSquareBoard::SuperThwonkPlus], &b.sizeItems[5],
+                                b.newGameItem.pointer()}) {
+    w.rt.chooseMenu(*item);
+    w.look();
+  }
+  for (int cell : {37, 14, 4, 29, 12, 40, 22, 19, 32}) {
+    w.rt.enter([&] { b.claimCircle(cell); });
+    w.look();
+  }
+  ASSERT_EQ(b.freeCircles(), 2);
+  w.rt.enter([&] { b.choosePlayers(0); });
+  w.look();
+  w.host.onPause = [&](bool starting) {
+    if (starting) w.look();
+  };
+  w.rt.enter([&] { b.claimCircle(1); });
+  ASSERT_EQ(b.circles[2].borderColour, shell::palette::claimcolour);  // played for nobody
+  w.look();
   EXPECT_EQ(w.faults, std::vector<std::string>{});
 }
 

@@ -543,9 +543,20 @@ void FormWindow::syncWidgets() {
   }
   if (form_.focusRequests() != lastFocusRequest_) {
     lastFocusRequest_ = form_.focusRequests();
-    QWidget* target = form_.focus() ? widgetFor(*form_.focus()) : nullptr;
-    (target ? target : surface_)->setFocus();
+    focusAsAsked();
   }
+}
+
+void FormWindow::focusAsAsked() {
+  QWidget* target = form_.focus() ? widgetFor(*form_.focus()) : nullptr;
+  (target ? target : surface_)->setFocus();
+}
+
+bool FormWindow::takeKeyboardAskedSince(std::uint64_t request) {
+  if (retired_ || !form_.loaded() || form_.focusRequests() == request) return false;
+  activateWindow();
+  focusAsAsked();
+  return true;
 }
 
 void FormWindow::syncGeometry() {
@@ -798,25 +809,34 @@ bool FormWindow::keepKeyWhileHeld(QObject* widget, const QKeyEvent& key) {
   });
 }
 
+// A list or a button the mouse gave the keyboard to hands it back as a click
+// would, also where the click itself plays nothing.
+void FormWindow::focused(Control& c, bool byMouse) {
+  send([&] {
+    auto take = [this, &c, byMouse] {
+      host_.runtime().focusControl(c);
+      if (byMouse) host_.runtime().returnKeyboard(form_);
+    };
+    if (!host_.runtime().keepWhileHeld(form_, take)) take();
+    // Kept or not, the keyboard goes back at once: keys typed next belong to
+    // the home's entry, not to the button.
+    else if (byMouse) host_.runtime().returnKeyboard(form_);
+  });
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   auto it = controlOf_.find(watched);
   if (it == controlOf_.end()) return QWidget::eventFilter(watched, event);
   Control& c = *it->second;
   if (event->type() == QEvent::FocusIn) {
-    // A list or a button the mouse gave the keyboard to hands it back as a
-    // click would, also where the click itself plays nothing.
-    const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-    if (!placingWidgets_)
-      send([&] {
-        auto focused = [this, &c, byMouse] {
-          host_.runtime().focusControl(c);
-          if (byMouse) host_.runtime().returnKeyboard(form_);
-        };
-        if (!host_.runtime().keepWhileHeld(form_, focused)) focused();
-        // Kept or not, the keyboard goes back at once: keys typed next
-        // belong to the home's entry, not to the button.
-        else if (byMouse) host_.runtime().returnKeyboard(form_);
-      });
+    if (!placingWidgets_) focused(c, static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
+  } else if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+             !isActiveWindow() && focusWidget() == watched) {
+    // A press in a window without the keyboard leaves the window's keyboard
+    // with the control, unannounced: were it not sent home now, the window
+    // would hand it to the control on its next activation, before the click
+    // that a move keeps sends it home.
+    focused(c, true);
   } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
              keepKeyWhileHeld(watched, *static_cast<QKeyEvent*>(event))) {
     return true;

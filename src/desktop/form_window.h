@@ -84,6 +84,9 @@ class FormWindow : public QWidget {
   // window: a menu's shortcut chooses its item, any other key goes to
   // `typingIn`, the widget that had the keyboard before the box.
   void takeKeyFromABox(const QKeyEvent& key, QWidget* typingIn);
+  // Where the form has asked for the keyboard since its request `request`,
+  // the window takes it there, and says so.
+  bool takeKeyboardAskedSince(std::uint64_t request);
   // The colour painted controls show at a point, as last painted.
   std::optional<forms::Colour> paintedPixel(const forms::Control* within, int x, int y);
   forms::Host::PixelReader paintedPixels(const forms::Control* within);
@@ -95,9 +98,12 @@ class FormWindow : public QWidget {
 
  private:
   bool keepKeyWhileHeld(QObject* widget, const QKeyEvent& key);
+  // The player put the keyboard on `c`, with the mouse or otherwise.
+  void focused(forms::Control& c, bool byMouse);
   void buildMenus();
   void syncMenus();
   void syncWidgets();
+  void focusAsAsked();
   QWidget* makeWidget(forms::Control& c);
   void syncWidget(forms::Control& c, QWidget* w);
   void syncGeometry();

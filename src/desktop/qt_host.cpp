@@ -187,6 +187,8 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
   // The window the player was typing in takes the keys behind the closing one.
   FormWindow* typedIn = focus ? qobject_cast<FormWindow*>(focus->window()) : nullptr;
   const QPointer<FormWindow> under = typedIn ? typedIn : parent;
+  const QPointer<FormWindow> typedInWindow = typedIn;
+  const std::uint64_t focusAsked = typedIn ? typedIn->form().focusRequests() : 0;
   UnreadBoxGuard guard(&box, [under, focus](const QKeyEvent& key) {
     if (under) under->takeKeyFromABox(key, focus);
   });
@@ -194,7 +196,11 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&guard);
   CloseBehindABox closes;
   box.exec();
-  if (ended_ || !focus || !focus->isVisible() || !focus->isEnabled()) return;
+  if (ended_) return;
+  // The keys behind the one that closed the box may have moved the keyboard
+  // on (F12 opening the keypad) while the box's handler still waited.
+  if (typedInWindow && typedInWindow->takeKeyboardAskedSince(focusAsked)) return;
+  if (!focus || !focus->isVisible() || !focus->isEnabled()) return;
   focus->window()->activateWindow();
   focus->setFocus(Qt::OtherFocusReason);
 }

@@ -201,8 +201,10 @@ void Keypad::showWhole(bool shown) {
     panel->visible = shown;
     return;
   }
-  if (shown == entry->visible) return;
-  if (!shown) clearShown_ = clearButton->visible;
+  // A hint copied while the keypad hid shows the box alone: showing the
+  // keypad then brings its keys back beside it.
+  if (shown == entry->visible && shown == enterButton->visible) return;
+  if (!shown && enterButton->visible) clearShown_ = clearButton->visible;
   show(shown);
   clearButton->visible = shown && clearShown_;
 }

@@ -271,11 +271,10 @@ void CubeBoard::opening() {
     const int r = randomPick(runtime().rnd(), squares);
     if (onePlayer()) {
       // Played as a two-player move: painted in Red, and no reply follows.
+      // It is the game's first move, so it greys the menus as a person's
+      // claim does: no other game can be laid out over its square.
       computerOpening_ = true;
-      if (gamemode == PlexorSquares)
-        playPlexorSquare(r);
-      else
-        claimCircle(r);
+      claimCircle(r);
       computerOpening_ = false;
       // The person is to move: time that move.
       suddenDeath.restart(onePlayer());
