@@ -333,13 +333,21 @@ void read(const tetrahedron::TetrahedronBoard& b, Look& look) {
   for (int line = 1; line <= tetrahedron::lines; ++line)
     look.line[static_cast<std::size_t>(line)] =
         line > lines ? Stroke::Absent : strokeOf(b.lineStrokes[tetrahedron::lineplaceOf(b.view, line)], G::drawnWidth);
+  // A claim rings its cell; a redraw hides the circle of a taken cell its
+  // three drawn sides show in both colours, as hiding non-scoring moves does
+  // from the claim on. A hidden circle with a free side is a free cell.
   if (look.play == Play::Claims) {
     look.cells = tetrahedron::cells;
-    for (int cell = 1; cell <= tetrahedron::cells; ++cell)
-      look.cell[static_cast<std::size_t>(cell)] =
-          cell > cellCount                                                                  ? Spot::Absent
-          : b.circles[tetrahedron::cellplaceOf(b.view, cell)].borderWidth == G::markedWidth ? Spot::Taken
-                                                                                            : Spot::Free;
+    for (int cell = 1; cell <= tetrahedron::cells; ++cell) {
+      const forms::Shape& circle = b.circles[tetrahedron::cellplaceOf(b.view, cell)];
+      bool closed = true;
+      for (int k = 1; k <= 3; ++k)
+        closed = closed && drawn(look.line[static_cast<std::size_t>(tetrahedron::celllineOf(cell, k))]);
+      look.cell[static_cast<std::size_t>(cell)] = cell > cellCount ? Spot::Absent
+                                                  : circle.borderWidth == G::markedWidth || (!circle.visible && closed)
+                                                      ? Spot::Taken
+                                                      : Spot::Free;
+    }
   }
   texts(b, look, b.movesLeft, sameNumber);
 }

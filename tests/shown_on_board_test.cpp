@@ -10,6 +10,7 @@
 #include "app/program.h"
 #include "boards/large_square/large_square_board.h"
 #include "boards/tesseract/tesseract_board.h"
+#include "boards/tetrahedron/tetrahedron_board.h"
 #include "boards/triangle4d/triangle4d_board.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
@@ -20,6 +21,7 @@ namespace {
 
 using large_square::LargeSquareBoard;
 using tesseract::TesseractBoard;
+using tetrahedron::TetrahedronBoard;
 using triangle4d::Triangle4dBoard;
 
 // A board's window against the computer, read into a record at the looks
@@ -44,6 +46,7 @@ struct Watched {
     record.check(shown, "board", faults);
   }
   // A look `ms` into what comes next.
+  void click(const forms::Control& c) { rt.click(board, c.left + c.width / 2, c.top + c.height / 2); }
   void lookAfter(int ms) {
     host.after(ms, [this] { look(); });
   }
@@ -138,6 +141,33 @@ TEST(ShownRecordOnTheBoard, TheLastFreeCellHeldByTheClaimBeforeItIsPlayedForNobo
   ASSERT_EQ(b.circles[2].borderColour, shell::palette::claimcolour);  // played for nobody
   w.look();
   EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// A redraw (here the grid's) hides the circle of a taken triangle whose
+// sides carry both colours, where the claim that recoloured it left it
+// ringed, or hid it ringed: the cell is read taken all the same.
+TEST(ShownRecordOnTheBoard, ATakenTriangleOfBothColoursIsTakenWhenARedrawHidesIt) {
+  for (const bool hide : {true, false}) {
+    SCOPED_TRACE(hide);
+    Watched<TetrahedronBoard> w{shell::WindowId::tetrahedron};
+    w.host.runFor(12000);
+    if (!hide) w.rt.chooseMenu(*w.board.hideMovesItem);
+    w.rt.chooseMenu(w.board.playerItems[1]);
+    w.rt.chooseMenu(w.board.gameItems[TetrahedronBoard::ThwonkSetCountEasy]);
+    w.look();
+    // Blue's cell 1, then Red's cell 13 over its line 4.
+    for (const int cell : {1, 13}) {
+      w.click(w.board.circleClickAreas[cell]);
+      w.look();
+    }
+    w.rt.chooseMenu(*w.board.showGridItem);
+    ASSERT_FALSE(w.board.circles[1].visible);
+    shown_record::Look shown;
+    shown_record::read(w.board, shown);
+    EXPECT_EQ(shown.cell[1], shown_record::Spot::Taken);
+    w.look();
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+  }
 }
 
 }  // namespace

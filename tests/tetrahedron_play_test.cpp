@@ -44,7 +44,10 @@ TEST_F(TetrahedronFixture, AClaimDrawsItsCellAndARecolouringTakesACountAway) {
     clickCircle(1);
     EXPECT_EQ(drawnPlaces(), (std::vector<int>{1, 2, 4}));
     for (int p : {1, 2, 4}) EXPECT_EQ(board.lineStrokes[p].borderColour, blue);
-    EXPECT_EQ(board.circles[1].borderColour, blue);
+    // The answer takes at most one side of cell 1 from Blue.
+  int blueSides = 0;
+  for (int side = 1; side <= 3; ++side) blueSides += board.lineStrokes[celllineOf(1, side)].borderColour == blue;
+  EXPECT_GE(blueSides, 2);
     EXPECT_EQ(board.circles[1].borderWidth, Board::markedWidth);
     EXPECT_EQ(board.circleClickAreas[1].caption, "");
     EXPECT_EQ(board.blueScore->caption, "1");
@@ -288,6 +291,29 @@ TEST_F(TetrahedronFixture, NoReplyBetweenTwoPlayers) {
   EXPECT_TRUE(host.pauses().empty());
   rt.chooseMenu(board.playerItems[0]);  // the Options menu is locked: still two players
   EXPECT_TRUE(board.playerItems[1].checked);
+}
+
+// Red is to open between two players, and nothing is claimed yet, so the
+// players may still change: alone, the person plays Blue and claims now,
+// and the computer answers in Red.
+TEST_F(TetrahedronFixture, AChangeToOnePlayerHandsRedsOpeningClaimToThePerson) {
+  start(Board::ThwonkSetCountEasy, true, false);
+  ASSERT_EQ(board.statusLine->caption, "Red player's turn");
+  rt.chooseMenu(board.playerItems[0]);
+  EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
+  EXPECT_EQ(board.statusLine->foreColour, blue);
+  EXPECT_TRUE(board.blueTurnMarker->visible);
+  EXPECT_FALSE(board.redTurnMarker->visible);
+  clickCircle(1);
+  // The answer takes at most one side of cell 1 from Blue.
+  int blueSides = 0;
+  for (int side = 1; side <= 3; ++side) blueSides += board.lineStrokes[celllineOf(1, side)].borderColour == blue;
+  EXPECT_GE(blueSides, 2);
+  int answer = 2;
+  while (answer < board.boardCells() && board.celltaken[answer] == 0) ++answer;
+  ASSERT_EQ(board.celltaken[answer], 1);
+  for (int side = 1; side <= 3; ++side) EXPECT_EQ(board.lineStrokes[celllineOf(answer, side)].borderColour, red);
+  EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
 }
 
 TEST_F(TetrahedronFixture, TheComputersOpeningIsOneRedClaimOnTheEasyPlaces) {

@@ -532,10 +532,13 @@ void TetrahedronBoard::newGame() {
 
 // ---- options and panels -------------------------------------------------------
 
-// Two players leave nothing for the computer to finish.
+// Two players leave nothing for the computer to finish. Red's opening
+// between two players leaves the players open to change: the person alone
+// takes the claim Red was to make. Ostrel's opener stays.
 void TetrahedronBoard::choosePlayers(int index) {
   if (index == 1) busy = 0;
   shell::checkPlayers(playerItems, index);
+  if (index == 0 && !lineGame()) claimTurn.handRedsClaimToThePerson(*this);
 }
 
 void TetrahedronBoard::toggleHideMoves() { hideMovesItem->checked = !hideMovesItem->checked; }

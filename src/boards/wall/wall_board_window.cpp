@@ -337,8 +337,7 @@ void WallBoard::newGame() {
 // The players may change mid-game; the person alone always plays Blue.
 void WallBoard::choosePlayers(int index) {
   shell::checkPlayers(playerItems, index);
-  if (index != 0 || claimTurn.mover != shell::Player::Red) return;
-  claimTurn.show(*this, shell::Player::Blue);
+  if (index == 0) claimTurn.handRedsClaimToThePerson(*this);
 }
 
 void WallBoard::toggleMovesLeft() {
