@@ -170,4 +170,36 @@ TEST(ShownRecordOnTheBoard, ATakenTriangleOfBothColoursIsTakenWhenARedrawHidesIt
   }
 }
 
+// The person's line, seen while the computer thinks. Then, with no look
+// between, the computer's answer, New game opened by the computer's line in
+// Red at once and the person's same line again, seen while the computer
+// thinks: the person's line is the last move, not the computer's opening.
+TEST(ShownRecordOnTheBoard, NewGamesOpeningAndThePersonsLineOfTheLastGameAgain) {
+  Watched<Triangle4dBoard> w{shell::WindowId::triangle4d};
+  w.answerWith(2, 43);
+  w.lookAfter(300);
+  w.rt.enter([&] { w.board.playGridNumber(triangle4d::moveOfLine(43)); });
+  w.host.scriptRandom({(triangle4d::moveOfLine(12) - 0.5) / triangle4d::moves});
+  w.rt.chooseMenu(*w.board.newGameItem);
+  w.answerWith(4, 43);
+  w.lookAfter(300);
+  w.rt.enter([&] { w.board.playGridNumber(triangle4d::moveOfLine(43)); });
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// So on the tesseract, where New game's opening by the computer shows
+// yellow first and has settled in Red before the person's edge.
+TEST(ShownRecordOnTheBoard, TheTesseractsNewGameOpeningAndThePersonsEdgeOfTheLastGameAgain) {
+  Watched<TesseractBoard> w{shell::WindowId::tesseract};
+  w.answerWith(10, 25);
+  w.lookAfter(300);
+  w.rt.enter([&] { w.board.playPosition(w.board.locate(25)); });
+  w.answerWith(18);
+  w.rt.chooseMenu(*w.board.newGameItem);
+  w.answerWith(10, 25);
+  w.lookAfter(300);
+  w.rt.enter([&] { w.board.playPosition(w.board.locate(25)); });
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
 }  // namespace

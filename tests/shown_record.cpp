@@ -376,6 +376,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   }
   if (cleared) restart(look);
   cleared_ = cleared;
+  const bool heldBefore = std::any_of(line_.begin(), line_.end(), drawn);
   // The person's lines beside nothing but the computer's opening, settled
   // now: the game goes on, or New game came between the looks, the person
   // opened it and the computer answered on the lines it had opened with. The
@@ -439,6 +440,9 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
                                         Texts(look, nullptr).agree(before_, nullptr, false)
                                   : Texts(look, nullptr).agree(now_, &before_, false);
   if (fine) return;
+  bool newGameFits = false;
+  if (heldBefore && move.lineCount > 0 && !computerStep_ && !playersChanged && readAsNewGame(look, newGameFits))
+    return;
   const auto listed = [](const std::vector<std::string>& messages) {
     std::string out;
     for (std::size_t i = 0; i < messages.size(); ++i) out += (i ? "; " : "") + messages[i];
@@ -447,6 +451,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   std::vector<std::string> messages;
   Texts(look, &messages).agree(now_, &before_, computerStep_);
   std::string line = std::string(who) + ": after " + lastMoveText_ + ", " + listed(messages);
+  if (newGameFits) line += " (nor as a New game that drew these lines since the last look)";
   if (computerStep_) {
     std::vector<std::string> asBefore;
     Texts(look, &asBefore).agree(before_, nullptr, false);
@@ -455,6 +460,85 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   line += " [the look before: " + drawing(before) + "; this look: " + drawing(look) +
           "; changed: " + drawing(look, &before) + "]";
   faults.push_back(line);
+}
+
+// A line game's few settled lines may be a New game's, every one of them
+// drawn again since the last look in an order the board does not keep: the
+// last move any line whose drawer can have drawn last, and the turn after it.
+// `fits` tells whether the lines are few enough for that.
+bool Record::readAsNewGame(const Look& look, bool& fits) {
+  if (look.play != Play::Lines || !look.figures) return false;
+  int lines = 0, blue = 0, red = 0;
+  for (int l = 1; l <= look.lines; ++l) {
+    const Stroke shows = look.line[static_cast<std::size_t>(l)];
+    if (!drawn(shows)) continue;
+    if (shows != Stroke::Blue && shows != Stroke::Red) return false;
+    ++lines;
+    (shows == Stroke::Blue ? blue : red) += 1;
+  }
+  if (lines > newGameMoves * look.linesPerMove) return false;
+  fits = true;
+  // Whether a figure shows all its sides drawn, by anyone or, on Zendle,
+  // only by `by`.
+  const auto complete = [&](int f, Stroke by) {
+    for (int k = 1; k <= look.figures->sides(); ++k) {
+      const Stroke side = look.line[static_cast<std::size_t>(look.figures->side(f, k))];
+      if (look.zendle ? side != by : !drawn(side)) return false;
+    }
+    return true;
+  };
+  // On Zendle a figure is its sides' drawer's whatever the order.
+  int completed = 0, blueHolds = 0, redHolds = 0;
+  for (int f = 1; f <= look.figures->count(); ++f) {
+    blueHolds += complete(f, Stroke::Blue);
+    redHolds += complete(f, Stroke::Red);
+    completed += complete(f, Stroke::Blue) || complete(f, Stroke::Red);
+  }
+  const bool anyComplete = completed > 0;
+  // Without a figure completed out of turn the players drew in turn, so
+  // the last drawer drew as many moves as the other or one more.
+  const bool inTurn = !anyComplete || look.zendle;
+  for (int l = 1; l <= look.lines; ++l) {
+    const auto i = static_cast<std::size_t>(l);
+    const Stroke by = look.line[i];
+    const std::int16_t twin = look.twin[i];
+    if (!drawn(by) || (twin != 0 && twin < l)) continue;
+    const int ahead = (by == Stroke::Blue ? blue - red : red - blue);
+    if (inTurn && ahead != 0 && ahead != look.linesPerMove) continue;
+    const Player drew = by == Stroke::Blue ? Player::Blue : Player::Red;
+    int completes = 0;
+    for (const std::int16_t f : look.figures->of(l)) completes += complete(f, by);
+    if (twin != 0)
+      for (const std::int16_t f : look.figures->of(twin)) {
+        const auto ofLine = look.figures->of(l);
+        completes += complete(f, by) && std::find(ofLine.begin(), ofLine.end(), f) == ofLine.end();
+      }
+    Said said;
+    said.movesLeft = now_.movesLeft;
+    said.mover = said.movesLeft == 0             ? Mover::Nobody
+                 : completes > 0 && !look.zendle ? moverOf(drew)
+                                                 : moverOf(opponent(drew));
+    said.countsKnown = true;
+    for (const int side : {l, static_cast<int>(twin)})
+      if (side != 0 && look.number)
+        said.lastMoves[static_cast<std::size_t>(said.lastMoveCount++)] = look.number(false, side);
+    // Elsewhere who completed which figure hangs on the order, but for those
+    // the last line completed.
+    bool agrees = false;
+    for (int bluesShare = 0; bluesShare <= (look.zendle ? 0 : completed) && !agrees; ++bluesShare) {
+      said.blue = look.zendle ? blueHolds : bluesShare;
+      said.red = look.zendle ? redHolds : completed - bluesShare;
+      if (!look.zendle && (drew == Player::Blue ? said.blue : said.red) < completes) continue;
+      agrees = Texts(look, nullptr).agree(said, nullptr, false);
+    }
+    if (!agrees) continue;
+    now_ = said;
+    if (anyComplete && !look.zendle) countsKnown_ = now_.countsKnown = false;
+    lastMoveText_ = "a New game whose lines came since the last look, " + std::string(nameOf(drew)) + "'s line " +
+                    forms::numText(said.lastMoveCount > 0 ? said.lastMoves[0] : l) + " last";
+    return true;
+  }
+  return false;
 }
 
 void Record::takeMove(const Look& look, Move& move) {

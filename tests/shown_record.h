@@ -54,6 +54,12 @@
 //   board clean at the last look or cleared since (New game's opening in
 //   Red): the mover is not named, nor a line game's counts until the next
 //   clean board;
+// - which of a line game's few settled lines came last, where the texts
+//   read the look as a New game that drew them all since the last look
+//   (where no more than `newGameMoves` moves are on the board, each line of
+//   the looks before among them): the last move is any line whose drawer
+//   can have drawn last, the turn then following; the counts, where a
+//   figure shows completed, not until the next clean board;
 // - which cells a claim takes: the board's marks say so (a cell once taken
 //   stays taken), not the claim rules of each game;
 // - the counts after the program's Thwonk move, which one board counts and
@@ -183,6 +189,9 @@ struct Said {
   int blueBefore = 0, redBefore = 0;
 };
 
+// A New game and this many moves may come between two looks.
+inline constexpr int newGameMoves = 4;
+
 class Record {
  public:
   Record();
@@ -208,6 +217,7 @@ class Record {
   void holders(const Look& look, Said& said) const;
   static void lastMovesOf(const Look& look, const Move& move, Said& said);
   int freeNow(const Look& look) const;
+  bool readAsNewGame(const Look& look, bool& fits);
 
   bool started_ = false;
   bool trusted_ = false;  // the record has seen the board from clean

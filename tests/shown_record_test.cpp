@@ -154,6 +154,11 @@ std::vector<Shown> newGameOpenedInRedBetweenTwoLooks(const char* lastMove) {
           {{{5, R}, {9, B}, {3, Y}}, {}, "9 moves left", lastMove, "0", "0", 'R', "No score    Red's turn."}};
 }
 
+// Blue's line 1 beside the computer's line 5 in Red, the texts as given.
+Shown newGameOpenedBesideBluesLine(const char* lastMove, char marker, const char* status) {
+  return {{{1, B}, {5, R}}, {}, "5 moves left", lastMove, "0", "0", marker, status};
+}
+
 const Case cases[] = {
     {"a line that completes nothing hands the move over", Play::Lines, {clean, blueDrewOne}, false},
     {"the drawer's marker after a line that completed nothing",
@@ -240,6 +245,27 @@ const Case cases[] = {
      Play::Lines,
      newGameOpenedInRedBetweenTwoLooks("Last move: 8"),
      true,
+     true},
+    {"New game, its opening in Red at once and the person's line of the last game again, between two looks",
+     Play::Lines,
+     {clean, blueDrewOne, newGameOpenedBesideBluesLine("Last move: 1", 'R', "No score    Red's turn.")},
+     false},
+    {"New game, its opening in Red at once and the person's line of the last game again, the person named to move",
+     Play::Lines,
+     {clean, blueDrewOne, newGameOpenedBesideBluesLine("Last move: 1", 'B', "No score    Blue's turn.")},
+     true},
+    {"later in a game, the last move naming the person's line of before and the turn after it",
+     Play::Lines,
+     then(threeSides, {{{{1, B}, {2, R}, {3, B}, {5, R}}, {}, "3 moves left", "Last move: 5", "0", "0", 'B',
+                        "No score    Blue's turn."},
+                       {{{1, B}, {2, R}, {3, B}, {5, R}, {6, B}},
+                        {},
+                        "2 moves left",
+                        "Last move: 1",
+                        "0",
+                        "0",
+                        'R',
+                        "No score    Red's turn."}}),
      true},
     {"a claim hands the move over and counts what its colour holds",
      Play::Claims,
