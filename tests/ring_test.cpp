@@ -858,8 +858,11 @@ TEST(RingKeypad, NewGameAfterAHintCopiedAtGameOverShowsTheWholeKeypad) {
   for (int line = 1; line <= ring::lines; ++line) s.board.playLine(line);
   ASSERT_EQ(s.board.gameover, 1);
   ASSERT_FALSE(s.board.keypad.entry->visible);
-  s.board.hintsList->onClick(0);
+  s.board.hintsList->addItem("5");
+  s.rt.listSelected(*s.board.hintsList, 0);
+  s.rt.clickControl(*s.board.hintsList);
   EXPECT_TRUE(s.board.keypad.entry->visible);
+  EXPECT_EQ(s.board.keypad.entry->text, "5");
   s.newGame();
   EXPECT_TRUE(s.board.keypad.entry->visible);
   EXPECT_TRUE(s.board.keypad.enterButton->visible);

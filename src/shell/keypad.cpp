@@ -196,6 +196,14 @@ void Keypad::closePanel() {
   (*item_)->checked = false;
 }
 
+void Keypad::copyHint(const ListBox& hints) {
+  const int row = hints.listIndex;
+  if (row < 0 || row >= hints.listCount()) return;
+  if (!(*item_)->checked) choose_();
+  entry->visible = true;
+  entry->text = hints.list(row);
+}
+
 void Keypad::showWhole(bool shown) {
   if (panel.loaded()) {
     panel->visible = shown;

@@ -128,6 +128,10 @@ class Keypad {
   std::optional<int> take(int first, int last);
   // Empties the box.
   void forget();
+  // A row of a hint list clicked: the keypad opens where its item is off,
+  // and its box shows the row's number, to be played by "enter". Nothing
+  // where no row is chosen.
+  void copyHint(const forms::ListBox& hints);
 
   forms::Ctl<forms::TextBox> entry;
   forms::Array<forms::CommandButton> digits;

@@ -173,7 +173,6 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void playTypedMove();
   void turnViewByArrowKey(int keyCode);
   void playGridNumber(int index);
-  void copyHintToKeypad();
   void playHint();
   void toggleHint();
   void toggleSuperHint();

@@ -343,15 +343,8 @@ void CubeBoard::playGridNumber(int index) {
   playLine(gridhotspot(index));
 }
 
-void CubeBoard::copyHintToKeypad() {
-  if (hintsList->listIndex < 0) return;
-  if (!showKeypadItem->checked) toggleKeypad();
-  keypad.entry->visible = true;
-  keypad.entry->text = hintsList->list(hintsList->listIndex);
-}
-
 void CubeBoard::playHint() {
-  copyHintToKeypad();
+  keypad.copyHint(*hintsList);
   playTypedMove();
 }
 

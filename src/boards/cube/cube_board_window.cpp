@@ -371,7 +371,7 @@ void CubeBoard::designPanels() {
   ListBox& hints = make(hintsList, "hintsList");
   hints.setBounds(10680, 8040, 1455, 1800);
   hints.visible = false;
-  hints.onClick = [this](int) { copyHintToKeypad(); };
+  hints.onClick = [this](int) { keypad.copyHint(*hintsList); };
   hints.onDblClick = [this](int) { playHint(); };
   ListBox& nobody = make(nobodysSquaresList, "nobodysSquaresList");
   nobody.setBounds(-3000, 0, 1000, 1000);

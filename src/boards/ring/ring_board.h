@@ -128,7 +128,6 @@ class RingBoard : public forms::Form,
   void toggleGrid();
   void toggleKeypad();
   void playTypedMove();
-  void copyHintToKeypad();
   void playHint();
   void toggleHint();
   void toggleSuperHint();

@@ -250,14 +250,8 @@ void RingBoard::playTypedMove() {
   keypad.takeKeyboard(*this);
 }
 
-void RingBoard::copyHintToKeypad() {
-  if (!showKeypadItem->checked) toggleKeypad();
-  keypad.entry->visible = true;
-  if (hintsList->listIndex >= 0) keypad.entry->text = hintsList->list(hintsList->listIndex);
-}
-
 void RingBoard::playHint() {
-  copyHintToKeypad();
+  keypad.copyHint(*hintsList);
   playTypedMove();
 }
 

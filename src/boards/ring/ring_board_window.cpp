@@ -322,7 +322,7 @@ void RingBoard::designStatus() {
   hints.backColour = palette::panelGrey;
   hints.foreColour = colours::black;
   hints.visible = false;
-  hints.onClick = [this](int) { copyHintToKeypad(); };
+  hints.onClick = [this](int) { keypad.copyHint(*hintsList); };
   hints.onDblClick = [this](int) { playHint(); };
 
   CommandButton& button = make(newGameButton, "newGameButton");

@@ -129,7 +129,6 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void toggleKeypad();
   void chooseGridOption(int index);
   void playTypedMove();
-  void copyHintToKeypad();
   void playHint();
 
   // ---- Ostrel ----

@@ -188,7 +188,7 @@ void Triangle4dBoard::designStatus() {
   hints.setBounds(7680, 240, 2295, 1230);
   hints.backColour = palette::panelGrey;
   hints.visible = false;
-  hints.onClick = [this](int) { copyHintToKeypad(); };
+  hints.onClick = [this](int) { keypad.copyHint(*hintsList); };
   hints.onDblClick = [this](int) { playHint(); };
   Label& count = dress(make(safeMovesLeft, "safeMovesLeft"), shell::movesLeftText(36), countColour, palette::boardGrey,
                        8.25, true);
@@ -424,15 +424,8 @@ void Triangle4dBoard::toggleHint(MenuItem& item) {
   showSafeLinesLeft(*safeMovesLeft);
 }
 
-void Triangle4dBoard::copyHintToKeypad() {
-  if (!showKeypadItem->checked) toggleKeypad();
-  keypad.entry->visible = true;
-  const int row = hintsList->listIndex;
-  keypad.entry->text = row >= 0 && row < hintsList->listCount() ? hintsList->list(row) : "";
-}
-
 void Triangle4dBoard::playHint() {
-  copyHintToKeypad();
+  keypad.copyHint(*hintsList);
   playTypedMove();
 }
 
