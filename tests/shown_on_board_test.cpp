@@ -12,6 +12,7 @@
 #include "boards/tesseract/tesseract_board.h"
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "boards/triangle4d/triangle4d_board.h"
+#include "boards/wall/wall_board.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 #include "shown_boards.h"
@@ -23,6 +24,7 @@ using large_square::LargeSquareBoard;
 using tesseract::TesseractBoard;
 using tetrahedron::TetrahedronBoard;
 using triangle4d::Triangle4dBoard;
+using wall::WallBoard;
 
 // A board's window against the computer, read into a record at the looks
 // a test chooses.
@@ -203,3 +205,20 @@ TEST(ShownRecordOnTheBoard, TheTesseractsNewGameOpeningAndThePersonsEdgeOfTheLas
 }
 
 }  // namespace
+
+// The computer's claim seen yellow; then, with no look between, its claim
+// painted, the person's claim and the computer thinking on its answer: the
+// claims of both players came in an order the change does not tell, so the
+// status line and the markers naming Red are no fault.
+TEST(ShownRecordOnTheBoard, ThePersonsClaimAfterTheComputersYellowOneSeenWhileTheComputerThinks) {
+  Watched<WallBoard> w{shell::WindowId::wall};
+  w.lookAfter(3000);
+  w.click(w.board.circleClickAreas[53]);
+  ASSERT_EQ(w.faults, std::vector<std::string>{});
+  // A free box of the wall, away from the claims so far.
+  int far = wall::boxes;
+  while (!w.board.inWall(far) || w.board.celltaken[far] != 0) --far;
+  w.lookAfter(1000);
+  w.click(w.board.circleClickAreas[far]);
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
+}

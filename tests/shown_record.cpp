@@ -651,7 +651,9 @@ void Record::describeClaims(const Look& look, const Move& move) {
   share(move.lines, move.lineCount, false);
   share(move.recoloured, move.recolouredCount, true);
   yellowAfter.yellow = true;
+  yellowClaimAfter_ = true;
   apply(look, before);
+  yellowClaimAfter_ = false;
   now_.countsKnown = false;
   apply(look, yellowAfter);
 }
@@ -687,8 +689,12 @@ void Record::apply(const Look& look, const Move& move) {
     drew = move.blue ? Player::Blue : Player::Red;
   } else if (move.blue && move.red) {
     // Claims of both players between two looks. Where the person was to
-    // move, the computer answered without a pause: its claim came last.
-    known = look.play != Play::Lines && look.onePlayer && !cleared_ && now_.mover == Mover::Blue;
+    // move and the computer's claim shows yellow, with them or after them,
+    // the computer answered last. Without it the look may fall in the
+    // computer's thinking after the person's claim, or after its answer: the
+    // order is not told.
+    known = look.play != Play::Lines && look.onePlayer && !cleared_ && now_.mover == Mover::Blue &&
+            (move.yellow || yellowClaimAfter_);
     drew = Player::Red;
   } else if (look.play == Play::LineThwonk && look.thwonkMove && now_.movesLeft == 1) {
     drew = Player::None;  // the bonus game's last line is the program's

@@ -238,6 +238,7 @@ class Record {
   std::unique_ptr<Move> deferredMove_;
   int laterLines_ = 0;        // lines of a later move in the same look, free as the earlier move is
                               // judged
+  bool yellowClaimAfter_ = false;  // the computer's yellow claim in the same look came after the move
   bool untold_ = false;       // the look's moves break the turns: a New game came between
   std::string lastMoveText_;  // what the last move was, for the messages
   Look lastLook_{};           // and what the look before showed
