@@ -1034,6 +1034,33 @@ TEST(RingLineThwonk, AgainstTheComputerEachMoveHasOneRandomReply) {
   s.expectStatus("Blue player's turn", blue);
 }
 
+// A two-player square game left Red to move, and a change of game keeps
+// the status line's red: the players switched to one before the first
+// line, the person's line is Blue's and the computer answers as Red. While
+// the person's group flashes, the computer is the one named.
+TEST(RingLineThwonk, SwitchingToOnePlayerBeforeTheFirstLineMakesThePersonBlue) {
+  RingSession s(RingBoard::ThwonkSetCount);
+  s.twoPlayers();
+  s.clickCircle(30);  // Blue's claim: Red to move, and still after New game
+  s.newGame();
+  s.game(RingBoard::LineThwonk);
+  s.twoPlayers();  // one player again
+  s.expectStatus("Click a line to begin playing", blue);
+  EXPECT_TRUE(s.board.blueTurnMarker->visible);
+  EXPECT_FALSE(s.board.redTurnMarker->visible);
+  std::vector<std::string> named;
+  s.host.onPause = [&](bool starting) {
+    if (starting) named.push_back(s.board.statusLine->caption);
+  };
+  s.host.scriptRandom({0.0});
+  s.clickLine(80);
+  EXPECT_EQ(named, (std::vector<std::string>{"Red player's turn", "Red player's turn", ""}));
+  EXPECT_TRUE(s.drawnIn(80, blue));
+  for (int line : {1, 9, 2, 10, 72, 74, 64, 66, 3}) EXPECT_TRUE(s.drawnIn(line, red)) << line;
+  s.expectStatus("Blue player's turn", blue);
+  EXPECT_TRUE(s.board.blueTurnMarker->visible);
+}
+
 TEST(RingLineThwonk, AFinishedGameWritesItsRowsOnceAndTakesNoMove) {
   LineThwonkSession s;
   s.host.scriptRandom(std::vector<double>(80, 0.0));

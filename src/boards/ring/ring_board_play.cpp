@@ -93,9 +93,11 @@ void RingBoard::choosePlayers(int) {
   computerPlaysRed = !computerPlaysRed;
   playerItems[0].checked = computerPlaysRed;
   playerItems[1].checked = !computerPlaysRed;
-  // Options are open only before the first claim or after the last: a
-  // square game about to start against the computer is Blue's.
-  if (onePlayer() && !lineGame() && gameover == 0) showStatus(shell::Player::Blue, "Click a circle to begin playing");
+  // Options are open only before a game's first move: a game about to start
+  // against the computer is Blue's, whoever the status line's colour named.
+  // Ostrel keeps its own turn.
+  if (onePlayer() && gamemode != Ostrel && gameover == 0)
+    showStatus(shell::Player::Blue, lineGame() ? "Click a line to begin playing" : "Click a circle to begin playing");
 }
 
 // The ring's line game names Red in the same red as Red's lines, and the
