@@ -3755,8 +3755,8 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const PaintedTexts& paint
                                     double scale) {
   int seen = 0;
   for (const Label* number : texts) {
-    if (!number->shownOnScreen() || number->caption.empty() || !std::ranges::all_of(number->caption, ::isdigit))
-      continue;
+    const bool figuresOnly = std::ranges::all_of(number->caption, [](char c) { return c >= '0' && c <= '9'; });
+    if (!number->shownOnScreen() || number->caption.empty() || !figuresOnly) continue;
     const Shape* circle = circleUnder(rt, *number);
     if (!circle) continue;
     int x, y, w, h;
@@ -3840,7 +3840,8 @@ void expectBoxesClearOfLines(const Runtime& rt, const std::vector<Label*>& texts
         under += px + half > x && px - half < x + w && py + half > y && py - half < y + h;
       }
       EXPECT_EQ(under, 0) << text->name() << " (" << text->caption << ") lies over " << line.name() << " "
-                          << line.index() << " for " << std::hypot(dx, dy) * under / steps / 15 << " pixels of the design";
+                          << line.index() << " for " << std::hypot(dx, dy) * under / steps / 15
+                          << " pixels of the design";
     }
   }
 }
