@@ -3718,31 +3718,75 @@ std::vector<Label*> gridNumbersOf(Form& form) {
 
 void openKeypad(Form& form, desktop::FormWindow& window);
 
-// A number over a circle stands in its middle: set off to a side it reads
-// as the number of the circle or the line beside. Its figures (what moves
-// when its colour changes) centred on its circle's centre, the circle drawn
-// in the middle of its box, to within a pixel and a half. The count of
+// The round shape a number stands on: drawn under it, its middle inside the
+// number's box, the nearest such to the box's middle; none for a number
+// beside a line.
+const Shape* circleUnder(const Runtime& rt, const Label& number) {
+  int x, y, w, h;
+  rt.bounds(number, x, y, w, h);
+  const QRectF box(x, y, w, h);
+  const Shape* nearest = nullptr;
+  double nearestFar = std::numeric_limits<double>::max();
+  for (const auto& owned : number.form().controls()) {
+    if (owned.get() == &number) break;
+    if (owned->kind() != ControlKind::Shape || !owned->shownOnScreen()) continue;
+    const auto& shape = static_cast<const Shape&>(*owned);
+    if (shape.shape != ShapeKind::Circle && shape.shape != ShapeKind::Oval) continue;
+    rt.bounds(shape, x, y, w, h);
+    const QPointF middle = QRectF(x, y, w, h).center();
+    const double far = QLineF(middle, box.center()).length();
+    if (box.contains(middle) && far < nearestFar) {
+      nearest = &shape;
+      nearestFar = far;
+    }
+  }
+  return nearest;
+}
+
+// A number over a circle stands in its middle and inside it: set off to a
+// side it reads as the number of the circle or the line beside, and past
+// the circle's rim its figures, or the plate they stand on, lie over the
+// board's lines. Its figures (what moves when its colour changes) centred
+// on its circle's centre to within a pixel and a half; set small, on the
+// device's pixels, every pixel of them and of their plate (what the text
+// paints besides) inside the circle as drawn, its rim included. The count of
 // numbers seen.
-int expectNumbersMidCircle(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
-                           double scale) {
+int expectNumbersInsideTheirCircles(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
+                                    double scale) {
   int seen = 0;
   for (const Label* number : texts) {
-    if (number->name() != "circleClickAreas" || !number->shownOnScreen() || number->caption.empty()) continue;
-    const auto& controls = number->form().controls();
-    const auto circle = std::ranges::find_if(controls, [&](const auto& c) {
-      return c->kind() == ControlKind::Shape && c->name() == "circles" && c->index() == number->index();
-    });
-    if (circle == controls.end() || !(*circle)->shownOnScreen()) continue;
+    const bool figuresOnly = std::ranges::all_of(number->caption, [](char c) { return c >= '0' && c <= '9'; });
+    if (!number->shownOnScreen() || number->caption.empty() || !figuresOnly) continue;
+    const Shape* circle = circleUnder(rt, *number);
+    if (!circle) continue;
     int x, y, w, h;
-    rt.bounds(**circle, x, y, w, h);
+    rt.bounds(*circle, x, y, w, h);
     const double k = scale / 15;
-    const QRectF at(x * k, y * k, w * k, h * k);
-    const QRect area = at.toAlignedRect().adjusted(-2, -2, 2, 2).intersected(painted.shown.rect());
+    QRectF at(x * k, y * k, w * k, h * k);
+    if (circle->shape == ShapeKind::Circle) {
+      const double side = std::min(at.width(), at.height());
+      at = QRectF(at.center().x() - side / 2, at.center().y() - side / 2, side, side);
+    }
+    // Pixels whose middles lie inside the rim's outer edge.
+    auto inside = [&](QPoint p) {
+      const double dx = (p.x() + 0.5 - at.center().x()) / (at.width() / 2 + 0.5),
+                   dy = (p.y() + 0.5 - at.center().y()) / (at.height() / 2 + 0.5);
+      return dx * dx + dy * dy <= 1;
+    };
+    const QRect area = at.toAlignedRect().adjusted(-8, -4, 8, 4).intersected(painted.shown.rect());
+    auto isInk = [&](QPoint p) {
+      return area.contains(p) && movedBetween(painted.shown.pixel(p), painted.recoloured.pixel(p)) >= 0x20;
+    };
+    // The figures: pieces whose middles lie over the circle, not those of
+    // a number beside.
     QRect figures;
-    for (int py = area.top(); py <= area.bottom(); ++py)
-      for (int px = area.left(); px <= area.right(); ++px)
-        if (movedBetween(painted.shown.pixel(px, py), painted.recoloured.pixel(px, py)) >= 0x20)
-          figures |= QRect(px, py, 1, 1);
+    std::set<std::pair<int, int>> own;
+    for (const auto& piece : piecesOf(area, isInk)) {
+      const QRect bounds = boundsOf(piece);
+      if (!at.contains(QRectF(bounds).center())) continue;
+      figures |= bounds;
+      for (const QPoint q : piece) own.insert({q.x(), q.y()});
+    }
     ++seen;
     const std::string what = "circle number " + std::to_string(number->index()) + " (" + number->caption + ")";
     if (figures.isNull()) {
@@ -3753,8 +3797,53 @@ int expectNumbersMidCircle(const Runtime& rt, const PaintedTexts& painted, const
     const QPointF off = QRectF(figures).center() - at.center();
     EXPECT_LE(std::abs(off.x()), 1.5) << what << ": " << off.x() << " pixels across from its circle's middle";
     EXPECT_LE(std::abs(off.y()), 1.5) << what << ": " << off.y() << " pixels down from its circle's middle";
+    if (QFontMetricsF(desktop::toQFont(number->font)).ascent() * scale >= 9) continue;
+    int past = 0;
+    QPoint pastAt;
+    const QRect near = figures.adjusted(-2, -2, 2, 2).intersected(painted.shown.rect());
+    for (int py = near.top(); py <= near.bottom(); ++py)
+      for (int px = near.left(); px <= near.right(); ++px) {
+        const QPoint p(px, py);
+        const bool painting = own.count({px, py}) != 0 || painted.shown.pixel(p) != painted.blank.pixel(p);
+        if (painting && !inside(p) && past++ == 0) pastAt = p;
+      }
+    EXPECT_EQ(past, 0) << what << ": " << past << " pixels of its figures or plate past its circle, the first at "
+                       << pastAt.x() << ", " << pastAt.y() << ", the circle " << at.left() << ", " << at.top() << " "
+                       << at.width() << " by " << at.height();
   }
   return seen;
+}
+
+// A text on a box of its own back hides whatever the board draws under the
+// box: laid over the board's drawing, it cuts the lines the player plays.
+// No shown line passes under such a box, the line as wide as it is drawn.
+void expectBoxesClearOfLines(const Runtime& rt, const std::vector<Label*>& texts) {
+  for (const Label* text : texts) {
+    if (!text->shownOnScreen() || text->caption.empty() || text->backStyle != BackStyle::Opaque ||
+        text->backFitsText)
+      continue;
+    int x, y, w, h;
+    rt.bounds(*text, x, y, w, h);
+    for (const auto& owned : text->form().controls()) {
+      if (owned.get() == text) break;
+      if (owned->kind() != ControlKind::Line || owned->container() != text->container() || !owned->shownOnScreen())
+        continue;
+      const auto& line = static_cast<const Line&>(*owned);
+      if (line.borderStyle == LineStyle::Transparent) continue;
+      const double half = std::max(1, line.borderWidth) * 15 / 2.0;
+      const double x1 = line.absLeft() + line.x1, y1 = line.absTop() + line.y1;
+      const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+      const int steps = static_cast<int>(std::max(std::abs(dx), std::abs(dy)) / 15) + 1;
+      int under = 0;
+      for (int i = 0; i <= steps; ++i) {
+        const double px = x1 + dx * i / steps, py = y1 + dy * i / steps;
+        under += px + half > x && px - half < x + w && py + half > y && py - half < y + h;
+      }
+      EXPECT_EQ(under, 0) << text->name() << " (" << text->caption << ") lies over " << line.name() << " "
+                          << line.index() << " for " << std::hypot(dx, dy) * under / steps / 15
+                          << " pixels of the design";
+    }
+  }
 }
 
 // Every text the player reads to play reads on what lies behind it, on
@@ -3814,7 +3903,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       // Set small, the tetrahedron's, the tesseract's and the large square's
       // numbers do not stand mid-circle yet: their designs put them high in
       // their circles.
-      const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d};
+      const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d, shell::WindowId::cube};
       auto check = [&](const std::string& state) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
@@ -3827,7 +3916,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
           EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
         }
         small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); });
-        if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersMidCircle(rt, painted, texts, scale);
+        // The 4D triangle's outward stubs still run up under its panel's
+        // boxes to the window's top edge.
+        if (row.id != shell::WindowId::triangle4d) expectBoxesClearOfLines(rt, texts);
+        if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersInsideTheirCircles(rt, painted, texts, scale);
       };
       texts = openAtSize(c.open);
       // The next free target's move, played as its click plays it, under the

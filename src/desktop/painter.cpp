@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -439,7 +440,9 @@ void paintLine(QPainter& p, const Line& line) {
   tiles().paint(p, key, QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach), draw);
 }
 
-void paintShape(QPainter& p, const Shape& shape) {
+// Where a shape is drawn: a square or a circle as wide as its box's
+// shorter side, in its middle.
+QRectF shapeRect(const Shape& shape) {
   QRectF r = pixelRect(shape.absLeft(), shape.absTop(), shape.width, shape.height);
   const bool square = shape.shape == ShapeKind::Square || shape.shape == ShapeKind::Circle ||
                       shape.shape == ShapeKind::RoundedSquare;
@@ -447,6 +450,11 @@ void paintShape(QPainter& p, const Shape& shape) {
     const double side = std::min(r.width(), r.height());
     r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
   }
+  return r;
+}
+
+void paintShape(QPainter& p, const Shape& shape) {
+  const QRectF r = shapeRect(shape);
   const double inset = std::max(1, shape.borderWidth) / 2.0;
   const QRectF inner = r.adjusted(inset, inset, -inset, -inset);
   // The painter's own ellipse and rectangle calls: much faster than filling
@@ -823,11 +831,13 @@ QRect pixelsInside(const QRectF& pixels) {
 // sets them, on their plate over whatever lies there, inside `within` (the
 // label's container). Figures on more rows shrink to their room, and
 // without `readAtAnySize` those that only a face too small to read would
-// fit are not drawn. The pixels the plate round the figures takes, in the
-// painter's coordinates, where anything was drawn.
+// fit are not drawn. A plate laid in a circle (`inCircle`, the circle's
+// box) keeps inside it. The pixels the plate round the figures takes, in
+// the painter's coordinates, where anything was drawn.
 std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& freeOfLines,
                                    const QRectF& within, const QRectF& area, int flags, const QString& caption,
-                                   const std::optional<QColor>& plate, bool readAtAnySize) {
+                                   const std::optional<QColor>& plate, bool readAtAnySize,
+                                   const std::optional<QRectF>& inCircle = std::nullopt) {
   const QTransform device = p.deviceTransform();
   const QRectF boxPixels = device.mapRect(box);
   // The pixels wholly inside the box, and every pixel it touches.
@@ -911,7 +921,16 @@ std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF&
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
   p.setClipRect(touched.adjusted(-1, -1, 1, 1).united(taken));
-  if (plate) p.fillRect(taken, *plate);
+  if (plate) {
+    p.save();
+    if (inCircle) {
+      QPainterPath circle;
+      circle.addEllipse(device.mapRect(*inCircle));
+      p.setClipPath(circle, Qt::IntersectClip);
+    }
+    p.fillRect(taken, *plate);
+    p.restore();
+  }
   p.drawImage(drawn + shift, figures);
   p.restore();
   return device.inverted().mapRect(QRectF(taken));
@@ -1118,6 +1137,36 @@ Colour groundOf(const Label& label) {
   return label.form().backColour;
 }
 
+// The circle a number set midway down its label stands in: a round shape
+// drawn under the label, its middle inside the label's box, the nearest
+// such to the box's middle; none where no circle lies there.
+const Shape* circleUnder(const Label& label, const QRectF& box) {
+  const Shape* nearest = nullptr;
+  double nearestFar = std::numeric_limits<double>::max();
+  for (const auto& owned : label.form().controls()) {
+    if (owned.get() == &label) break;
+    if (owned->kind() != ControlKind::Shape || owned->container() != label.container() || !owned->shownOnScreen())
+      continue;
+    const auto& shape = static_cast<const Shape&>(*owned);
+    if (shape.shape != ShapeKind::Circle && shape.shape != ShapeKind::Oval) continue;
+    const QPointF middle = shapeRect(shape).center();
+    const double far = QLineF(middle, box.center()).length();
+    if (box.contains(middle) && far < nearestFar) {
+      nearest = &shape;
+      nearestFar = far;
+    }
+  }
+  return nearest;
+}
+
+// What a number in a circle stands on: the circle's fill, else its back,
+// else the ground the circle lies on.
+Colour insideOf(const Shape& circle, const Label& number) {
+  if (circle.fillStyle == FillStyle::Solid) return circle.fillColour;
+  if (circle.backStyle == BackStyle::Opaque) return circle.backColour;
+  return groundOf(number);
+}
+
 // How a label sets its text in its box.
 int textFlagsOf(const Label& label) {
   int flags = label.centredDown ? Qt::AlignVCenter : Qt::AlignTop;
@@ -1154,23 +1203,30 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
   // or of their own back, large enough to read where the room round them
   // allows.
   if (smallFigures && scale != std::floor(scale)) {
-    auto [box, free, freeOfLines] =
-        roomOfLabel(rt, label, r, p.boundingRect(textArea, flags, text(label.caption)), taken, 1 / scale);
-    if (label.fixedBorder) box = box.adjusted(2, 2, -2, -2);
     // A bare number stands on a plate of the ground its label stands on:
     // whatever the board draws there (a circle's outline, a claimed fill)
-    // gives way round its figures.
+    // gives way round its figures. A number set midway down a circle stands
+    // in it, on the circle's own colour: its figures in the circle's middle
+    // and its plate inside the rim, so that neither hides the lines past the
+    // circle nor the fill that names what the circle holds.
     const Control* within = label.container();
     const QString caption = text(label.caption);
     const bool number = std::ranges::all_of(caption, [](QChar c) { return c.isDigit(); });
+    const bool bare = number && !label.textRing && !backed;
+    const Shape* circle = bare && label.centredDown ? circleUnder(label, r) : nullptr;
+    auto [box, free, freeOfLines] =
+        circle ? RoomOfLabel{shapeRect(*circle), shapeRect(*circle), shapeRect(*circle)}
+               : roomOfLabel(rt, label, r, p.boundingRect(textArea, flags, caption), taken, 1 / scale);
+    if (label.fixedBorder) box = box.adjusted(2, 2, -2, -2);
     const std::optional<QColor> plate = label.textRing ? std::optional(toQColor(*label.textRing))
                                         : backed       ? std::optional(toQColor(label.backColour))
+                                        : circle       ? std::optional(toQColor(insideOf(*circle, label)))
                                         : number       ? std::optional(toQColor(groundOf(label)))
                                                        : std::nullopt;
     const QRectF container = within ? pixelRect(within->absLeft(), within->absTop(), within->width, within->height)
                                     : pixelRect(0, 0, label.form().clientWidth(), label.form().clientHeight());
-    const auto drawn = paintOnPlate(p, box, free, freeOfLines, container, textArea, flags, text(label.caption), plate,
-                                    label.textRing.has_value());
+    const auto drawn = paintOnPlate(p, box, free, freeOfLines, container, textArea, flags, caption, plate,
+                                    label.textRing.has_value(), circle ? std::optional(box) : std::nullopt);
     if (drawn) taken.push_back(*drawn);
     if (drawn || label.textRing) {
       p.restore();

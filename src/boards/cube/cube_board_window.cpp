@@ -175,6 +175,8 @@ void CubeBoard::designDrawing() {
     circle.caption = numText(s);
     circle.backStyle = BackStyle::Transparent;
     circle.alignment = Alignment::Center;
+    // The number in the middle of its fill, at any size.
+    circle.centredDown = true;
     circle.font.size = 9.75;
     circle.font.bold = true;
     if (s == 0) {

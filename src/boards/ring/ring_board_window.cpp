@@ -305,7 +305,9 @@ void RingBoard::designStatus() {
   count.setBounds(9240, 9480, 2300, 195);
   count.visible = false;
   Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, palette::panelGrey, 8.25, true);
-  name.setBounds(7560, 10200, 4815, 255);
+  // Right of "Inside Blue cube" and the stub leaving its corner, so that
+  // the box hides none of the drawing.
+  name.setBounds(8640, 10200, 4815, 255);
   name.fixedBorder = true;
   name.alignment = Alignment::Center;
 
