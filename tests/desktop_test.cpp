@@ -3916,9 +3916,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
           EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
         }
         small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); });
-        // The 4D triangle's outward stubs still run up under its panel's
-        // boxes to the window's top edge.
-        if (row.id != shell::WindowId::triangle4d) expectBoxesClearOfLines(rt, texts);
+        expectBoxesClearOfLines(rt, texts);
         if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersInsideTheirCircles(rt, painted, texts, scale);
       };
       texts = openAtSize(c.open);

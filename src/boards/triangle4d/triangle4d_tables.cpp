@@ -83,10 +83,15 @@ Segment edgeIn(const Drawing& d, int line) {
   return {cornerIn(d, edgeCorners[line - 1][0]), cornerIn(d, edgeCorners[line - 1][1])};
 }
 Segment spokeIn(const Drawing& d, int line) { return {cornerIn(d, groupCorners[(line - 25) % 8]), d.centre}; }
+// The panel's boxes along the window's top reach down to 615; a stub aimed
+// above this stops short of them, so that a box hides none of a line.
+constexpr int stubsTop = 690;
 // The third group's lines seen from the side cubes leave them outwards.
 Segment stubIn(const Drawing& d, int line) {
   const Point c = cornerIn(d, groupCorners[(line - 25) % 8]);
-  return {c, {c.x + (c.x - d.centre.x) / 4, c.y + (c.y - d.centre.y) / 4}};
+  Point end{c.x + (c.x - d.centre.x) / 4, c.y + (c.y - d.centre.y) / 4};
+  if (end.y < stubsTop) end = {c.x + (end.x - c.x) * (c.y - stubsTop) / (c.y - end.y), stubsTop};
+  return {c, end};
 }
 
 int groupOf(int line) { return (line - 25) / 8 + 1; }  // 1 left (t1), 2 right (t2), 3 middle (t3)
