@@ -3090,6 +3090,36 @@ void expectCrossStrokesKept(std::vector<std::vector<QPoint>> pieces, const std::
   }
 }
 
+// The box a label shows of its own, in device pixels: its back where that
+// fills the label, and inside its sunken edge where it has one; none where
+// its text stands on what lies behind it.
+std::optional<QRect> ownBoxOf(const Runtime& rt, const Label& label, double scale) {
+  if (label.fixedBorder) {
+    int x, y, w, h;
+    rt.bounds(label, x, y, w, h);
+    // The edge takes a pixel of the design on every side.
+    const double k = scale / 15, edge = 15;
+    return QRect(QPoint(static_cast<int>(std::ceil((x + edge) * k)), static_cast<int>(std::ceil((y + edge) * k))),
+                 QPoint(static_cast<int>(std::floor((x + w - edge) * k)) - 1,
+                        static_cast<int>(std::floor((y + h - edge) * k)) - 1));
+  }
+  if (label.backStyle == BackStyle::Opaque && !label.backFitsText) return devicePixelsOf(rt, label, scale);
+  return std::nullopt;
+}
+
+// The rows the pieces of a caption's figures fall on, each the bounds of
+// the pieces that share rows of pixels.
+std::vector<std::pair<QRect, std::vector<QRect>>> rowsOfFigures(std::vector<QRect> pieces) {
+  std::ranges::sort(pieces, [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+  std::vector<std::pair<QRect, std::vector<QRect>>> rows;
+  for (const QRect& piece : pieces) {
+    if (rows.empty() || piece.top() > rows.back().first.bottom()) rows.push_back({piece, {}});
+    rows.back().first |= piece;
+    rows.back().second.push_back(piece);
+  }
+  return rows;
+}
+
 // Where a caption's words meet on a row, its figures leave a gap wider than
 // any gap between two letters and at least two pixels: "Your turn" with its
 // words a letter's gap apart reads "Yourturn". `pieces` are the bounds of
@@ -3109,13 +3139,7 @@ void expectWordsApart(std::vector<QRect> pieces, const std::string& caption, con
     spaceAfterWord = false;
     inWord = true;
   }
-  std::ranges::sort(pieces, [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
-  std::vector<std::pair<QRect, std::vector<QRect>>> rows;
-  for (const QRect& piece : pieces) {
-    if (rows.empty() || piece.top() > rows.back().first.bottom()) rows.push_back({piece, {}});
-    rows.back().first |= piece;
-    rows.back().second.push_back(piece);
-  }
+  auto rows = rowsOfFigures(std::move(pieces));
   std::vector<int> gaps;
   for (auto& [row, onRow] : rows) {
     std::ranges::sort(onRow, [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
@@ -3214,9 +3238,12 @@ bool underAWindowedControl(const Runtime& rt, const Label& text) {
 // pixel of a figure in the text's colour), their letters apart, capitals
 // and digits 5 pixels high. Each text's words stand apart, and where its
 // figures or plate reach past its label they lie on bare ground clear of
-// every other text and every box. The count of small texts seen.
+// every other text and every box; where `boxesHold`, not past a box the
+// label shows of its own. A caption without a blank stays on one row, and
+// a number alone in a box of its own stands in its middle. The count of
+// small texts seen.
 int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
-                             double scale, const std::function<QImage()>& picture) {
+                             double scale, const std::function<QImage()>& picture, bool boxesHold) {
   // Where a small text's figures may lie: figures too wide for their label
   // may reach past it where nothing else is drawn, and break onto rows
   // below it. Empty for a text that shows none.
@@ -3363,6 +3390,32 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
     if (!letterBounds.empty()) {
       expectWordsApart(letterBounds, t->caption, what);
       expectCrossStrokesKept(letterPieces, t->caption, what);
+      // A caption breaks only at a blank: "10" over "9" reads as two numbers.
+      const auto rows = rowsOfFigures(letterBounds);
+      if (t->caption.find(' ') == std::string::npos) {
+        EXPECT_EQ(rows.size(), 1U) << what << ": a caption without a blank broken onto " << rows.size() << " rows";
+      }
+      // A number alone in a box of its own, as a button's, stands in the
+      // middle of it: set off to a corner it reads as a mark on the box.
+      const auto box = ownBoxOf(rt, *t, scale);
+      if (box && rows.size() == 1 && t->alignment == Alignment::Center &&
+          std::ranges::all_of(t->caption, [](char c) { return c >= '0' && c <= '9'; })) {
+        const QPointF off = QRectF(rows.front().first).center() - QRectF(*box).center();
+        EXPECT_LE(std::abs(off.x()), 1) << what << ": " << off.x() << " pixels across from its box's middle";
+        EXPECT_LE(std::abs(off.y()), 1) << what << ": " << off.y() << " pixels down from its box's middle";
+      }
+    }
+    // A text on a box of its own keeps its figures and their plate inside
+    // the box, within its edge: a plate hanging past it shows a box of
+    // another size, or cuts its edge.
+    if (const auto box = ownBoxOf(rt, *t, scale); box && boxesHold) {
+      int past = 0;
+      QPoint pastAt;
+      for (const auto& [px, py] : own)
+        if (!box->contains(px, py) && past++ == 0) pastAt = QPoint(px, py);
+      EXPECT_EQ(past, 0) << what << ": " << past << " pixels of its figures and plate past its box " << box->left()
+                         << ", " << box->top() << " to " << box->right() << ", " << box->bottom() << ", the first at "
+                         << pastAt.x() << ", " << pastAt.y();
     }
     std::vector<QRect> backed;
     for (const auto& owned : t->form().controls())
@@ -3698,7 +3751,8 @@ TextsCase DesktopHooks<wall::WallBoard>::texts(DesktopTest&) {
           [](Form& f) {
             auto& b = static_cast<wall::WallBoard&>(f);
             return std::vector<std::pair<Label*, std::string>>{
-                {b.movesLeft.pointer(), shell::movesLeftText(wall::lines, shell::underHeadingWords)},
+                // Bare before the first claim, with its words after one.
+                {b.movesLeft.pointer(), shell::movesLeftText(wall::boxes - 1)},
                 {b.lastMove.pointer(), "Last move: " + numText(wall::lines)},
                 {b.gameName.pointer(), "Game = Super Thwonk Plus (Set count)"},
                 {b.redTurnMarker.pointer(), "Your turn"}};
@@ -3888,8 +3942,9 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
           // Set small, the panel's other texts must not blur either: the
           // players' names, the game's name, the results' headings and
           // totals; nor the numbers the open keypad takes.
-          const std::set<std::string> more{"bluePlayerName", "redPlayerName", "gameName",   "blueHeading",
-                                           "redHeading",     "blueSubtotal",  "redSubtotal"};
+          const std::set<std::string> more{"bluePlayerName", "redPlayerName", "gameName",    "blueHeading",
+                                           "redHeading",     "blueSubtotal",  "redSubtotal", "sizeButtons",
+                                           "wallSizeLabels"};
           for (const auto& owned : board.controls())
             if (owned->kind() == ControlKind::Label && more.count(owned->name()) != 0)
               texts.push_back(static_cast<Label*>(owned.get()));
@@ -3904,6 +3959,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       // numbers do not stand mid-circle yet: their designs put them high in
       // their circles.
       const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d, shell::WindowId::cube};
+      // Set small, the names, turn markers and status lines of the other
+      // boards do not fit their boxes yet: their plates hang past them.
+      const std::set boxesHoldTheirTexts{shell::WindowId::square, shell::WindowId::house, shell::WindowId::wheel,
+                                         shell::WindowId::triangle, shell::WindowId::wall};
       auto check = [&](const std::string& state) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
@@ -3915,7 +3974,8 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         if (size == Size::design) {
           EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
         }
-        small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); });
+        small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); },
+                                          boxesHoldTheirTexts.count(row.id) != 0);
         expectBoxesClearOfLines(rt, texts);
         if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersInsideTheirCircles(rt, painted, texts, scale);
       };
@@ -4023,7 +4083,9 @@ TEST_F(DesktopTest, ShrunkAsFarAsItGoesAPanelTextKeepsToOneRowAndWithinItsOwnBox
                {shell::WindowId::largeSquare, "redHeading", nullptr},
                {shell::WindowId::cube, "statusLine", "Click Games Menu or New Game"},
                {shell::WindowId::cube, "statusLine", "Click a circle to start playing"},
-               {shell::WindowId::tetrahedron, "statusLine", "Click Games Menu or New Game"}};
+               {shell::WindowId::tetrahedron, "statusLine", "Click Games Menu or New Game"},
+               {shell::WindowId::wall, "movesLeftHeading", nullptr},
+               {shell::WindowId::wall, "movesLeft", "109 moves left"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.label) + (c.caption ? std::string(" \"") + c.caption + "\"" : std::string()));
     auto& window = shrunkToHalf(c.board);
@@ -4050,7 +4112,7 @@ TEST_F(DesktopTest, ShrunkAsFarAsItGoesAPanelTextKeepsToOneRowAndWithinItsOwnBox
 // "Blue points Red points" reads as one line.
 TEST_F(DesktopTest, ShrunkAsFarAsItGoesTheResultsHeadingsReadAsTwo) {
   for (const shell::WindowId id : {shell::WindowId::square, shell::WindowId::house, shell::WindowId::wheel,
-                                   shell::WindowId::largeSquare, shell::WindowId::cube,
+                                   shell::WindowId::triangle, shell::WindowId::largeSquare, shell::WindowId::cube,
                                    shell::WindowId::tetrahedron}) {
     SCOPED_TRACE(program.window(id).name());
     shrunkToHalf(id);

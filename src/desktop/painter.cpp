@@ -676,9 +676,11 @@ QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int
 // high are blots, and words are set only at a size and weight whose "t"
 // and "f" keep their cross-strokes (familyForWords): the face is no smaller
 // than that where the figures fit
-// `room` pixels, else where they fit `free` pixels, else where a caption on
-// one row, broken at its spaces, fits `free` pixels on rows no taller than
-// `freeHeight` (`readable` tells whether one of these held). At the
+// `room` pixels across and, in a label that shows a box of its own,
+// `boxHeight` down (the rows inside its edge), else where they fit `free`
+// pixels, else where a caption on one row, broken at its spaces, fits
+// `free` pixels on rows no taller than `freeHeight` (`readable` tells
+// whether one of these held). At the
 // painter's size in device pixels where the figures fit on the design's
 // rows; else in the regular weight, then a pixel smaller; numbers in
 // the one size and weight the label's size gives at this scale. Where none of
@@ -738,7 +740,7 @@ struct PlateFace {
 };
 
 PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
-                    int room, int free, int freeHeight) {
+                    int room, int free, int freeHeight, int boxHeight) {
   constexpr int readable = 7;
   const int rows = rowsOf(p.font(), area, flags, caption);
   PlateFace chosen{p.font(), 0, std::nullopt, true};
@@ -768,7 +770,7 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
     while (pixels < 4 * readable && !familyAt(pixels, bold)) ++pixels;
     return pixels;
   };
-  auto fits = [&](int pixels, int smallest, int width, std::optional<int> wrap) {
+  auto fits = [&](int pixels, int smallest, int width, int height, std::optional<int> wrap) {
     for (; pixels >= smallest; --pixels)
       for (const bool bold : weights)
         for (const int wordSpace : {1, 0}) {
@@ -786,7 +788,7 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
             continue;
           }
           const QRect ink = inkOf(setRows(face, Qt::black, caption, wordSpace, wrap, flags));
-          if (ink.width() <= width && (!wrap || ink.height() <= freeHeight)) return true;
+          if (ink.width() <= width && ink.height() <= height && (!wrap || ink.height() <= freeHeight)) return true;
         }
     return false;
   };
@@ -794,14 +796,16 @@ PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, i
   for (const bool bold : weights) fewest = std::min(fewest, smallestOf(bold));
   const int least = std::max(fewest, size - 2);
   const int smallest = number ? least : fewest;
-  if (fits(number ? least : std::max(size, least), least, room, std::nullopt) ||
-      fits(least, smallest, free, std::nullopt))
+  constexpr int anyHeight = std::numeric_limits<int>::max();
+  if (fits(number ? least : std::max(size, least), least, room, boxHeight, std::nullopt) ||
+      fits(least, smallest, free, anyHeight, std::nullopt))
     return chosen;
-  if (rows == 1 && caption.trimmed().contains(QLatin1Char(' ')) && fits(least, fewest, free, free)) return chosen;
+  if (rows == 1 && caption.trimmed().contains(QLatin1Char(' ')) && fits(least, fewest, free, anyHeight, free))
+    return chosen;
   chosen.readable = false;
   if (rows > 1) {
     keepShapes = false;
-    fits(readable - 1, 1, free, std::nullopt);
+    fits(readable - 1, 1, free, anyHeight, std::nullopt);
     return chosen;
   }
   face.setPixelSize(number ? smallest : smallestOf(p.font().bold()));
@@ -832,12 +836,25 @@ QRect pixelsInside(const QRectF& pixels) {
 // label's container). Figures on more rows shrink to their room, and
 // without `readAtAnySize` those that only a face too small to read would
 // fit are not drawn. A plate laid in a circle (`inCircle`, the circle's
-// box) keeps inside it. The pixels the plate round the figures takes, in
-// the painter's coordinates, where anything was drawn.
-std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& freeOfLines,
-                                   const QRectF& within, const QRectF& area, int flags, const QString& caption,
-                                   const std::optional<QColor>& plate, bool readAtAnySize,
-                                   const std::optional<QRectF>& inCircle = std::nullopt) {
+// box) keeps inside it. A label that shows a box of its own (`ownBox`, the
+// device pixels of its back inside any edge) has its figures set in a face
+// that the box holds where one does: its back is their plate where the two
+// meet, so their plate ends at the box's edge, which it would otherwise cut
+// or show further out than it is. A plate of another colour than the box
+// (`plateApart`, a ring's) keeps its pixel round the figures inside it.
+// The pixels the plate round the figures takes, in the painter's
+// coordinates, where anything was drawn, and whether they lie inside that
+// box, which keeps other texts apart itself.
+struct OnPlate {
+  QRectF taken;
+  bool inOwnBox;
+};
+
+std::optional<OnPlate> paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& freeOfLines,
+                                    const QRectF& within, const QRectF& area, int flags, const QString& caption,
+                                    const std::optional<QColor>& plate, bool readAtAnySize,
+                                    const std::optional<QRect>& ownBox, bool plateApart,
+                                    const std::optional<QRectF>& inCircle) {
   const QTransform device = p.deviceTransform();
   const QRectF boxPixels = device.mapRect(box);
   // The pixels wholly inside the box, and every pixel it touches.
@@ -845,8 +862,11 @@ std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF&
   const QRect touched = boxPixels.toAlignedRect();
   const QRect room = pixelsInside(device.mapRect(free));
   QRectF laid = device.mapRect(area);
-  const PlateFace chosen = plateFace(p, area, laid, flags, caption, std::min(touched.width(), room.width() - 2),
-                                     room.width() - 2, room.height() - 2);
+  const int apart = plateApart ? 2 : 0;
+  const PlateFace chosen =
+      plateFace(p, area, laid, flags, caption,
+                std::min(ownBox ? ownBox->width() - apart : touched.width(), room.width() - 2), room.width() - 2,
+                room.height() - 2, ownBox ? ownBox->height() - apart : std::numeric_limits<int>::max());
   const bool oneRow = rowsOf(p.font(), area, flags, caption) == 1;
   if (!chosen.readable && !oneRow && !readAtAnySize) return std::nullopt;
   const QFont& face = chosen.face;
@@ -916,7 +936,9 @@ std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF&
                              into(at.top(), at.bottom(), inContainer.top(), inContainer.bottom(), inContainer.top(),
                                   inContainer.bottom(), inContainer.top(), inContainer.bottom()));
   }
-  const QRect taken = onPlate.translated(shift);
+  QRect taken = onPlate.translated(shift);
+  const bool inOwnBox = ownBox && ownBox->contains(plateApart ? taken : ink.translated(drawn + shift));
+  if (inOwnBox) taken &= *ownBox;
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
@@ -933,7 +955,7 @@ std::optional<QRectF> paintOnPlate(QPainter& p, const QRectF& box, const QRectF&
   }
   p.drawImage(drawn + shift, figures);
   p.restore();
-  return device.inverted().mapRect(QRectF(taken));
+  return OnPlate{device.inverted().mapRect(QRectF(taken)), inOwnBox};
 }
 
 // What the texts drawn at a fraction of their size so far in one paint
@@ -1225,9 +1247,17 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
                                                        : std::nullopt;
     const QRectF container = within ? pixelRect(within->absLeft(), within->absTop(), within->width, within->height)
                                     : pixelRect(0, 0, label.form().clientWidth(), label.form().clientHeight());
+    // Its back fills the pixels it touches; an edge takes the outermost.
+    const QRectF shownBox = p.deviceTransform().mapRect(label.fixedBorder ? r.adjusted(1, 1, -1, -1) : r);
+    std::optional<QRect> ownBox;
+    if (label.fixedBorder)
+      ownBox = pixelsInside(shownBox);
+    else if (backed && !label.backFitsText)
+      ownBox = shownBox.toAlignedRect();
     const auto drawn = paintOnPlate(p, box, free, freeOfLines, container, textArea, flags, caption, plate,
-                                    label.textRing.has_value(), circle ? std::optional(box) : std::nullopt);
-    if (drawn) taken.push_back(*drawn);
+                                    label.textRing.has_value(), ownBox, label.textRing.has_value(),
+                                    circle ? std::optional(box) : std::nullopt);
+    if (drawn && !drawn->inOwnBox) taken.push_back(drawn->taken);
     if (drawn || label.textRing) {
       p.restore();
       return;

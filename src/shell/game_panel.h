@@ -94,6 +94,10 @@ struct TotalsLayout {
   forms::Control* container = nullptr;
   forms::Colour redColour = palette::redcolour;
   forms::Alignment headingAlignment = forms::Alignment::Left;
+  // Blue's heading set at the right of its box, which reaches left over the
+  // rounds' words: shrunk, its figures take the room there and keep more
+  // than a word's gap from Red's, which read as one line with them closer.
+  bool blueHeadingEndsItsBox = false;
   bool boldTotals = true;
   bool shown = true;
 };
@@ -116,7 +120,7 @@ void buildTotals(Board& b, const TotalsLayout& l) {
     Label& heading =
         dress(b.make(c.heading, c.headingName, l.container), c.caption, c.colour, palette::boardGrey, 8.25, true);
     heading.backStyle = BackStyle::Transparent;
-    heading.alignment = l.headingAlignment;
+    heading.alignment = l.blueHeadingEndsItsBox && &c == &columns[0] ? Alignment::Right : l.headingAlignment;
     heading.setBounds(c.headingPlace.left, c.headingPlace.top, c.headingPlace.width, c.headingPlace.height);
     heading.visible = l.shown;
     Label& subtotal =
@@ -202,12 +206,13 @@ inline void showScorePanel(forms::PictureBox& panel, forms::CommandButton& openB
 struct GamePanelLayout {
   std::string status;  // the status line's first text
   Place statusLine, gameName;
-  Place bluePlayerName{1680, 120, 855, 225}, blueTurnMarker{1680, 360, 855, 255}, blueScore{2640, 120, 735, 495};
-  Place redPlayerName{8280, 120, 855, 225}, redTurnMarker{8280, 360, 855, 255}, redScore{9240, 120, 735, 495};
+  // Each player's name and marker as wide as their captions are set at half
+  // size, where the smallest face that reads is wider than the design's
+  // scaled: their boxes then hold them, with no plate hanging past.
+  Place bluePlayerName{1440, 120, 1215, 225}, blueTurnMarker{1440, 360, 1215, 255}, blueScore{2700, 120, 735, 495};
+  Place redPlayerName{7980, 120, 1215, 225}, redTurnMarker{7980, 360, 1215, 255}, redScore{9240, 120, 735, 495};
   // Blue's heading ends where its caption ends at the design's size, Red's
-  // starts a little further on: shrunk, Blue's figures reach left into the
-  // room over the results and keep more than a word's gap from Red's, which
-  // read as one line with them closer.
+  // starts a little further on.
   Place blueHeading{8040, 720, 1650, 255}, redHeading{9870, 720, 975, 255};
   Place blueSubtotal, redSubtotal, resultsList;
   // "GAME" and "OVER" at their top left corners; each shadow lies 120
@@ -255,8 +260,8 @@ void buildGamePanel(Board& b, const GamePanelLayout& l) {
   buildTotals(b, {.blueHeading = l.blueHeading,
                   .redHeading = l.redHeading,
                   .blueSubtotal = l.blueSubtotal,
-                  .redSubtotal = l.redSubtotal});
-  b.blueHeading->alignment = Alignment::Right;
+                  .redSubtotal = l.redSubtotal,
+                  .blueHeadingEndsItsBox = true});
   ListBox& results = b.make(b.resultsList, "resultsList");
   place(results, l.resultsList);
   results.backColour = palette::countBack;

@@ -54,8 +54,8 @@ void HouseBoard::designStatus() {
   layout.status = "Click a line to begin playing";
   layout.statusLine = {3720, 120, 3855, 375};
   layout.gameName = {4680, 7680, 3015, 300};
-  layout.redPlayerName = {7920, 120, 855, 225};
-  layout.redTurnMarker = {7920, 360, 855, 255};
+  layout.redPlayerName = {7620, 120, 1215, 225};
+  layout.redTurnMarker = {7620, 360, 1215, 255};
   layout.redScore = {8880, 120, 735, 495};
   layout.blueSubtotal = {8400, 7800, 1215, 495};
   layout.redSubtotal = {9240, 7800, 1215, 495};

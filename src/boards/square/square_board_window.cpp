@@ -69,7 +69,9 @@ void SquareBoard::designStatus() {
   shell::GamePanelLayout layout;
   layout.status = "Click a circle to begin playing";
   layout.statusLine = {3764, 120, 3855, 375};
-  layout.gameName = {7800, 8400, 3015, 300};
+  // Far enough under the totals that shrunk, its plate keeps clear of them
+  // inside its box.
+  layout.gameName = {7800, 8520, 3015, 300};
   layout.blueSubtotal = {8160, 7920, 1215, 495};
   layout.redSubtotal = {9240, 7920, 1215, 495};
   layout.resultsList = {8040, 960, 3015, 6690};

@@ -7,6 +7,7 @@
 #include "boards/triangle/triangle_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/game_panel.h"
 #include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/options.h"
@@ -128,6 +129,8 @@ void TriangleBoard::designBoard() {
     button.setBounds(120, sizeTops[size - 1], 375, 375);
     button.fixedBorder = true;
     button.alignment = Alignment::Center;
+    // In the middle of its button at any size, as a button's caption stands.
+    button.centredDown = true;
     button.onClick = [this](int index) { chooseSize(index); };
   }
 }
@@ -140,7 +143,8 @@ void TriangleBoard::designStatus() {
   status.alignment = Alignment::Center;
 
   Label& name = dress(make(gameName, "gameName"), "Game = Ostrel", palette::bluecolour, panelGrey, 9.75, true);
-  name.setBounds(3580, 9600, 3015, 300);
+  // Wide enough for the longest game's name as it is set at half size.
+  name.setBounds(3180, 9600, 3900, 300);
   name.fixedBorder = true;
   name.alignment = Alignment::Center;
 
@@ -152,41 +156,36 @@ void TriangleBoard::designStatus() {
   last.autoSize = true;
   last.setBounds(8880, 1800, 1200, 195);
 
+  // Each player's name and marker as wide as their captions are set at half
+  // size, where the smallest face that reads is wider than the design's
+  // scaled: their boxes then hold them, with no plate hanging past.
   dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
-      .setBounds(120, 840, 855, 225);
+      .setBounds(120, 840, 1215, 225);
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
-      .setBounds(8160, 840, 855, 225);
-  for (auto [handle, id, colour, left] : {std::tuple{&blueScore, "blueScore", palette::bluecolour, 1080},
+      .setBounds(7860, 840, 1215, 225);
+  for (auto [handle, id, colour, left] : {std::tuple{&blueScore, "blueScore", palette::bluecolour, 1380},
                                           std::tuple{&redScore, "redScore", palette::redcolour, 9120}}) {
     Label& count = dress(make(*handle, id), "0", colour, countBack, 24, true);
     count.setBounds(left, 840, 735, 495);
     count.alignment = Alignment::Right;
   }
   for (auto [handle, id, left, shown] : {std::tuple{&blueTurnMarker, "blueTurnMarker", 120, true},
-                                         std::tuple{&redTurnMarker, "redTurnMarker", 8160, false}}) {
+                                         std::tuple{&redTurnMarker, "redTurnMarker", 7860, false}}) {
     Label& marker = dress(make(*handle, id), "Your turn", palette::markerPurple, countBack, 8.25, true);
-    marker.setBounds(left, 1080, 855, 255);
+    marker.setBounds(left, 1080, 1215, 255);
     marker.fixedBorder = true;
     marker.visible = shown;
   }
 
-  // Over the results' counts, right of the rounds' words; each total ends
-  // under the end of its heading.
-  for (auto [handle, id, text, colour, left, width] :
-       {std::tuple{&blueHeading, "blueHeading", "Blue points", palette::bluecolour, 12000, 960},
-        std::tuple{&redHeading, "redHeading", "Red points", palette::redcolour, 12960, 975}}) {
-    Label& heading = dress(make(*handle, id), text, colour, boardGrey, 8.25, true);
-    heading.backStyle = BackStyle::Transparent;
-    heading.setBounds(left, 960, width, 255);
-  }
-  resultTotals = {};  // with the captions that show them
-  for (auto [handle, id, colour, left] : {std::tuple{&blueSubtotal, "blueSubtotal", palette::bluecolour, 11685},
-                                          std::tuple{&redSubtotal, "redSubtotal", palette::redcolour, 12600}}) {
-    Label& subtotal = dress(make(*handle, id), "0", colour, boardGrey, 18, false);
-    subtotal.backStyle = BackStyle::Transparent;
-    subtotal.alignment = Alignment::Right;
-    subtotal.setBounds(left, 9240, 1215, 495);
-  }
+  // Over the results' counts, Blue's heading ending where its caption ends
+  // at the design's size, Red's a little further on; each total ends under
+  // the end of its heading.
+  shell::buildTotals(*this, {.blueHeading = {10800, 960, 1650, 255},
+                             .redHeading = {12630, 960, 975, 255},
+                             .blueSubtotal = {11235, 9240, 1215, 495},
+                             .redSubtotal = {12390, 9240, 1215, 495},
+                             .blueHeadingEndsItsBox = true,
+                             .boldTotals = false});
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(10800, 1440, 3015, 7470);
   results.backColour = countBack;

@@ -84,6 +84,8 @@ void WallBoard::designWall() {
                          colours::systemButtonFace, 12, true);
     label.setBounds(240, wallSizeTops[size - 1], 375, 375);
     label.alignment = Alignment::Center;
+    // In the middle of its button at any size, as a button's caption stands.
+    label.centredDown = true;
     label.fixedBorder = true;
     label.onClick = [this](int index) { chooseWall(index); };
   }
@@ -95,17 +97,19 @@ void WallBoard::designStatus() {
   newButton.setBounds(180, 180, 1215, 495);
   shell::wireNewGame(newButton, [this] { newGame(); });
 
-  // Each marker stands on the outer side of its count.
+  // Each marker stands on the outer side of its count, as wide as the room
+  // there allows: shrunk to half, "Your turn" set as small as it reads is
+  // wider than the design's box scaled.
   const struct {
     Ctl<Label>&marker, &score;
     const char *markerName, *scoreName;
     Colour colour;
     int markerLeft, scoreLeft;
-  } sides[] = {{blueTurnMarker, blueScore, "blueTurnMarker", "blueScore", palette::bluecolour, 1680, 2580},
+  } sides[] = {{blueTurnMarker, blueScore, "blueTurnMarker", "blueScore", palette::bluecolour, 1440, 2580},
                {redTurnMarker, redScore, "redTurnMarker", "redScore", palette::redcolour, 4260, 3480}};
   for (const auto& s : sides) {
     dress(make(s.marker, s.markerName), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true)
-        .setBounds(s.markerLeft, 240, 855, 255);
+        .setBounds(s.markerLeft, 240, 1110, 255);
     Label& score = dress(make(s.score, s.scoreName), "0", s.colour, palette::countBack, 18, true);
     score.setBounds(s.scoreLeft, 120, 735, 495);
     score.alignment = Alignment::Right;
@@ -129,15 +133,16 @@ void WallBoard::designStatus() {
   Label& heading = dress(make(movesLeftHeading, "movesLeftHeading"), shell::movesLeftHeading, colours::yellow,
                          palette::boardGrey, 8.25, true);
   heading.backStyle = BackStyle::Transparent;
-  heading.setBounds(120, 1920, 1035, 255);
-  // After a claim " moves left" follows the number: all of it on one row,
-  // in the whole width beside the wall, whose left edge is at 1200. In bold
-  // "109 moves left" and the ring that makes it read on the grey would
-  // reach the window's edge and the wall.
+  // Under the greatest wall, where each has a row of its own as wide as
+  // it takes set at half size: beside the wall, whose left edge is at 1200,
+  // "Moves left:" would break in two and "109 moves left" in three. After a
+  // claim " moves left" follows the number; in bold it and the ring that
+  // makes it read on the grey would reach the wall.
+  heading.setBounds(120, 8700, 1800, 255);
   Label& left = dress(make(movesLeft, "movesLeft"), "", colours::yellow, palette::boardGrey, 8.25, false);
   left.backStyle = BackStyle::Transparent;
   left.alignment = Alignment::Center;
-  left.setBounds(0, 2280, 1185, 510);
+  left.setBounds(0, 9060, 1185, 255);
 
   // The shadows first, so that the words lie above them.
   shell::buildGameOverWords(*this, gameOverWords,

@@ -75,7 +75,9 @@ void WheelBoard::designStatus() {
   shell::GamePanelLayout layout;
   layout.status = "Click a line to begin playing";
   layout.statusLine = {3840, 120, 3855, 375};
-  layout.gameName = {7920, 8280, 3015, 300};
+  // Far enough under the totals that shrunk, its plate keeps clear of them
+  // inside its box.
+  layout.gameName = {7920, 8400, 3015, 300};
   layout.blueSubtotal = {8160, 7800, 1215, 495};
   layout.redSubtotal = {9240, 7800, 1215, 495};
   layout.resultsList = {7920, 960, 3015, 6690};
