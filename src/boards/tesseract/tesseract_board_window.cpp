@@ -247,18 +247,18 @@ void TesseractBoard::designStatus() {
     Colour colour;
     int left;
   } sides[] = {{bluePlayerName, blueTurnMarker, blueScore, "bluePlayerName", "blueTurnMarker", "blueScore",
-                " Player 1:", palette::bluecolour, 2280},
+                " Player 1:", palette::bluecolour, 2145},
                {redPlayerName, redTurnMarker, redScore, "redPlayerName", "redTurnMarker", "redScore",
-                " Player 2:", palette::redcolour, 4080}};
-  // The counts, right-aligned, need little of their boxes: the names take
-  // the room, which their figures, set small, need to stand clear of the
-  // counts' boxes on either side.
-  constexpr int nameWidth = 1155, nameLeft = -135, scoreLeft = 1065, scoreRight = 1635;
+                " Player 2:", palette::redcolour, 3945}};
+  // The counts, right-aligned, need little of their boxes: the names and
+  // markers take the room, which their figures, set small, need to lie
+  // inside their own boxes, clear of the counts' boxes on either side.
+  constexpr int nameWidth = 1155, scoreLeft = nameWidth + 45, scoreRight = 1770;
   for (const auto& s : sides) {
     dress(make(s.name, s.nameName), s.caption, colours::white, s.colour, 8.25, true)
-        .setBounds(s.left + nameLeft, 8460, nameWidth, 225);
+        .setBounds(s.left, 8460, nameWidth, 225);
     dress(make(s.marker, s.markerName), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true)
-        .setBounds(s.left + nameLeft, 8700, nameWidth, 255);
+        .setBounds(s.left, 8700, nameWidth, 255);
     Label& score = dress(make(s.score, s.scoreName), "0", s.colour, palette::countBack, 18, true);
     score.setBounds(s.left + scoreLeft, 8460, scoreRight - scoreLeft, 495);
     score.alignment = Alignment::Right;
