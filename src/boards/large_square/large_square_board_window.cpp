@@ -155,10 +155,12 @@ void LargeSquareBoard::designStatus() {
   // At the window's foot: shrunk, the numbers under the largest board's
   // bottom line need the room above it.
   layout.gameName = {120, 9720, 3015, 285};
-  layout.bluePlayerName = {1560, 120, 855, 225};
-  layout.blueTurnMarker = {1560, 360, 855, 255};
-  layout.redPlayerName = {8280, 120, 855, 225};
-  layout.redTurnMarker = {8280, 360, 855, 255};
+  // Clear of the New game button by as much as the design had, and as wide
+  // as the names set at half size need.
+  layout.bluePlayerName = {1560, 120, 1095, 225};
+  layout.blueTurnMarker = {1560, 360, 1095, 255};
+  layout.redPlayerName = {8100, 120, 1095, 225};
+  layout.redTurnMarker = {8100, 360, 1095, 255};
   // Red's heading has no room to move right: Blue's ends where its
   // caption ends, and shrunk reaches left into the room the last move
   // leaves it.

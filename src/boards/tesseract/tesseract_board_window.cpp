@@ -247,13 +247,13 @@ void TesseractBoard::designStatus() {
     Colour colour;
     int left;
   } sides[] = {{bluePlayerName, blueTurnMarker, blueScore, "bluePlayerName", "blueTurnMarker", "blueScore",
-                " Player 1:", palette::bluecolour, 2280},
+                " Player 1:", palette::bluecolour, 2145},
                {redPlayerName, redTurnMarker, redScore, "redPlayerName", "redTurnMarker", "redScore",
-                " Player 2:", palette::redcolour, 4080}};
-  // The counts, right-aligned, need little of their boxes: the names take
-  // the room, which their figures, set small, need to stand clear of the
-  // counts' boxes on either side.
-  constexpr int nameWidth = 1020, scoreLeft = nameWidth + 45, scoreRight = 1635;
+                " Player 2:", palette::redcolour, 3945}};
+  // The counts, right-aligned, need little of their boxes: the names and
+  // markers take the room, which their figures, set small, need to lie
+  // inside their own boxes, clear of the counts' boxes on either side.
+  constexpr int nameWidth = 1155, scoreLeft = nameWidth + 45, scoreRight = 1770;
   for (const auto& s : sides) {
     dress(make(s.name, s.nameName), s.caption, colours::white, s.colour, 8.25, true)
         .setBounds(s.left, 8460, nameWidth, 225);

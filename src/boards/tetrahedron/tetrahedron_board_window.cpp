@@ -155,20 +155,20 @@ void TetrahedronBoard::designBoard() {
 
 void TetrahedronBoard::designStatus() {
   dress(make(bluePlayerName, "bluePlayerName"), " Player 1:", colours::white, palette::bluecolour, 8.25, true)
-      .setBounds(120, 840, 855, 255);
+      .setBounds(120, 840, 1215, 255);
   Label& blue = dress(make(blueScore, "blueScore"), "0", palette::bluecolour, palette::countBack, 18, true);
-  blue.setBounds(1200, 840, 735, 495);
+  blue.setBounds(1560, 840, 735, 495);
   blue.alignment = Alignment::Right;
   dress(make(blueTurnMarker, "blueTurnMarker"), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true)
-      .setBounds(120, 1200, 855, 255);
+      .setBounds(120, 1200, 1215, 255);
   dress(make(redPlayerName, "redPlayerName"), " Player 2:", colours::white, palette::redcolour, 8.25, true)
-      .setBounds(6960, 840, 855, 255);
+      .setBounds(6600, 840, 1215, 255);
   Label& red = dress(make(redScore, "redScore"), "0", palette::redcolour, palette::countBack, 18, true);
   red.setBounds(8040, 840, 735, 495);
   red.alignment = Alignment::Right;
   Label& redTurn =
       dress(make(redTurnMarker, "redTurnMarker"), "Your turn", palette::markerMagenta, palette::countBack, 8.25, true);
-  redTurn.setBounds(6960, 1200, 855, 255);
+  redTurn.setBounds(6600, 1200, 1215, 255);
   redTurn.visible = false;
 
   Label& status =
@@ -177,7 +177,7 @@ void TetrahedronBoard::designStatus() {
   status.alignment = Alignment::Center;
   dress(make(movesLeftHeading, "movesLeftHeading"), shell::movesLeftHeading, colours::white, movesLeftHeadingBack, 8.25,
         true)
-      .setBounds(6720, 1920, 1095, 225);
+      .setBounds(6360, 1920, 1455, 225);
   Label& left = dress(make(movesLeft, "movesLeft"), shell::movesLeftText(20, shell::underHeadingWords), colours::white,
                       movesLeftBack, 8.25, true);
   left.setBounds(7920, 1920, 465, 225);
