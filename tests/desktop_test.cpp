@@ -3962,7 +3962,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       // Set small, the names, turn markers and status lines of the other
       // boards do not fit their boxes yet: their plates hang past them.
       const std::set boxesHoldTheirTexts{shell::WindowId::square, shell::WindowId::house, shell::WindowId::wheel,
-                                         shell::WindowId::triangle, shell::WindowId::wall};
+                                         shell::WindowId::triangle, shell::WindowId::wall,
+                                         shell::WindowId::triangle4d,
+                                         shell::WindowId::cube,
+                                         shell::WindowId::ring};
       auto check = [&](const std::string& state) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
