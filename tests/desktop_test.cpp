@@ -3238,12 +3238,12 @@ bool underAWindowedControl(const Runtime& rt, const Label& text) {
 // pixel of a figure in the text's colour), their letters apart, capitals
 // and digits 5 pixels high. Each text's words stand apart, and where its
 // figures or plate reach past its label they lie on bare ground clear of
-// every other text and every box; where `boxesHold`, not past a box the
-// label shows of its own. A caption without a blank stays on one row, and
+// every other text and every box, and not past a box the label shows of
+// its own. A caption without a blank stays on one row, and
 // a number alone in a box of its own stands in its middle. The count of
 // small texts seen.
 int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
-                             double scale, const std::function<QImage()>& picture, bool boxesHold) {
+                             double scale, const std::function<QImage()>& picture) {
   // Where a small text's figures may lie: figures too wide for their label
   // may reach past it where nothing else is drawn, and break onto rows
   // below it. Empty for a text that shows none.
@@ -3408,7 +3408,7 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
     // A text on a box of its own keeps its figures and their plate inside
     // the box, within its edge: a plate hanging past it shows a box of
     // another size, or cuts its edge.
-    if (const auto box = ownBoxOf(rt, *t, scale); box && boxesHold) {
+    if (const auto box = ownBoxOf(rt, *t, scale)) {
       int past = 0;
       QPoint pastAt;
       for (const auto& [px, py] : own)
@@ -3959,12 +3959,6 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       // numbers do not stand mid-circle yet: their designs put them high in
       // their circles.
       const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d, shell::WindowId::cube};
-      // Set small, the names, turn markers and status lines of the other
-      // boards do not fit their boxes yet: their plates hang past them.
-      const std::set boxesHoldTheirTexts{shell::WindowId::square, shell::WindowId::house, shell::WindowId::wheel,
-                                         shell::WindowId::triangle, shell::WindowId::wall,
-                                         shell::WindowId::largeSquare, shell::WindowId::tesseract,
-                                         shell::WindowId::tetrahedron};
       auto check = [&](const std::string& state) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
@@ -3976,8 +3970,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         if (size == Size::design) {
           EXPECT_GT(expectEachTextReads(rt, painted, texts), 0);
         }
-        small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); },
-                                          boxesHoldTheirTexts.count(row.id) != 0);
+        small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); });
         expectBoxesClearOfLines(rt, texts);
         if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersInsideTheirCircles(rt, painted, texts, scale);
       };

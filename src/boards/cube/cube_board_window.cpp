@@ -267,9 +267,9 @@ void CubeBoard::designStatus() {
   red.alignment = Alignment::Right;
 
   Label& status = dress(make(statusLine, "statusLine"), "Please wait...", palette::bluecolour, palette::panelGrey, 8.25, true);
-  // Up to the sudden death strip: shrunk to half, the longest status
-  // still reads on one row inside its box.
-  status.setBounds(120, 840, 3780, 255);
+  // Up to the sudden death strip and up towards the markers: shrunk to
+  // half, the longest status still reads on one row inside its box.
+  status.setBounds(120, 720, 3780, 375);
   status.alignment = Alignment::Center;
   Label& last = dress(make(lastMove, "lastMove"), "Last move: ", colours::white, palette::boardGrey, 8.25, true);
   last.backStyle = BackStyle::Transparent;
@@ -279,9 +279,10 @@ void CubeBoard::designStatus() {
   typed.setBounds(1920, 1140, 600, 255);
 
   Label& name = dress(make(gameName, "gameName"), "Game = Thwonk", palette::bluecolour, palette::panelGrey, 8.25, true);
-  // Up to New Game, for the longest game's name on one row; the View
-  // buttons keep to the row below.
-  name.setBounds(3960, 120, 4965, 255);
+  // Up to New Game, for the longest game's name on one row, and from near
+  // the top down to the counts, as tall as it is set at half size; the
+  // View buttons keep to the row below.
+  name.setBounds(3960, 60, 4965, 360);
   name.alignment = Alignment::Center;
   Label& linesLeft = dress(make(lineMovesLeft, "lineMovesLeft"), shell::movesLeftText(54), colours::yellow,
                            palette::boardGrey, 8.25, true);

@@ -246,7 +246,9 @@ void RingBoard::designStatus() {
   Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour,
                         palette::panelGrey, 8.25, false);
   mover = shell::Player::Blue;
-  status.setBounds(1560, 240, 3135, 255);
+  // Between New game and the drawing's stubs, as wide and tall as its
+  // longest caption is set at the smallest sizes.
+  status.setBounds(1500, 180, 4020, 375);
   status.fixedBorder = true;
   status.alignment = Alignment::Center;
 
@@ -258,12 +260,15 @@ void RingBoard::designStatus() {
   } players[] = {{bluePlayerName, blueTurnMarker, blueScore, "bluePlayerName", "blueTurnMarker", "blueScore",
                   " Player 1:", palette::bluecolour, palette::bluecolour, 120},
                  {redPlayerName, redTurnMarker, redScore, "redPlayerName", "redTurnMarker", "redScore",
-                  " Player 2:", palette::darkredcolour, palette::redcolour, 720}};
+                  " Player 2:", palette::darkredcolour, palette::redcolour, 825}};
+  // Each name and marker reaches left into the free room over the drawing
+  // and down to the next player's, as wide and tall as their captions are
+  // set at the smallest sizes.
   for (const auto& p : players) {
-    dress(make(p.name, p.nameId), p.caption, colours::white, p.plate, 8.25, false).setBounds(6240, p.top, 855, 255);
+    dress(make(p.name, p.nameId), p.caption, colours::white, p.plate, 8.25, false).setBounds(5640, p.top, 1335, 360);
     Label& marker =
         dress(make(p.marker, p.markerId), "Your turn", palette::markerMagenta, palette::countBack, 8.25, false);
-    marker.setBounds(6240, p.top + 240, 855, 255);
+    marker.setBounds(5640, p.top + 345, 1335, 345);
     marker.fixedBorder = true;
     marker.alignment = Alignment::Center;
     Label& score = dress(make(p.score, p.scoreId), "0", p.count, palette::countBack, 18, true);

@@ -141,19 +141,23 @@ void Triangle4dBoard::designStatus() {
   note.backStyle = BackStyle::Transparent;
   note.setBounds(7080, 8820, 5175, 855);
 
-  for (auto [player, marker, score, names, colour, left] :
-       {std::tuple{&bluePlayerName, &blueTurnMarker, &blueScore, "blue", palette::bluecolour, 1680},
-        std::tuple{&redPlayerName, &redTurnMarker, &redScore, "red", palette::darkredcolour, 14280}}) {
+  // Each player's name and marker as wide as their captions are set at half
+  // size, where the smallest face that reads is wider than the design's
+  // scaled: Blue's reach right between the New game button and the status
+  // line, pushing its count along, Red's reach left towards the middle.
+  for (auto [player, marker, score, names, colour, left, countLeft] :
+       {std::tuple{&bluePlayerName, &blueTurnMarker, &blueScore, "blue", palette::bluecolour, 1560, 2820},
+        std::tuple{&redPlayerName, &redTurnMarker, &redScore, "red", palette::darkredcolour, 13920, 15240}}) {
     const std::string prefix = names;
     dress(make(*player, prefix + "PlayerName"), prefix == "blue" ? " Player 1:" : " Player 2:", colours::white, colour,
           8.25, true)
-        .setBounds(left, 120, 855, 225);
+        .setBounds(left, 120, 1215, 225);
     Label& turn =
         dress(make(*marker, prefix + "TurnMarker"), "Your turn", palette::markerPurple, palette::countBack, 8.25, true);
-    turn.setBounds(left, 360, 855, 255);
+    turn.setBounds(left, 360, 1215, 255);
     turn.fixedBorder = true;
     Label& count = dress(make(*score, prefix + "Score"), "0", colour, palette::countBack, 24, true);
-    count.setBounds(left + 960, 120, 735, 495);
+    count.setBounds(countLeft, 120, 735, 495);
     count.alignment = Alignment::Right;
   }
   redTurnMarker->visible = false;
