@@ -5064,6 +5064,50 @@ void queueKeyOn(QWindow* window, int key, const QString& text = {}) {
     QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, Qt::NoModifier, text);
 }
 
+// F12 pressed in a pause of the computer's move that holds events hides the
+// keypad as soon as that pause ends, the move still under way, as it does at
+// once in a pause that processes events: the player need not wait for the
+// whole reply. Every board with a keypad, in a line game and a claim game.
+TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
+  host.setPace(100);
+  program.main().apptitle = app::TitleWindow::titleText;
+  BoxCloser closer;
+  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
+    KeypadRound round(board, window, closer);
+    round.choose(menuItemNamed(board, "newGameItem"));
+    round.choose(menuItemNamed(board, "playerItems"));
+    round.choose(menuItemNamed(board, "newGameItem"));
+    if (!round.entryWidget()->isVisible()) round.choose(menuItemNamed(board, "showKeypadItem"));
+    QLineEdit* entry = round.entryWidget();
+    ASSERT_TRUE(entry->isVisible());
+    const std::vector<int> free = shownMoveNumbers(board);
+    ASSERT_FALSE(free.empty());
+    const MenuItem* keypadItem = menuItemNamed(board, "showKeypadItem");
+    // F12 at the first pause that holds events; what the next pause shows.
+    int pressedAt = -1, pauses = 0;
+    std::optional<bool> shownAtTheNextPause;
+    host.onPause = [&](int, PauseMode mode) {
+      const int at = pauses++;
+      if (pressedAt >= 0 && at == pressedAt + 1) shownAtTheNextPause = keypadItem->checked;
+      if (pressedAt < 0 && mode == PauseMode::HoldEvents) {
+        pressedAt = at;
+        queueKeyOn(window.windowHandle(), Qt::Key_F12);
+      }
+    };
+    QTest::keyClicks(entry, QString::number(free.back()));
+    QTest::keyClick(entry, Qt::Key_Return);
+    host.onPause = nullptr;
+    // A move none of whose pauses holds events has nothing to show here.
+    if (pressedAt >= 0) {
+      EXPECT_FALSE(keypadItem->checked) << "after the move";
+      if (shownAtTheNextPause) {
+        EXPECT_FALSE(*shownAtTheNextPause) << "at the pause after the one F12 was pressed in";
+      }
+    }
+    host.closeAll();
+  });
+}
+
 // A button whose handler refuses with a box, and a Game menu with New game
 // (F5) and Exit (F9), as every board has.
 class RefusingWindow : public Form {
