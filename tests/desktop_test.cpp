@@ -5097,8 +5097,9 @@ TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
     QTest::keyClicks(entry, QString::number(free.back()));
     QTest::keyClick(entry, Qt::Key_Return);
     host.onPause = nullptr;
-    // A move none of whose pauses holds events has nothing to show here.
-    if (pressedAt >= 0) {
+    // A move none of whose pauses holds events has nothing to show here, nor
+    // a board whose keypad waits for the move's end (it redraws the board).
+    if (pressedAt >= 0 && keypadItem->actsInsideMove) {
       EXPECT_FALSE(keypadItem->checked) << "after the move";
       if (shownAtTheNextPause) {
         EXPECT_FALSE(*shownAtTheNextPause) << "at the pause after the one F12 was pressed in";
