@@ -4814,6 +4814,15 @@ class KeypadRound {
     window_.actionFor(*item)->trigger();
     QApplication::processEvents();
   }
+  // A new game against the computer (the first of the players items), the
+  // keypad open: its entry.
+  QLineEdit* againstTheComputer() {
+    choose(menuItemNamed(board_, "newGameItem"));
+    choose(menuItemNamed(board_, "playerItems"));
+    choose(menuItemNamed(board_, "newGameItem"));
+    if (!entryWidget()->isVisible()) choose(menuItemNamed(board_, "showKeypadItem"));
+    return entryWidget();
+  }
   QLineEdit* entryWidget() const {
     for (const auto& c : board_.controls())
       if (c->name() == "keypadEntry") return qobject_cast<QLineEdit*>(window_.widgetFor(*c));
@@ -4970,12 +4979,7 @@ TEST_F(DesktopTest, ANumberTypedInEveryPauseOfAMoveStaysSelectedForTheNextEnter)
   BoxCloser closer;
   forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
     KeypadRound round(board, window, closer);
-    // Against the computer: the first of the players items.
-    round.choose(menuItemNamed(board, "newGameItem"));
-    round.choose(menuItemNamed(board, "playerItems"));
-    round.choose(menuItemNamed(board, "newGameItem"));
-    if (!round.entryWidget()->isVisible()) round.choose(menuItemNamed(board, "showKeypadItem"));
-    QLineEdit* entry = round.entryWidget();
+    QLineEdit* entry = round.againstTheComputer();
     ASSERT_TRUE(entry->isVisible());
     ASSERT_EQ(QApplication::focusWidget(), entry);
     // Typed from the highest number down, away from where the computer
@@ -5074,11 +5078,7 @@ TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
   BoxCloser closer;
   forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
     KeypadRound round(board, window, closer);
-    round.choose(menuItemNamed(board, "newGameItem"));
-    round.choose(menuItemNamed(board, "playerItems"));
-    round.choose(menuItemNamed(board, "newGameItem"));
-    if (!round.entryWidget()->isVisible()) round.choose(menuItemNamed(board, "showKeypadItem"));
-    QLineEdit* entry = round.entryWidget();
+    QLineEdit* entry = round.againstTheComputer();
     ASSERT_TRUE(entry->isVisible());
     const std::vector<int> free = shownMoveNumbers(board);
     ASSERT_FALSE(free.empty());
