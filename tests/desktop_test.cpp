@@ -4814,6 +4814,15 @@ class KeypadRound {
     window_.actionFor(*item)->trigger();
     QApplication::processEvents();
   }
+  // A new game against the computer (the first of the players items), the
+  // keypad open: its entry.
+  QLineEdit* againstTheComputer() {
+    choose(menuItemNamed(board_, "newGameItem"));
+    choose(menuItemNamed(board_, "playerItems"));
+    choose(menuItemNamed(board_, "newGameItem"));
+    if (!entryWidget()->isVisible()) choose(menuItemNamed(board_, "showKeypadItem"));
+    return entryWidget();
+  }
   QLineEdit* entryWidget() const {
     for (const auto& c : board_.controls())
       if (c->name() == "keypadEntry") return qobject_cast<QLineEdit*>(window_.widgetFor(*c));
@@ -4970,12 +4979,7 @@ TEST_F(DesktopTest, ANumberTypedInEveryPauseOfAMoveStaysSelectedForTheNextEnter)
   BoxCloser closer;
   forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
     KeypadRound round(board, window, closer);
-    // Against the computer: the first of the players items.
-    round.choose(menuItemNamed(board, "newGameItem"));
-    round.choose(menuItemNamed(board, "playerItems"));
-    round.choose(menuItemNamed(board, "newGameItem"));
-    if (!round.entryWidget()->isVisible()) round.choose(menuItemNamed(board, "showKeypadItem"));
-    QLineEdit* entry = round.entryWidget();
+    QLineEdit* entry = round.againstTheComputer();
     ASSERT_TRUE(entry->isVisible());
     ASSERT_EQ(QApplication::focusWidget(), entry);
     // Typed from the highest number down, away from where the computer
@@ -5062,6 +5066,47 @@ void queueKeyOn(QWindow* window, int key, const QString& text = {}) {
   using Queued = QWindowSystemInterface::AsynchronousDelivery;
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
     QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, Qt::NoModifier, text);
+}
+
+// F12 pressed in a pause of the computer's move that holds events hides the
+// keypad as soon as that pause ends, the move still under way, as it does at
+// once in a pause that processes events: the player need not wait for the
+// whole reply. Every board with a keypad, in a line game and a claim game.
+TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
+  host.setPace(100);
+  program.main().apptitle = app::TitleWindow::titleText;
+  BoxCloser closer;
+  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
+    KeypadRound round(board, window, closer);
+    QLineEdit* entry = round.againstTheComputer();
+    ASSERT_TRUE(entry->isVisible());
+    const std::vector<int> free = shownMoveNumbers(board);
+    ASSERT_FALSE(free.empty());
+    const MenuItem* keypadItem = menuItemNamed(board, "showKeypadItem");
+    // F12 at the first pause that holds events; what the next pause shows.
+    int pressedAt = -1, pauses = 0;
+    std::optional<bool> shownAtTheNextPause;
+    host.onPause = [&](int, PauseMode mode) {
+      const int at = pauses++;
+      if (pressedAt >= 0 && at == pressedAt + 1) shownAtTheNextPause = keypadItem->checked;
+      if (pressedAt < 0 && mode == PauseMode::HoldEvents) {
+        pressedAt = at;
+        queueKeyOn(window.windowHandle(), Qt::Key_F12);
+      }
+    };
+    QTest::keyClicks(entry, QString::number(free.back()));
+    QTest::keyClick(entry, Qt::Key_Return);
+    host.onPause = nullptr;
+    // A move none of whose pauses holds events has nothing to show here, nor
+    // a board whose keypad waits for the move's end (it redraws the board).
+    if (pressedAt >= 0 && keypadItem->actsInsideMove) {
+      EXPECT_FALSE(keypadItem->checked) << "after the move";
+      if (shownAtTheNextPause) {
+        EXPECT_FALSE(*shownAtTheNextPause) << "at the pause after the one F12 was pressed in";
+      }
+    }
+    host.closeAll();
+  });
 }
 
 // A button whose handler refuses with a box, and a Game menu with New game

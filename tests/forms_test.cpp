@@ -27,7 +27,7 @@ class TestBoard : public Form {
   Ctl<CheckBox> check;
   Ctl<PictureBox> panel;
   Ctl<Label> panelLabel;
-  Ctl<MenuItem> gameMenu, newGame, quit, other;
+  Ctl<MenuItem> gameMenu, newGame, quit, other, keypad;
   Ctl<MenuItem> options;
   Array<MenuItem> limit;
   Ctl<Timer> clock;
@@ -99,6 +99,9 @@ class TestBoard : public Form {
     MenuItem& o = menu(options, "opt", "Options");
     MenuItem& x = menu(other, "grid", "Show grid", &o);
     x.onClick = [this](int) { log.push_back("grid"); };
+    MenuItem& kp = menu(keypad, "keypad", "Show keypad", &o);
+    kp.actsInsideMove = true;
+    kp.onClick = [this](int) { log.push_back("keypad"); };
     for (int i = 1; i <= 2; ++i) menu(limit, "sd", i, "limit", &o);
 
     Timer& t = timer(clock, "clock", 100, false);
@@ -230,9 +233,11 @@ TEST_F(RuntimeTest, BoardInputDuringAMoveIsIgnoredAndMenusStillWork) {
   host.after(100, [&] { clickOn(board.area[2]); });     // board: ignored
   host.after(200, [&] { rt.chooseMenu(*board.other); });  // menu: runs
   host.after(300, [&] { rt.keyDown(board, keys::enter); });  // ignored
+  host.after(700, [&] { rt.chooseMenu(*board.keypad); });  // during the hold: runs as it ends
   host.after(800, [&] { rt.chooseMenu(*board.other); });  // during the hold: runs once the move has ended
   clickOn(board.area[1]);
-  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "grid", "reply", "reply end", "move end", "grid"}));
+  EXPECT_EQ(board.log,
+            (std::vector<std::string>{"move 1", "grid", "reply", "keypad", "reply end", "move end", "grid"}));
 }
 
 // Input a move ignores is reported to its control as the move meets it:

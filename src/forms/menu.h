@@ -37,6 +37,12 @@ class MenuItem {
   // Choosing it while a move of its window is paused interrupts the move
   // (New game, Exit, another board) rather than running beside it.
   bool interruptsMove = false;
+  // Chosen while a pause that holds events keeps it, it runs as soon as that
+  // pause ends, beside the move still under way, as in a pause that processes
+  // events: it only shows or hides what the player reads (the keypad, the
+  // grid), which no move depends on. Any other menu choice waits for the
+  // move's end.
+  bool actsInsideMove = false;
   std::function<void(int index)> onClick;
 
  private:

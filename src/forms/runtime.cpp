@@ -462,7 +462,7 @@ void Runtime::chooseMenu(MenuItem& item) {
   if (!item.reachable() || item.isSeparator()) return;
   Form& form = item.form();
   if (!form.loaded_) return;
-  if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); }, true)) return;
+  if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); }, !item.actsInsideMove)) return;
   auto handler = item.onClick;
   if (!handler) return;
   const int index = item.index();

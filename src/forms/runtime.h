@@ -139,7 +139,8 @@ class Runtime {
   bool keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu = false);
   // Handles the kept input that no pending interruption must come before.
   // A menu choice, and all kept behind it, waits for the move's end: a
-  // board holds events where its menus must not act inside the move.
+  // board holds events where its menus must not act inside the move. The
+  // keypad's and the grid's items, which act inside it, do not wait.
   void replayHeld();
   void runHandler(const std::function<void()>& handler);
   // A handler waits in a pause or on its message box.

@@ -299,6 +299,10 @@ void TetrahedronBoard::designMenus() {
 
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); }, [this] { closeKeypad(); });
+  // Both redraw the board, the keypad in view 1, so they wait for a move's
+  // end (toggleKeypad) rather than act between its pauses.
+  showGridItem->actsInsideMove = false;
+  showKeypadItem->actsInsideMove = false;
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
