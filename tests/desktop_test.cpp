@@ -1785,6 +1785,13 @@ TEST_F(DesktopTest, TheResultsListOfAFinishedGameLiesAboveTheKeypad) {
 
 namespace {
 
+// A key pressed and released on `window`, queued as the window system queues it.
+void queueKeyOn(QWindow* window, int key, const QString& text = {}) {
+  using Queued = QWindowSystemInterface::AsynchronousDelivery;
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, Qt::NoModifier, text);
+}
+
 class TetrahedronDesktopTest : public DesktopTest {
  protected:
   using Board = tetrahedron::TetrahedronBoard;
@@ -1844,6 +1851,39 @@ TEST_F(TetrahedronDesktopTest, ALineIsDrawnWithTheMouseInATurnedView) {
   shoot(image, "tetrahedron-lines-view3.png");
   EXPECT_EQ(middleOf(image, board.lineStrokes[31]), QColor(255, 0, 0));
   EXPECT_EQ(middleOf(image, board.lineStrokes[17]), QColor(0, 0, 255));
+}
+
+// F12 pressed during a blink, with the results panel where the keypad
+// stood, opens the keypad as the move ends, the keyboard in its entry.
+TEST_F(TetrahedronDesktopTest, F12PressedDuringABlinkOpensTheKeypadAsTheMoveEnds) {
+  auto& window = openGame(Board::OstrelEasy);
+  QTest::mouseClick(window.widgetFor(board.viewButtons[0]), Qt::LeftButton);
+  ASSERT_EQ(board.view, 2);
+  QTest::mouseClick(window.widgetFor(*board.openScorePanelButton), Qt::LeftButton);
+  ASSERT_FALSE(board.showKeypadItem->checked);
+  const auto labelShowing = [&](int line) -> const Label& {
+    for (int place = 1; place <= tetrahedron::lines; ++place)
+      if (board.lineNumbers[place].visible && board.lineNumbers[place].caption == std::to_string(line))
+        return board.lineNumbers[place];
+    ADD_FAILURE() << "no label shows " << line;
+    return board.lineNumbers[1];
+  };
+  for (int line : {1, 2}) click(window, labelShowing(line));
+  std::vector<bool> openAtPause;
+  host.onPause = [&](int, PauseMode) {
+    if (openAtPause.empty()) queueKeyOn(window.windowHandle(), Qt::Key_F12);
+    openAtPause.push_back(board.showKeypadItem->checked);
+  };
+  click(window, labelShowing(4));  // completes cell 1, which blinks
+  host.onPause = nullptr;
+  QApplication::processEvents();
+  EXPECT_EQ(openAtPause, std::vector<bool>(2, false));
+  EXPECT_TRUE(board.showKeypadItem->checked);
+  EXPECT_EQ(board.view, 1);
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), entry);
 }
 
 // The pictures of the board: its opening, the three views of both sizes in
@@ -5059,13 +5099,6 @@ void onceABoxIsPainted(QTimer& player, std::function<void(QWindow*)> closeAndFol
     closeAndFollow(box->windowHandle());
   });
   player.start(20);
-}
-
-// A key pressed and released on `window`, queued as the window system queues it.
-void queueKeyOn(QWindow* window, int key, const QString& text = {}) {
-  using Queued = QWindowSystemInterface::AsynchronousDelivery;
-  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-    QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, Qt::NoModifier, text);
 }
 
 // F12 pressed in a pause of the computer's move that holds events hides the

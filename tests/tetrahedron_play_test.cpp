@@ -761,6 +761,35 @@ TEST_F(TetrahedronFixture, TheOptionsWaitForAFlashToEnd) {
   EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 3)].borderWidth, strokeOf(lineplaceOf(2, 3)).width);
 }
 
+// With the results panel up, F12 chosen during a blink brings the keypad
+// back as the move ends: it turns the board to view 1 then, not under the
+// blink, and is not lost.
+TEST_F(TetrahedronFixture, TheKeypadChosenDuringAFlashOpensAsItEnds) {
+  start(Board::OstrelEasy, true);
+  turn(0);
+  for (int line : {1, 2}) type(numText(line));
+  rt.clickControl(*board.openScorePanelButton);
+  ASSERT_FALSE(board.showKeypadItem->checked);
+  int placeOf4 = 0;
+  for (int place = 1; place <= tetrahedron::lines; ++place)
+    if (board.lineNumbers[place].visible && board.lineNumbers[place].caption == "4") placeOf4 = place;
+  ASSERT_NE(placeOf4, 0);
+  bool openedUnderTheBlink = false;
+  host.after(500, [&] { rt.chooseMenu(*board.showKeypadItem); });
+  host.after(700, [&] { openedUnderTheBlink = board.showKeypadItem->checked || board.view != 2; });
+  clickNumber(placeOf4);  // completes cell 1, which blinks
+  EXPECT_FALSE(rt.pausing());
+  EXPECT_FALSE(openedUnderTheBlink);
+  EXPECT_TRUE(board.showKeypadItem->checked);
+  EXPECT_TRUE(board.keypad.entry->visible);
+  EXPECT_FALSE(board.scorePanel->visible);
+  EXPECT_EQ(board.focus(), &*board.keypad.entry);
+  EXPECT_EQ(board.view, 1);
+  for (int line : {1, 4}) EXPECT_EQ(board.lineStrokes[lineplaceOf(1, line)].borderColour, blue) << line;
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(1, 2)].borderColour, palette::redcolour);
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(1, 3)].borderWidth, strokeOf(lineplaceOf(1, 3)).width);
+}
+
 TEST_F(TetrahedronFixture, TheComputerOpensALineGameWithOneLine) {
   start(Board::OstrelFull, false, false);
   EXPECT_EQ(drawnPlaces().size(), 1u);

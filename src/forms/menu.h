@@ -43,6 +43,10 @@ class MenuItem {
   // grid), which no move depends on. Any other menu choice waits for the
   // move's end.
   bool actsInsideMove = false;
+  // Chosen while a move of its window is under way, in a pause of either
+  // kind, it is kept and runs as that move ends: it redraws what the move is
+  // still drawing on.
+  bool waitsForMoveEnd = false;
   std::function<void(int index)> onClick;
 
  private:

@@ -465,6 +465,10 @@ void Runtime::chooseMenu(MenuItem& item) {
   if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); }, !item.actsInsideMove)) return;
   auto handler = item.onClick;
   if (!handler) return;
+  if (item.waitsForMoveEnd && !item.interruptsMove && moving(form) && !ended_) {
+    held_.push_back({&form, pendingInterrupt_ != nullptr, true, [this, &item] { chooseMenu(item); }});
+    return;
+  }
   const int index = item.index();
   dispatch(&form, Input::Menu, item.interruptsMove, [handler, index] { handler(index); });
 }

@@ -136,7 +136,8 @@ void TetrahedronBoard::layOutView(int v) {
 // ---- keypad and grid ------------------------------------------------------------
 
 // Both options redraw the board, and the keypad turns it back to view 1,
-// so they wait for a move's flashes to end like any other input.
+// so nothing of them runs inside a move: their items, chosen during one,
+// act as it ends.
 void TetrahedronBoard::toggleKeypad() {
   if (runtime().moving(*this)) return;
   if (lineGame() && showKeypadItem->checked) return;

@@ -299,10 +299,12 @@ void TetrahedronBoard::designMenus() {
 
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); }, [this] { closeKeypad(); });
-  // Both redraw the board, the keypad in view 1, so they wait for a move's
-  // end (toggleKeypad) rather than act between its pauses.
+  // Both redraw the board, the keypad in view 1, so chosen during a move's
+  // flashes or the computer's reply they act as that move ends.
   showGridItem->actsInsideMove = false;
   showKeypadItem->actsInsideMove = false;
+  showGridItem->waitsForMoveEnd = true;
+  showKeypadItem->waitsForMoveEnd = true;
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
