@@ -126,6 +126,8 @@ class PausesSeenHost : public desktop::QtHost {
   }
 };
 
+class BoxCloser;
+
 class DesktopTest : public ::testing::Test {
  protected:
   template <class Board>
@@ -215,6 +217,11 @@ class DesktopTest : public ::testing::Test {
   // `play` on every game of every board with a keypad (its line game and its
   // claim game), each opened afresh as the board's hooks open it.
   void forEveryKeypadGame(const std::function<void(Form&, desktop::FormWindow&)>& play);
+  // `play` on every keypad game in a new game against the computer, the
+  // keypad open (its entry), the moves' pauses passing sooner, boxes closed
+  // as they come up.
+  void forEveryKeypadGameAgainstTheComputer(
+      const std::function<void(Form&, desktop::FormWindow&, QLineEdit* entry, const BoxCloser&)>& play);
   // The keypad of a board, opened from its Options menu unless it is open.
   template <class Board>
   desktop::FormWindow& openKeypadOf(Board& board) {
@@ -3812,31 +3819,6 @@ std::vector<Label*> gridNumbersOf(Form& form) {
 
 void openKeypad(Form& form, desktop::FormWindow& window);
 
-// The round shape a number stands on: drawn under it, its middle inside the
-// number's box, the nearest such to the box's middle; none for a number
-// beside a line.
-const Shape* circleUnder(const Runtime& rt, const Label& number) {
-  int x, y, w, h;
-  rt.bounds(number, x, y, w, h);
-  const QRectF box(x, y, w, h);
-  const Shape* nearest = nullptr;
-  double nearestFar = std::numeric_limits<double>::max();
-  for (const auto& owned : number.form().controls()) {
-    if (owned.get() == &number) break;
-    if (owned->kind() != ControlKind::Shape || !owned->shownOnScreen()) continue;
-    const auto& shape = static_cast<const Shape&>(*owned);
-    if (shape.shape != ShapeKind::Circle && shape.shape != ShapeKind::Oval) continue;
-    rt.bounds(shape, x, y, w, h);
-    const QPointF middle = QRectF(x, y, w, h).center();
-    const double far = QLineF(middle, box.center()).length();
-    if (box.contains(middle) && far < nearestFar) {
-      nearest = &shape;
-      nearestFar = far;
-    }
-  }
-  return nearest;
-}
-
 // A number over a circle stands in its middle and inside it: set off to a
 // side it reads as the number of the circle or the line beside, and past
 // the circle's rim its figures, or the plate they stand on, lie over the
@@ -3851,7 +3833,7 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const PaintedTexts& paint
   for (const Label* number : texts) {
     const bool figuresOnly = std::ranges::all_of(number->caption, [](char c) { return c >= '0' && c <= '9'; });
     if (!number->shownOnScreen() || number->caption.empty() || !figuresOnly) continue;
-    const Shape* circle = circleUnder(rt, *number);
+    const Shape* circle = desktop::circleUnder(rt, *number);
     if (!circle) continue;
     int x, y, w, h;
     rt.bounds(*circle, x, y, w, h);
@@ -4909,6 +4891,20 @@ void DesktopTest::forEveryKeypadGame(const std::function<void(Form&, desktop::Fo
   }
 }
 
+void DesktopTest::forEveryKeypadGameAgainstTheComputer(
+    const std::function<void(Form&, desktop::FormWindow&, QLineEdit*, const BoxCloser&)>& play) {
+  host.setPace(100);
+  program.main().apptitle = app::TitleWindow::titleText;
+  BoxCloser closer;
+  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
+    KeypadRound round(board, window, closer);
+    QLineEdit* entry = round.againstTheComputer();
+    ASSERT_TRUE(entry->isVisible());
+    play(board, window, entry, closer);
+    host.closeAll();
+  });
+}
+
 // A burst of ten thousand digits typed into the keypad's box leaves it
 // holding as many as the board's longest move number has figures, and the
 // window has caught up within a second, on every board with a keypad.
@@ -5014,13 +5010,8 @@ TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeyp
 // next Enter plays it. Every board with a keypad, in a line game and a claim
 // game.
 TEST_F(DesktopTest, ANumberTypedInEveryPauseOfAMoveStaysSelectedForTheNextEnter) {
-  host.setPace(100);
-  program.main().apptitle = app::TitleWindow::titleText;
-  BoxCloser closer;
-  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
-    KeypadRound round(board, window, closer);
-    QLineEdit* entry = round.againstTheComputer();
-    ASSERT_TRUE(entry->isVisible());
+  forEveryKeypadGameAgainstTheComputer([&](Form& board, desktop::FormWindow&, QLineEdit* entry,
+                                           const BoxCloser& closer) {
     ASSERT_EQ(QApplication::focusWidget(), entry);
     // Typed from the highest number down, away from where the computer
     // starts.
@@ -5054,7 +5045,6 @@ TEST_F(DesktopTest, ANumberTypedInEveryPauseOfAMoveStaysSelectedForTheNextEnter)
       EXPECT_EQ(entry->text(), QString::number(typed)) << "typed in pause " << move;
       EXPECT_EQ(entry->selectedText(), QString::number(typed)) << "typed in pause " << move;
     }
-    host.closeAll();
   });
 }
 
@@ -5106,13 +5096,8 @@ void onceABoxIsPainted(QTimer& player, std::function<void(QWindow*)> closeAndFol
 // once in a pause that processes events: the player need not wait for the
 // whole reply. Every board with a keypad, in a line game and a claim game.
 TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
-  host.setPace(100);
-  program.main().apptitle = app::TitleWindow::titleText;
-  BoxCloser closer;
-  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
-    KeypadRound round(board, window, closer);
-    QLineEdit* entry = round.againstTheComputer();
-    ASSERT_TRUE(entry->isVisible());
+  forEveryKeypadGameAgainstTheComputer([&](Form& board, desktop::FormWindow& window, QLineEdit* entry,
+                                           const BoxCloser&) {
     const std::vector<int> free = shownMoveNumbers(board);
     ASSERT_FALSE(free.empty());
     const MenuItem* keypadItem = menuItemNamed(board, "showKeypadItem");
@@ -5131,14 +5116,14 @@ TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
     QTest::keyClick(entry, Qt::Key_Return);
     host.onPause = nullptr;
     // A move none of whose pauses holds events has nothing to show here, nor
-    // a board whose keypad waits for the move's end (it redraws the board).
-    if (pressedAt >= 0 && keypadItem->actsInsideMove) {
+    // the tetrahedron, whose keypad waits for the move's end and stays open
+    // in its line game (its own tests hold it).
+    if (pressedAt >= 0 && keypadItem->duringMove == MenuItem::DuringMove::BesideIt) {
       EXPECT_FALSE(keypadItem->checked) << "after the move";
       if (shownAtTheNextPause) {
         EXPECT_FALSE(*shownAtTheNextPause) << "at the pause after the one F12 was pressed in";
       }
     }
-    host.closeAll();
   });
 }
 

@@ -100,7 +100,7 @@ class TestBoard : public Form {
     MenuItem& x = menu(other, "grid", "Show grid", &o);
     x.onClick = [this](int) { log.push_back("grid"); };
     MenuItem& kp = menu(keypad, "keypad", "Show keypad", &o);
-    kp.actsInsideMove = true;
+    kp.duringMove = MenuItem::DuringMove::BesideIt;
     kp.onClick = [this](int) { log.push_back("keypad"); };
     for (int i = 1; i <= 2; ++i) menu(limit, "sd", i, "limit", &o);
 

@@ -1159,28 +1159,6 @@ Colour groundOf(const Label& label) {
   return label.form().backColour;
 }
 
-// The circle a number set midway down its label stands in: a round shape
-// drawn under the label, its middle inside the label's box, the nearest
-// such to the box's middle; none where no circle lies there.
-const Shape* circleUnder(const Label& label, const QRectF& box) {
-  const Shape* nearest = nullptr;
-  double nearestFar = std::numeric_limits<double>::max();
-  for (const auto& owned : label.form().controls()) {
-    if (owned.get() == &label) break;
-    if (owned->kind() != ControlKind::Shape || owned->container() != label.container() || !owned->shownOnScreen())
-      continue;
-    const auto& shape = static_cast<const Shape&>(*owned);
-    if (shape.shape != ShapeKind::Circle && shape.shape != ShapeKind::Oval) continue;
-    const QPointF middle = shapeRect(shape).center();
-    const double far = QLineF(middle, box.center()).length();
-    if (box.contains(middle) && far < nearestFar) {
-      nearest = &shape;
-      nearestFar = far;
-    }
-  }
-  return nearest;
-}
-
 // What a number in a circle stands on: the circle's fill, else its back,
 // else the ground the circle lies on.
 Colour insideOf(const Shape& circle, const Label& number) {
@@ -1235,7 +1213,7 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
     const QString caption = text(label.caption);
     const bool number = std::ranges::all_of(caption, [](QChar c) { return c.isDigit(); });
     const bool bare = number && !label.textRing && !backed;
-    const Shape* circle = bare && label.centredDown ? circleUnder(label, r) : nullptr;
+    const Shape* circle = bare && label.centredDown ? circleUnder(rt, label) : nullptr;
     auto [box, free, freeOfLines] =
         circle ? RoomOfLabel{shapeRect(*circle), shapeRect(*circle), shapeRect(*circle)}
                : roomOfLabel(rt, label, r, p.boundingRect(textArea, flags, caption), taken, 1 / scale);
@@ -1527,6 +1505,29 @@ std::size_t fingerprint(const Form& form) {
     }
   }
   return h;
+}
+
+const Shape* circleUnder(const Runtime& rt, const Label& number) {
+  int x, y, w, h;
+  rt.bounds(number, x, y, w, h);
+  const QRectF box(x, y, w, h);
+  const Shape* nearest = nullptr;
+  double nearestFar = std::numeric_limits<double>::max();
+  for (const auto& owned : number.form().controls()) {
+    if (owned.get() == &number) break;
+    if (owned->kind() != ControlKind::Shape || owned->container() != number.container() || !owned->shownOnScreen())
+      continue;
+    const auto& shape = static_cast<const Shape&>(*owned);
+    if (shape.shape != ShapeKind::Circle && shape.shape != ShapeKind::Oval) continue;
+    rt.bounds(shape, x, y, w, h);
+    const QPointF middle = QRectF(x, y, w, h).center();
+    const double far = QLineF(middle, box.center()).length();
+    if (box.contains(middle) && far < nearestFar) {
+      nearest = &shape;
+      nearestFar = far;
+    }
+  }
+  return nearest;
 }
 
 }  // namespace desktop

@@ -37,16 +37,21 @@ class MenuItem {
   // Choosing it while a move of its window is paused interrupts the move
   // (New game, Exit, another board) rather than running beside it.
   bool interruptsMove = false;
-  // Chosen while a pause that holds events keeps it, it runs as soon as that
-  // pause ends, beside the move still under way, as in a pause that processes
-  // events: it only shows or hides what the player reads (the keypad, the
-  // grid), which no move depends on. Any other menu choice waits for the
-  // move's end.
-  bool actsInsideMove = false;
-  // Chosen while a move of its window is under way, in a pause of either
-  // kind, it is kept and runs as that move ends: it redraws what the move is
-  // still drawing on.
-  bool waitsForMoveEnd = false;
+  // When a choice that does not interrupt the move runs, made while a move
+  // of its window is paused.
+  enum class DuringMove {
+    // At once in a pause that processes events; from a pause that holds
+    // them, kept until the move ends.
+    AsThePauseAllows,
+    // As soon as the pause ends, beside the move still under way: it only
+    // shows or hides what the player reads (the keypad, the grid), which no
+    // move depends on.
+    BesideIt,
+    // Kept until the move ends, from a pause of either kind: it redraws
+    // what the move is still drawing on.
+    AfterIt,
+  };
+  DuringMove duringMove = DuringMove::AsThePauseAllows;
   std::function<void(int index)> onClick;
 
  private:

@@ -462,13 +462,13 @@ void Runtime::chooseMenu(MenuItem& item) {
   if (!item.reachable() || item.isSeparator()) return;
   Form& form = item.form();
   if (!form.loaded_) return;
-  if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); }, !item.actsInsideMove)) return;
+  using DuringMove = MenuItem::DuringMove;
+  if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); },
+                   item.duringMove != DuringMove::BesideIt,
+                   item.duringMove == DuringMove::AfterIt && moving(form)))
+    return;
   auto handler = item.onClick;
   if (!handler) return;
-  if (item.waitsForMoveEnd && !item.interruptsMove && moving(form) && !ended_) {
-    held_.push_back({&form, pendingInterrupt_ != nullptr, true, [this, &item] { chooseMenu(item); }});
-    return;
-  }
   const int index = item.index();
   dispatch(&form, Input::Menu, item.interruptsMove, [handler, index] { handler(index); });
 }
@@ -540,8 +540,8 @@ bool Runtime::keepWhileHeld(Form& form, std::function<void()> input) {
   return keptForLater(&form, false, std::move(input));
 }
 
-bool Runtime::keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu) {
-  if (holdDepth_ == 0 || interrupting || ended_) return false;
+bool Runtime::keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu, bool evenIfNotHeld) {
+  if ((holdDepth_ == 0 && !evenIfNotHeld) || interrupting || ended_) return false;
   held_.push_back({form, pendingInterrupt_ != nullptr, menu, std::move(again)});
   return true;
 }

@@ -136,7 +136,9 @@ class Runtime {
   void ignored(const Control& c, int index) const;
   // Keeps `again` to be handled once the pause that holds events ends,
   // unless the input interrupts the move; true when kept.
-  bool keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu = false);
+  // `evenIfNotHeld` keeps it in a pause that processes events too.
+  bool keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu = false,
+                    bool evenIfNotHeld = false);
   // Handles the kept input that no pending interruption must come before.
   // A menu choice, and all kept behind it, waits for the move's end: a
   // board holds events where its menus must not act inside the move. The

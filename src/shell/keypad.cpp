@@ -97,7 +97,7 @@ MenuItem& buildKeypadMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item
       window.menu(item, "showKeypadItem", "Show keypad for entering moves from online chats / text messages / phone",
                   menu.pointer());
   show.shortcut = Shortcut::F12;
-  show.actsInsideMove = true;
+  show.duringMove = MenuItem::DuringMove::BesideIt;
   show.onClick = [onClick = std::move(onClick)](int) { onClick(); };
   return show;
 }

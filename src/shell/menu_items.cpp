@@ -98,7 +98,7 @@ forms::MenuItem& buildShowGridItem(forms::Form& window, forms::Ctl<forms::MenuIt
                                    std::function<void()> toggle) {
   forms::MenuItem& show = window.menu(item, "showGridItem", "Show grid", grid);
   show.shortcut = forms::Shortcut::F11;
-  show.actsInsideMove = true;
+  show.duringMove = forms::MenuItem::DuringMove::BesideIt;
   show.onClick = [toggle = std::move(toggle)](int) { toggle(); };
   return show;
 }

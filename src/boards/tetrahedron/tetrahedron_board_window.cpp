@@ -301,10 +301,8 @@ void TetrahedronBoard::designMenus() {
   keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); }, [this] { closeKeypad(); });
   // Both redraw the board, the keypad in view 1, so chosen during a move's
   // flashes or the computer's reply they act as that move ends.
-  showGridItem->actsInsideMove = false;
-  showKeypadItem->actsInsideMove = false;
-  showGridItem->waitsForMoveEnd = true;
-  showKeypadItem->waitsForMoveEnd = true;
+  showGridItem->duringMove = MenuItem::DuringMove::AfterIt;
+  showKeypadItem->duringMove = MenuItem::DuringMove::AfterIt;
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
