@@ -655,27 +655,35 @@ TEST_F(TesseractTwoPlayers, AFinishedGameStaysFinishedThroughTurnsAndWritesItsRo
 }
 
 // Red opens every other game with a random square, with two players too;
-// then it is Blue's turn in Blue's colour, and Red's square counts.
+// then it is Blue's turn in Blue's colour, and Red's square counts and is
+// taken, in Set count as in Classic: no move left, and no claim again.
 TEST_F(TesseractFixture, NewGameAlternatesTheOpenerAndRedsOpeningCounts) {
-  for (bool players : {true, false}) {
-    if (!players) twoPlayers();
-    game(TesseractBoard::ThwonkClassic);
-    host.scriptRandom({0.5});  // square 13
-    board.nextOpener = shell::Player::Red;
-    newGame();
-    EXPECT_EQ(board.lastMove->caption, "Last move: 13");
-    EXPECT_EQ(board.celltaken[13], 2);
-    expectStatus("Blue player's turn", blue);
-    EXPECT_EQ(board.turn, shell::Player::Blue);
-    EXPECT_TRUE(board.blueTurnMarker->visible);
-    EXPECT_EQ(counts(), "0-1");
-    EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");
-    newGame();
-    EXPECT_EQ(board.lastMove->caption, "Last move: ");
-    EXPECT_TRUE(shownOverlays().empty());
-    EXPECT_EQ(counts(), "0-0");
-    expectStatus("Click a circle to start playing", blue);
-  }
+  for (bool onePlayer : {true, false})
+    for (int mode : {TesseractBoard::ThwonkClassic, TesseractBoard::ThwonkSetCount}) {
+      SCOPED_TRACE(std::string(onePlayer ? "one player, " : "two players, ") + board.gameItems[mode].caption);
+      if (!onePlayer && mode == TesseractBoard::ThwonkClassic) twoPlayers();
+      game(mode);
+      host.scriptRandom({0.5});  // square 13
+      board.nextOpener = shell::Player::Red;
+      newGame();
+      const int place = tt::squareplace(13, board.view);
+      EXPECT_EQ(board.lastMove->caption, "Last move: 13");
+      EXPECT_EQ(board.celltaken[13], 2);
+      EXPECT_EQ(board.circles[place].borderWidth, TesseractBoard::thickRing);
+      expectStatus("Blue player's turn", blue);
+      EXPECT_EQ(board.turn, shell::Player::Blue);
+      EXPECT_TRUE(board.blueTurnMarker->visible);
+      EXPECT_EQ(counts(), "0-1");
+      EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");
+      click(place);  // refused: Red holds it
+      EXPECT_EQ(counts(), "0-1");
+      EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");
+      newGame();
+      EXPECT_EQ(board.lastMove->caption, "Last move: ");
+      EXPECT_TRUE(shownOverlays().empty());
+      EXPECT_EQ(counts(), "0-0");
+      expectStatus("Click a circle to start playing", blue);
+    }
 }
 
 TEST_F(TesseractFixture, NewGameErasesEveryRecordAndTurnsTheViewHome) {

@@ -267,6 +267,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void redrawClaims();
   void layOverlays();
   void claimSquareFor(int square, forms::Colour colour, int powWidth);
+  void claimSquareForRed(int square);
   void recountClaims();
   bool claimGameGoesOn();
   void computerClaim();

@@ -130,10 +130,10 @@ int TesseractBoard::computerSquare() const {
   return shell::claimWithMostSides(squares, open, drawn, 1);
 }
 
-void TesseractBoard::computerClaim() {
-  const int square = computerSquare();
-  if (square == 0) return;
-  passTurnTo(true);
+// The window's claims for Red, its opening's and its answers: the square is
+// taken, in Set count too. The red square and the squares it takes over
+// count from the moment they show, and the square is no move left.
+void TesseractBoard::claimSquareForRed(int square) {
   lastMove->caption = "Last move: " + numText(square);
   claimSquareFor(square, palette::redcolour, computerOverlayWidth);
   Shape& ring = circles[squareplace(square, view)];
@@ -141,8 +141,14 @@ void TesseractBoard::computerClaim() {
   ring.borderWidth = thickRing;
   ring.visible = true;
   celltaken[square] = 2;
-  // The red square and the squares it takes over count from the moment they show, and the square is no move left.
   recountClaims();
+}
+
+void TesseractBoard::computerClaim() {
+  const int square = computerSquare();
+  if (square == 0) return;
+  passTurnTo(true);
+  claimSquareForRed(square);
   const bool squaresLeft = shell::showClaimsLeft(celltaken, squares, *circleMovesLeft) > 0;
   shell::unnamedDuring(*this, squaresLeft, [&] { runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents); });
   if (claimGameGoesOn()) suddenDeath.restart(onePlayer());

@@ -641,11 +641,8 @@ void TesseractBoard::newGame() {
   if (claimGame()) {
     // Red's opening claim is the window's own, with two players too.
     menuLock.lock();
-    const int square = randomPick(runtime().rnd(), squares);
-    lastMove->caption = "Last move: " + numText(square);
-    claimSquareFor(square, palette::redcolour, computerOverlayWidth);
+    claimSquareForRed(randomPick(runtime().rnd(), squares));
     passTurnTo(true);
-    recountClaims();
     claimGameGoesOn();
     return;
   }
