@@ -4146,6 +4146,51 @@ TEST_F(DesktopTest, ShrunkAsFarAsItGoesTheResultsHeadingsReadAsTwo) {
   }
 }
 
+// Shrunk as far as the window goes, each column of a results row starts
+// clear of the last one's end: a pixel apart, "Subtotal -Blue4" reads as
+// one word.
+TEST_F(DesktopTest, ShrunkAsFarAsItGoesTheResultsColumnsReadApart) {
+  for (const shell::WindowId id : {shell::WindowId::square, shell::WindowId::house, shell::WindowId::wheel,
+                                   shell::WindowId::triangle, shell::WindowId::largeSquare,
+                                   shell::WindowId::tetrahedron}) {
+    SCOPED_TRACE(program.window(id).name());
+    auto& window = shrunkToHalf(id);
+    Form& board = program.window(id);
+    ListBox* results = nullptr;
+    for (const auto& owned : board.controls())
+      if (owned->name() == "resultsList") results = static_cast<ListBox*>(owned.get());
+    ASSERT_NE(results, nullptr);
+    // The rows as the board writes them, its columns parted by its own TABs.
+    const std::string tab(std::max<std::size_t>(1, results->tabStops.size() / 2), '\t');
+    host.deliver([&] {
+      results->clear();
+      results->addItem("  Subtotal -Blue" + tab + "4" + tab + "18");
+      results->addItem("  Subtotal -Blue");
+    });
+    QApplication::processEvents();
+    auto& list = static_cast<QListWidget&>(*window.widgetFor(*results));
+    ASSERT_TRUE(list.isVisible());
+    const QImage shown = list.viewport()->grab().toImage();
+    const QRect whole = list.visualItemRect(list.item(0)), first = list.visualItemRect(list.item(1));
+    const QColor ground = shown.pixelColor(shown.width() - 1, whole.center().y());
+    auto ink = [&](int x, const QRect& row) {
+      for (int y = row.top(); y <= row.bottom(); ++y)
+        if (std::abs(shown.pixelColor(x, y).lightness() - ground.lightness()) > 60) return true;
+      return false;
+    };
+    int firstEnds = -1;
+    for (int x = 0; x < shown.width(); ++x)
+      if (ink(x, first)) firstEnds = x;
+    ASSERT_GE(firstEnds, 0);
+    int nextStarts = firstEnds + 1;
+    while (nextStarts < shown.width() && !ink(nextStarts, whole)) ++nextStarts;
+    ASSERT_LT(nextStarts, shown.width()) << "the count is not in view";
+    EXPECT_GE(nextStarts - firstEnds - 1, 3) << "\"Blue\" ends at " << firstEnds << ", its count begins at "
+                                             << nextStarts;
+    host.closeAll();
+  }
+}
+
 }  // namespace
 
 namespace {

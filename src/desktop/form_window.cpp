@@ -150,7 +150,15 @@ class TabDelegate : public QStyledItemDelegate {
     const double rowsStart = ((view ? view->viewport()->x() : 0) + opt.rect.left() + margin) / scale;
     for (const QVariant& stop : opt.widget->property(tabStopsProperty).toList())
       stops.push_back(stop.toInt() / twipsPerPixel - rowsStart);
-    return columns(QFontMetrics(designFont.value<QFont>()), scale, stops, row);
+    std::vector<std::pair<int, QString>> out = columns(QFontMetrics(designFont.value<QFont>()), scale, stops, row);
+    // Shrunk far, the smallest face that reads is wider than the design's
+    // scaled: a column then starts no nearer the last one's end than a
+    // figure's width, so that "Subtotal -Blue" and its count read as two.
+    const QFontMetrics shown(opt.font);
+    const int apart = shown.horizontalAdvance(QLatin1Char('0'));
+    for (std::size_t i = 1; i < out.size(); ++i)
+      out[i].first = std::max(out[i].first, out[i - 1].first + shown.horizontalAdvance(out[i - 1].second) + apart);
+    return out;
   }
   static std::vector<std::pair<int, QString>> columns(const QFontMetrics& metrics, double scale,
                                                       const std::vector<double>& stops, const QString& row) {
