@@ -569,6 +569,26 @@ TEST_F(TesseractToldInPauses, FromTheMomentAnEdgeShowsTheTextsTellWhatItMade) {
   }
 }
 
+// A person's edge that scores tells it in their colour while its square
+// flashes: nobody is named, as their next click waits for the flash, and
+// the colour of the turn it was drawn in would give the score to Red.
+TEST_F(TesseractToldInPauses, APersonsScoreIsToldInTheirColourAsItFlashes) {
+  twoPlayers();
+  if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+  const auto& sides = board.cellline[1];
+  int elsewhere = 1;
+  while (elsewhere == sides[1] || elsewhere == sides[2] || elsewhere == sides[3] || elsewhere == sides[4]) ++elsewhere;
+  // Blue, Red, Blue and Red draw; Blue's fourth side completes square 1.
+  for (int e : {sides[1], sides[2], sides[3], elsewhere}) type(std::to_string(tt::gridcaption(e, 0)));
+  atPauseStarts.clear();
+  type(std::to_string(tt::gridcaption(sides[4], 0)));
+  ASSERT_FALSE(atPauseStarts.empty());
+  for (const Told& t : atPauseStarts)
+    EXPECT_EQ(t.texts, "27 moves left | " + lastMoveOf(sides[4]) + " |  Score! in blue | 1-0 |");
+  EXPECT_EQ(now().texts,
+            "27 moves left | " + lastMoveOf(sides[4]) + " |  Score!      Blue goes again. in blue | 1-0 | Blue's marker");
+}
+
 // The computer's edges that score show yellow with their score told; the
 // one that completes nothing tells so as it shows, and Blue is named once
 // the computer's turn has ended, when a click of Blue's plays.

@@ -457,10 +457,13 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
   }
   // Nobody named (no line left, or a person whose clicks still wait for the
   // pauses of this one): the status keeps its colour, but the game's last
-  // score shows in its scorer's colour, since no turn follows to colour it.
+  // score shows in its scorer's colour, since no turn follows to colour it,
+  // and so does every score where a score's words take the mover's colour:
+  // kept, the colour of the turn the line was drawn in would give the score
+  // to the other player.
   markTurn(Player::None);
   b.statusLine->caption = scoreCaption(completed, Player::None, play);
-  if (!movesLeft && completed > 0)
+  if (completed > 0 && (!movesLeft || play.colourAfterScore))
     showInColour(*b.statusLine, drew == Player::Red ? play.redAfterScore : palette::bluecolour);
 }
 
