@@ -854,14 +854,18 @@ TEST(LargeSquareKeypad, TwoPlayersBringTheKeypadAndTheMenuBringsTheGrid) {
   Session s;
   s.players(true);
   EXPECT_TRUE(s.board.keypad.panel->visible);
+  EXPECT_FALSE(s.board.keypad.openButton->visible);
   EXPECT_TRUE(s.board.showKeypadItem->checked);
   // The keypad opened comes with the numbers it takes.
   EXPECT_TRUE(s.board.showGridItem->checked);
   s.players(false);
   EXPECT_FALSE(s.board.keypad.panel->visible);
   EXPECT_FALSE(s.board.showKeypadItem->checked);
+  EXPECT_TRUE(s.board.keypad.openButton->visible);
   s.choose(*s.board.showKeypadItem);
   EXPECT_TRUE(s.board.keypad.panel->visible);
+  // "V" opens the keypad: it goes while the keypad shows.
+  EXPECT_FALSE(s.board.keypad.openButton->visible);
   EXPECT_TRUE(s.board.showGridItem->checked);
   EXPECT_EQ(s.board.circleClickAreas[81].caption, "81");
   s.rt.clickControl(*s.board.keypad.closeButton);
@@ -871,6 +875,7 @@ TEST(LargeSquareKeypad, TwoPlayersBringTheKeypadAndTheMenuBringsTheGrid) {
   EXPECT_TRUE(s.board.keypad.panel->visible);
   s.choose(*s.board.showKeypadItem);
   EXPECT_FALSE(s.board.keypad.panel->visible);
+  EXPECT_TRUE(s.board.keypad.openButton->visible);
   EXPECT_FALSE(s.board.showGridItem->checked);
   EXPECT_EQ(s.board.circleClickAreas[81].caption, "");
 }

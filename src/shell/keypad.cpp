@@ -134,6 +134,7 @@ void Keypad::buildPanel(Form& window, const KeypadPanelLayout& layout, Handlers 
   open.caption = "V";
   open.setBounds(layout.openLeft, layout.openTop, 495, 255);
   open.onClick = [this](int) { openPanel(); };
+  itemHidesOpen_ = layout.itemHidesOpen;
 }
 
 void Keypad::toggle() {
@@ -144,6 +145,7 @@ void Keypad::toggle() {
     if (gridShown_()) toggleGrid_();
   } else {
     item.checked = true;
+    if (itemHidesOpen_) openButton->visible = false;
     panel->visible = true;
     panel->form().setFocus(*entry);
     if (!gridShown_()) toggleGrid_();

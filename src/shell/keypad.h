@@ -45,6 +45,7 @@ struct KeypadPanelLayout {
   int padLeft = 0, padTop = 0;      // the box and its buttons, inside the panel
   int closeLeft = 0, closeTop = 0;  // "<<<", inside the panel
   int openLeft = 0, openTop = 0;    // "V", outside it
+  bool itemHidesOpen = false;       // the menu item that shows the keypad hides "V" too
 };
 
 // The "Keypad" menu with its one item (F12) that shows or hides the keypad;
@@ -149,6 +150,7 @@ class Keypad {
   std::function<void()> toggleGrid_;
   bool clearShown_ = false;       // "clear" as the keys hid
   bool backAfterResults_ = false;  // a results panel closed the keypad
+  bool itemHidesOpen_ = false;
 };
 
 // A number typed on a board that draws lines in Ostrel and claims circles

@@ -202,6 +202,7 @@ void LargeSquareBoard::designKeypad() {
   layout.closeTop = 6600;
   layout.openLeft = 12720;
   layout.openTop = 240;
+  layout.itemHidesOpen = true;
   keypad.buildPanel(*this, layout,
                     {[this] { playTypedMove(); }, [](int) {}, [this] { return !gameOverWords[0].visible; }});
   keypad.takesNumbersUpTo(std::max(lines, cells));
