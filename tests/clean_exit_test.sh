@@ -23,7 +23,7 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1
 game=$!
 # The title screen opens a board by itself; its Game menu holds Exit.
 board=""
-for _ in $(seq 120); do
+for _ in $(seq 1200); do
   board="$(xdotool search --onlyvisible --name " - " 2>/dev/null | head -1)"
   [ -n "$board" ] && break
   sleep 0.5
@@ -33,13 +33,22 @@ if [ -z "$board" ]; then
   cat "$runtime_dir/err"
   exit 1
 fi
-sleep 1
-xdotool windowfocus --sync "$board"
-xdotool key --window "$board" alt+g
-sleep 1
+# Alt+G opens the Game menu once the window takes keys: it is pressed again
+# until the menu's own window shows, however slowly the machine starts.
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -c .)" -ge 2 ]; }
+for _ in $(seq 60); do
+  xdotool windowfocus --sync "$board" 2>/dev/null
+  xdotool key --window "$board" alt+g
+  for _ in $(seq 50); do menu_open && break; sleep 0.1; done
+  menu_open && break
+done
+if ! menu_open; then
+  echo "FAIL the Game menu never opened"
+  exit 1
+fi
 xdotool key x
 status=124
-for _ in $(seq 300); do
+for _ in $(seq 3000); do
   if ! kill -0 "$game" 2>/dev/null; then
     wait "$game"
     status=$?

@@ -90,12 +90,14 @@ void queueMove(QWindow* window, QPointF at) {
                                                    Qt::NoButton, QEvent::MouseMove);
 }
 
-// Lets the event loop deliver what is queued and what that sets off.
+// Lets the event loop deliver what is queued and what that sets off: it
+// returns only once the window system's queue is empty, however long a slow
+// machine takes to get there.
 void settle(int ms = 60) {
   QElapsedTimer t;
   t.start();
   do QApplication::processEvents(QEventLoop::AllEvents, 5);
-  while (t.elapsed() < ms);
+  while (t.elapsed() < ms || QWindowSystemInterface::windowSystemEventsQueued() > 0);
 }
 
 std::vector<QWidget*> shownTopLevels() {

@@ -170,7 +170,7 @@ class DesktopTest : public ::testing::Test {
   // only there so a fault fails the test instead of hanging it, and is generous
   // because CI may run the suite on two slow, busy cores.
   template <class Done>
-  bool runUntil(Done done, int deadlineMs = 30000) {
+  bool runUntil(Done done, int deadlineMs = 300000) {
     QElapsedTimer t;
     t.start();
     while (!done()) {
@@ -365,20 +365,17 @@ TEST_F(DesktopTest, TheTitleShowsItsPictureAndStreamsStars) {
 
 TEST_F(DesktopTest, AOneMillisecondTimerTicksAtFramePaceNotInABusyLoop) {
   host.deliver([&] { program.start(); });
-  int ticks = 0;
+  std::vector<std::int64_t> ticks;
   auto& timer = *program.titleWindow().starTimer;
   auto step = timer.onTimer;
   timer.onTimer = [&](int i) {
-    ++ticks;
+    ticks.push_back(host.now());
     step(i);
   };
-  // A busy loop would tick hundreds of times in the time ten frames take; a
-  // loaded machine only makes the ticks fewer.
-  QElapsedTimer t;
-  t.start();
-  ASSERT_TRUE(runUntil([&] { return ticks >= 10; }));
-  const int elapsed = static_cast<int>(t.elapsed());
-  EXPECT_LE(ticks, elapsed / 10 + 2);
+  ASSERT_TRUE(runUntil([&] { return ticks.size() >= 10; }));
+  // A frame is 16 ms; a busy loop would tick again within the same
+  // millisecond. A loaded machine only draws the ticks further apart.
+  for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 15) << "tick " << i;
 }
 
 TEST_F(DesktopTest, TheAboutBoxPaintsItsTitleOverBlackAndStarsAvoidIt) {
@@ -529,15 +526,25 @@ TEST_F(DesktopTest, ViewersFailingWhileTheirBoxIsUpAddNoBox) {
 
 // A test that looks only between moves runs the program's clock faster: a
 // pause lasts its full length on that clock and a twentieth of it in real
-// time.
+// time. A pause waits a frame of 16 ms at a time, so its waits are counted:
+// 4000 ms at the real pace take 250 of them, a twentieth of it 13, and a
+// slow machine only makes them fewer.
 TEST_F(DesktopTest, AFasterPacePassesAPauseOnTheProgramsClockSooner) {
+  struct Waits : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Timer) ++count;
+      return false;
+    }
+  } waits;
   host.setPace(20);
-  QElapsedTimer real;
-  real.start();
   const std::int64_t started = host.now();
+  qApp->installEventFilter(&waits);
   host.deliver([&] { rt.pause(4000, forms::PauseMode::HoldEvents); });
+  qApp->removeEventFilter(&waits);
   EXPECT_GE(host.now() - started, 4000);
-  EXPECT_LT(real.elapsed(), 2000);
+  EXPECT_GT(waits.count, 0);
+  EXPECT_LE(waits.count, 4000 / 20 / 16 + 2);
 }
 
 TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
@@ -1267,13 +1274,19 @@ TEST_F(DesktopTest, ANumberEnteredWhileTheComputerAnswersDoesNotJoinTheNext) {
   ASSERT_NE(entry, nullptr);
   ASSERT_EQ(QApplication::focusWidget(), entry);
   bool typedDuringTheAnswer = false;
+  // Typed as the answer's first pause that processes events starts, so the
+  // pause cannot end before the keys are in.
+  const char* toType = nullptr;
+  host.onPause = [&](int, PauseMode mode) {
+    if (!toType || mode != PauseMode::ProcessEvents) return;
+    const char* number = std::exchange(toType, nullptr);
+    typedDuringTheAnswer = rt.moving(board) && !rt.holding();
+    QTest::keyClicks(entry, number);
+    QTest::keyClick(entry, Qt::Key_Return);
+  };
   auto typeDuringTheAnswer = [&](const char* number) {
     typedDuringTheAnswer = false;
-    QTimer::singleShot(200, &window, [&, number] {
-      typedDuringTheAnswer = rt.moving(board) && !rt.holding();
-      QTest::keyClicks(entry, number);
-      QTest::keyClick(entry, Qt::Key_Return);
-    });
+    toType = number;
   };
   constexpr int player = 2;  // Blue
   typeDuringTheAnswer("2");
@@ -1283,7 +1296,9 @@ TEST_F(DesktopTest, ANumberEnteredWhileTheComputerAnswersDoesNotJoinTheNext) {
   ASSERT_EQ(board.lineowner[1], player);
   EXPECT_EQ(entry->text(), "2");
   EXPECT_EQ(entry->selectedText(), "2");
-  QTest::qWait(300);
+  // Whatever the move left queued is delivered; none of it plays the number.
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
   EXPECT_NE(board.lineowner[2], player) << "played by itself";
   typeDuringTheAnswer("4");
   QTest::keyClick(entry, Qt::Key_Return);
@@ -1320,7 +1335,7 @@ class ListWindow : public Form {
 
 class DesktopWindowTest : public ::testing::Test {
  protected:
-  desktop::QtHost host;
+  PausesSeenHost host;
   Runtime rt{host, app::programTitle};
 
   void TearDown() override { host.closeAll(); }
@@ -1542,12 +1557,13 @@ TEST_F(DesktopWindowTest, KeysTypedWhileAMovePausesReachTheBoxAndItsEnterIsIgnor
       window.setFocus(*window.entry);
     });
     bool typedDuringTheMove = false;
-    QTimer::singleShot(100, host.windowOf(window), [&] {
+    host.onPause = [&](int, PauseMode) {
       typedDuringTheMove = rt.moving(window);
       QTest::keyClicks(&entry, "7");
       QTest::keyClick(&entry, Qt::Key_Return);
-    });
+    };
     QTest::mouseClick(&widgetOf(*window.move), Qt::LeftButton);
+    host.onPause = nullptr;
     ASSERT_TRUE(typedDuringTheMove);
     EXPECT_EQ(window.entry->text, "7");
     EXPECT_EQ(entry.text().toStdString(), window.entry->text);
@@ -1569,12 +1585,13 @@ TEST_F(DesktopWindowTest, AButtonClickedDuringAMoveLeavesTheKeyboardAtHome) {
     window.mode = mode;
     host.deliver([&] { window.setFocus(*window.entry); });
     bool clickedDuringTheMove = false;
-    QTimer::singleShot(100, host.windowOf(window), [&] {
+    host.onPause = [&](int, PauseMode) {
       clickedDuringTheMove = rt.moving(window);
       QTest::mouseClick(&widgetOf(*window.enter), Qt::LeftButton);
       EXPECT_EQ(QApplication::focusWidget(), &entry);
-    });
+    };
     QTest::mouseClick(&widgetOf(*window.move), Qt::LeftButton);
+    host.onPause = nullptr;
     ASSERT_TRUE(clickedDuringTheMove);
     EXPECT_EQ(QApplication::focusWidget(), &entry);
   }
@@ -1598,13 +1615,14 @@ TEST_F(DesktopWindowTest, AButtonClickedInAWindowWithoutTheKeyboardDuringAMoveLe
   ASSERT_TRUE(QTest::qWaitForWindowActive(host.windowOf(other)));
   bool clickedDuringTheMove = false;
   QWidget* keyboardBack = nullptr;
-  QTimer::singleShot(100, &moving, [&] {
+  host.onPause = [&](int, PauseMode) {
     clickedDuringTheMove = rt.holding() && !moving.isActiveWindow();
     QTest::mouseClick(&widgetOf(*window.enter), Qt::LeftButton);
     moving.activateWindow();
     if (QTest::qWaitForWindowActive(&moving)) keyboardBack = QApplication::focusWidget();
-  });
+  };
   host.deliver([&] { rt.clickControl(*window.move); });
+  host.onPause = nullptr;
   ASSERT_TRUE(clickedDuringTheMove);
   EXPECT_EQ(keyboardBack, &widgetOf(*window.entry));
 }
@@ -1629,12 +1647,17 @@ TEST_F(DesktopWindowTest, AKeptKeyThatMovesTheKeyboardLeavesItAtHomeOnceTheButto
     host.deliver([&] { window.setFocus(*window.entry); });
     bool keptDuringTheMove = false;
     QWidget* keyboardLaterInTheMove = nullptr;
-    QTimer::singleShot(100, host.windowOf(window), [&] {
-      keptDuringTheMove = rt.holding();
-      QTest::keyClick(&widgetOf(*window.move), key);
-    });
-    QTimer::singleShot(450, host.windowOf(window), [&] { keyboardLaterInTheMove = QApplication::focusWidget(); });
+    // The key comes in the pause that holds events, the look in the next.
+    host.onPause = [&](int, PauseMode mode) {
+      if (mode == PauseMode::HoldEvents) {
+        keptDuringTheMove = rt.holding();
+        QTest::keyClick(&widgetOf(*window.move), key);
+      } else {
+        keyboardLaterInTheMove = QApplication::focusWidget();
+      }
+    };
     QTest::mouseClick(&widgetOf(*window.move), Qt::LeftButton);
+    host.onPause = nullptr;
     ASSERT_TRUE(keptDuringTheMove);
     EXPECT_EQ(keyboardLaterInTheMove, &entry);
   }
@@ -1799,6 +1822,15 @@ void queueKeyOn(QWindow* window, int key, const QString& text = {}) {
     QWindowSystemInterface::handleKeyEvent<Queued>(window, type, key, Qt::NoModifier, text);
 }
 
+// A key pressed on `window` as a pause of a move starts, queued as the
+// window system queues it and taken from that queue at once: the pause
+// cannot end before the key has reached the window, however slow the
+// machine.
+void pressInThePause(QWindow* window, int key) {
+  queueKeyOn(window, key);
+  QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 class TetrahedronDesktopTest : public DesktopTest {
  protected:
   using Board = tetrahedron::TetrahedronBoard;
@@ -1878,7 +1910,7 @@ TEST_F(TetrahedronDesktopTest, F12PressedDuringABlinkOpensTheKeypadAsTheMoveEnds
   for (int line : {1, 2}) click(window, labelShowing(line));
   std::vector<bool> openAtPause;
   host.onPause = [&](int, PauseMode) {
-    if (openAtPause.empty()) queueKeyOn(window.windowHandle(), Qt::Key_F12);
+    if (openAtPause.empty()) pressInThePause(window.windowHandle(), Qt::Key_F12);
     openAtPause.push_back(board.showKeypadItem->checked);
   };
   click(window, labelShowing(4));  // completes cell 1, which blinks
@@ -4951,8 +4983,9 @@ void DesktopTest::forEveryKeypadGameAgainstTheComputer(
 }
 
 // A burst of ten thousand digits typed into the keypad's box leaves it
-// holding as many as the board's longest move number has figures, and the
-// window has caught up within a second, on every board with a keypad.
+// holding as many as the board's longest move number has figures, the box
+// showing what the keypad holds, on every board with a keypad. How long the
+// burst takes is measured by tools/bench.
 TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
   for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
@@ -4966,12 +4999,7 @@ TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
     for (int key = 0; key < 10000; ++key)
       for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         QCoreApplication::postEvent(entry, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, "7"));
-    QElapsedTimer clock;
-    clock.start();
     QApplication::processEvents();
-    // A box that took every key needed over ten seconds for the burst under
-    // the sanitizers; the bound leaves room for a loaded machine.
-    EXPECT_LT(clock.elapsed(), 5000);
     // Every number the board shows fits, and no more than three figures.
     EXPECT_GE(keypad.entry->text.size(), longest);
     EXPECT_LE(keypad.entry->text.size(), 3u);
@@ -5154,7 +5182,7 @@ TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
       if (pressedAt >= 0 && at == pressedAt + 1) shownAtTheNextPause = keypadItem->checked;
       if (pressedAt < 0 && mode == PauseMode::HoldEvents) {
         pressedAt = at;
-        queueKeyOn(window.windowHandle(), Qt::Key_F12);
+        pressInThePause(window.windowHandle(), Qt::Key_F12);
       }
     };
     QTest::keyClicks(entry, QString::number(free.back()));
