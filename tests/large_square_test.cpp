@@ -217,8 +217,10 @@ TEST(LargeSquareGrid, OnOrbfieldOnlyTheListedBorderLinesLeaveTheirPartner) {
     }
 }
 
-// The computer's claim as the board describes it class by class: the
-// cell's sides, the partners of its border sides, and the extension lists.
+// The computer's claim worked out here apart from the board's code, class
+// by class (corner, top or bottom row, left or right column, inner cell):
+// the cell's sides, the partners of its border sides, and the extension
+// lists.
 std::set<int> computersClaim(int k, int mode, bool orbfield) {
   const int r = (k - 1) / 9 + 1, c = (k - 1) % 9 + 1;
   auto side = [](int m, int s) { return grid.cellline(m, s); };

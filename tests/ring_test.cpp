@@ -30,7 +30,8 @@ constexpr Colour blue = palette::bluecolour, red = palette::redcolour, darkred =
 
 // ---- tables ------------------------------------------------------------------
 
-// The sides of every square, as the board's description lists them.
+// The sides of every square, written out here by hand: the table the board
+// builds from its rule must read the same, square by square.
 constexpr int listedSides[72][4] = {
     {80, 4, 6, 5},    {80, 2, 3, 1},    {4, 8, 10, 2},    {6, 8, 11, 7},    {5, 7, 9, 1},     {3, 10, 11, 9},
     {12, 16, 18, 17}, {12, 14, 15, 13}, {16, 20, 22, 14}, {18, 20, 23, 19}, {17, 19, 21, 13}, {15, 22, 23, 21},

@@ -458,6 +458,21 @@ TEST_F(TesseractLinesTwoPlayers, WithCheatOnAFlashMarksTheSquaresGuideLines) {
   EXPECT_EQ(board.guideLines[29].borderStyle, LineStyle::Solid);
 }
 
+// The computer's edge, once red, marks its guide line as a person's edge
+// does: solid, two wide, also where Cheat drew the guide lines dotted.
+TEST_F(TesseractLines, TheComputersEdgeMarksItsGuideLineSolidAndTwoWide) {
+  rt.enter([&] { board.toggleCheat(); });
+  host.scriptRandom({0.0});
+  clickPosition(3);
+  std::vector<int> redPositions;
+  for (int e = 1; e <= tt::edges; ++e)
+    if (board.lineowner[e] == TesseractBoard::redOwner) redPositions.push_back(board.locate(e));
+  ASSERT_EQ(redPositions.size(), 1u);
+  const Line& guide = board.guideLines[redPositions[0]];
+  EXPECT_EQ(guide.borderStyle, LineStyle::Solid);
+  EXPECT_EQ(guide.borderWidth, 2);
+}
+
 TEST_F(TesseractLines, NewGameBreaksOffTheComputersClosingEdge) {
   host.scriptRandom({0.0, 0.5});
   host.after(1500, [&] { newGame(); });

@@ -378,6 +378,25 @@ TEST(TriangleSizes, ASizeIsChosenBetweenGamesOnly) {
   EXPECT_TRUE(b.sizeItems[triangle::Smaller].checked);
 }
 
+// The first line clicked in a game puts the size buttons and items away,
+// whether it is drawn or refused: a size offered beside a game under way
+// would be refused when chosen. No game refuses a first line, so the
+// refused one is found drawn already, as if by an earlier click.
+TEST(TriangleSizes, EveryLineClickedPutsTheSizesAwayARefusedOneToo) {
+  for (const bool drawnAlready : {false, true}) {
+    SCOPED_TRACE(drawnAlready ? "refused" : "drawn");
+    Session s;
+    s.ostrel(true);
+    if (drawnAlready) s.rt.enter([&] { s.board.lineowner[32] = 2; });
+    ASSERT_TRUE(s.sizesOffered());
+    s.clickLine(32);
+    EXPECT_EQ(s.messageTexts(), drawnAlready ? std::vector<std::string>{"Invalid move!"} : std::vector<std::string>{});
+    EXPECT_FALSE(s.sizesOffered());
+    for (int size = triangle::Mini; size <= triangle::Normal; ++size)
+      EXPECT_FALSE(s.board.sizeButtons[size].visible) << size;
+  }
+}
+
 TEST(TriangleSizes, OrbfieldIsPlayedAtNormalSizeOnly) {
   Session s(1);
   Board& b = s.board;
