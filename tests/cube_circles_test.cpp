@@ -37,7 +37,7 @@ class CubeCircles : public CubeFixture {
   int taken(int square) const { return board.celltaken[square]; }
   const Line& sideStroke(int square, int side) const { return board.lineStrokes[board.cellline[square][side]]; }
   std::string status() const { return board.statusLine->caption; }
-  std::string movesLeft() const { return board.circleMovesLeft->caption; }
+  std::string movesLeft() const { return board.claimsOrSafeMovesLeft->caption; }
   int pausesOf(int ms, PauseMode mode) const {
     int n = 0;
     for (const auto& p : host.pauses()) n += p.ms == ms && p.mode == mode;

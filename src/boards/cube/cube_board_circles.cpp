@@ -195,7 +195,7 @@ void CubeBoard::showRings() {
   }
 }
 
-int CubeBoard::showClaimsLeft() { return shell::showClaimsLeft(celltaken, squares, *circleMovesLeft); }
+int CubeBoard::showClaimsLeft() { return shell::showClaimsLeft(celltaken, squares, *claimsOrSafeMovesLeft); }
 
 bool CubeBoard::circleGameGoesOn() {
   const int left = showClaimsLeft();
