@@ -283,8 +283,7 @@ void read(const cube::CubeBoard& b, Look& look) {
   commonTexts(b, look);
   look.movesLeft = look.play == Play::Claims ? b.claimsOrSafeMovesLeft.pointer() : b.lineMovesLeft.pointer();
   if (game == G::Ostrel) look.superHint = b.claimsOrSafeMovesLeft.pointer();
-  // Plexor (Squares) names no last move.
-  if (game != G::PlexorSquares) look.lastMove = b.lastMove.pointer();
+  look.lastMove = b.lastMove.pointer();
   look.number = cubeNumber;
 }
 
