@@ -1176,7 +1176,7 @@ TEST(HelpClaims, OnTheCubeAGamesMenuChoiceLeavesTheFirstMoveToYou) {
     SCOPED_TRACE(c.game);
     Tour t(shell::WindowId::cube);
     auto& b = static_cast<CubeBoard&>(t.board);
-    const Label& left = c.game == CubeBoard::ThwonkClassic ? *b.circleMovesLeft : *b.lineMovesLeft;
+    const Label& left = c.game == CubeBoard::ThwonkClassic ? *b.claimsOrSafeMovesLeft : *b.lineMovesLeft;
     t.choose("gameItems", c.game);
     EXPECT_EQ(b.statusLine->caption, c.begin);
     EXPECT_EQ(left.caption, c.full);

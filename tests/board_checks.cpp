@@ -538,7 +538,7 @@ void BoardChecks<tesseract::TesseractBoard>::betweenEvents(const tesseract::Tess
   ASSERT_EQ(val(board.blueScore->caption), blue);
   ASSERT_EQ(val(board.redScore->caption), red);
   // The Super Hint's count never stands in its place.
-  ASSERT_EQ(board.circleMovesLeft->caption, std::to_string(tt::squares - taken) + " moves left");
+  ASSERT_EQ(board.claimsOrSafeMovesLeft->caption, std::to_string(tt::squares - taken) + " moves left");
   for (int edge = 1; edge <= tt::edges; ++edge) {
     if (board.linestate[edge] == 0) continue;
     const Line& overlay = board.overlays[board.locate(edge)];

@@ -37,7 +37,7 @@ class CubeCircles : public CubeFixture {
   int taken(int square) const { return board.celltaken[square]; }
   const Line& sideStroke(int square, int side) const { return board.lineStrokes[board.cellline[square][side]]; }
   std::string status() const { return board.statusLine->caption; }
-  std::string movesLeft() const { return board.circleMovesLeft->caption; }
+  std::string movesLeft() const { return board.claimsOrSafeMovesLeft->caption; }
   int pausesOf(int ms, PauseMode mode) const {
     int n = 0;
     for (const auto& p : host.pauses()) n += p.ms == ms && p.mode == mode;
@@ -466,15 +466,17 @@ TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
                                 : board.redTurnMarker->visible                                ? "Red's marker"
                                                                                               : "no marker";
     return status() + " / " + movesLeft() + " / " + board.blueScore->caption + "-" + board.redScore->caption + " / " +
-           markers;
+           markers + " / " + board.lastMove->caption;
   };
+  int last = 0;
   const auto expected = [&](bool named) {
     const int left = 36 - static_cast<int>(claimed.size());
     named = named && left > 0;
     const std::string name = next == shell::Player::Red ? "Red" : "Blue";
     const std::string said = !named ? "" : won > 0 ? "Score! " + name + " goes again" : name + " player's turn";
     return said + " / " + std::to_string(left) + " moves left / " + std::to_string(cubesWon.blue) + "-" +
-           std::to_string(cubesWon.red) + " / " + (named ? name + "'s marker" : "no marker");
+           std::to_string(cubesWon.red) + " / " + (named ? name + "'s marker" : "no marker") +
+           " / Last move: " + std::to_string(last);
   };
   const auto check = [&](bool named) {
     if (shown() != expected(named)) faults.push_back(shown() + " where " + expected(named));
@@ -496,12 +498,38 @@ TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
     }
     (mover == shell::Player::Red ? cubesWon.red : cubesWon.blue) += won;
     next = won > 0 ? mover : shell::opponentOf(mover);
+    last = square;
     clickCircle(square);
     if (square < 36) check(true);
   }
   host.onPause = nullptr;
   EXPECT_TRUE(board.circleGameOver());
   EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The last move names the claimed square by the number the keypad takes for
+// it, the person's and the computer's alike.
+TEST_F(CubeCircles, PlexorSquaresNamesTheLastSquareByItsKeypadNumber) {
+  start(CubeBoard::PlexorSquares, false);
+  rt.chooseMenu(*board.showKeypadItem);
+  host.scriptRandom({0.0});
+  rt.textEdited(*board.keypad.entry, "36");
+  rt.clickControl(*board.keypad.enterButton);
+  ASSERT_EQ(taken(36), static_cast<int>(blue));
+  ASSERT_EQ(taken(1), static_cast<int>(red));  // the computer's answer
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  // Typed, that number plays the computer's square: refused as taken.
+  rt.textEdited(*board.keypad.entry, "1");
+  rt.clickControl(*board.keypad.enterButton);
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, "Invalid move!");
+  host.clearMessages();
+  host.scriptRandom({0.0});
+  rt.textEdited(*board.keypad.entry, "20");
+  rt.clickControl(*board.keypad.enterButton);
+  ASSERT_EQ(taken(20), static_cast<int>(blue));
+  EXPECT_EQ(board.lastMove->caption, "Last move: 2");
+  EXPECT_EQ(taken(2), static_cast<int>(red));
 }
 
 TEST_F(CubeCircles, ASquareInsideTheBlockCanWinTwoCubesAtOnce) {

@@ -474,7 +474,7 @@ TEST_F(CubeLines, TheComputersOpeningLineLeavesTheHintsForThePersonsFirstMove) {
   for (int line = 1; line <= 54; ++line) drawn += board.lineowner[line] == 1;
   ASSERT_EQ(drawn, 1);
   EXPECT_EQ(board.hintsList->listCount(), 53);
-  EXPECT_EQ(board.circleMovesLeft->caption, "53 non-scoring moves left");
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "53 non-scoring moves left");
 }
 
 // The hints name, by shown number and in line order, the free lines that
@@ -507,7 +507,7 @@ TEST_F(CubeLines, TheHintsLeaveOutTheFreeSidesOfASquareWithTwoDrawn) {
   ASSERT_EQ(board.hintsList->listCount(), static_cast<int>(safe.size()));
   for (std::size_t i = 0; i < safe.size(); ++i)
     EXPECT_EQ(board.hintsList->list(static_cast<int>(i)), std::to_string(cube::shownline(safe[i]))) << i;
-  EXPECT_EQ(board.circleMovesLeft->caption, std::to_string(safe.size()) + " non-scoring moves left");
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, std::to_string(safe.size()) + " non-scoring moves left");
 }
 
 // Whenever the Super Hint shows, it counts the lines that give nothing away
@@ -525,9 +525,9 @@ TEST_F(CubeLines, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
       rt.chooseMenu(*board.newGameItem);
     }
     if (!board.superHintItem->checked) rt.chooseMenu(*board.superHintItem);
-    EXPECT_TRUE(board.circleMovesLeft->visible);
+    EXPECT_TRUE(board.claimsOrSafeMovesLeft->visible);
     // The computer's closing line counts as drawn from the moment it shows, before it is recorded.
-    SuperHintWatch watch(host, board, *board.circleMovesLeft, [&] { return board.busy == 0; });
+    SuperHintWatch watch(host, board, *board.claimsOrSafeMovesLeft, [&] { return board.busy == 0; });
     for (int n = 0; n < cube::lines && !board.gameOverWords[0].visible; ++n) {
       int line = 1;
       while (board.lineowner[line] != 0) ++line;
@@ -536,7 +536,7 @@ TEST_F(CubeLines, TheSuperHintCountsTheGamesSafeLinesWheneverItShows) {
       EXPECT_EQ(board.lineMovesLeft->caption, std::to_string(left) + " moves left") << line;
     }
     EXPECT_TRUE(board.gameOverWords[0].visible);
-    EXPECT_FALSE(board.circleMovesLeft->visible);
+    EXPECT_FALSE(board.claimsOrSafeMovesLeft->visible);
     EXPECT_EQ(watch.wrong, std::vector<std::string>{});
   }
 }

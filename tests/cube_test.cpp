@@ -57,8 +57,8 @@ TEST_F(CubeWindow, TheOpeningAnimationHoldsTheBoardForFiveSeconds) {
   for (int s = 1; s <= 36; ++s) EXPECT_FALSE(board.circles[s].visible) << s;
   // The count is the checked claim game's, not the line games'.
   EXPECT_FALSE(board.lineMovesLeft->visible);
-  EXPECT_TRUE(board.circleMovesLeft->visible);
-  EXPECT_EQ(board.circleMovesLeft->caption, "36 moves left");
+  EXPECT_TRUE(board.claimsOrSafeMovesLeft->visible);
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "36 moves left");
 
   host.runFor(3000);
   EXPECT_EQ(board.squareMarks[10].borderWidth, 2);
@@ -114,7 +114,7 @@ TEST_F(CubeWindow, GameModesLayTheBoardOut) {
     EXPECT_EQ(board.lineClickAreas[0].visible, c.lines) << c.name;
     EXPECT_EQ(board.circles[1].visible, !c.lines) << c.name;
     EXPECT_EQ(board.statusLine->caption, c.lines ? "Click a line to begin playing" : "Click a circle to begin playing");
-    EXPECT_EQ((c.lines ? board.lineMovesLeft : board.circleMovesLeft)->caption,
+    EXPECT_EQ((c.lines ? board.lineMovesLeft : board.claimsOrSafeMovesLeft)->caption,
               c.lines ? "54 moves left" : "36 moves left");
     EXPECT_EQ(board.viewButtons[1].visible, c.viewButtons) << c.name;
     EXPECT_EQ(board.bestHintItem->enabled, c.mode == CubeBoard::Ostrel) << c.name;
@@ -130,13 +130,13 @@ TEST_F(CubeWindow, HintsAreForOstrelOnly) {
   choose(CubeBoard::Ostrel);
   rt.chooseMenu(*board.superHintItem);
   EXPECT_TRUE(board.superHintItem->checked);
-  EXPECT_TRUE(board.circleMovesLeft->visible);
-  EXPECT_EQ(board.circleMovesLeft->caption, "54 non-scoring moves left");
+  EXPECT_TRUE(board.claimsOrSafeMovesLeft->visible);
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "54 non-scoring moves left");
   // Both counts show in Ostrel; neither is written over the other.
   ASSERT_TRUE(board.lineMovesLeft->visible);
   int ax, ay, aw, ah, bx, by, bw, bh;
   rt.bounds(*board.lineMovesLeft, ax, ay, aw, ah);
-  rt.bounds(*board.circleMovesLeft, bx, by, bw, bh);
+  rt.bounds(*board.claimsOrSafeMovesLeft, bx, by, bw, bh);
   EXPECT_TRUE(ax + aw <= bx || bx + bw <= ax || ay + ah <= by || by + bh <= ay);
   rt.chooseMenu(*board.bestHintItem);
   EXPECT_TRUE(board.hintsList->visible);
@@ -210,7 +210,7 @@ TEST_F(CubeWindow, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
   newGame();  // Blue opens
   EXPECT_EQ(board.statusLine->caption, "Click a circle to start playing");
   EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
-  EXPECT_EQ(board.circleMovesLeft->caption, "36 moves left");
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "36 moves left");
   EXPECT_EQ(board.nextOpenerOutsideLineThwonk, shell::Player::Red);
   newGame();  // Red opens: the computer's claim, then Blue's turn
   EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
@@ -231,7 +231,7 @@ TEST_F(CubeWindow, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
   newGame();
   EXPECT_EQ(board.lineStrokes[40].borderWidth, 1);
   EXPECT_EQ(board.statusLine->caption, "Click a line to start playing");
-  EXPECT_EQ(board.circleMovesLeft->caption, "54 non-scoring moves left");
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "54 non-scoring moves left");
 }
 
 TEST_F(CubeWindow, TheMoveClockTimesThePersonAfterTheComputersOpening) {

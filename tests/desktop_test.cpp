@@ -1108,7 +1108,7 @@ TEST_F(DesktopTest, ACircleOfTheCubeBoardIsClaimedWithTheMouse) {
   EXPECT_EQ(board.squareFills[6].borderColour, colours::black);
   EXPECT_EQ(board.blueScore->caption, "2");
   EXPECT_EQ(board.redScore->caption, "0");
-  EXPECT_EQ(board.circleMovesLeft->caption, "33 moves left");
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "33 moves left");
   const QImage image = picture(board);
   if (qEnvironmentVariableIsSet("THWONK_SHOTS")) image.save(qEnvironmentVariable("THWONK_SHOTS") + "/cube-circles.png");
 }
@@ -3044,7 +3044,7 @@ std::vector<Label*> playTextsOf(Form& form) {
   if constexpr (requires { b.movesLeft; }) texts.push_back(b.movesLeft.pointer());
   if constexpr (requires { b.movesLeftHeading; }) texts.push_back(b.movesLeftHeading.pointer());
   if constexpr (requires { b.lineMovesLeft; }) texts.push_back(b.lineMovesLeft.pointer());
-  if constexpr (requires { b.circleMovesLeft; }) texts.push_back(b.circleMovesLeft.pointer());
+  if constexpr (requires { b.claimsOrSafeMovesLeft; }) texts.push_back(b.claimsOrSafeMovesLeft.pointer());
   if constexpr (requires { b.lastMove; }) texts.push_back(b.lastMove.pointer());
   for (int i : b.gameOverWords.indices())
     if (b.gameOverWords[i].foreColour != colours::darkGrey) texts.push_back(&b.gameOverWords[i]);
@@ -3717,7 +3717,7 @@ TextsCase DesktopHooks<cube::CubeBoard>::texts(DesktopTest& t) {
             // never shows with it.
             return std::vector<std::pair<Label*, std::string>>{
                 {b.statusLine.pointer(), "Click Games Menu or New Game"},
-                {b.circleMovesLeft.pointer(), shell::movesLeftText(cube::lines, shell::safeMovesLeftWords)},
+                {b.claimsOrSafeMovesLeft.pointer(), shell::movesLeftText(cube::lines, shell::safeMovesLeftWords)},
                 {b.lastMove.pointer(), "Last move: " + numText(cube::lines)}};
           }};
 }
@@ -3757,7 +3757,7 @@ TextsCase DesktopHooks<tesseract::TesseractBoard>::texts(DesktopTest&) {
             auto& b = static_cast<tesseract::TesseractBoard&>(f);
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(tesseract::edges)},
-                {b.circleMovesLeft.pointer(), shell::movesLeftText(tesseract::edges, shell::safeMovesLeftWords)},
+                {b.claimsOrSafeMovesLeft.pointer(), shell::movesLeftText(tesseract::edges, shell::safeMovesLeftWords)},
                 {b.lastMove.pointer(), "Last move: " + numText(tesseract::edges)},
                 {b.gameName.pointer(), "Game = Thwonk (Set count)"},
                 {b.redTurnMarker.pointer(), "Your turn"}};

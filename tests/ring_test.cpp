@@ -18,6 +18,7 @@
 #include "boards/ring/ring_tables.h"
 #include "forms/numbers.h"
 #include "shell/palette.h"
+#include "super_hint_watch.h"
 
 namespace {
 
@@ -481,6 +482,45 @@ TEST(RingComputer, TheBestHintListsTheSafeLinesByTheirNumbers) {
   s.rt.dblClickControl(*s.board.hintsList);
   EXPECT_TRUE(s.board.showKeypadItem->checked);
   EXPECT_EQ(s.board.keypad.entry->text, "");
+}
+
+// Whenever the Super Hint and the Best Hint show, they are the game's safe
+// lines: chosen before the first line of a two-player game, after every line
+// of either player; against the computer, from the moment the person's line
+// shows, through the computer's thinking and its yellow line.
+TEST(RingHints, TheSuperHintAndTheBestHintAreTheGamesSafeLinesWheneverTheyShow) {
+  for (const bool twoPlayers : {true, false}) {
+    SCOPED_TRACE(twoPlayers ? "two players" : "one player");
+    RingSession s;
+    if (twoPlayers) s.twoPlayers();
+    s.choose(*s.board.superHintItem);
+    s.choose(*s.board.bestHintItem);
+    ASSERT_TRUE(s.board.nonScoringMovesLeft->visible);
+    ASSERT_TRUE(s.board.hintsList->visible);
+    SuperHintWatch watch(s.host, s.board, *s.board.nonScoringMovesLeft);
+    std::vector<std::string> misListed;
+    const auto readList = [&](const std::string& when) {
+      if (!s.board.hintsList->visible) return;
+      std::vector<std::string> safe;
+      for (int line : s.board.safeLines()) safe.push_back(std::to_string(ring::moveNumber(line)));
+      if (s.board.hintsList->items() != safe)
+        misListed.push_back(when + ": " + std::to_string(s.board.hintsList->listCount()) + " rows for " +
+                            std::to_string(safe.size()));
+    };
+    readList("the tick");
+    int linesPlayed = 0;
+    while (s.board.gameover == 0) {
+      int line = 1;
+      while (s.board.lineowner[line] != 0) ++line;
+      watch.play("line " + std::to_string(line), [&] { s.clickLine(line); });
+      readList("line " + std::to_string(line));
+      ++linesPlayed;
+    }
+    EXPECT_GT(linesPlayed, 7);
+    EXPECT_FALSE(s.board.nonScoringMovesLeft->visible);
+    EXPECT_EQ(watch.wrong, std::vector<std::string>{});
+    EXPECT_EQ(misListed, std::vector<std::string>{});
+  }
 }
 
 // ---- the square games -------------------------------------------------------------------

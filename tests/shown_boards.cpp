@@ -281,9 +281,9 @@ void read(const cube::CubeBoard& b, Look& look) {
     }
   }
   commonTexts(b, look);
-  look.movesLeft = look.play == Play::Claims ? b.circleMovesLeft.pointer() : b.lineMovesLeft.pointer();
-  // Plexor (Squares) names no last move.
-  if (game != G::PlexorSquares) look.lastMove = b.lastMove.pointer();
+  look.movesLeft = look.play == Play::Claims ? b.claimsOrSafeMovesLeft.pointer() : b.lineMovesLeft.pointer();
+  if (game == G::Ostrel) look.superHint = b.claimsOrSafeMovesLeft.pointer();
+  look.lastMove = b.lastMove.pointer();
   look.number = cubeNumber;
 }
 
@@ -424,7 +424,8 @@ void read(const tesseract::TesseractBoard& b, Look& look) {
       look.cell[static_cast<std::size_t>(tesseract::placesquare(place, b.view))] =
           b.circles[place].borderWidth == G::thickRing ? Spot::Taken : Spot::Free;
   }
-  texts(b, look, look.play == Play::Claims ? b.circleMovesLeft : b.movesLeft, tesseractNumber);
+  texts(b, look, look.play == Play::Claims ? b.claimsOrSafeMovesLeft : b.movesLeft, tesseractNumber);
+  if (look.play == Play::Lines) look.superHint = b.claimsOrSafeMovesLeft.pointer();
 }
 
 namespace {
@@ -492,6 +493,7 @@ void read(const triangle4d::Triangle4dBoard& b, Look& look) {
     }
   }
   texts(b, look, b.movesLeft, triangle4dNumber);
+  if (game == G::Ostrel) look.superHint = b.safeMovesLeft.pointer();
 }
 
 namespace {
@@ -531,6 +533,7 @@ void read(const ring::RingBoard& b, Look& look) {
     }
   }
   texts(b, look, b.movesLeft, ringNumber);
+  if (game == G::Ostrel) look.superHint = b.nonScoringMovesLeft.pointer();
 }
 
 }  // namespace shown_record

@@ -115,6 +115,7 @@ class Texts {
   bool agree(const Said& said, const Said* earlier, bool computerMarkerMayStay) {
     ok_ = true;
     movesLeft(said);
+    superHint(said);
     lastMove(said, earlier);
     counts(said, earlier);
     mover(said, computerMarkerMayStay);
@@ -145,6 +146,24 @@ class Texts {
     if (shown != said.movesLeft)
       fault([&] {
         return "the moves left read \"" + label->caption + "\" while " + forms::numText(said.movesLeft) + " are left";
+      });
+  }
+
+  // "N non-scoring moves left", or "No non-scoring moves left".
+  void superHint(const Said& said) {
+    const forms::Label* label = look_.superHint;
+    if (!label || !label->visible || said.safeLeft < 0) return;
+    constexpr std::string_view words = " non-scoring moves left";
+    const std::string_view text = label->caption;
+    int shown = -1;
+    if (text == "No non-scoring moves left")
+      shown = 0;
+    else if (text.size() > words.size() && text.substr(text.size() - words.size()) == words)
+      shown = wholeNumber(text.substr(0, text.size() - words.size()));
+    if (shown != said.safeLeft)
+      fault([&] {
+        return "the Super Hint reads \"" + label->caption + "\" while " + forms::numText(said.safeLeft) +
+               " lines are safe";
       });
   }
 
@@ -282,6 +301,7 @@ void Record::restart(const Look& look) {
     for (int l = 1; l <= look.lines; ++l) now_.movesLeft += look.line[static_cast<std::size_t>(l)] != Stroke::Absent;
   }
   now_.countsKnown = true;
+  countSafe(look, now_);
   before_ = now_;
   computerStep_ = false;
   deferred_ = false;
@@ -515,6 +535,7 @@ bool Record::readAsNewGame(const Look& look, bool& fits) {
       }
     Said said;
     said.movesLeft = now_.movesLeft;
+    said.safeLeft = now_.safeLeft;
     said.mover = said.movesLeft == 0             ? Mover::Nobody
                  : completes > 0 && !look.zendle ? moverOf(drew)
                                                  : moverOf(opponent(drew));
@@ -757,6 +778,7 @@ void Record::apply(const Look& look, const Move& move) {
     // game's counts, which hang on who completed what.
     now_ = {};
     now_.movesLeft = freeNow(look);
+    countSafe(look, now_);
     lastMovesOf(look, move, now_);
     if (look.play != Play::Lines) holders(look, now_);
     if (move.yellow && !severalMoves) {
@@ -784,7 +806,11 @@ void Record::apply(const Look& look, const Move& move) {
 }
 
 Said Record::derive(const Look& look, const Move& move, Player drew) {
-  if (look.play == Play::Lines || look.cubesOfCells) return deriveLines(look, move, drew);
+  if (look.play == Play::Lines || look.cubesOfCells) {
+    Said said = deriveLines(look, move, drew);
+    countSafe(look, said);
+    return said;
+  }
   Said said;
   said.movesLeft = freeNow(look);
   said.mover = said.movesLeft == 0 ? Mover::Nobody : drew == Player::None ? Mover::Unknown : moverOf(opponent(drew));
@@ -848,6 +874,26 @@ Said Record::deriveLines(const Look& look, const Move& move, Player drew) {
                : completed > 0 && !look.zendle ? moverOf(drew)
                                                : moverOf(opponent(drew));
   return said;
+}
+
+// The free lines that bring no figure within one side of completion, every
+// line the record holds taken as drawn.
+void Record::countSafe(const Look& look, Said& said) const {
+  if (!look.superHint || !look.figures || look.play != Play::Lines) return;
+  std::array<bool, maxLines + 1> unsafe{};
+  for (int f = 1; f <= look.figures->count(); ++f) {
+    int sides = 0;
+    for (int k = 1; k <= look.figures->sides(); ++k)
+      sides += drawn(line_[static_cast<std::size_t>(look.figures->side(f, k))]);
+    if (sides == look.figures->sides() - 2)
+      for (int k = 1; k <= look.figures->sides(); ++k)
+        unsafe[static_cast<std::size_t>(look.figures->side(f, k))] = true;
+  }
+  said.safeLeft = 0;
+  for (int l = 1; l <= look.lines; ++l) {
+    const auto i = static_cast<std::size_t>(l);
+    said.safeLeft += look.line[i] != Stroke::Absent && line_[i] == Stroke::Free && !unsafe[i];
+  }
 }
 
 // The claim games and Line Thwonk count the figures whose sides all show one

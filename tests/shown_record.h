@@ -20,6 +20,8 @@
 //   (black, the Thwonk move) is nobody's.
 // A line game counts the figures each player completed; a claim game and
 // Line Thwonk count the figures whose sides all show one player's colour.
+// A line game's Super Hint counts the free lines that bring no figure within
+// one side of completion.
 //
 // A move may show in steps. The computer's move shows yellow first: from
 // that moment the screen says what it made, or, all of it at once, what it
@@ -158,6 +160,9 @@ struct Look {
   // The texts, null where the board shows none in the game in play.
   const forms::Label* movesLeft = nullptr;
   const forms::Label* lastMove = nullptr;
+  // The Super Hint's count of the free lines that bring no figure (of
+  // `figures`) within one side of completion, where the game offers it.
+  const forms::Label* superHint = nullptr;
   const forms::Label *blueCount = nullptr, *redCount = nullptr;
   const forms::Label *blueMarker = nullptr, *redMarker = nullptr, *status = nullptr;
   // The number a line (cell false) or cell (cell true) has in "Last move: ".
@@ -171,6 +176,7 @@ enum class Mover : std::uint8_t { Unknown, Nobody, Blue, Red };
 struct Said {
   Mover mover = Mover::Unknown;
   int movesLeft = -1;
+  int safeLeft = -1;  // the Super Hint's count
   bool countsKnown = false;
   int blue = 0, red = 0;
   // "Last move: " names one of these; a move of the program for nobody may
@@ -215,6 +221,7 @@ class Record {
   Said derive(const Look& look, const Move& move, shell::Player drew);
   Said deriveLines(const Look& look, const Move& move, shell::Player drew);
   void holders(const Look& look, Said& said) const;
+  void countSafe(const Look& look, Said& said) const;
   static void lastMovesOf(const Look& look, const Move& move, Said& said);
   int freeNow(const Look& look) const;
   bool readAsNewGame(const Look& look, bool& fits);

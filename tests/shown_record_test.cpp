@@ -27,6 +27,7 @@ struct Shown {
   char marker = ' ';  // 'B', 'R' or none
   std::string status;
   bool onePlayer = true;
+  std::string superHint = "";  // none shows where empty
 };
 
 struct Case {
@@ -88,13 +89,16 @@ class Squares {
     look.blueMarker = &blueMarker_;
     look.redMarker = &redMarker_;
     look.status = &status_;
+    superHint_.caption = shown.superHint;
+    superHint_.visible = !shown.superHint.empty();
+    look.superHint = &superHint_;
     look.number = [](bool, int item) { return item; };
     look.computerClaimsYellow = true;
     return look;
   }
 
   shown_record::Figures figures_;
-  forms::Label movesLeft_, lastMove_, blue_, red_, blueMarker_, redMarker_, status_;
+  forms::Label movesLeft_, lastMove_, blue_, red_, blueMarker_, redMarker_, status_, superHint_;
 };
 
 constexpr Stroke B = Stroke::Blue, R = Stroke::Red, Y = Stroke::Yellow;
@@ -159,7 +163,54 @@ Shown newGameOpenedBesideBluesLine(const char* lastMove, char marker, const char
   return {{{1, B}, {5, R}}, {}, "5 moves left", lastMove, "0", "0", marker, status};
 }
 
+// The same with the Super Hint's count shown.
+Shown hinted(Shown shown, const char* superHint) {
+  shown.superHint = superHint;
+  return shown;
+}
+const std::vector<Shown> threeSidesHinted = {
+    hinted(threeSides[0], "7 non-scoring moves left"), hinted(threeSides[1], "6 non-scoring moves left"),
+    hinted(threeSides[2], "3 non-scoring moves left"),  // lines 3 and 4 would give A its third side
+    hinted(threeSides[3], "4 non-scoring moves left")};
+// Then Red's line 5 and Blue's 6, which leave no line that gives no square
+// its third side.
+const std::vector<Shown> noSafeLineLeft = then(
+    threeSidesHinted,
+    {{{{1, B}, {2, R}, {3, B}, {5, R}}, {}, "3 moves left", "Last move: 5", "0", "0", 'B', "No score    Blue's turn.",
+      true, "3 non-scoring moves left"},
+     {{{1, B}, {2, R}, {3, B}, {5, R}, {6, B}}, {}, "2 moves left", "Last move: 6", "0", "0", 'R',
+      "No score    Red's turn.", true, "No non-scoring moves left"}});
+// Blue's line 1, the computer's line 5 yellow beside it.
+const Shown computersYellowFive{
+    {{1, B}, {5, Y}}, {}, "6 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn.", true, ""};
+
 const Case cases[] = {
+    {"the Super Hint counts the lines that give no square its third side", Play::Lines, threeSidesHinted, false},
+    {"a Super Hint that still counts the lines before the last",
+     Play::Lines,
+     {threeSidesHinted[0], threeSidesHinted[1], hinted(threeSides[2], "6 non-scoring moves left")},
+     true},
+    {"a Super Hint that counts a line giving a square its third side",
+     Play::Lines,
+     {threeSidesHinted[0], threeSidesHinted[1], hinted(threeSides[2], "5 non-scoring moves left")},
+     true},
+    {"with no safe line left the Super Hint may say so", Play::Lines, noSafeLineLeft, false},
+    {"while the computer's line shows yellow, the Super Hint tells the board before it",
+     Play::Lines,
+     {hinted(clean, "7 non-scoring moves left"), hinted(blueDrewOne, "6 non-scoring moves left"),
+      hinted(computersYellowFive, "6 non-scoring moves left")},
+     false},
+    {"or the board it made",
+     Play::Lines,
+     {hinted(clean, "7 non-scoring moves left"), hinted(blueDrewOne, "6 non-scoring moves left"),
+      hinted({{{1, B}, {5, Y}}, {}, "5 moves left", "Last move: 5", "0", "0", 'B', "No score    Blue's turn."},
+             "5 non-scoring moves left")},
+     false},
+    {"but not the board before the person's line",
+     Play::Lines,
+     {hinted(clean, "7 non-scoring moves left"), hinted(blueDrewOne, "7 non-scoring moves left"),
+      hinted(computersYellowFive, "7 non-scoring moves left")},
+     true},
     {"a line that completes nothing hands the move over", Play::Lines, {clean, blueDrewOne}, false},
     {"the drawer's marker after a line that completed nothing",
      Play::Lines,

@@ -42,7 +42,7 @@ class SuperHintWatch {
   void look() {
     if (!count_.visible || !settled_()) return;
     const std::string counted =
-        shell::movesLeftText(static_cast<long long>(board_.safeLines().size()), shell::safeMovesLeftWords);
+        shell::movesLeftText(static_cast<long long>(board_.safeLines().size()), Board::safeLinesLeftWords());
     if (count_.caption != counted) wrong.push_back(when_ + ": \"" + count_.caption + "\" for \"" + counted + "\"");
   }
 

@@ -390,16 +390,16 @@ TEST_F(TesseractLines, WithNoSafeEdgeTheHintSaysSoAndAnyEdgeIsPlayed) {
   });
   EXPECT_EQ(messages(), std::vector<std::string>{"No good moves left"});
   EXPECT_EQ(board.lineowner[1], TesseractBoard::redOwner);  // the first free edge
-  EXPECT_FALSE(board.circleMovesLeft->visible);
+  EXPECT_FALSE(board.claimsOrSafeMovesLeft->visible);
 }
 
 TEST_F(TesseractLines, TheSuperHintCountsTheSafeEdgesForThePerson) {
   rt.chooseMenu(*board.superHintItem);
-  EXPECT_TRUE(board.circleMovesLeft->visible);
-  EXPECT_EQ(board.circleMovesLeft->caption, "32 non-scoring moves left");
+  EXPECT_TRUE(board.claimsOrSafeMovesLeft->visible);
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "32 non-scoring moves left");
   twoPlayers();
   clickPosition(1);
-  EXPECT_EQ(board.circleMovesLeft->caption, "31 non-scoring moves left");
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "31 non-scoring moves left");
 }
 
 // Whenever the Super Hint shows, it counts the edges that give nothing away
@@ -407,12 +407,12 @@ TEST_F(TesseractLines, TheSuperHintCountsTheSafeEdgesForThePerson) {
 // squares an edge completes; with none left it goes.
 TEST_F(TesseractLinesTwoPlayers, TheSuperHintCountsTheGamesSafeEdgesWheneverItShows) {
   rt.chooseMenu(*board.superHintItem);
-  SuperHintWatch watch(host, board, *board.circleMovesLeft);
+  SuperHintWatch watch(host, board, *board.claimsOrSafeMovesLeft);
   for (int position = 1; position <= tt::edges && !board.gameOverWords[0].visible; ++position) {
     watch.play("position " + std::to_string(position), [&] { clickPosition(position); });
   }
   EXPECT_TRUE(board.gameOverWords[0].visible);
-  EXPECT_FALSE(board.circleMovesLeft->visible);
+  EXPECT_FALSE(board.claimsOrSafeMovesLeft->visible);
   EXPECT_EQ(watch.wrong, std::vector<std::string>{});
 }
 

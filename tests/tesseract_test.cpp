@@ -452,7 +452,7 @@ TEST_F(TesseractTwoPlayers, AClaimDrawsTheSquaresSidesAndPassesTheTurn) {
   game(TesseractBoard::ThwonkClassic);
   EXPECT_EQ(board.gameName->caption, "Game = Thwonk (Classic)");
   expectStatus("Click a circle to start playing", blue);
-  EXPECT_TRUE(board.circleMovesLeft->visible);
+  EXPECT_TRUE(board.claimsOrSafeMovesLeft->visible);
   EXPECT_FALSE(board.lineClickAreas[0].visible);
   click(5);
   EXPECT_EQ(board.lastMove->caption, "Last move: 5");
@@ -468,7 +468,7 @@ TEST_F(TesseractTwoPlayers, AClaimDrawsTheSquaresSidesAndPassesTheTurn) {
   EXPECT_TRUE(board.redTurnMarker->visible);
   EXPECT_EQ(counts(), "1-0");
   EXPECT_EQ(board.circles[5].borderColour, blue);
-  EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "23 moves left");
   EXPECT_FALSE(board.gamesMenu->enabled);
   EXPECT_FALSE(board.optionsMenu->enabled);
   // Red's claim of square 16 takes edge 1 over: square 5 no longer counts.
@@ -490,12 +490,12 @@ TEST_F(TesseractTwoPlayers, TheSuperHintLeavesTheClaimGamesMovesLeftAlone) {
   for (int mode : {TesseractBoard::ThwonkClassic, TesseractBoard::ThwonkSetCount}) {
     SCOPED_TRACE(mode);
     game(mode);
-    EXPECT_TRUE(board.circleMovesLeft->visible);
-    EXPECT_EQ(board.circleMovesLeft->caption, "24 moves left");
+    EXPECT_TRUE(board.claimsOrSafeMovesLeft->visible);
+    EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "24 moves left");
     for (int toggle = 0; toggle < 2; ++toggle) {
       rt.chooseMenu(*board.superHintItem);
-      EXPECT_TRUE(board.circleMovesLeft->visible) << toggle;
-      EXPECT_EQ(board.circleMovesLeft->caption, "24 moves left") << toggle;
+      EXPECT_TRUE(board.claimsOrSafeMovesLeft->visible) << toggle;
+      EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "24 moves left") << toggle;
     }
   }
 }
@@ -595,7 +595,7 @@ TEST_F(TesseractFixture, WhileTheComputersSquareShowsTheRingsAndMovesLeftAreTheG
       }
       rings = std::to_string(blueRings) + "-" + std::to_string(redRings);
       held = counts();
-      movesLeft = board.circleMovesLeft->caption;
+      movesLeft = board.claimsOrSafeMovesLeft->caption;
       free = std::to_string(open) + " moves left";
     });
     click(5);
@@ -639,7 +639,7 @@ TEST_F(TesseractTwoPlayers, AFinishedGameStaysFinishedThroughTurnsAndWritesItsRo
   const auto rows = board.resultsList->items();
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1].rfind("Round 1 -", 0), 0u);
-  EXPECT_EQ(board.circleMovesLeft->caption, "0 moves left");
+  EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "0 moves left");
   turn(0);
   for (int place = 1; place <= tt::squares; ++place) EXPECT_EQ(board.circles[place].borderWidth, 8) << place;
   host.clearMessages();
@@ -674,10 +674,10 @@ TEST_F(TesseractFixture, NewGameAlternatesTheOpenerAndRedsOpeningCounts) {
       EXPECT_EQ(board.turn, shell::Player::Blue);
       EXPECT_TRUE(board.blueTurnMarker->visible);
       EXPECT_EQ(counts(), "0-1");
-      EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");
+      EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "23 moves left");
       click(place);  // refused: Red holds it
       EXPECT_EQ(counts(), "0-1");
-      EXPECT_EQ(board.circleMovesLeft->caption, "23 moves left");
+      EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "23 moves left");
       newGame();
       EXPECT_EQ(board.lastMove->caption, "Last move: ");
       EXPECT_TRUE(shownOverlays().empty());

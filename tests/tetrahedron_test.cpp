@@ -349,9 +349,28 @@ TEST_F(TetrahedronFixture, NewGameAlternatesTheOpenerAcrossGamesAndKeepsTheResul
   rt.chooseMenu(*board.newGameItem);  // Red opens the line game; two players
   EXPECT_EQ(board.turn, shell::Player::Red);
   EXPECT_EQ(board.movesLeft->caption, "39");
-  EXPECT_EQ(board.statusLine->caption, "Click on two connected circles to play");
+  EXPECT_EQ(board.statusLine->caption, "Click on or type a line number");
   EXPECT_TRUE(board.viewButtons[0].visible);
   EXPECT_EQ(board.resultsList->listCount(), 1);
+}
+
+// New game in Ostrel asks for what the game plays, lines by click or
+// number, as choosing the game does: no circle shows there to be clicked.
+// So it reads whoever opens.
+TEST_F(TetrahedronFixture, NewGameInOstrelAsksForALineAsChoosingTheGameDoes) {
+  afterOpening();
+  rt.chooseMenu(board.playerItems[1]);  // two players: Red's opening draws nothing
+  for (const int mode : {Board::OstrelEasy, Board::OstrelFull}) {
+    SCOPED_TRACE(mode);
+    if (!board.gameItems[mode].visible) rt.chooseMenu(board.boardSizeItems[2]);
+    rt.chooseMenu(board.gameItems[mode]);
+    ASSERT_EQ(board.statusLine->caption, "Click on or type a line number");
+    for (const char* opener : {"either", "the other"}) {
+      rt.chooseMenu(*board.newGameItem);
+      EXPECT_EQ(board.statusLine->caption, "Click on or type a line number") << opener;
+      EXPECT_EQ(shownCircles(), 0) << opener;
+    }
+  }
 }
 
 TEST_F(TetrahedronFixture, NewGameHidesTheSidePanelOnlyWithTheKeypad) {

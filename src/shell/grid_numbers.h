@@ -60,7 +60,7 @@ void readablePlayTexts(Board& b) {
   if constexpr (requires { b.movesLeft; }) text(b.movesLeft);
   if constexpr (requires { b.movesLeftHeading; }) text(b.movesLeftHeading);
   if constexpr (requires { b.lineMovesLeft; }) text(b.lineMovesLeft);
-  if constexpr (requires { b.circleMovesLeft; }) text(b.circleMovesLeft);
+  if constexpr (requires { b.claimsOrSafeMovesLeft; }) text(b.claimsOrSafeMovesLeft);
   if constexpr (requires { b.lastMove; }) text(b.lastMove);
 }
 

@@ -372,13 +372,35 @@ class LineGame {
   // the boards' hints. `drawing`: a line shown but not recorded yet, taken
   // as drawn.
   std::vector<int> safeLines(int drawing = 0);
+  // The same, read from the board's one choice of figures (figuresOf), for
+  // what the screen must show.
+  std::vector<int> safeLines() const {
+    const Board& b = static_cast<const Board&>(*this);
+    const auto lineFree = [&](int l) { return b.lineFree(l); };
+    std::vector<int> safe;
+    withFigures([&](const auto& fig) { safe = safeLinesOf<Lines>(fig, lineFree); });
+    return safe;
+  }
   // The Super Hint: the count of the safe lines in `count`, whether it shows
   // or not, so that it is the game's the moment it shows; with none left
-  // it goes, until its menu item brings it back.
+  // it goes, until its menu item brings it back. Every board's count is
+  // written here, and read back by its screen statement (safeLinesLeftText).
   void showSafeLinesLeft(forms::Label& count, int drawing = 0) {
     const std::size_t safe = safeLines(drawing).size();
-    shell::writeMovesLeft(count, static_cast<long long>(safe), safeMovesLeftWords);
+    shell::writeMovesLeft(count, static_cast<long long>(safe), safeLinesLeftWords());
     if (safe == 0) count.visible = false;
+  }
+  // What the Super Hint reads for the game under way.
+  std::string safeLinesLeftText() const {
+    return movesLeftText(static_cast<long long>(safeLines().size()), safeLinesLeftWords());
+  }
+  // The board's own words for the count where it has them (the ring names
+  // none left), else the shell's.
+  static constexpr const MovesLeftWords& safeLinesLeftWords() {
+    if constexpr (requires { Board::superHintWords; })
+      return Board::superHintWords;
+    else
+      return safeMovesLeftWords;
   }
 
  private:

@@ -103,6 +103,13 @@ class ScreenFaults {
       return std::string(what) + " reads \"" + shown.caption + "\" while the game holds \"" + held + "\"";
     });
   }
+  // The Super Hint, while it shows, reads the count of the safe lines the
+  // game under way holds (LineGame::safeLinesLeftText). A line counts as
+  // drawn from the moment it is recorded, which each board does as it shows.
+  template <class LineGameBoard>
+  void superHint(const LineGameBoard& board, const forms::Label& count) {
+    if (count.visible) reads("The Super Hint", count, board.safeLinesLeftText());
+  }
   // The figures ringed or marked in each player's colour are as many as
   // that player's count; a figure the computer is showing as its claim (in
   // the flash colour) still counts for whoever held it until the recount

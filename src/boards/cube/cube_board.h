@@ -63,10 +63,10 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // ---- status area ----
   forms::Ctl<forms::Label> statusLine;
   forms::Ctl<forms::Label> lineMovesLeft;    // the line games' count
-  // The circle games' "N moves left". In Ostrel the same label shows the Super
-  // Hint's "N non-scoring moves left"; it keeps the circle count's name, which the
-  // tesseract's label of the same two uses shares and the shared code looks for.
-  forms::Ctl<forms::Label> circleMovesLeft;
+  // The circle games' "N moves left"; in Ostrel the Super Hint's "N
+  // non-scoring moves left" (the tesseract's label of the same two uses
+  // shares the name, which the shared code looks for).
+  forms::Ctl<forms::Label> claimsOrSafeMovesLeft;
   forms::Ctl<forms::Label> gameName;
   forms::Ctl<forms::Label> viewName;                       // "View n"
   forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // " Player 1:", " Player 2:"

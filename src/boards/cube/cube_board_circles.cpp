@@ -195,7 +195,7 @@ void CubeBoard::showRings() {
   }
 }
 
-int CubeBoard::showClaimsLeft() { return shell::showClaimsLeft(celltaken, squares, *circleMovesLeft); }
+int CubeBoard::showClaimsLeft() { return shell::showClaimsLeft(celltaken, squares, *claimsOrSafeMovesLeft); }
 
 bool CubeBoard::circleGameGoesOn() {
   const int left = showClaimsLeft();
@@ -348,6 +348,7 @@ int CubeBoard::claimSquare(int square) {
     for (int f = 1; f <= 6; ++f)
       if (cubecell[c][f] == square) cubeface[c][f] = 1;
   celltaken[square] = owner(colour);
+  lastMove->caption = lastMoveText(square);
   const std::vector<int> won = scoreCubes(claimer);
   if (won.empty())
     claimTurn.pass(*this);

@@ -128,7 +128,7 @@ int CubeBoard::freeLines() const { return static_cast<int>(std::count(lineowner.
 
 void CubeBoard::updateMovesLeft(int drawing) {
   shell::writeMovesLeft(*lineMovesLeft, freeLines() - (drawing != 0 ? 1 : 0));
-  if (gamemode == Ostrel) showSafeLinesLeft(*circleMovesLeft, drawing);
+  if (gamemode == Ostrel) showSafeLinesLeft(*claimsOrSafeMovesLeft, drawing);
 }
 
 void CubeBoard::linescore() {

@@ -101,7 +101,7 @@ void CubeBoard::lineLayout() {
   statusLine->caption = "Click a line to begin playing";
   lineMovesLeft->visible = true;
   shell::writeMovesLeft(*lineMovesLeft, 54);
-  circleMovesLeft->visible = false;
+  claimsOrSafeMovesLeft->visible = false;
 }
 
 void CubeBoard::circleLayout() {
@@ -121,8 +121,8 @@ void CubeBoard::showCircleBoard() {
   settledring.fill(0);
   for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = false;
   statusLine->caption = "Click a circle to begin playing";
-  circleMovesLeft->visible = true;
-  shell::writeMovesLeft(*circleMovesLeft, 36);
+  claimsOrSafeMovesLeft->visible = true;
+  shell::writeMovesLeft(*claimsOrSafeMovesLeft, 36);
   lineMovesLeft->visible = false;
   bestHintItem->checked = superHintItem->checked = false;
 }
@@ -216,11 +216,11 @@ void CubeBoard::newGame() {
     statusLine->caption = "Click a line to start playing";
     shell::writeMovesLeft(*lineMovesLeft, 54);
     // A Super Hint that ran out of safe lines counts them again.
-    circleMovesLeft->visible = superHintItem->checked;
-    showSafeLinesLeft(*circleMovesLeft);
+    claimsOrSafeMovesLeft->visible = superHintItem->checked;
+    showSafeLinesLeft(*claimsOrSafeMovesLeft);
   } else {
     statusLine->caption = "Click a circle to start playing";
-    shell::writeMovesLeft(*circleMovesLeft, 36);
+    shell::writeMovesLeft(*claimsOrSafeMovesLeft, 36);
   }
   redraw();
   lineStrokes[90].borderColour = 0x800080;
@@ -358,8 +358,8 @@ void CubeBoard::toggleHint() {
 void CubeBoard::toggleSuperHint() {
   if (!shell::ostrelHintAllowed(runtime(), *superHintItem, gamemode == Ostrel)) return;
   superHintItem->checked = !superHintItem->checked;
-  circleMovesLeft->visible = superHintItem->checked;
-  showSafeLinesLeft(*circleMovesLeft);
+  claimsOrSafeMovesLeft->visible = superHintItem->checked;
+  showSafeLinesLeft(*claimsOrSafeMovesLeft);
 }
 
 void CubeBoard::toggleBestHint() {

@@ -290,8 +290,8 @@ void CubeBoard::designStatus() {
   // The two counts share a row: in Ostrel with the Super Hint both show,
   // the moves left at its left end and the non-scoring moves at its right.
   linesLeft.setBounds(3960, 420, 1335, 255);
-  Label& circlesLeft = dress(make(circleMovesLeft, "circleMovesLeft"), shell::movesLeftText(36), colours::yellow,
-                             palette::boardGrey, 8.25, true);
+  Label& circlesLeft = dress(make(claimsOrSafeMovesLeft, "claimsOrSafeMovesLeft"), shell::movesLeftText(36),
+                             colours::yellow, palette::boardGrey, 8.25, true);
   circlesLeft.backStyle = BackStyle::Transparent;
   circlesLeft.setBounds(5295, 420, 2355, 255);
   circlesLeft.alignment = Alignment::Right;
@@ -491,7 +491,7 @@ void CubeBoard::onLoad() {
   // The board keeps its design until a game is chosen, but the count it
   // shows is that of the checked game, a claim game of 36 squares.
   lineMovesLeft->visible = false;
-  circleMovesLeft->visible = true;
+  claimsOrSafeMovesLeft->visible = true;
   viewName->caption.clear();
   suddenDeath.chooseLimit(1);
   menuLock.lock();

@@ -20,21 +20,15 @@ std::vector<std::string> CubeBoard::screenFaults() const {
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
     faults.reads("The moves left", *lineMovesLeft, shell::movesLeftText(free));
-    // The Super Hint counts the lines that give nothing away; the computer's yellow line is free until its paint.
-    if (gamemode == Ostrel && circleMovesLeft->visible) {
-      const auto lineIsFree = [this](int line) { return lineFree(line); };
-      std::size_t safe = 0;
-      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<lines>(fig, lineIsFree, 0).size(); });
-      faults.reads("The Super Hint", *circleMovesLeft,
-                   shell::movesLeftText(static_cast<long long>(safe), shell::safeMovesLeftWords));
-    }
+    // The computer's yellow line is free until its paint.
+    if (gamemode == Ostrel) faults.superHint(*this, *claimsOrSafeMovesLeft);
     // While the computer draws, only its own marker may show; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (circleMode()) {
     faults.counts(*blueScore, *redScore, circleCounts);
     int free = 0;
     for (int square = 1; square <= squares; ++square) free += celltaken[square] <= 1;
-    faults.reads("The moves left", *circleMovesLeft, shell::movesLeftText(free));
+    faults.reads("The moves left", *claimsOrSafeMovesLeft, shell::movesLeftText(free));
     const auto ring = [&](int place) {
       const forms::Shape& r = squareFills[place];
       return r.visible && r.borderWidth == settledWidth ? r.borderColour : 0;

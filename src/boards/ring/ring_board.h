@@ -143,17 +143,18 @@ class RingBoard : public forms::Form,
   void playOstrelLine(int line);
   // The one drawer of every line move: all copies of the line, 4 wide.
   void drawLine(int line, forms::Colour colour);
-  // The computer's turn is over: the status names the next mover, Blue has
-  // the line game's turn and the hints are rebuilt.
+  // The computer's turn is over: the status names the next mover, and Blue
+  // has the line game's turn.
   void endComputerTurn();
-  // The Best Hint list and the Super Hint count.
-  void rebuildHints();
+  // The Best Hint list and the Super Hint count, as the lines recorded leave
+  // the game: written with every line as it shows, whether they show or not.
+  void showHints();
 
   // ---- the line game's hooks (shell/line_game.h) ----
   shell::LinePlay linePlay() const;
-  template <class F>
-  void withFigures(F&& f) {
-    f(shell::Figures{cellline, sideowner, cellscored});
+  template <class Self, class F>
+  static void figuresOf(Self& board, F& f) {
+    f(shell::Figures{cellline, board.sideowner, board.cellscored});
   }
   bool lineFree(int line) const { return lineowner[line] == 0; }
   bool warnsNoGoodMoves() const { return hintItem->checked; }

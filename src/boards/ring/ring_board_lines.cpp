@@ -89,6 +89,7 @@ void RingBoard::playOstrelLine(int line) {
   drawLine(line, drew == shell::Player::Red ? palette::redcolour : palette::bluecolour);
   lineNumbers[line].visible = false;
   lastMove->caption = "Last move: " + numText(moveNumber(line));
+  showHints();
   referee();
 }
 
@@ -124,29 +125,30 @@ void RingBoard::endOfGame(shell::Counts finished) {
   setFocus(*newGameButton);
 }
 
-// The computer's run that took the last line (busy still) ends with the
-// hints, which show no move after the game.
+// The computer's run that took the last line (busy still) ends its turn
+// too, naming nobody after the game.
 void RingBoard::endLineGame() {
   if (gameover == 0) endOfGame(points);
   if (busy == 1) endComputerTurn();
 }
 
 // The computer's line: a moment's thought, a moment in yellow, then dark red.
+// Until its paint the texts tell the board before it, so it is recorded
+// only then.
 void RingBoard::drawComputerLine(int line, bool closing) {
+  shell::showComputerLine(runtime(), computerLine, closing, [&](Colour colour) { drawLine(line, colour); });
   lineowner[line] = red;
   setSideOwners(line, red);
-  shell::showComputerLine(runtime(), computerLine, closing, [&](Colour colour) { drawLine(line, colour); });
   --movesleft;
   shell::writeMovesLeft(*movesLeft, movesleft);
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   lineNumbers[line].visible = false;
+  showHints();
 }
 
 void RingBoard::personToMove(bool afterComputer) {
   if (afterComputer) endComputerTurn();
 }
-
-// ---- hints -------------------------------------------------------------------------
 
 void RingBoard::endComputerTurn() {
   // After the game's last line nobody is to move.
@@ -156,20 +158,17 @@ void RingBoard::endComputerTurn() {
     statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }
   turn = shell::Player::Blue;  // whatever ended the computer's turn
-  rebuildHints();
 }
 
-void RingBoard::rebuildHints() {
+// ---- hints -------------------------------------------------------------------------
+
+// With no safe line left both go, until their items bring them back.
+void RingBoard::showHints() {
+  showSafeLinesLeft(*nonScoringMovesLeft);
   hintsList->clear();
   const std::vector<int> safe = safeLines();
-  if (!safe.empty()) {
-    for (int line : safe) hintsList->addItem(numText(moveNumber(line)));
-    shell::writeMovesLeft(*nonScoringMovesLeft, static_cast<long long>(safe.size()), superHintWords);
-    return;
-  }
-  if (nonScoringMovesLeft->visible) shell::writeMovesLeft(*nonScoringMovesLeft, 0, superHintWords);
-  nonScoringMovesLeft->visible = false;
-  hintsList->visible = false;
+  for (int line : safe) hintsList->addItem(numText(moveNumber(line)));
+  if (safe.empty()) hintsList->visible = false;
 }
 
 }  // namespace ring

@@ -184,7 +184,7 @@ void RingBoard::showTargets() {
 // Outside Ostrel the opener alternates.
 void RingBoard::openGame() {
   if (gamemode == Ostrel) {
-    shell::writeMovesLeft(*nonScoringMovesLeft, 80, superHintWords);
+    showHints();
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
     shell::showInColour(*statusLine, palette::bluecolour);
@@ -264,15 +264,19 @@ void RingBoard::toggleHint() {
   shell::ostrelHintAllowed(runtime(), *hintItem, gamemode == Ostrel);
 }
 
+// A hint brought back shows the game as it stands, also where no safe line
+// is left (its words say so).
 void RingBoard::toggleSuperHint() {
   superHintItem->checked = !superHintItem->checked;
   shell::ostrelHintAllowed(runtime(), *superHintItem, gamemode == Ostrel);
+  if (superHintItem->checked) showHints();
   nonScoringMovesLeft->visible = superHintItem->checked;
 }
 
 void RingBoard::toggleBestHint() {
   bestHintItem->checked = !bestHintItem->checked;
   shell::ostrelHintAllowed(runtime(), *bestHintItem, gamemode == Ostrel);
+  if (bestHintItem->checked) showHints();
   hintsList->visible = bestHintItem->checked;
 }
 

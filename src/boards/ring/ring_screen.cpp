@@ -15,9 +15,17 @@ std::vector<std::string> RingBoard::screenFaults() const {
   if (gamemode == Ostrel) {
     faults.counts(*blueScore, *redScore, points);
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
-    // The computer records its line as it chooses it, and counts it off once it is drawn in its colour.
-    if (!(busy == 1 && movesLeft->caption == shell::movesLeftText(free + 1)))
-      faults.reads("The moves left", *movesLeft, shell::movesLeftText(free));
+    // The computer's line is recorded with its paint, after its yellow.
+    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free));
+    faults.superHint(*this, *nonScoringMovesLeft);
+    if (hintsList->visible) {
+      std::vector<std::string> safe;
+      for (int line : safeLines()) safe.push_back(forms::numText(moveNumber(line)));
+      faults.expect(hintsList->items() == safe, [&] {
+        return "the Best Hint lists " + forms::numText(hintsList->listCount()) + " lines while " +
+               forms::numText(static_cast<long long>(safe.size())) + " are safe";
+      });
+    }
     // While the computer draws, only its own marker may show, also while it thinks over the last line it has
     // chosen; with no line free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,

@@ -66,10 +66,10 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
   forms::Ctl<forms::Label> gameName;
   forms::Ctl<forms::Label> movesLeft;        // the line games' count
-  // The claim games' "N moves left". In Ostrel the same label shows the Super
-  // Hint's "N non-scoring moves left"; it keeps the claim count's name, which the
-  // cube's label of the same two uses shares and the shared code looks for.
-  forms::Ctl<forms::Label> circleMovesLeft;
+  // The claim games' "N moves left"; in Ostrel the Super Hint's "N
+  // non-scoring moves left" (the cube's label of the same two uses shares
+  // the name, which the shared code looks for).
+  forms::Ctl<forms::Label> claimsOrSafeMovesLeft;
   forms::Ctl<forms::Label> lastMove;
   forms::Ctl<forms::Label> bluePlayerName, redPlayerName;
   forms::Ctl<forms::Label> blueScore, redScore;
@@ -224,7 +224,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   bool lineFree(int edge) const { return lineowner[edge] == 0 && inPlay(locate(edge)); }
   bool canComplete(int edge) const { return inPlay(locate(edge)); }
   bool warnsNoGoodMoves() const { return hintItem->checked; }
-  void noSafeLineLeft() { circleMovesLeft->visible = false; }
+  void noSafeLineLeft() { claimsOrSafeMovesLeft->visible = false; }
   void flashFigure(int figure);
   // The moves left, and in the line games the Super Hint's count; `drawing`,
   // the computer's closing edge, shown before it is recorded, counts as

@@ -106,7 +106,7 @@ void TesseractBoard::recountClaims() {
 bool TesseractBoard::claimGameGoesOn() {
   int taken = 0;
   for (std::int32_t mark : celltaken) taken += mark > 1;
-  shell::writeMovesLeft(*circleMovesLeft, squares - taken);
+  shell::writeMovesLeft(*claimsOrSafeMovesLeft, squares - taken);
   // A taken square's number goes, the last claims' too: no number of a
   // taken square is one to type, and the grid outlasts the game.
   for (int place = 1; place <= squares; ++place)
@@ -149,7 +149,7 @@ void TesseractBoard::computerClaim() {
   if (square == 0) return;
   passTurnTo(true);
   claimSquareForRed(square);
-  const bool squaresLeft = shell::showClaimsLeft(celltaken, squares, *circleMovesLeft) > 0;
+  const bool squaresLeft = shell::showClaimsLeft(celltaken, squares, *claimsOrSafeMovesLeft) > 0;
   shell::unnamedDuring(*this, squaresLeft, [&] { runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents); });
   if (claimGameGoesOn()) suddenDeath.restart(onePlayer());
 }

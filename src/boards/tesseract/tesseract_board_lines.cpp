@@ -272,7 +272,7 @@ void TesseractBoard::flashFigure(int figure) {
 void TesseractBoard::updateMovesLeft(int drawing) {
   const auto drawn = drawing != 0 ? 1 : 0;
   shell::writeMovesLeft(*movesLeft, std::count(lineowner.begin(), lineowner.end(), 0) - drawn);
-  if (lineGame()) showSafeLinesLeft(*circleMovesLeft, drawing);
+  if (lineGame()) showSafeLinesLeft(*claimsOrSafeMovesLeft, drawing);
 }
 
 void TesseractBoard::personToMove(bool) {

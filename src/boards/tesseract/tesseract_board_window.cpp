@@ -274,7 +274,7 @@ void TesseractBoard::designStatus() {
   name.alignment = Alignment::Center;
   dress(make(movesLeft, "movesLeft"), shell::movesLeftText(32), colours::yellow, 0xC000C0, 8.25, true)
       .setBounds(5880, 9060, 1695, 255);
-  Label& circlesLeft = dress(make(circleMovesLeft, "circleMovesLeft"), shell::movesLeftText(24), 0xFFFF80,
+  Label& circlesLeft = dress(make(claimsOrSafeMovesLeft, "claimsOrSafeMovesLeft"), shell::movesLeftText(24), 0xFFFF80,
                              palette::boardGrey, 8.25, true);
   circlesLeft.backStyle = BackStyle::Transparent;
   circlesLeft.setBounds(2040, 9000, 1695, 615);
@@ -556,7 +556,7 @@ void TesseractBoard::chooseGame(int index) {
   gamemode = index;
   viewFrame->visible = true;
   movesLeft->visible = true;
-  circleMovesLeft->visible = false;
+  claimsOrSafeMovesLeft->visible = false;
   statusLine->caption = "Click a line to start playing";
   const bool claims = index == ThwonkClassic || index == ThwonkSetCount;
   if (index == Ostrel || index == Plexor || index == LineThwonk) {
@@ -566,9 +566,9 @@ void TesseractBoard::chooseGame(int index) {
     gameName->caption = index == ThwonkClassic ? "Game = Thwonk (Classic)" : "Game = Thwonk (Set count)";
     statusLine->caption = "Click a circle to start playing";
     movesLeft->visible = false;
-    circleMovesLeft->visible = true;
+    claimsOrSafeMovesLeft->visible = true;
     // The label may hold the Super Hint's count of the line game left.
-    shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
+    shell::showClaimsLeft(celltaken, squares, *claimsOrSafeMovesLeft);
   } else {
     return;
   }
@@ -624,10 +624,10 @@ void TesseractBoard::newGame() {
   statusLine->caption = claimGame() ? "Click a circle to start playing" : "Click a line to start playing";
   shell::writeMovesLeft(*movesLeft, 32);
   if (lineGame()) {
-    if (gamemode == Ostrel && superHintItem->checked) circleMovesLeft->visible = true;
-    showSafeLinesLeft(*circleMovesLeft);
+    if (gamemode == Ostrel && superHintItem->checked) claimsOrSafeMovesLeft->visible = true;
+    showSafeLinesLeft(*claimsOrSafeMovesLeft);
   } else {
-    shell::showClaimsLeft(celltaken, squares, *circleMovesLeft);
+    shell::showClaimsLeft(celltaken, squares, *claimsOrSafeMovesLeft);
   }
   resetPoints();
   claimCounts = {};  // both counts read 0 again: no claim of the last game counts
@@ -673,8 +673,8 @@ void TesseractBoard::toggleSuperHint() {
   // The claim games count their squares left on the same label: the hint keeps off it. Line Thwonk keeps no count
   // of safe edges.
   if (!lineGame()) return;
-  circleMovesLeft->visible = superHintItem->checked;
-  showSafeLinesLeft(*circleMovesLeft);
+  claimsOrSafeMovesLeft->visible = superHintItem->checked;
+  showSafeLinesLeft(*claimsOrSafeMovesLeft);
 }
 
 // Each of the four lines is governed by the box of red and the third cube

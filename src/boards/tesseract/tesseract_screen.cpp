@@ -16,14 +16,8 @@ std::vector<std::string> TesseractBoard::screenFaults() const {
     faults.counts(*blueScore, *redScore, points);
     const int free = playableEdges();
     faults.reads("The moves left", *movesLeft, shell::movesLeftText(free));
-    // The Super Hint counts the edges that give nothing away; an edge is recorded as it shows.
-    if (circleMovesLeft->visible) {
-      const auto edgeIsFree = [this](int edge) { return lineFree(edge); };
-      std::size_t safe = 0;
-      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<edges>(fig, edgeIsFree, 0).size(); });
-      faults.reads("The Super Hint", *circleMovesLeft,
-                   shell::movesLeftText(static_cast<long long>(safe), shell::safeMovesLeftWords));
-    }
+    // An edge is recorded as it shows.
+    faults.superHint(*this, *claimsOrSafeMovesLeft);
     // While the computer draws, only its own marker may show; with no edge free, none.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else if (claimGame()) {
@@ -34,7 +28,8 @@ std::vector<std::string> TesseractBoard::screenFaults() const {
     int free = 0;
     for (int square = 1; square <= squares; ++square) free += celltaken[square] <= 1;
     // The label is the line games' Super Hint too; hidden, it tells nothing.
-    if (circleMovesLeft->visible) faults.reads("The moves left", *circleMovesLeft, shell::movesLeftText(free));
+    if (claimsOrSafeMovesLeft->visible)
+      faults.reads("The moves left", *claimsOrSafeMovesLeft, shell::movesLeftText(free));
     // The claim under way is claimTurn's, the computer's included: its last square shows for a moment while the
     // computer (Red) still moves; else with no square free nobody is to move.
     const shell::Player lastMover = onePlayer() ? shell::Player::Red : shell::Player::None;

@@ -25,6 +25,9 @@ namespace {
 
 constexpr Colour movesLeftBack = 0xC000C0;
 constexpr Colour movesLeftHeadingBack = 0x00C000;
+// Ostrel plays lines, clicked or typed, and shows no circle: what choosing
+// it and New game both ask for.
+constexpr const char* linePrompt = "Click on or type a line number";
 
 struct GameItem {
   int index;
@@ -389,7 +392,7 @@ void TetrahedronBoard::chooseGame(int index) {
   gameItems[index].checked = true;
   for (int place = 1; place <= cells; ++place) circles[place].visible = circleClickAreas[place].visible = false;
   setFocus(*focusTaker);
-  statusLine->caption = "Click on or type a line number";
+  statusLine->caption = linePrompt;
   circlegame = 0;
   lastMove->visible = true;
   const GameItem& item = gameItemTable[index];
@@ -486,7 +489,7 @@ void TetrahedronBoard::newGame() {
   turn = shell::Player::Blue;
   view = 1;
   if (lineGame()) {
-    statusLine->caption = "Click on two connected circles to play";
+    statusLine->caption = linePrompt;
     for (int place = 1; place <= cells; ++place) circles[place].visible = circleClickAreas[place].visible = false;
     shell::writeMovesLeft(*movesLeft, boardLines(), shell::underHeadingWords);
   } else {

@@ -18,13 +18,7 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += linestate[line] == 0;
     faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, movesLeftWords));
-    if (safeMovesLeft->visible) {
-      const auto lineIsFree = [this](int line) { return lineFree(line); };
-      std::size_t safe = 0;
-      withFigures([&](const auto& fig) { safe = shell::safeLinesOf<lines>(fig, lineIsFree).size(); });
-      faults.reads("The Super Hint", *safeMovesLeft,
-                   shell::movesLeftText(static_cast<long long>(safe), shell::safeMovesLeftWords));
-    }
+    faults.superHint(*this, *safeMovesLeft);
     // The computer's whole turn is Red's; with no line free nobody is to move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
   } else {
