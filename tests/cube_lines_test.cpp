@@ -17,6 +17,7 @@
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 #include "super_hint_watch.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -173,6 +174,47 @@ TEST_F(CubeLines, EveryViewPlaysTheLineItShowsAndTheKeypadAgrees) {
     rt.chooseMenu(*board.newGameItem);
     rt.chooseMenu(*board.newGameItem);
   }
+}
+
+// The keypad reads a text's leading number, blanks skipped, rounded half to
+// even, and plays the line of that grid number in a line game, the square
+// whose circle shows it in a circle game.
+TEST_F(CubeLines, EveryTypedTextPlaysTheNumberItNames) {
+  enum { lineGame, circleGame };
+  const std::vector<typed_cases::Case> cases = {{"13", 13},
+                                                {"54", 54},
+                                                {"55", std::nullopt},
+                                                {"0", std::nullopt},
+                                                {"", std::nullopt},
+                                                {" 7", 7},
+                                                {"07", 7},
+                                                {"7.5", 8},
+                                                {"6.5", 6},
+                                                {"abc", std::nullopt},
+                                                {"-3", std::nullopt},
+                                                {"65545", std::nullopt},
+                                                {"99999999999999999999", std::nullopt},
+                                                {"36", 36, circleGame},
+                                                {"37", std::nullopt, circleGame},
+                                                {"  7", 7, circleGame},
+                                                {"7.5", 8, circleGame},
+                                                {"65545", std::nullopt, circleGame}};
+  rt.chooseMenu(board.playerItems[1]);
+  typed_cases::enterEach(cases, [&](int g, const auto& enter) {
+    rt.chooseMenu(*board.newGameItem);
+    rt.chooseMenu(board.gameItems[g == circleGame ? CubeBoard::ThwonkClassic : CubeBoard::Ostrel]);
+    rt.chooseMenu(*board.newGameItem);
+    if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+    typed_cases::KeypadInPlay b{
+        rt, host, board, board.keypad, [&] {
+          std::vector<int> played;
+          for (int n = 1; n <= 54; ++n)
+            if (g == circleGame ? n <= 36 && board.celltaken[n] != 0 : board.lineowner[cube::lineOfGridNumber(n)] != 0)
+              played.push_back(n);
+          return played;
+        }};
+    enter(b);
+  });
 }
 
 // A grid number lies by other strokes than its own: a click on it plays its

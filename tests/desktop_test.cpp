@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -4983,30 +4984,98 @@ void DesktopTest::forEveryKeypadGameAgainstTheComputer(
 }
 
 // A burst of ten thousand digits typed into the keypad's box leaves it
-// holding as many as the board's longest move number has figures, the box
-// showing what the keypad holds, on every board with a keypad. How long the
-// burst takes is measured by tools/bench.
-TEST_F(DesktopTest, AKeypadsBoxTakesNoMoreFiguresThanTheBoardsLongestNumber) {
+// holding 32 of them, the box on the screen and the board's entry alike, on
+// every board with a keypad. (tools/bench times the burst.)
+TEST_F(DesktopTest, AKeypadsBoxTakesThirtyTwoFiguresOfABurst) {
   for (const KeypadBoard& c : keypadBoards()) {
     SCOPED_TRACE(c.name);
     auto [board, window, keypad, entry] = openedKeypad(c);
     ASSERT_NE(entry, nullptr);
     QTest::mouseClick(entry, Qt::LeftButton);
-    std::size_t longest = 0;
-    for (int number : shownMoveNumbers(board)) longest = std::max(longest, std::to_string(number).size());
-    ASSERT_GT(longest, 0u);
     // The burst is queued whole before the window looks at any of it.
     for (int key = 0; key < 10000; ++key)
       for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
         QCoreApplication::postEvent(entry, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, "7"));
     QApplication::processEvents();
-    // Every number the board shows fits, and no more than three figures.
-    EXPECT_GE(keypad.entry->text.size(), longest);
-    EXPECT_LE(keypad.entry->text.size(), 3u);
-    EXPECT_EQ(keypad.entry->text, std::string(keypad.entry->text.size(), '7'));
+    EXPECT_EQ(keypad.entry->text, std::string(shell::Keypad::entryLength, '7'));
     EXPECT_EQ(entry->text().toStdString(), keypad.entry->text);
     host.closeAll();
   }
+}
+
+// The keypad's box holds 32 characters however they come: its digit keys
+// and a paste past that leave the box on the screen and the board's entry
+// alike (a character beyond the basic plane counting two in both), and
+// Enter plays the number the box shows. Every board with a keypad, in its
+// line game and its claim game.
+TEST_F(DesktopTest, TheKeypadsBoxShowsWhatEnterPlaysWhenFilledPastItsBound) {
+  host.setPace(20);
+  BoxCloser closer;
+  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
+    TextBox* model = nullptr;
+    std::map<char, QWidget*> digitKeys;
+    for (const auto& c : board.controls()) {
+      if (c->name() == "keypadEntry") model = static_cast<TextBox*>(c.get());
+      if (c->name() == "keypadDigits") digitKeys['0' + c->index()] = window.widgetFor(*c);
+    }
+    ASSERT_NE(model, nullptr);
+    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*model));
+    ASSERT_TRUE(entry && entry->isVisible());
+    auto lastMove = [&] {
+      for (const auto& c : board.controls())
+        if (c->name() == "lastMove") return static_cast<const Label&>(*c).caption;
+      return std::string();
+    };
+    // Numbers to read off the board, the highest: the ring writes its
+    // number 1 as 81.
+    if (shownMoveNumbers(board).empty()) window.actionFor(*menuItemNamed(board, "showGridItem"))->trigger();
+    const std::vector<int> free = shownMoveNumbers(board);
+    ASSERT_GE(free.size(), 2u);
+    const std::string byKeys = std::to_string(free.back()), pasted = std::to_string(free[free.size() - 2]);
+    const auto room = [](const std::string& number) { return shell::Keypad::entryLength - number.size(); };
+    const auto repeated = [](std::string_view piece, std::size_t times) {
+      std::string out;
+      for (std::size_t i = 0; i < times; ++i) out += piece;
+      return out;
+    };
+    const std::string face = "\xF0\x9F\x98\x80";  // U+1F600
+    const struct {
+      const char* how;
+      bool byKeys;
+      std::string entered;
+      std::string held;
+      std::optional<std::string> plays;
+    } fillings[] = {{"the digit keys", true, std::string(room(byKeys), '0') + byKeys + "999",
+                     std::string(room(byKeys), '0') + byKeys, byKeys},
+                    {"a paste", false, std::string(room(pasted), ' ') + pasted + "99999",
+                     std::string(room(pasted), ' ') + pasted, pasted},
+                    {"a paste of faces", false, repeated(face, 20), repeated(face, 16), std::nullopt}};
+    for (const auto& filling : fillings) {
+      SCOPED_TRACE(filling.how);
+      if (filling.byKeys) {
+        for (const char key : filling.entered) QTest::mouseClick(digitKeys.at(key), Qt::LeftButton);
+      } else {
+        QApplication::clipboard()->setText(QString::fromStdString(filling.entered));
+        QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(digitKeys.at('5'), Qt::LeftButton);  // the box is full
+      }
+      ASSERT_EQ(window.focusWidget(), entry);
+      EXPECT_EQ(model->text, filling.held);
+      EXPECT_EQ(entry->text().toStdString(), model->text);
+      const std::string before = lastMove();
+      const int boxes = closer.boxes();
+      QTest::keyClick(entry, Qt::Key_Return);
+      EXPECT_EQ(closer.boxes(), boxes);
+      if (filling.plays) {
+        EXPECT_EQ(lastMove().substr(lastMove().rfind(' ') + 1), *filling.plays) << lastMove();
+      } else {
+        EXPECT_EQ(lastMove(), before);
+      }
+      EXPECT_EQ(model->text, "");
+      EXPECT_EQ(entry->text(), "");
+    }
+    host.closeAll();
+  });
 }
 
 TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeypad) {

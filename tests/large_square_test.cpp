@@ -20,6 +20,7 @@
 #include "boards/square/square_board.h"
 #include "clock_expectations.h"
 #include "network_panel_expectations.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -823,33 +824,49 @@ TEST(LargeSquareClaims, AfterTheComputersClaimTheLastCellIsPlayedForNobody) {
 
 // ---- the keypad and the grid -------------------------------------------------------------
 
-TEST(LargeSquareKeypad, ATypedNumberPlaysOnlyAVisibleMoveOfTheGame) {
-  struct Case {
-    const char* text;
-    int game, size;
-    int move;  // 0: nothing played
-  };
-  const Case cases[] = {{"", Board::Ostrel, 9, 0},     {"0", Board::Ostrel, 9, 0},     {"181", Board::Ostrel, 9, 0},
-                        {" 7", Board::Ostrel, 9, 7},   {"7abc", Board::Ostrel, 9, 7},  {"7.4", Board::Ostrel, 9, 7},
-                        {"1 2", Board::Ostrel, 9, 12}, {"2.5", Board::Ostrel, 9, 2},   {"3.5", Board::Ostrel, 9, 4},
-                        {"0.6", Board::Ostrel, 9, 0},  {"180", Board::Ostrel, 9, 180}, {"9", Board::Ostrel, 8, 0},
-                        {"150", Board::Thwonk, 9, 0},  {"81.4", Board::Thwonk, 9, 0},  {"80.6", Board::Thwonk, 9, 81},
-                        {"41", Board::Thwonk, 9, 41},  {"9", Board::Thwonk, 8, 0},     {"abc", Board::Thwonk, 9, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.text + "\" game " + std::to_string(c.game) + " size " + std::to_string(c.size));
+// The keypad reads a text's number, blanks skipped wherever they stand: a
+// line's in Ostrel, a cell's in the claim games, where that one is on the
+// board; the range is that of the number as read, halves then rounded to
+// even. A number beyond 16 bits names nothing.
+TEST(LargeSquareKeypad, EveryTypedTextPlaysOnlyAVisibleMoveOfTheGame) {
+  enum { ostrel9, ostrel8, thwonk9, thwonk8 };
+  const std::vector<typed_cases::Case> cases = {{"", std::nullopt},
+                                                {"0", std::nullopt},
+                                                {"181", std::nullopt},
+                                                {" 7", 7},
+                                                {"7abc", 7},
+                                                {"7.4", 7},
+                                                {"1 2", 12},
+                                                {"2.5", 2},
+                                                {"3.5", 4},
+                                                {"0.6", std::nullopt},
+                                                {"180", 180},
+                                                {"65545", std::nullopt},
+                                                {"99999999999999999999", std::nullopt},
+                                                {"9", std::nullopt, ostrel8},
+                                                {"150", std::nullopt, thwonk9},
+                                                {"81.4", std::nullopt, thwonk9},
+                                                {"80.6", 81, thwonk9},
+                                                {"41", 41, thwonk9},
+                                                {"abc", std::nullopt, thwonk9},
+                                                {"65545", std::nullopt, thwonk9},
+                                                {"9", std::nullopt, thwonk8}};
+  typed_cases::enterEach(cases, [](int g, const auto& enter) {
+    const bool claims = g == thwonk9 || g == thwonk8;
     Session s;
     s.players(true);
-    s.game(c.game);
-    s.size(c.size);
-    s.type(c.text);
-    const std::set<int> none;
-    if (c.game == Board::Ostrel)
-      EXPECT_EQ(asSet(s.drawn()), c.move ? std::set<int>{c.move} : none);
-    else
-      EXPECT_EQ(asSet(s.drawn()), c.move ? asSet(grid.thwonkClaim(c.move, false)) : none);
-    EXPECT_EQ(s.board.keypad.entry->text, "");
-    EXPECT_TRUE(s.host.messages().empty());
-  }
+    s.game(claims ? Board::Thwonk : Board::Ostrel);
+    s.size(g == ostrel8 || g == thwonk8 ? 8 : 9);
+    if (!s.board.showKeypadItem->checked) s.choose(*s.board.showKeypadItem);
+    typed_cases::KeypadInPlay b{s.rt, s.host, s.board, s.board.keypad, [&] {
+                                  if (!claims) return s.drawn();
+                                  std::vector<int> claimed;
+                                  for (int cell = 1; cell <= cells; ++cell)
+                                    if (s.board.celltaken[cell] == 1) claimed.push_back(cell);
+                                  return claimed;
+                                }};
+    enter(b);
+  });
 }
 
 TEST(LargeSquareKeypad, TwoPlayersBringTheKeypadAndTheMenuBringsTheGrid) {

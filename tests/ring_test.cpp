@@ -19,6 +19,7 @@
 #include "forms/numbers.h"
 #include "shell/palette.h"
 #include "super_hint_watch.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -259,22 +260,50 @@ TEST(RingWindow, ClicksGridNumbersAndTypedNumbersReachTheirLines) {
   s.rt.click(s.board, number.left + number.width / 2, number.top + number.height / 2);
   EXPECT_NE(s.board.lineowner[80], 0);
   EXPECT_FALSE(number.visible);
+}
 
-  s.choose(*s.board.showKeypadItem);
-  const struct {
-    const char* text;
-    int line;  // 0: nothing played
-  } typed[] = {{"2", 1}, {"80", 79}, {"0", 0}, {"81", 0}, {"abc", 0}, {"", 0}, {"3.5", 3}, {" 7", 6}};
-  for (const auto& t : typed) {
-    const int before = s.board.movesleft;
-    s.type(t.text);
-    EXPECT_EQ(s.board.keypad.entry->text, "") << t.text;
-    if (t.line == 0) {
-      EXPECT_EQ(s.board.movesleft, before) << t.text;
-    } else {
-      EXPECT_NE(s.board.lineowner[t.line], 0) << t.text;
-    }
-  }
+// The keypad reads a text's leading number, blanks skipped, rounded half to
+// even: a line's move number in the line games (1 is line 80, n line n - 1),
+// a square's number in the square games.
+TEST(RingWindow, EveryTypedTextPlaysTheNumberItNames) {
+  enum { lineGame, squareGame };
+  const std::vector<typed_cases::Case> cases = {{"1", 1},
+                                                {"2", 2},
+                                                {"80", 80},
+                                                {"0", std::nullopt},
+                                                {"81", std::nullopt},
+                                                {"100", std::nullopt},
+                                                {"2.5", 2},
+                                                {"3.5", 4},
+                                                {"12abc", 12},
+                                                {" 7", 7},
+                                                {"abc", std::nullopt},
+                                                {"", std::nullopt},
+                                                {"65545", std::nullopt},
+                                                {"99999999999999999999", std::nullopt},
+                                                {"72", 72, squareGame},
+                                                {"73", std::nullopt, squareGame},
+                                                {"3.5", 4, squareGame},
+                                                {"  9", 9, squareGame}};
+  typed_cases::enterEach(cases, [](int g, const auto& enter) {
+    RingSession s(g == squareGame ? RingBoard::ThwonkClassic : RingBoard::Ostrel);
+    s.twoPlayers();
+    s.newGame();
+    if (!s.board.showKeypadItem->checked) s.choose(*s.board.showKeypadItem);
+    typed_cases::KeypadInPlay b{s.rt, s.host, s.board, s.board.keypad, [&] {
+                                  std::vector<int> played;
+                                  if (g == squareGame) {
+                                    for (int q = 1; q <= ring::squares; ++q)
+                                      if (s.board.celltaken[q] != 0) played.push_back(q);
+                                  } else {
+                                    for (int line = 1; line <= ring::lines; ++line)
+                                      if (s.board.lineowner[line] != 0) played.push_back(ring::moveNumber(line));
+                                  }
+                                  std::sort(played.begin(), played.end());
+                                  return played;
+                                }};
+    enter(b);
+  });
 }
 
 // ---- Ostrel for two players ---------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "network_panel_expectations.h"
 #include "reply_clicks.h"
 #include "shell/palette.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -713,9 +714,7 @@ TEST_F(TesseractTwoPlayers, GridAndKeypadNameWhatTheViewShows) {
   EXPECT_EQ(board.celltaken[16], 2);
   EXPECT_EQ(board.circles[13].borderWidth, 8);
   EXPECT_TRUE(board.keypad.entry->text.empty());
-  type("0 7");  // the box takes two characters: "0 " names nothing
-  EXPECT_EQ(board.celltaken[7], 0);
-  type(" 7");
+  type("0 7");
   EXPECT_EQ(board.celltaken[7], 2);
   type("99");
   type("x");
@@ -723,6 +722,51 @@ TEST_F(TesseractTwoPlayers, GridAndKeypadNameWhatTheViewShows) {
   rt.chooseMenu(*board.showKeypadItem);
   EXPECT_FALSE(board.showGridItem->checked);
   EXPECT_TRUE(board.showGridItem->enabled);
+}
+
+// The keypad reads a text as the board's number it names: the leading
+// number, blanks skipped, halves rounded to even, in the home view's
+// numbers of the edges in a line game and of the squares in a claim game.
+TEST_F(TesseractTwoPlayers, EveryTypedTextPlaysTheNumberItNames) {
+  enum { lineGame, claimGame };
+  const std::vector<typed_cases::Case> cases = {{"10", 10},
+                                                {"0", std::nullopt},
+                                                {"07", 7},
+                                                {"0 7", 7},
+                                                {"7.5", 8},
+                                                {"6.5", 6},
+                                                {"", std::nullopt},
+                                                {"  19", 19},
+                                                {"32", 32},
+                                                {"33", std::nullopt},
+                                                {"x", std::nullopt},
+                                                {"-7", std::nullopt},
+                                                {"65545", std::nullopt},
+                                                {"99999999999999999999", std::nullopt},
+                                                {"24", 24, claimGame},
+                                                {"25", std::nullopt, claimGame},
+                                                {"7.5", 8, claimGame},
+                                                {"0 7", 7, claimGame},
+                                                {"65545", std::nullopt, claimGame}};
+  typed_cases::enterEach(cases, [&](int g, const auto& enter) {
+    newGame();
+    game(g == claimGame ? TesseractBoard::ThwonkClassic : TesseractBoard::Ostrel);
+    if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+    typed_cases::KeypadInPlay b{rt, host, board, board.keypad, [&] {
+                                  std::vector<int> played;
+                                  if (g == claimGame) {
+                                    for (int s = 1; s <= tt::squares; ++s)
+                                      if (board.celltaken[s] != 0) played.push_back(s);
+                                  } else {
+                                    // In the home view each edge shows at its own position.
+                                    for (int e = 1; e <= tt::edges; ++e)
+                                      if (board.lineowner[e] != 0) played.push_back(tt::gridcaption(e, 0));
+                                  }
+                                  std::sort(played.begin(), played.end());
+                                  return played;
+                                }};
+    enter(b);
+  });
 }
 
 TEST_F(TesseractFixture, TheComputersClaimRestartsTheClockWhichEndsTheProgram) {

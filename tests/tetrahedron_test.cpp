@@ -8,6 +8,7 @@
 #include "network_panel_expectations.h"
 #include "shell/palette.h"
 #include "tetrahedron_fixture.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -498,7 +499,7 @@ TEST_F(TetrahedronFixture, TypedNumbersPlayOnlyWhatTheBoardInPlayShows) {
   type("5");  // the grid is off: no number shows
   EXPECT_EQ(board.celltaken[5], 0);
   rt.chooseMenu(*board.showGridItem);
-  for (const char* nothing : {"", "0", "abc", "21", "37"}) {
+  for (const char* nothing : {"", "0", "abc", "21", "37", "5.5"}) {
     type(nothing);
     EXPECT_EQ(board.lastMove->caption, "Last Move:") << nothing;
   }
@@ -506,15 +507,11 @@ TEST_F(TetrahedronFixture, TypedNumbersPlayOnlyWhatTheBoardInPlayShows) {
   EXPECT_EQ(board.celltaken[5], 1);
   EXPECT_EQ(board.lastMove->caption, "Last move: 5");
   EXPECT_EQ(board.keypad.entry->text, "");
-  // The box takes two figures, the board's longest number: "5.5" stops at
-  // "5.", which names 5, taken already: nothing is played.
-  type("5.5");
-  EXPECT_EQ(board.lastMove->caption, "Last move: 5");
 
   rt.chooseMenu(*board.newGameItem);
   rt.chooseMenu(board.gameItems[Board::OstrelEasy]);
   rt.chooseMenu(*board.newGameItem);
-  for (const char* nothing : {"", "0", "x", "25", "39"}) {
+  for (const char* nothing : {"", "0", "x", "25", "39", "5.5"}) {
     type(nothing);
     EXPECT_TRUE(drawnPlaces().empty()) << nothing;
   }
@@ -525,6 +522,51 @@ TEST_F(TetrahedronFixture, TypedNumbersPlayOnlyWhatTheBoardInPlayShows) {
   EXPECT_EQ(drawnPlaces(), std::vector<int>{10});
   EXPECT_EQ(board.lastMove->caption, "Last move: 17");
   EXPECT_EQ(board.focus(), &*board.keypad.entry);
+}
+
+// The keypad takes a text's leading number, blanks skipped, and plays the
+// line or the cell whose label shows it, in view 1 of the small board; a
+// fraction names no label.
+TEST_F(TetrahedronFixture, EveryTypedTextPlaysTheNumberItNames) {
+  enum { lineGame, claimGame };
+  const std::vector<typed_cases::Case> cases = {{"17", 17},
+                                                {"05", 5},
+                                                {"5.5", std::nullopt},
+                                                {"", std::nullopt},
+                                                {"0", std::nullopt},
+                                                {"abc", std::nullopt},
+                                                {"-3", std::nullopt},
+                                                {" 8", 8},
+                                                {"24", 24},
+                                                {"25", std::nullopt},
+                                                {"65545", std::nullopt},
+                                                {"99999999999999999999", std::nullopt},
+                                                {"05", 5, claimGame},
+                                                {"5.5", std::nullopt, claimGame},
+                                                {" 8", 8, claimGame},
+                                                {"-3", std::nullopt, claimGame},
+                                                {"20", 20, claimGame},
+                                                {"21", std::nullopt, claimGame},
+                                                {"65545", std::nullopt, claimGame}};
+  afterOpening();
+  rt.chooseMenu(board.playerItems[1]);
+  typed_cases::enterEach(cases, [&](int g, const auto& enter) {
+    rt.chooseMenu(*board.newGameItem);
+    rt.chooseMenu(board.gameItems[g == claimGame ? Board::ThwonkClassicEasy : Board::OstrelEasy]);
+    if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+    typed_cases::KeypadInPlay b{rt, host, board, board.keypad, [&] {
+                                  std::vector<int> played;
+                                  if (g == claimGame) {
+                                    for (int c = 1; c <= tetrahedron::cells; ++c)
+                                      if (board.celltaken[c] == 1) played.push_back(c);
+                                  } else {
+                                    for (int l = 1; l <= tetrahedron::lines; ++l)
+                                      if (board.lineowner[l] != 0) played.push_back(l);
+                                  }
+                                  return played;
+                                }};
+    enter(b);
+  });
 }
 
 TEST_F(TetrahedronFixture, InTheLineGameTheKeypadAndGridStay) {

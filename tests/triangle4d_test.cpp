@@ -19,6 +19,7 @@
 #include "game_texts.h"
 #include "shell/palette.h"
 #include "super_hint_watch.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -1043,32 +1044,14 @@ TEST_F(Triangle4dFixture, TheKeypadPlaysMoveNumbersAndCellNumbers) {
   EXPECT_TRUE(board.showGridItem->checked);
   EXPECT_TRUE(board.keypad.enterButton->visible);
   EXPECT_TRUE(board.keypad.enterButton->isDefault);
-  const struct {
-    const char* text;
-    std::optional<int> line;
-  } cases[] = {{"12", 12},
-               {"13", 25},
-               {"36", 48},
-               {"7abc", 7},
-               {"12.5", std::nullopt} /* 12 again */,
-               {"13.5", std::nullopt} /* the box takes two figures: 13 again */,
-               {"0", std::nullopt},
-               {"37", std::nullopt},
-               {"-5", std::nullopt},
-               {"", std::nullopt}};
-  for (const auto& c : cases) {
-    const std::vector<int> before = drawnLines();
-    type(c.text);
-    EXPECT_EQ(board.keypad.entry->text, "") << c.text;
-    if (c.line) {
-      EXPECT_NE(board.linestate[*c.line], 0) << c.text;
-      EXPECT_EQ(drawnLines().size(), before.size() + 1) << c.text;
-    } else {
-      EXPECT_EQ(drawnLines(), before) << c.text;
-    }
-  }
-  // 12.5 and 13.5 named drawn lines.
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Invalid move!", "Invalid move!"}));
+  type("12");
+  EXPECT_NE(board.linestate[12], 0);
+  // A number of a drawn line reaches the line move, which refuses it.
+  const std::vector<int> before = drawnLines();
+  type("12.5");
+  EXPECT_EQ(drawnLines(), before);
+  EXPECT_EQ(board.keypad.entry->text, "");
+  EXPECT_EQ(messages(), std::vector<std::string>{"Invalid move!"});
   rt.clickControl(board.keypad.digits[1]);
   rt.clickControl(board.keypad.digits[4]);
   EXPECT_EQ(board.keypad.entry->text, "14");
@@ -1082,6 +1065,50 @@ TEST_F(Triangle4dFixture, TheKeypadPlaysMoveNumbersAndCellNumbers) {
   rt.chooseMenu(*board.showKeypadItem);
   EXPECT_FALSE(board.showGridItem->checked);
   EXPECT_FALSE(board.keypad.entry->visible);
+}
+
+// The keypad reads a text's longest leading number, blanks skipped
+// wherever they stand, rounded half to even: a move number in Ostrel (13
+// to 36 name lines 25 to 48), a cell number in the Thwonk games.
+TEST_F(Triangle4dFixture, EveryTypedTextPlaysTheNumberItNames) {
+  enum { ostrel, thwonk };
+  const std::vector<typed_cases::Case> cases = {{"12", 12},
+                                                {"13", 13},
+                                                {"36", 36},
+                                                {"7abc", 7},
+                                                {"12.5", 12},
+                                                {"13.5", 14},
+                                                {" 2 0", 20},
+                                                {"  7", 7},
+                                                {"2e1", 20},
+                                                {"0", std::nullopt},
+                                                {"37", std::nullopt},
+                                                {"-5", std::nullopt},
+                                                {"", std::nullopt},
+                                                {"65545", std::nullopt},
+                                                {"99999999999999999999", std::nullopt},
+                                                {"1", 1, thwonk},
+                                                {"36", 36, thwonk},
+                                                {" 2 0", 20, thwonk},
+                                                {"13.5", 14, thwonk},
+                                                {"37", std::nullopt, thwonk}};
+  twoPlayers();
+  typed_cases::enterEach(cases, [&](int g, const auto& enter) {
+    newGame();
+    game(g == thwonk ? Triangle4dBoard::ThwonkClassic : Triangle4dBoard::Ostrel);
+    if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+    typed_cases::KeypadInPlay b{rt, host, board, board.keypad, [&] {
+                                  std::vector<int> played;
+                                  if (g == thwonk) {
+                                    for (int c = 1; c <= t4::cells; ++c)
+                                      if (board.celltaken[c] != 0) played.push_back(c);
+                                  } else {
+                                    for (int line : drawnLines()) played.push_back(line <= 12 ? line : line - 12);
+                                  }
+                                  return played;
+                                }};
+    enter(b);
+  });
 }
 
 TEST_F(Triangle4dFixture, TheGridOptionButtonsSetTheGridAsTheySayAndParkTheFocus) {

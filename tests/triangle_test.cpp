@@ -22,6 +22,7 @@
 #include "clock_expectations.h"
 #include "forms/headless_host.h"
 #include "network_panel_expectations.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -882,27 +883,51 @@ TEST(TriangleNewGame, InterruptingTheComputersLineStopsIt) {
 
 // ---- the keypad --------------------------------------------------------------------------
 
-TEST(TriangleKeypad, ATypedNumberPlaysOnlyAVisibleMoveOfTheGame) {
-  struct Case {
-    const char* text;
-    int size;
-    int line;  // 0: nothing played
-  };
-  const Case cases[] = {{"", triangle::Normal, 0},     {"abc", triangle::Normal, 0}, {"0", triangle::Normal, 0},
-                        {"91", triangle::Normal, 0},   {"-5", triangle::Normal, 0},  {"0.6", triangle::Normal, 0},
-                        {"90.5", triangle::Normal, 0}, {"12", triangle::Normal, 12}, {" 1 2", triangle::Normal, 12},
-                        {"1.5", triangle::Normal, 2},  {"90", triangle::Normal, 90}, {"1", triangle::Mini, 0},
-                        {"90", triangle::Smaller, 0},  {"80", triangle::Smaller, 80}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.text + "\"");
+// The keypad reads a text's leading number, blanks skipped: a line's number
+// in Ostrel, a triangle's in the claim games, where that one is on the
+// board; the range is that of the number as read, halves then rounded to
+// even. A number beyond 16 bits names nothing.
+TEST(TriangleKeypad, EveryTypedTextPlaysOnlyAVisibleMoveOfTheGame) {
+  enum { ostrel, ostrelMini, ostrelSmaller, superThwonk };
+  const std::vector<typed_cases::Case> cases = {{"", std::nullopt},
+                                                {"abc", std::nullopt},
+                                                {"0", std::nullopt},
+                                                {"91", std::nullopt},
+                                                {"-5", std::nullopt},
+                                                {"0.6", std::nullopt},
+                                                {"90.5", std::nullopt},
+                                                {"12", 12},
+                                                {" 1 2", 12},
+                                                {"  7", 7},
+                                                {"1.5", 2},
+                                                {"90", 90},
+                                                {"65545", std::nullopt},
+                                                {"99999999999999999999", std::nullopt},
+                                                {"1", std::nullopt, ostrelMini},
+                                                {"90", std::nullopt, ostrelSmaller},
+                                                {"80", 80, ostrelSmaller},
+                                                {"54", 54, superThwonk},
+                                                {"55", std::nullopt, superThwonk},
+                                                {"65545", std::nullopt, superThwonk}};
+  typed_cases::enterEach(cases, [](int g, const auto& enter) {
     Session s;
     s.ostrel(true);
-    s.choose(s.board.sizeItems[c.size]);
-    s.type(c.text);
-    EXPECT_EQ(s.drawn(), c.line ? std::vector<int>{c.line} : std::vector<int>{});
-    EXPECT_EQ(s.board.keypad.entry->text, "");
-    EXPECT_TRUE(s.host.messages().empty());
-  }
+    if (g == superThwonk) {
+      s.choose(s.board.gameItems[Board::SuperThwonk]);
+    } else {
+      const int size = g == ostrelMini ? triangle::Mini : g == ostrelSmaller ? triangle::Smaller : triangle::Normal;
+      s.choose(s.board.sizeItems[size]);
+    }
+    if (!s.board.showKeypadItem->checked) s.choose(*s.board.showKeypadItem);
+    typed_cases::KeypadInPlay b{s.rt, s.host, s.board, s.board.keypad, [&] {
+                                  if (g != superThwonk) return s.drawn();
+                                  std::vector<int> claimed;
+                                  for (int cell = 1; cell <= cells; ++cell)
+                                    if (s.board.celltaken[cell] == 1) claimed.push_back(cell);
+                                  return claimed;
+                                }};
+    enter(b);
+  });
 }
 
 TEST(TriangleKeypad, DigitsClearAndABusyBoardKeepsTheNumber) {

@@ -16,6 +16,7 @@
 #include "forms/headless_host.h"
 #include "network_panel_expectations.h"
 #include "shell/palette.h"
+#include "typed_cases.h"
 
 namespace {
 
@@ -735,23 +736,38 @@ TEST_F(WallFixture, TheMovesLeftDisplayKeepsCounting) {
 
 // ---- keypad and grid -------------------------------------------------------------------------
 
-TEST_F(WallTwoPlayers, TypedNumbersClaimTheBoxTheyName) {
+// The keypad reads a text's leading number, blanks skipped, rounded half to
+// even, and claims that box where it belongs to the wall in play; a number
+// beyond 16 bits names nothing.
+TEST_F(WallTwoPlayers, EveryTypedTextClaimsTheBoxItNames) {
+  const std::vector<typed_cases::Case> cases = {{"7", 7},
+                                                {"007", 7},
+                                                {"7x", 7},
+                                                {" 7", 7},
+                                                {"7.5", 8},
+                                                {"8.5", 8},
+                                                {"6.5", 6},
+                                                {"0", std::nullopt},
+                                                {"111", std::nullopt},
+                                                {"-3", std::nullopt},
+                                                {"abc", std::nullopt},
+                                                {"", std::nullopt},
+                                                {"5", std::nullopt},
+                                                {"110", std::nullopt},
+                                                {"65545", std::nullopt},
+                                                {"99999999999999999999", std::nullopt}};
   game(WallBoard::ThwonkSetCount);
   rt.chooseMenu(*board.showKeypadItem);
-  const struct {
-    const char* text;
-    int box;  // 0: nothing happens
-  } cases[] = {{"7", 7},   {"007", 7}, {"7x", 7},  {"7.5", 8}, {"8.5", 8}, {"6.5", 6}, {"0", 0},
-               {"111", 0}, {"-3", 0},  {"abc", 0}, {"", 0},    {"5", 0},   {"110", 0}};
-  for (const auto& c : cases) {
+  typed_cases::enterEach(cases, [&](int, const auto& enter) {
     newGame();
-    type(c.text);
-    EXPECT_EQ(board.keypad.entry->text, "") << c.text;
-    EXPECT_EQ(takenBoxes(), c.box ? std::vector<int>{c.box} : std::vector<int>{}) << c.text;
-  }
-  EXPECT_TRUE(messages().empty());
+    typed_cases::KeypadInPlay b{rt, host, board, board.keypad, [&] { return takenBoxes(); }};
+    enter(b);
+  });
+}
 
-  newGame();
+TEST_F(WallTwoPlayers, DigitKeysClearAndATakenBoxTypedAgain) {
+  game(WallBoard::ThwonkSetCount);
+  rt.chooseMenu(*board.showKeypadItem);
   rt.clickControl(board.keypad.digits[1]);
   rt.clickControl(board.keypad.digits[3]);
   EXPECT_EQ(board.keypad.entry->text, "13");

@@ -3,11 +3,15 @@
 // at 1x and 2x and at the scale that fits it to the screen (800 x 500 at
 // twice the pixel density unless the option names another), a whole
 // move of a one-player game (Blue's click on a free line or circle and the
-// computer's answer, its pauses passed on the fake clock) and one frame of
-// the title's star field, and prints one table of the median and the worst
-// run in milliseconds. A developer's tool; not installed, not a test.
+// computer's answer, its pauses passed on the fake clock), a burst of ten
+// thousand keys into the open keypad's box of a desktop window, and one
+// frame of the title's star field, and prints one table of the median and
+// the worst run in milliseconds. A developer's tool; not installed, not a
+// test.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
@@ -25,6 +29,7 @@
 #include "desktop/form_window.h"
 #include "desktop/offscreen_screens.h"
 #include "desktop/painter.h"
+#include "desktop/qt_host.h"
 #include "forms/headless_host.h"
 
 namespace {
@@ -146,6 +151,61 @@ Timing computerMoves(Session& s, int moves) {
   return summarise(ms);
 }
 
+// Ten thousand digits queued at once for the open keypad's box of a window
+// on the desktop host (a key held down, a burst of keystrokes), timed until
+// the window has handled them all: the box takes 32 and refuses the rest,
+// each refusal costing the window next to nothing. The board is past its
+// opening, in a new game, its keypad opened by its menu item; nothing where
+// the window has no keypad.
+Timing keypadBurst(const std::string& name, int runs) {
+  desktop::QtHost host;
+  forms::Runtime runtime{host, app::programTitle};
+  app::Program program{runtime};
+  forms::Form* form = program.windowNamed(name);
+  if (!form || name == "title" || name == "about") return {};
+  program.main().apptitle = app::TitleWindow::titleText;
+  host.deliver([&] { runtime.show(*form); });
+  auto item = [&](const std::string& itemName) -> forms::MenuItem* {
+    for (const auto& owned : form->menuItems())
+      if (owned->name() == itemName) return owned.get();
+    return nullptr;
+  };
+  forms::TextBox* entry = nullptr;
+  for (const auto& c : form->controls())
+    if (c->name() == "keypadEntry") entry = static_cast<forms::TextBox*>(c.get());
+  forms::MenuItem* newGame = item("newGameItem");
+  forms::MenuItem* keypadItem = item("showKeypadItem");
+  desktop::FormWindow* window = host.windowOf(*form);
+  if (!entry || !newGame || !keypadItem || !window) {
+    host.closeAll();
+    return {};
+  }
+  // The openings' animations pass sooner; their menus wait for their end.
+  host.setPace(100);
+  const auto start = Clock::now();
+  while ((!keypadItem->enabled || !keypadItem->reachable() || !newGame->enabled || !newGame->reachable()) &&
+         Clock::now() - start < std::chrono::seconds(30))
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
+  window->actionFor(*newGame)->trigger();
+  QApplication::processEvents();
+  if (!entry->shownOnScreen()) window->actionFor(*keypadItem)->trigger();
+  QApplication::processEvents();
+  host.setPace(1);
+  auto* box = qobject_cast<QLineEdit*>(window->widgetFor(*entry));
+  std::vector<double> ms;
+  if (box && entry->shownOnScreen())
+    for (int run = 0; run < runs; ++run) {
+      host.deliver([&] { runtime.textEdited(*entry, ""); });
+      box->setFocus();
+      for (int key = 0; key < 10000; ++key)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+          QCoreApplication::postEvent(box, new QKeyEvent(type, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+      ms.push_back(timeOnce([] { QApplication::processEvents(); }));
+    }
+  host.closeAll();
+  return summarise(ms);
+}
+
 Timing starFrames(int runs) {
   Session s("title");
   auto& title = static_cast<app::TitleWindow&>(*s.form);
@@ -202,6 +262,8 @@ int main(int argc, char** argv) {
     printRow(name, what, onScreen);
     if (name != "title" && name != "about" && !moveTargets(*s.form).empty())
       printRow(name, "Blue's move and the reply", computerMoves(s, runs));
+    if (const Timing burst = keypadBurst(name, std::max(3, runs / 10)); burst.runs > 0)
+      printRow(name, "10000 keys into the keypad's box", burst);
   }
   printRow("title", "star-field frame", starFrames(runs * 4));
   return 0;

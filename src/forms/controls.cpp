@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "forms/form.h"
 
@@ -68,6 +69,21 @@ DefaultMark& DefaultMark::operator=(bool on) {
       if (other->kind() == ControlKind::CommandButton) static_cast<CommandButton&>(*other).isDefault.on_ = false;
   on_ = on;
   return *this;
+}
+
+void TextBox::fill(std::string newText) {
+  text = std::move(newText);
+  if (maxLength <= 0) return;
+  int units = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if ((byte & 0xC0) == 0x80) continue;  // inside a character
+    units += byte >= 0xF0 ? 2 : 1;
+    if (units > maxLength) {
+      text.resize(at);
+      return;
+    }
+  }
 }
 
 void CheckBox::setValue(int v) {

@@ -240,8 +240,12 @@ class TextBox : public Control {
   std::string text;
   // The whole text is selected: what is typed next replaces it.
   bool textSelected = false;
-  // The most characters the player can type into the box; 0 for no limit.
+  // The most characters the box holds, however they come; 0 for no limit.
+  // A character counts as a text box counts it, one beyond the basic plane
+  // as two, so that the box on the screen holds just what this one holds.
   int maxLength = 0;
+  // Sets the text, cut where the box is full.
+  void fill(std::string newText);
   Colour backColour = colours::systemWindowBackground;
   Colour foreColour = colours::systemWindowText;
   Alignment alignment = Alignment::Left;

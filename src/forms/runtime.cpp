@@ -403,17 +403,7 @@ void Runtime::keyDown(Form& form, int keyCode, int shift) {
 void Runtime::textEdited(TextBox& box, const std::string& text) {
   if (!box.form().loaded_) return;
   if (keptForLater(&box.form(), false, [this, &box, text] { textEdited(box, text); })) return;
-  box.text = text;
-  if (box.maxLength > 0) {
-    // Characters, not bytes: the cut falls before the first byte of the
-    // character past the limit.
-    int characters = 0;
-    for (std::size_t at = 0; at < box.text.size(); ++at)
-      if ((static_cast<unsigned char>(box.text[at]) & 0xC0) != 0x80 && characters++ == box.maxLength) {
-        box.text.resize(at);
-        break;
-      }
-  }
+  box.fill(text);
   box.textSelected = false;
 }
 

@@ -49,6 +49,7 @@ void Keypad::build(Form& window, const KeypadLayout& layout, Handlers handlers, 
   };
   TextBox& box = window.make(entry, "keypadEntry", container);
   place(box, layout.entry);
+  box.maxLength = entryLength;
   box.onGotFocus = [this, handlers](int) {
     if (handlers.takesMoves()) enterButton->isDefault = true;
   };
@@ -76,7 +77,7 @@ void Keypad::build(Form& window, const KeypadLayout& layout, Handlers handlers, 
     button.onClick = [this](int index) {
       if (entry->textSelected) entry->text.clear();
       entry->textSelected = false;
-      entry->text += numText(index);
+      entry->fill(entry->text + numText(index));
     };
   }
   CommandButton& enter = window.make(enterButton, "keypadEnter", container);
@@ -116,8 +117,6 @@ void Keypad::buildMenuWithToggle(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem
   buildKeypadMenu(window, menu, item, [this] { choose_(); });
   item_ = &item;
 }
-
-void Keypad::takesNumbersUpTo(int largest) { entry->maxLength = static_cast<int>(numText(largest).size()); }
 
 void Keypad::buildPanel(Form& window, const KeypadPanelLayout& layout, Handlers handlers) {
   PictureBox& box = window.make(panel, "keypadPanel");
@@ -204,7 +203,7 @@ void Keypad::copyHint(const ListBox& hints) {
   if (row < 0 || row >= hints.listCount()) return;
   if (!(*item_)->checked) choose_();
   entry->visible = true;
-  entry->text = hints.list(row);
+  entry->fill(hints.list(row));
 }
 
 void Keypad::showWhole(bool shown) {

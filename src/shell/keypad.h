@@ -70,6 +70,12 @@ class Keypad {
     std::function<bool()> takesMoves = [] { return true; };
   };
 
+  // The most characters the box holds, typed, pasted, from the digit keys or
+  // from a hint: room for every way of writing a move's number (blanks,
+  // leading zeros, a fraction, letters after it), while a burst of keys
+  // cannot grow the text without end.
+  static constexpr int entryLength = 32;
+
   // The controls at (left, top) of `container` (the window if none): the
   // box, the digits 1..9 in three rows below it, 0 and "enter" under them,
   // "clear" beside the box (hidden).
@@ -87,9 +93,6 @@ class Keypad {
   void buildMenuWithToggle(forms::Form& window, forms::Ctl<forms::MenuItem>& menu,
                            forms::Ctl<forms::MenuItem>& item, std::function<void()> choose,
                            std::function<void()> close = nullptr);
-  // The box takes as many characters as `largest`, the board's longest move
-  // number, has figures.
-  void takesNumbersUpTo(int largest);
   // The panel, hidden, with the keypad's controls ("clear" shown) and
   // "<<<" inside it, and "V" beside it. Needs buildMenu first.
   void buildPanel(forms::Form& window, const KeypadPanelLayout& layout, Handlers handlers);

@@ -343,7 +343,6 @@ void CubeBoard::designPanels() {
   keypad.build(*this, 11520, 1080,
                {[this] { playTypedMove(); }, [this](int keyCode) { turnViewByArrowKey(keyCode); },
                 [this] { return !gameOverWords[0].visible; }});
-  keypad.takesNumbersUpTo(std::max(lines, squares));
 
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(10680, 720, 3975, 5880);

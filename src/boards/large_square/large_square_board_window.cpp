@@ -205,7 +205,6 @@ void LargeSquareBoard::designKeypad() {
   layout.itemHidesOpen = true;
   keypad.buildPanel(*this, layout,
                     {[this] { playTypedMove(); }, [](int) {}, [this] { return !gameOverWords[0].visible; }});
-  keypad.takesNumbersUpTo(std::max(lines, cells));
 }
 
 // Large type: the prompts as headings, the address pad on the right.

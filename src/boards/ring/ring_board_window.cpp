@@ -339,7 +339,6 @@ void RingBoard::designStatus() {
   shell::wireNewGame(button, [this] { newGame(); });
 
   keypad.build(*this, 1560, 9240, {[this] { playTypedMove(); }, [](int) {}, [this] { return gameover == 0; }});
-  keypad.takesNumbersUpTo(std::max(lines, squares));
   // The keys as a telephone's, small, in the corner under the drawings.
   for (int digit = 1; digit <= 9; ++digit)
     keypad.digits[digit].setBounds(120 + 480 * ((digit - 1) % 3), 9000 + 480 * ((digit - 1) / 3), 375, 375);

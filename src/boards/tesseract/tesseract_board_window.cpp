@@ -425,7 +425,6 @@ void TesseractBoard::designPanels() {
                {[this] { playTypedMove(); }, [this](int keyCode) { keyInEntry(keyCode); },
                 [this] { return !gameOverWords[0].visible; }},
                &pad);
-  keypad.takesNumbersUpTo(std::max(edges, squares));
   keypad.entry->setBounds(720, 0, 1215, 615);
   keypad.clearButton->setBounds(2040, 30, 1095, 600);
   keypad.clearButton->visible = true;

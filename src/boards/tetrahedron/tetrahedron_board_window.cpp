@@ -214,7 +214,6 @@ void TetrahedronBoard::designPanels() {
   keypad.build(
       *this, 9840, 1320,
       {[this] { playTypedMove(); }, [this](int keyCode) { keypadKeyDown(keyCode); }, [this] { return !gameOver(); }});
-  keypad.takesNumbersUpTo(std::max(lines, cells));
   keypad.entry->setBounds(9840, 1440, 1575, 495);
   keypad.entry->font.size = 13.5;
   keypad.clearButton->setBounds(11640, 1460, 855, 495);

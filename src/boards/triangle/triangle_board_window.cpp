@@ -230,7 +230,6 @@ void TriangleBoard::designKeypad() {
   layout.openTop = 240;
   keypad.buildPanel(*this, layout,
                     {[this] { playTypedMove(); }, [](int) {}, [this] { return !gameOverWords[0].visible; }});
-  keypad.takesNumbersUpTo(std::max(lines, cells));
   // Two buttons nobody shows: New game, and a test of a triangle's
   // extension lines on Orbfield.
   CommandButton& reset = make(resetButton, "resetButton", keypad.panel.pointer());

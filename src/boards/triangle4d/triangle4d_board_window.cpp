@@ -217,7 +217,6 @@ void Triangle4dBoard::designControls() {
   pad.digits[0] = {60, 3000, 735, 375, 13.5};
   pad.enter = {900, 3000, 855, 375, 12};
   keypad.build(*this, pad, {[this] { playTypedMove(); }, [](int) {}, [this] { return roundlogged != 1; }});
-  keypad.takesNumbersUpTo(moves);
   keypad.clearButton->caption = "Clear";
   keypad.show(false);
 

@@ -38,7 +38,6 @@ void WallBoard::design() {
   designStatus();
   // The keypad first, so that the score panel lies above it.
   keypad.build(*this, 11640, 1080, {[this] { playTypedBox(); }, [](int) {}, [this] { return !gameOver(); }});
-  keypad.takesNumbersUpTo(boxes);
   keypad.entry->setBounds(11640, 1200, 1575, 495);
   keypad.clearButton->setBounds(13440, 1220, 855, 495);
   keypad.clearButton->caption = "Clear";
