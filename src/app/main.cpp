@@ -31,18 +31,33 @@ std::string variable(const char* name) {
   return value ? value : "";
 }
 
+// The value of one of Qt's own options on the command line ("-display :1"
+// or "--display :1"), the last one given as Qt takes it; empty when none.
+std::string qtOption(int argc, char** argv, const char* name) {
+  std::string value;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const char* option = argv[i];
+    if (std::strncmp(option, "--", 2) == 0) ++option;
+    if (option[0] == '-' && std::strcmp(option + 1, name) == 0) value = argv[++i];
+  }
+  return value;
+}
+
 // The window platform Qt tries, named as the player named it.
 std::string platformOf(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "-platform") == 0) return argv[i + 1];
+  if (const std::string asked = qtOption(argc, argv, "platform"); !asked.empty()) return asked;
   if (!variable("QT_QPA_PLATFORM").empty()) return variable("QT_QPA_PLATFORM");
   if (variable("XDG_SESSION_TYPE") == "wayland" && !variable("WAYLAND_DISPLAY").empty()) return "wayland";
   return "xcb";
 }
 
+// The X display given with -display, which Qt takes over DISPLAY.
+std::string displayAsked;
+
 std::string whatIsMissing(const std::string& platform) {
   const std::string noDisplay = "no display to open a window on: ";
   if (platform.rfind("xcb", 0) == 0) {
+    if (!displayAsked.empty()) return noDisplay + "no X server answers at -display \"" + displayAsked + "\"";
     const std::string display = variable("DISPLAY");
     if (display.empty()) return noDisplay + "DISPLAY is not set";
     return noDisplay + "no X server answers at DISPLAY \"" + display + "\"";
@@ -74,6 +89,7 @@ int main(int argc, char** argv) {
   }
   desktop::takeScaleFactorBelowOne();
   platformAsked = platformOf(argc, argv);
+  displayAsked = qtOption(argc, argv, "display");
   const QtMessageHandler qtHandler = qInstallMessageHandler(holdWhileConnecting);
   QApplication application(argc, argv);
   qInstallMessageHandler(qtHandler);
