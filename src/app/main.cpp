@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "desktop/qt_host.h"
+#include "forms/headless_host.h"
 
 namespace {
 
@@ -70,6 +71,24 @@ std::string whatIsMissing(const std::string& platform) {
   return "the window platform \"" + platform + "\" could not be started";
 }
 
+// A QT_SCALE_FACTOR above 1 leaves fewer of the screen's pixels for the
+// windows. Whether every window still opens whole and readable on them is
+// told by the windows themselves, loaded as they open on a host of their
+// own, before any is shown.
+std::string enlargedScreenFault() {
+  if (!desktop::scaleFactorEnlarges()) return {};
+  forms::HeadlessHost sizing;
+  forms::Runtime runtime(sizing, app::programTitle);
+  app::Program every(runtime);
+  std::vector<const forms::Form*> windows;
+  for (const std::string& name : app::Program::windowNames()) {
+    forms::Form& window = *every.windowNamed(name);
+    runtime.enter([&] { runtime.load(window); });
+    windows.push_back(&window);
+  }
+  return desktop::enlargedScreenFault(windows, *QGuiApplication::primaryScreen());
+}
+
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     std::fprintf(stderr, "thwonk-plexor: %s\n", whatIsMissing(platformAsked).c_str());
@@ -92,7 +111,6 @@ int main(int argc, char** argv) {
   displayAsked = qtOption(argc, argv, "display");
   const QtMessageHandler qtHandler = qInstallMessageHandler(holdWhileConnecting);
   QApplication application(argc, argv);
-  qInstallMessageHandler(qtHandler);
   // A platform such as the frame buffer's starts without a screen where it
   // finds no device, and would abort at the first window. It ends as a
   // display that cannot be reached does, without taking down a platform
@@ -102,6 +120,14 @@ int main(int argc, char** argv) {
                  platformAsked.c_str());
     std::fflush(stderr);
     std::_Exit(1);
+  }
+  // The windows are measured while Qt's messages are still held: what it
+  // says of a scale it cannot draw at goes with the refusal.
+  const std::string enlarged = enlargedScreenFault();
+  qInstallMessageHandler(qtHandler);
+  if (!enlarged.empty()) {
+    std::fprintf(stderr, "thwonk-plexor: %s\n", enlarged.c_str());
+    return 1;
   }
   for (const HeldMessage& message : held)
     qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);

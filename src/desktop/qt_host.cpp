@@ -63,8 +63,34 @@ std::string scaleFactorFault() {
   if (asked.isEmpty()) return {};
   bool number = false;
   const double factor = asked.toDouble(&number);
-  if (number && std::isfinite(factor) && factor > 0) return {};
-  return "QT_SCALE_FACTOR \"" + asked.toStdString() + "\" is not a finite number above 0 to scale the windows by";
+  const std::string named = "QT_SCALE_FACTOR \"" + asked.toStdString() + "\"";
+  if (!number || !std::isfinite(factor) || factor <= 0)
+    return named + " is not a finite number above 0 to scale the windows by";
+  if (factor < smallestReadableScale)
+    return named + " is below " + QString::number(smallestReadableScale).toStdString() +
+           ", the smallest scale at which the windows can be read";
+  return {};
+}
+
+bool scaleFactorEnlarges() {
+  bool number = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+  return number && std::isfinite(factor) && factor > 1;
+}
+
+std::string enlargedScreenFault(const std::vector<const forms::Form*>& windows, const QScreen& screen) {
+  const QSize available = screen.availableGeometry().size();
+  QSize needed(0, 0);
+  bool fit = true;
+  for (const forms::Form* window : windows) {
+    const QSize design = designPixels(*window), chrome = chromeBeforeShown(*window);
+    fit = fit && openingScale(design, chrome, available) >= smallestReadableScale;
+    needed = needed.expandedTo(scaledSize(design, smallestReadableScale) + chrome);
+  }
+  if (fit) return {};
+  const auto size = [](QSize s) { return std::to_string(s.width()) + " x " + std::to_string(s.height()); };
+  return "QT_SCALE_FACTOR \"" + qEnvironmentVariable("QT_SCALE_FACTOR").toStdString() + "\" leaves a screen of " +
+         size(available) + " pixels, too small to show every window whole at half its size (" + size(needed) + " at least)";
 }
 
 QtHost::QtHost() : windowScale_(scaleTaken) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/host.h"
 #include "forms/random.h"
@@ -28,9 +29,18 @@ class FormWindow;
 double takeScaleFactorBelowOne();
 
 // What is wrong with the QT_SCALE_FACTOR the program was started with, in
-// words for the player, when it is set and is not a finite number above 0,
-// at which no window can be drawn; empty when it will do.
+// words for the player, when it is set and is not a number from
+// smallestReadableScale up, at which the windows could be read; empty when
+// it will do, as far as can be told before Qt starts.
 std::string scaleFactorFault();
+// Whether the program was started with a QT_SCALE_FACTOR above 1, which Qt
+// applies: each of the screen's pixels counts as that many, fewer for the
+// windows to open on.
+bool scaleFactorEnlarges();
+// What is wrong with that factor on `screen`, in words for the player, when
+// one of `windows` (loaded, as they open) cannot open whole on the pixels it
+// leaves at smallestReadableScale or more; empty when they all can.
+std::string enlargedScreenFault(const std::vector<const forms::Form*>& windows, const QScreen& screen);
 
 class QtHost : public QObject, public forms::Host {
   Q_OBJECT
