@@ -2,8 +2,9 @@
 # Started on an X display of its own with no window manager, as a player
 # starts it: each QT_SCALE_FACTOR of the table is either refused in one line
 # with status 1 before any window opens, or opens the title whole on the
-# screen at half its design size or more. Skipped (77) where Xvfb or xdotool
-# is missing.
+# screen at half its design size or more; and the title, closed the moment it
+# appears, ends the program with status 0 before any board opens. Skipped
+# (77) where Xvfb or xdotool is missing.
 # Argument: the program.
 set -uo pipefail
 program="$1"
@@ -110,4 +111,24 @@ two refused
 1e300 refused
 TABLE
 
+# With no window manager, xdotool's windowclose destroys the window outright;
+# the title closed so, the moment it exists, ends the program.
+start
+window_or_end "$title" any
+if [ -z "$window" ]; then
+  finish
+  fail "the program ended with status $status before its title opened"
+else
+  xdotool windowclose "$window" 2>/dev/null
+  # A board opening instead is the title's close lost.
+  window_or_end " - "
+  finish
+  if [ -n "$window" ]; then
+    fail "the title closed as it opened, a board opened all the same"
+  elif [ "$status" -ne 0 ]; then
+    fail "the title closed as it opened, the program ended with status $status"
+  else
+    echo "ok   the title closed as it opened ends the program with status 0"
+  fi
+fi
 [ "$failures" -eq 0 ]

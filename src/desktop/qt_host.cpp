@@ -30,6 +30,7 @@
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -98,6 +99,23 @@ QtHost::QtHost() : windowScale_(scaleTaken) {
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
   connect(&scheduler_, &QTimer::timeout, this, [this] { tick(); });
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+// Where no window manager asks a window to close, another program may end
+// it outright (xdotool's windowclose destroys it). Qt lets that pass
+// unremarked: the form would stay loaded behind a window that is gone, its
+// timers running on (the title's launch of the cube board among them). A
+// window destroyed from outside is closed as if the player had asked; the
+// windows the program destroys itself have left the map by then.
+bool QtHost::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+  const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
+  for (const auto& [form, window] : windows_)
+    if (window->internalWinId() == gone) QCoreApplication::postEvent(window, new QCloseEvent);
+  return false;
 }
 
 QtHost::~QtHost() { closeAll(); }

@@ -3,6 +3,7 @@
 // runtime's timers on Qt's event loop and the two kinds of pause.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -42,7 +43,7 @@ bool scaleFactorEnlarges();
 // leaves at smallestReadableScale or more; empty when they all can.
 std::string enlargedScreenFault(const std::vector<const forms::Form*>& windows, const QScreen& screen);
 
-class QtHost : public QObject, public forms::Host {
+class QtHost : public QObject, public forms::Host, private QAbstractNativeEventFilter {
   Q_OBJECT
  public:
   QtHost();
@@ -96,6 +97,7 @@ class QtHost : public QObject, public forms::Host {
   void setPace(int pace);
 
  private:
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
   void refreshAll();
   void schedule();
   void tick();
