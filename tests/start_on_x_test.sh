@@ -15,7 +15,9 @@ for n in $(seq 301 399); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
 screen_width=1400 screen_height=1000
-Xvfb "$display" -screen 0 "${screen_width}x${screen_height}x24" >/dev/null 2>&1 &
+# Left by its last client, an X server resets, and a program that connects
+# meanwhile finds none: this one does not.
+Xvfb "$display" -noreset -screen 0 "${screen_width}x${screen_height}x24" >/dev/null 2>&1 &
 server=$!
 game=""
 trap 'kill "$server" 2>/dev/null; [ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$runtime_dir"' EXIT

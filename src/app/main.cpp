@@ -89,9 +89,14 @@ std::string enlargedScreenFault() {
   return desktop::enlargedScreenFault(windows, *QGuiApplication::primaryScreen());
 }
 
+// Set once the application has its display, while its messages are still
+// held: what ends the program then is no missing display.
+bool connected = false;
+
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "thwonk-plexor: %s\n", whatIsMissing(platformAsked).c_str());
+    const std::string fault = connected ? text.toStdString() : whatIsMissing(platformAsked);
+    std::fprintf(stderr, "thwonk-plexor: %s\n", fault.c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }
@@ -111,6 +116,7 @@ int main(int argc, char** argv) {
   displayAsked = qtOption(argc, argv, "display");
   const QtMessageHandler qtHandler = qInstallMessageHandler(holdWhileConnecting);
   QApplication application(argc, argv);
+  connected = true;
   // A platform such as the frame buffer's starts without a screen where it
   // finds no device, and would abort at the first window. It ends as a
   // display that cannot be reached does, without taking down a platform
