@@ -48,7 +48,7 @@ window_or_end() {
   while kill -0 "$game" 2>/dev/null; do
     window="$(xdotool search "${shown[@]}" --name "$1" 2>/dev/null | head -1)"
     [ -n "$window" ] && return
-    sleep 0.02
+    sleep 0.1
   done
 }
 
