@@ -10,23 +10,28 @@ runtime_dir="$(mktemp -d)"
 trap 'rm -rf "$runtime_dir"' EXIT
 failures=0
 
-# A display number nobody serves here.
-free_display=""
+# Two display numbers nobody serves here.
+free_displays=()
 for n in $(seq 91 199); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then free_display=":$n"; break; fi
+  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then free_displays+=(":$n"); fi
+  [ "${#free_displays[@]}" -eq 2 ] && break
 done
+free_display="${free_displays[0]}"
 
+# The program's arguments for the next case.
+arguments=()
 expect_missing() {
   local what="$1" variable="$2"
   shift 2
   local err status
   err="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-    XDG_RUNTIME_DIR="$runtime_dir" ASAN_OPTIONS=detect_leaks=0 "$@" "$program" 2>&1 >/dev/null)"
+    XDG_RUNTIME_DIR="$runtime_dir" ASAN_OPTIONS=detect_leaks=0 "$@" "$program" "${arguments[@]}" 2>&1 >/dev/null)"
   status=$?
+  arguments=()
   local lines
   lines="$(printf '%s\n' "$err" | grep -c .)"
   if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || ! printf '%s' "$err" | grep -q "no display to open a window on" ||
-    ! printf '%s' "$err" | grep -q "$variable" || printf '%s' "$err" | grep -q "Reinstalling"; then
+    ! printf '%s' "$err" | grep -qF "$variable" || printf '%s' "$err" | grep -q "Reinstalling"; then
     echo "FAIL $what: status $status, standard error:"
     printf '%s\n' "$err" | sed 's/^/  | /'
     failures=$((failures + 1))
@@ -37,6 +42,14 @@ expect_missing() {
 
 expect_missing "DISPLAY unset" DISPLAY
 expect_missing "a display nobody serves" "DISPLAY \"$free_display\"" DISPLAY="$free_display"
+# Qt takes the display named on the command line over DISPLAY: that is the
+# one that failed.
+arguments=(-display "${free_displays[1]}")
+expect_missing "-display naming a display nobody serves" "at -display \"${free_displays[1]}\"" \
+  DISPLAY="$free_display"
+arguments=(--display "${free_displays[1]}")
+expect_missing "--display naming a display nobody serves" "at -display \"${free_displays[1]}\"" \
+  DISPLAY="$free_display"
 expect_missing "Wayland with no compositor" WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
 expect_missing "Wayland named, no compositor" "WAYLAND_DISPLAY \"wayland-77\"" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-77
 # The frame buffer's platform starts without a screen where there is no device.

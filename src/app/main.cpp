@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "desktop/qt_host.h"
+#include "forms/headless_host.h"
 
 namespace {
 
@@ -31,18 +32,33 @@ std::string variable(const char* name) {
   return value ? value : "";
 }
 
+// The value of one of Qt's own options on the command line ("-display :1"
+// or "--display :1"), the last one given as Qt takes it; empty when none.
+std::string qtOption(int argc, char** argv, const char* name) {
+  std::string value;
+  for (int i = 1; i + 1 < argc; ++i) {
+    const char* option = argv[i];
+    if (std::strncmp(option, "--", 2) == 0) ++option;
+    if (option[0] == '-' && std::strcmp(option + 1, name) == 0) value = argv[++i];
+  }
+  return value;
+}
+
 // The window platform Qt tries, named as the player named it.
 std::string platformOf(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "-platform") == 0) return argv[i + 1];
+  if (const std::string asked = qtOption(argc, argv, "platform"); !asked.empty()) return asked;
   if (!variable("QT_QPA_PLATFORM").empty()) return variable("QT_QPA_PLATFORM");
   if (variable("XDG_SESSION_TYPE") == "wayland" && !variable("WAYLAND_DISPLAY").empty()) return "wayland";
   return "xcb";
 }
 
+// The X display given with -display, which Qt takes over DISPLAY.
+std::string displayAsked;
+
 std::string whatIsMissing(const std::string& platform) {
   const std::string noDisplay = "no display to open a window on: ";
   if (platform.rfind("xcb", 0) == 0) {
+    if (!displayAsked.empty()) return noDisplay + "no X server answers at -display \"" + displayAsked + "\"";
     const std::string display = variable("DISPLAY");
     if (display.empty()) return noDisplay + "DISPLAY is not set";
     return noDisplay + "no X server answers at DISPLAY \"" + display + "\"";
@@ -55,9 +71,32 @@ std::string whatIsMissing(const std::string& platform) {
   return "the window platform \"" + platform + "\" could not be started";
 }
 
+// A QT_SCALE_FACTOR above 1 leaves fewer of the screen's pixels for the
+// windows. Whether every window still opens whole and readable on them is
+// told by the windows themselves, loaded as they open on a host of their
+// own, before any is shown.
+std::string enlargedScreenFault() {
+  if (!desktop::scaleFactorEnlarges()) return {};
+  forms::HeadlessHost sizing;
+  forms::Runtime runtime(sizing, app::programTitle);
+  app::Program every(runtime);
+  std::vector<const forms::Form*> windows;
+  for (const std::string& name : app::Program::windowNames()) {
+    forms::Form& window = *every.windowNamed(name);
+    runtime.enter([&] { runtime.load(window); });
+    windows.push_back(&window);
+  }
+  return desktop::enlargedScreenFault(windows, *QGuiApplication::primaryScreen());
+}
+
+// Set once the application has its display, while its messages are still
+// held: what ends the program then is no missing display.
+bool connected = false;
+
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
-    std::fprintf(stderr, "thwonk-plexor: %s\n", whatIsMissing(platformAsked).c_str());
+    const std::string fault = connected ? text.toStdString() : whatIsMissing(platformAsked);
+    std::fprintf(stderr, "thwonk-plexor: %s\n", fault.c_str());
     std::fflush(stderr);
     std::_Exit(1);
   }
@@ -74,9 +113,10 @@ int main(int argc, char** argv) {
   }
   desktop::takeScaleFactorBelowOne();
   platformAsked = platformOf(argc, argv);
+  displayAsked = qtOption(argc, argv, "display");
   const QtMessageHandler qtHandler = qInstallMessageHandler(holdWhileConnecting);
   QApplication application(argc, argv);
-  qInstallMessageHandler(qtHandler);
+  connected = true;
   // A platform such as the frame buffer's starts without a screen where it
   // finds no device, and would abort at the first window. It ends as a
   // display that cannot be reached does, without taking down a platform
@@ -86,6 +126,14 @@ int main(int argc, char** argv) {
                  platformAsked.c_str());
     std::fflush(stderr);
     std::_Exit(1);
+  }
+  // The windows are measured while Qt's messages are still held: what it
+  // says of a scale it cannot draw at goes with the refusal.
+  const std::string enlarged = enlargedScreenFault();
+  qInstallMessageHandler(qtHandler);
+  if (!enlarged.empty()) {
+    std::fprintf(stderr, "thwonk-plexor: %s\n", enlarged.c_str());
+    return 1;
   }
   for (const HeldMessage& message : held)
     qtHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.c_str()), message.text);

@@ -36,9 +36,6 @@ namespace {
 
 int toTwips(double pixels) { return static_cast<int>(pixels * twipsPerPixel + 0.5); }
 
-// Smaller than this, captions and numbers can no longer be read.
-constexpr double smallestReadableScale = 0.5;
-
 int scaled(int pixels, double scale) { return std::max(1, static_cast<int>(std::lround(pixels * scale))); }
 
 int shiftState(Qt::KeyboardModifiers m) {
@@ -613,15 +610,43 @@ void FormWindow::syncGeometry() {
        std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
 }
 
-QSize FormWindow::designPixels() const { return {std::max(1, designWidth_ / 15), std::max(1, designHeight_ / 15)}; }
+namespace {
+
+QSize pixelsOf(int widthTwips, int heightTwips) {
+  return {std::max(1, widthTwips / 15), std::max(1, heightTwips / 15)};
+}
+
+// The frame the window manager puts round a window, before it is shown:
+// the style's title bar and border.
+QSize guessedFrame(const Form& form, const QStyle& style) {
+  if (form.borderStyle == FormBorder::None) return {0, 0};
+  const int border = style.pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+  return {2 * border, 2 * border + style.pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+}  // namespace
+
+QSize designPixels(const Form& form) { return pixelsOf(form.clientWidth(), form.clientHeight()); }
+
+QSize chromeBeforeShown(const Form& form) {
+  int menuHeight = 0;
+  if (form.hasMenuBar()) {
+    QMenuBar bar;
+    bar.setNativeMenuBar(false);
+    for (const MenuItem* top : form.menuBar())
+      if (top->visible) bar.addMenu(text(top->caption));
+    menuHeight = bar.sizeHint().height();
+  }
+  return guessedFrame(form, *QApplication::style()) + QSize(0, menuHeight);
+}
+
+QSize FormWindow::designPixels() const { return pixelsOf(designWidth_, designHeight_); }
 
 // The frame the window manager puts round the window: known once it is
-// shown, guessed from the style's title bar before.
+// shown, guessed before.
 QSize FormWindow::frameAllowance() const {
-  if (form_.borderStyle == FormBorder::None) return {0, 0};
-  if (isVisible()) return frameGeometry().size() - size();
-  const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-  return {2 * border, 2 * border + style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+  if (form_.borderStyle != FormBorder::None && isVisible()) return frameGeometry().size() - size();
+  return guessedFrame(form_, *style());
 }
 
 QRect FormWindow::toPixels(int left, int top, int width, int height) const {

@@ -32,6 +32,13 @@ double fittingScale(QSize design, QSize area);
 double openingScale(QSize design, QSize chrome, QSize available, double largest = 1);
 // The client area of a design drawn at `scale`.
 QSize scaledSize(QSize design, double scale);
+// Smaller than this, captions and numbers can no longer be read: the
+// program shrinks no window further of its own accord.
+inline constexpr double smallestReadableScale = 0.5;
+// The client area of `form`'s design in pixels, and the frame and menu bar
+// its window opens with, as far as they are known before it is shown.
+QSize designPixels(const forms::Form& form);
+QSize chromeBeforeShown(const forms::Form& form);
 
 class Surface : public QWidget {
   Q_OBJECT

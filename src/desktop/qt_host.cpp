@@ -30,6 +30,7 @@
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
+#include <xcb/xcb.h>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -63,8 +64,34 @@ std::string scaleFactorFault() {
   if (asked.isEmpty()) return {};
   bool number = false;
   const double factor = asked.toDouble(&number);
-  if (number && std::isfinite(factor) && factor > 0) return {};
-  return "QT_SCALE_FACTOR \"" + asked.toStdString() + "\" is not a finite number above 0 to scale the windows by";
+  const std::string named = "QT_SCALE_FACTOR \"" + asked.toStdString() + "\"";
+  if (!number || !std::isfinite(factor) || factor <= 0)
+    return named + " is not a finite number above 0 to scale the windows by";
+  if (factor < smallestReadableScale)
+    return named + " is below " + QString::number(smallestReadableScale).toStdString() +
+           ", the smallest scale at which the windows can be read";
+  return {};
+}
+
+bool scaleFactorEnlarges() {
+  bool number = false;
+  const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&number);
+  return number && std::isfinite(factor) && factor > 1;
+}
+
+std::string enlargedScreenFault(const std::vector<const forms::Form*>& windows, const QScreen& screen) {
+  const QSize available = screen.availableGeometry().size();
+  QSize needed(0, 0);
+  bool fit = true;
+  for (const forms::Form* window : windows) {
+    const QSize design = designPixels(*window), chrome = chromeBeforeShown(*window);
+    fit = fit && openingScale(design, chrome, available) >= smallestReadableScale;
+    needed = needed.expandedTo(scaledSize(design, smallestReadableScale) + chrome);
+  }
+  if (fit) return {};
+  const auto size = [](QSize s) { return std::to_string(s.width()) + " x " + std::to_string(s.height()); };
+  return "QT_SCALE_FACTOR \"" + qEnvironmentVariable("QT_SCALE_FACTOR").toStdString() + "\" leaves a screen of " +
+         size(available) + " pixels, too small to show every window whole at half its size (" + size(needed) + " at least)";
 }
 
 QtHost::QtHost() : windowScale_(scaleTaken) {
@@ -72,6 +99,23 @@ QtHost::QtHost() : windowScale_(scaleTaken) {
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
   connect(&scheduler_, &QTimer::timeout, this, [this] { tick(); });
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+// Where no window manager asks a window to close, another program may end
+// it outright (xdotool's windowclose destroys it). Qt lets that pass
+// unremarked: the form would stay loaded behind a window that is gone, its
+// timers running on (the title's launch of the cube board among them). A
+// window destroyed from outside is closed as if the player had asked; the
+// windows the program destroys itself have left the map by then.
+bool QtHost::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+  const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
+  for (const auto& [form, window] : windows_)
+    if (window->internalWinId() == gone) QCoreApplication::postEvent(window, new QCloseEvent);
+  return false;
 }
 
 QtHost::~QtHost() { closeAll(); }

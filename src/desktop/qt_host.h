@@ -3,6 +3,7 @@
 // runtime's timers on Qt's event loop and the two kinds of pause.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "forms/host.h"
 #include "forms/random.h"
@@ -28,11 +30,20 @@ class FormWindow;
 double takeScaleFactorBelowOne();
 
 // What is wrong with the QT_SCALE_FACTOR the program was started with, in
-// words for the player, when it is set and is not a finite number above 0,
-// at which no window can be drawn; empty when it will do.
+// words for the player, when it is set and is not a number from
+// smallestReadableScale up, at which the windows could be read; empty when
+// it will do, as far as can be told before Qt starts.
 std::string scaleFactorFault();
+// Whether the program was started with a QT_SCALE_FACTOR above 1, which Qt
+// applies: each of the screen's pixels counts as that many, fewer for the
+// windows to open on.
+bool scaleFactorEnlarges();
+// What is wrong with that factor on `screen`, in words for the player, when
+// one of `windows` (loaded, as they open) cannot open whole on the pixels it
+// leaves at smallestReadableScale or more; empty when they all can.
+std::string enlargedScreenFault(const std::vector<const forms::Form*>& windows, const QScreen& screen);
 
-class QtHost : public QObject, public forms::Host {
+class QtHost : public QObject, public forms::Host, private QAbstractNativeEventFilter {
   Q_OBJECT
  public:
   QtHost();
@@ -86,6 +97,7 @@ class QtHost : public QObject, public forms::Host {
   void setPace(int pace);
 
  private:
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
   void refreshAll();
   void schedule();
   void tick();
