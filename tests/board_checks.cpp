@@ -64,22 +64,29 @@ Control* controlNamed(const Form& form, std::string_view name) {
   return nullptr;
 }
 
-// In a one-player game the status line names Red only while the computer
-// moves: between inputs something must still be going to make that move
-// (a timer of the board), or the player faces a turn nobody takes.
+// Something going to make Red's move is a timer of the board; the move
+// clock times the person alone.
 void checkTurnIsLive(const Runtime& rt, const Form& form) {
   const auto* status = dynamic_cast<const Label*>(controlNamed(form, "statusLine"));
   if (!status || rt.pausing()) return;
-  bool onePlayer = false, gameOver = false, waiting = false;
+  // One player is the first of the player items the menu shows.
+  const MenuItem* onePlayerItem = nullptr;
   for (const auto& item : form.menuItems())
-    if (item->index() == 0 && std::string_view(item->name()) == "playerItems") onePlayer = item->checked;
+    if (std::string_view(item->name()) == "playerItems" && item->visible &&
+        (!onePlayerItem || item->index() < onePlayerItem->index()))
+      onePlayerItem = item.get();
+  bool gameOver = false, waiting = false;
   for (const auto& c : form.controls())
     if (c->visible && std::string_view(c->name()) == "gameOverWords") gameOver = true;
   for (const auto& timer : form.timers())
     if (timer->running() && std::string_view(timer->name()) != "moveClock") waiting = true;
   const std::string& text = status->caption;
-  const bool redToMove = text.find("Red") != std::string::npos && text.find("turn") != std::string::npos;
-  ASSERT_FALSE(onePlayer && redToMove && !gameOver && !waiting) << form.name() << ": " << text;
+  const Control* redMarker = controlNamed(form, "redTurnMarker");
+  const bool redToMove = (text.find("Red") != std::string::npos && text.find("turn") != std::string::npos) ||
+                         (redMarker && redMarker->visible);
+  ASSERT_FALSE(onePlayerItem && onePlayerItem->checked && redToMove && !gameOver && !waiting)
+      << form.name() << ": Red is named to move and nothing moves for Red (\"" << text << "\", Red's marker "
+      << (redMarker && redMarker->visible ? "shown" : "hidden") << ")";
 }
 
 // At GAME OVER nobody is to move: no "Your turn" marker shows and the status

@@ -99,6 +99,12 @@ void checkProgram(const forms::Runtime& rt, app::Program& program, ShownRecords&
 // line names the board.
 std::vector<std::string> screenFaults(app::Program& program);
 
+// Against the computer the status line and Red's marker name Red only
+// while the computer moves: between inputs something must still be going to
+// make that move, or the game waits on a move nobody makes. Part of
+// checkProgram(); fails through GoogleTest's fatal assertions.
+void checkTurnIsLive(const forms::Runtime& rt, const forms::Form& form);
+
 // The markers and the status line name a person (Blue, and Red in a
 // two-player game) only once a click of theirs would play: never during a
 // move of their board, which ignores clicks on it until the move and the

@@ -1,5 +1,7 @@
 // One run of the program with a 2D board open on the headless host, and the
-// looks at its lines and status that the boards' suites share.
+// looks at its lines and status that the boards' suites share; and the
+// places a player clicks to move on any board, for the tables that go
+// through every board.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -27,6 +29,28 @@ std::vector<InterruptingInput<Session>> interruptingInputs() {
           {"New game button", [](Session& s) { s.rt.clickControl(*s.board.newGameButton); }, false},
           {"Exit", [](Session& s) { s.rt.chooseMenu(*s.board.exitItem); }, true},
           {"closing the window", [](Session& s) { s.rt.closeWindow(s.board); }, true}};
+}
+
+// The places a player clicks to move, on any board: the lines' click areas
+// and numbers and the circles, where they take a click.
+inline std::vector<forms::Control*> moveTargets(const forms::Form& board) {
+  std::vector<forms::Control*> out;
+  for (const auto& c : board.controls()) {
+    const std::string& name = c->name();
+    if ((name == "lineClickAreas" || name == "lineNumbers" || name == "circles" || name == "circleClickAreas") &&
+        c->shownOnScreen() && c->enabled && c->receivesMouse())
+      out.push_back(c.get());
+  }
+  return out;
+}
+// A click on the middle of a target, or of the stroke a line's area follows.
+inline void clickTarget(forms::Runtime& rt, forms::Form& board, const forms::Control& c) {
+  int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
+  if (c.hitLine) {  // the stroke's middle, in its container's coordinates
+    x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
+    y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
+  }
+  rt.click(board, x, y);
 }
 
 template <typename Board, int Lines>

@@ -12,6 +12,7 @@
 #include "app/boards.h"
 #include "app/program.h"
 #include "app/title.h"
+#include "board_session.h"
 #include "desktop/painter.h"
 #include "forms/headless_host.h"
 #include "shell/other_games.h"
@@ -71,27 +72,8 @@ struct Session {
     return false;
   }
 
-  // The places a player clicks to move: line click areas, line numbers and
-  // circles.
-  std::vector<Control*> targets() const {
-    std::vector<Control*> out;
-    for (const auto& c : board.controls()) {
-      const std::string& name = c->name();
-      if ((name == "lineClickAreas" || name == "lineNumbers" || name == "circles" || name == "circleClickAreas") &&
-          c->shownOnScreen() && c->enabled && c->receivesMouse())
-        out.push_back(c.get());
-    }
-    return out;
-  }
-
-  void click(const Control& c) {
-    int x = c.absLeft() + c.width / 2, y = c.absTop() + c.height / 2;
-    if (c.hitLine) {  // the stroke's middle, in its container's coordinates
-      x = (c.container() ? c.container()->absLeft() : 0) + (c.hitLine->x1 + c.hitLine->x2) / 2;
-      y = (c.container() ? c.container()->absTop() : 0) + (c.hitLine->y1 + c.hitLine->y2) / 2;
-    }
-    rt.click(board, x, y);
-  }
+  std::vector<Control*> targets() const { return moveTargets(board); }
+  void click(const Control& c) { clickTarget(rt, board, c); }
 
   MenuItem* menuItem(const std::string& name) const {
     for (const auto& item : board.menuItems())

@@ -1106,8 +1106,9 @@ TEST(RingLineThwonk, AgainstTheComputerEachMoveHasOneRandomReply) {
 
 // A two-player square game left Red to move, and a change of game keeps
 // the status line's red: the players switched to one before the first
-// line, the person's line is Blue's and the computer answers as Red. While
-// the person's group flashes, the computer is the one named.
+// line, the person has Red's move, as on every board, and plays it in Blue;
+// the computer answers as Red. While the person's group flashes, the
+// computer is the one named.
 TEST(RingLineThwonk, SwitchingToOnePlayerBeforeTheFirstLineMakesThePersonBlue) {
   RingSession s(RingBoard::ThwonkSetCount);
   s.twoPlayers();
@@ -1115,7 +1116,7 @@ TEST(RingLineThwonk, SwitchingToOnePlayerBeforeTheFirstLineMakesThePersonBlue) {
   s.newGame();
   s.game(RingBoard::LineThwonk);
   s.twoPlayers();  // one player again
-  s.expectStatus("Click a line to begin playing", blue);
+  s.expectStatus("Blue player's turn", blue);
   EXPECT_TRUE(s.board.blueTurnMarker->visible);
   EXPECT_FALSE(s.board.redTurnMarker->visible);
   std::vector<std::string> named;

@@ -139,12 +139,6 @@ struct ClaimTurn {
   void pass(Board& b, const TurnLook& look = turnLookOf<Board>()) {
     show(b, next(), look);
   }
-  // A change to one player: the person alone plays Blue, so a claim that
-  // was Red's to make is theirs now.
-  template <TurnControls Board>
-  void handRedsClaimToThePerson(Board& b, const TurnLook& look = turnLookOf<Board>()) {
-    if (mover == Player::Red) show(b, Player::Blue, look);
-  }
   // The markers name `player` and the next claim is theirs; the status line
   // keeps its words and colour.
   template <TurnControls Board>

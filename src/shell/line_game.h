@@ -314,6 +314,12 @@ class LineGame {
     return freeLines == 0 ? Player::None : busy == 1 ? Player::Red : turn;
   }
   void showTurnMarkers() { markTurn(turn); }
+  // The next line is `p`'s, whoever was to draw it: a change of players
+  // (shell/player_change.h).
+  void giveLineTurnTo(Player p) {
+    turn = p;
+    mover = p;
+  }
   // The markers name `p` (neither for nobody).
   void markTurn(Player p) { markTurnOf(board(), p); }
   // Nobody has scored: the counts say 0.

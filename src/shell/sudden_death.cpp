@@ -70,7 +70,8 @@ void SuddenDeath::chooseLimit(int index) {
 }
 
 void SuddenDeath::restart(bool onePlayer) {
-  if (!onePlayer || !limited() || !moveClock.loaded()) return;
+  // A board without the clock (the ring) has no items to ask.
+  if (!onePlayer || !moveClock.loaded() || !limited()) return;
   timeleft = timelimit;
   lastTick_ = window_->runtime().now();
   moveClock->setEnabled(false);

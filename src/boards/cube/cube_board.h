@@ -291,6 +291,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // opening claim goes the person's way, as a two-player move: it hands the
   // turn to Blue, and nobody answers it.
   bool computerReplies() const { return onePlayer() && !computerOpening_; }
+  // Whose move is next in the game in play (shell/player_change.h).
+  shell::Player playerToMove() const { return circleMode() ? claimTurn.mover : turn; }
   bool lineMode() const;
   bool circleMode() const;
   bool viewButtonsShown() const;

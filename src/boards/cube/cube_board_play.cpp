@@ -8,6 +8,7 @@
 #include "shell/grid_numbers.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace cube {
 
@@ -147,6 +148,7 @@ void CubeBoard::choosePlayers(int index) {
     keypad.show(true);
     keypad.clearButton->visible = true;
   }
+  shell::handRedsMoveToThePerson(*this);
 }
 
 void CubeBoard::chooseSkillLevel(int index) {

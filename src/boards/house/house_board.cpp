@@ -10,6 +10,7 @@
 #include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace house {
 
@@ -131,7 +132,10 @@ void HouseBoard::chooseGame(int index) {
   gamemode = Ostrel;
 }
 
-void HouseBoard::choosePlayers(int index) { shell::checkPlayers(playerItems, index); }
+void HouseBoard::choosePlayers(int index) {
+  shell::checkPlayers(playerItems, index);
+  shell::handRedsMoveToThePerson(*this);
+}
 
 void HouseBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;

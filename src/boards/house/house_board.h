@@ -59,6 +59,8 @@ class HouseBoard : public forms::Form,
   void choosePlayers(int index);
 
   bool onePlayer() const { return playerItems[0].checked; }
+  // Whose line is next (shell/player_change.h).
+  shell::Player playerToMove() const { return turn; }
   bool orbfield() const { return subLevels.orbfield(); }
 
  protected:

@@ -125,6 +125,8 @@ class LargeSquareBoard : public forms::Form,
   // in force.
   std::vector<int> claimLines(int cell) const;
   bool claimGame() const { return gamemode != Ostrel && gamemode != Zendle; }
+  // Whose move is next in the game in play (shell/player_change.h).
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
   int checkedSize() const;

@@ -8,6 +8,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace large_square {
 
@@ -100,6 +101,7 @@ void LargeSquareBoard::choosePlayers(int index) {
     shell::checkPlayers(playerItems, 1);
     keypad.openPanel();
   }
+  shell::handRedsMoveToThePerson(*this);
 }
 
 // Writes or blanks the numbers only: the board and the count of moves left

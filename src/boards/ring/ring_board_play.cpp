@@ -6,6 +6,7 @@
 #include "shell/grid_numbers.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace ring {
 
@@ -93,11 +94,7 @@ void RingBoard::choosePlayers(int) {
   computerPlaysRed = !computerPlaysRed;
   playerItems[0].checked = computerPlaysRed;
   playerItems[1].checked = !computerPlaysRed;
-  // Options are open only before a game's first move: a game about to start
-  // against the computer is Blue's, whoever the status line's colour named.
-  // Ostrel keeps its own turn.
-  if (onePlayer() && gamemode != Ostrel && gameover == 0)
-    showStatus(shell::Player::Blue, lineGame() ? "Click a line to begin playing" : "Click a circle to begin playing");
+  shell::handRedsMoveToThePerson(*this);
 }
 
 // The ring's line game names Red in the same red as Red's lines, and the

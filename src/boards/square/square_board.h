@@ -108,6 +108,9 @@ class SquareBoard : public forms::Form,
     return gamemode == Thwonk || gamemode == RibbonThwonk || gamemode == SuperThwonk || gamemode == SuperThwonkPlus;
   }
   bool superGame() const { return gamemode == SuperThwonk || gamemode == SuperThwonkPlus; }
+  // Whose move is next in the game in play (shell/player_change.h): Line
+  // Thwonk's turn is the circle flow's.
+  shell::Player playerToMove() const { return circleGame() || gamemode == LineThwonk ? claimTurn.mover : turn; }
 
  protected:
   void design() override;

@@ -6,6 +6,7 @@
 #include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace square {
 
@@ -234,6 +235,7 @@ void SquareBoard::choosePlayers(int index) {
     return;
   }
   shell::checkPlayers(playerItems, index);
+  shell::handRedsMoveToThePerson(*this);
 }
 
 }  // namespace square

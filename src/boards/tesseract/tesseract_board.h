@@ -182,6 +182,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void claimCircle(int place);
   bool claimGame() const { return gamemode == ThwonkClassic || gamemode == ThwonkSetCount; }
   bool lineGame() const { return gamemode == Ostrel || gamemode == Zendle || gamemode == Plexor; }
+  // Whose move is next in the game in play (shell/player_change.h).
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool claimGameOver() const { return claimGame() && gameOverWords[0].visible; }
 

@@ -14,6 +14,7 @@
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace tesseract {
 
@@ -587,6 +588,7 @@ void TesseractBoard::choosePlayers(int index) {
   }
   playerItems[0].checked = index == 0;
   playerItems[1].checked = index == 1;
+  shell::handRedsMoveToThePerson(*this);
 }
 
 void TesseractBoard::passTurnTo(bool blue) {

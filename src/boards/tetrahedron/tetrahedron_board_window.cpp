@@ -14,6 +14,7 @@
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 #include "shell/results.h"
 
 namespace tetrahedron {
@@ -539,12 +540,11 @@ void TetrahedronBoard::newGame() {
 // ---- options and panels -------------------------------------------------------
 
 // Two players leave nothing for the computer to finish. Red's opening
-// between two players leaves the players open to change: the person alone
-// takes the claim Red was to make. Ostrel's opener stays.
+// between two players leaves the players open to change.
 void TetrahedronBoard::choosePlayers(int index) {
   if (index == 1) busy = 0;
   shell::checkPlayers(playerItems, index);
-  if (index == 0 && !lineGame()) claimTurn.handRedsClaimToThePerson(*this);
+  shell::handRedsMoveToThePerson(*this);
 }
 
 void TetrahedronBoard::toggleHideMoves() { hideMovesItem->checked = !hideMovesItem->checked; }

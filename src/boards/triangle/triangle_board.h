@@ -120,6 +120,8 @@ class TriangleBoard : public forms::Form,
   // Ostrel and Zendle: the line games the board plays (Line Thwonk is hidden
   // and takes no line).
   bool ostrelOrZendle() const { return gamemode == Ostrel || gamemode == Zendle; }
+  // Whose move is next in the game in play (shell/player_change.h).
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
   // Lines and triangles outside the chosen size are never free, chosen or
   // counted.
   bool lineInPlay(int line) const { return lineInSize(line, checkedSize()); }

@@ -5,6 +5,7 @@
 #include "forms/numbers.h"
 #include "forms/runtime.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace triangle {
 
@@ -119,6 +120,7 @@ void TriangleBoard::choosePlayers(int index) {
     keypad.panel->visible = true;
     showKeypadItem->checked = true;
   }
+  shell::handRedsMoveToThePerson(*this);
 }
 
 void TriangleBoard::toggleGrid() {

@@ -15,6 +15,7 @@
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 #include "shell/results.h"
 
 namespace triangle4d {
@@ -364,6 +365,7 @@ void Triangle4dBoard::chooseGame(int index) {
 
 void Triangle4dBoard::choosePlayers(int index) {
   for (int i : playerItems.indices()) playerItems[i].checked = i == index;
+  shell::handRedsMoveToThePerson(*this);
 }
 
 void Triangle4dBoard::toggleHideMoves() { hideMovesItem->checked = !hideMovesItem->checked; }

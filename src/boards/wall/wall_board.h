@@ -116,6 +116,8 @@ class WallBoard : public forms::Form {
   // the computer's reply.
   void claimCircle(int box);
   bool onePlayer() const { return playerItems[0].checked; }
+  // Whose claim is next (shell/player_change.h).
+  shell::Player playerToMove() const { return claimTurn.mover; }
   bool inWall(int box) const { return circleClickAreas[box].visible; }
   bool gameOver() const { return gameOverWords[0].visible; }
 

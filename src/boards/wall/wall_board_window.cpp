@@ -12,6 +12,7 @@
 #include "shell/menu_items.h"
 #include "shell/options.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace wall {
 
@@ -341,7 +342,7 @@ void WallBoard::newGame() {
 // The players may change mid-game; the person alone always plays Blue.
 void WallBoard::choosePlayers(int index) {
   shell::checkPlayers(playerItems, index);
-  if (index == 0) claimTurn.handRedsClaimToThePerson(*this);
+  shell::handRedsMoveToThePerson(*this);
 }
 
 void WallBoard::toggleMovesLeft() {

@@ -82,6 +82,8 @@ class WheelBoard : public forms::Form,
   bool circleInPlay(int) const { return true; }
   bool orbfield() const { return subLevels.orbfield(); }
   bool claimGame() const { return gamemode == Thwonk || gamemode == SuperThwonk || gamemode == RibbonThwonk; }
+  // Whose move is next in the game in play (shell/player_change.h).
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
 
  protected:
   void design() override;

@@ -10,6 +10,7 @@
 #include "shell/grid_numbers.h"
 #include "shell/menu_items.h"
 #include "shell/palette.h"
+#include "shell/player_change.h"
 
 namespace wheel {
 
@@ -181,7 +182,10 @@ void WheelBoard::changeSubLevel() {
   gameItems[SuperThwonk].enabled = !orbfield();
 }
 
-void WheelBoard::choosePlayers(int index) { shell::checkPlayers(playerItems, index); }
+void WheelBoard::choosePlayers(int index) {
+  shell::checkPlayers(playerItems, index);
+  shell::handRedsMoveToThePerson(*this);
+}
 
 // ---- New game -----------------------------------------------------------------
 
