@@ -101,8 +101,8 @@ std::vector<std::string> screenFaults(app::Program& program);
 
 // Against the computer the status line and Red's marker name Red only
 // while the computer moves: between inputs something must still be going to
-// make that move, or the game waits on a move nobody makes. Part of
-// checkProgram(); fails through GoogleTest's fatal assertions.
+// make that move, or the game waits on a move nobody makes. One of
+// checkProgram()'s checks; fails through GoogleTest's fatal assertions.
 void checkTurnIsLive(const forms::Runtime& rt, const forms::Form& form);
 
 // The markers and the status line name a person (Blue, and Red in a
