@@ -297,7 +297,7 @@ class LineGame {
   // Blue's already; set with every write of that colour. The ring's square
   // games and Line Thwonk have no other turn: this is theirs, empty (nobody)
   // after their Thwonk move.
-  std::optional<Player> mover = Player::Blue;
+  std::optional<Player> toMove = Player::Blue;
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -318,7 +318,7 @@ class LineGame {
   // (shell/player_change.h).
   void giveLineTurnTo(Player p) {
     turn = p;
-    mover = p;
+    toMove = p;
   }
   // The markers name `p` (neither for nobody).
   void markTurn(Player p) { markTurnOf(board(), p); }
@@ -343,7 +343,7 @@ class LineGame {
   void closeComputerTurn() {
     showTurnMarkers();
     showInColour(*board().statusLine, palette::bluecolour);
-    mover = Player::Blue;
+    toMove = Player::Blue;
     board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
     busy = 0;
   }
@@ -502,10 +502,10 @@ void LineGame<Board, Lines>::nameNext(int completed, const LinePlay& play) {
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);
-    mover = turn;
+    toMove = turn;
   } else if (play.colourAfterScore) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redAfterScore : palette::bluecolour);
-    mover = turn;
+    toMove = turn;
   }
 }
 

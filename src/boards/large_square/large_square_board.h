@@ -126,7 +126,7 @@ class LargeSquareBoard : public forms::Form,
   std::vector<int> claimLines(int cell) const;
   bool claimGame() const { return gamemode != Ostrel && gamemode != Zendle; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.toClaim : turn; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
   int checkedSize() const;

@@ -170,9 +170,9 @@ class RingBoard : public forms::Form,
   shell::LineThwonkPlay lineThwonkPlay() const;
   bool thwonkLineFree(int line) const;
   void refuseThwonkLine();
-  void takeThwonkGroup(int line, shell::ThwonkMover mover);
-  void flashThwonkGroup(int line, shell::ThwonkMover mover);
-  void passThwonkTurn(shell::ThwonkMover mover);
+  void takeThwonkGroup(int line, shell::ThwonkMover toMove);
+  void flashThwonkGroup(int line, shell::ThwonkMover toMove);
+  void passThwonkTurn(shell::ThwonkMover toMove);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
   void beginThwonkMove(int line);  // the bonus game's last line, played for nobody
@@ -211,7 +211,7 @@ class RingBoard : public forms::Form,
   bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
   // Whose move is next in the game in play (shell/player_change.h): Ostrel's
   // turn, or the one the square games and Line Thwonk share.
-  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : mover.value_or(shell::Player::None); }
+  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : toMove.value_or(shell::Player::None); }
   bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
   bool classicGame() const { return gamemode == ThwonkClassic || gamemode == SuperClassic; }
   static int lineOfArea(int area) { return area > 100 ? area / 10 : area; }
@@ -241,7 +241,7 @@ class RingBoard : public forms::Form,
   void showStatus(shell::Player player, const std::string& text);
   // The colour of the player to move: the status line's and that player's
   // claims and groups; the Thwonk move's black for nobody.
-  forms::Colour moverColour() const;
+  forms::Colour colourToMove() const;
   template <typename Paint>
   void paintSquare(int square, Paint paint);
 

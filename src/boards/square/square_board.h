@@ -110,7 +110,7 @@ class SquareBoard : public forms::Form,
   bool superGame() const { return gamemode == SuperThwonk || gamemode == SuperThwonkPlus; }
   // Whose move is next in the game in play (shell/player_change.h): Line
   // Thwonk's turn is the circle flow's.
-  shell::Player playerToMove() const { return circleGame() || gamemode == LineThwonk ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return circleGame() || gamemode == LineThwonk ? claimTurn.toClaim : turn; }
 
  protected:
   void design() override;

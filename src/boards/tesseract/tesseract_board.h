@@ -183,7 +183,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   bool claimGame() const { return gamemode == ThwonkClassic || gamemode == ThwonkSetCount; }
   bool lineGame() const { return gamemode == Ostrel || gamemode == Zendle || gamemode == Plexor; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.toClaim : turn; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool claimGameOver() const { return claimGame() && gameOverWords[0].visible; }
 
@@ -240,9 +240,9 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   shell::LineThwonkPlay lineThwonkPlay() const { return {}; }
   bool thwonkLineFree(int edge) const;
   void refuseThwonkLine();
-  void takeThwonkGroup(int edge, shell::ThwonkMover mover);
-  void flashThwonkGroup(int edge, shell::ThwonkMover mover);
-  void passThwonkTurn(shell::ThwonkMover mover);
+  void takeThwonkGroup(int edge, shell::ThwonkMover who);
+  void flashThwonkGroup(int edge, shell::ThwonkMover who);
+  void passThwonkTurn(shell::ThwonkMover who);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
   void endLineThwonk(shell::Counts held);

@@ -122,7 +122,7 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
 }
 
 Colour TetrahedronBoard::claimColour() const {
-  return claimTurn.mover == shell::Player::Red ? palette::darkredcolour : palette::bluecolour;
+  return claimTurn.toClaim == shell::Player::Red ? palette::darkredcolour : palette::bluecolour;
 }
 
 void TetrahedronBoard::readSidesBack() {
@@ -260,7 +260,7 @@ void TetrahedronBoard::thwonkLastCell() {
 
 void TetrahedronBoard::endOfRound(shell::Counts finished) {
   shell::recordgame(scoreboard(), finished);
-  claimTurn.mover = shell::Player::None;  // the results hide both markers
+  claimTurn.toClaim = shell::Player::None;  // the results hide both markers
   openScorePanel();
   hideLabelsOfHiddenCircles();
   setFocus(*newGameButton);

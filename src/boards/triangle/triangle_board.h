@@ -49,7 +49,7 @@ class TriangleBoard : public forms::Form,
                                                   .fillsCircle = true,
                                                   .showsLastMove = true,
                                                   .countsMovesLeft = true,
-                                                  .twinOwnedByMover = true};
+                                                  .twinOwnedByDrawer = true};
 
   // Indices of the Games Menu items; Zendle, Thwonk and Line Thwonk are hidden.
   enum Game { Ostrel = 0, Zendle = 1, Thwonk = 2, SuperThwonk = 3, SuperThwonkPlus = 4, LineThwonk = 6 };
@@ -121,7 +121,7 @@ class TriangleBoard : public forms::Form,
   // and takes no line).
   bool ostrelOrZendle() const { return gamemode == Ostrel || gamemode == Zendle; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.toClaim : turn; }
   // Lines and triangles outside the chosen size are never free, chosen or
   // counted.
   bool lineInPlay(int line) const { return lineInSize(line, checkedSize()); }

@@ -173,7 +173,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
 
   bool onePlayer() const { return playerItems[1].checked; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : claimTurn.mover; }
+  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : claimTurn.toClaim; }
   bool thwonkGame() const {
     return gamemode == ThwonkClassic || gamemode == ThwonkSetCount || gamemode == ThwonkMoveSetCount;
   }

@@ -178,7 +178,7 @@ void Triangle4dBoard::endGame(shell::Counts finished) {
   blueSubtotal->visible = true;
   redSubtotal->visible = true;
   shell::recordgame(scoreboard(), finished);
-  claimTurn.mover = shell::Player::None;  // the results hide both markers
+  claimTurn.toClaim = shell::Player::None;  // the results hide both markers
   setFocus(*newGameButton);
   roundlogged = 1;
 }
@@ -202,7 +202,7 @@ void Triangle4dBoard::claimCircle(int cell) {
 void Triangle4dBoard::playClaim(int cell) {
   showMovesLeftCount();
   // After the end of a round neither marker shows, and Blue is named.
-  const bool blueMoves = claimTurn.mover == shell::Player::Blue;
+  const bool blueMoves = claimTurn.toClaim == shell::Player::Blue;
   claimTurn.name(*this, claimTurn.next());
   settleClaim(cell, blueMoves ? blue : red);
   if (movesleft == 1 && thwonkMoveGame()) {

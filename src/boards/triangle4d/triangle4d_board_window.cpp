@@ -162,7 +162,7 @@ void Triangle4dBoard::designStatus() {
     count.alignment = Alignment::Right;
   }
   redTurnMarker->visible = false;
-  claimTurn.mover = shell::Player::Blue;
+  claimTurn.toClaim = shell::Player::Blue;
 
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(14160, 7200, 3255, 1830);
