@@ -22,6 +22,7 @@
 
 #include <concepts>
 #include <string>
+#include <utility>
 
 #include "forms/form.h"
 #include "shell/grid_numbers.h"
@@ -68,12 +69,15 @@ void markTurnOf(Board& b, Player player) {
   b.redTurnMarker->visible = player == Player::Red;
 }
 
-// Nobody is named: the status line is blank and neither marker shows. A
-// move's pauses ignore a person's clicks, so the person to move next is
-// named only once they are over.
+// Nobody is named: the status line reads `words` that name no player
+// (blank, or what a line scored) and neither marker shows. A move's pauses
+// ignore a person's clicks, so the person to move next is named only once
+// they are over. Every board names nobody through here: the line game's
+// referee and the computer's closing line (shell/line_game.h), the pauses
+// below, and the last line of the 4D triangle board.
 template <TurnControls Board>
-void nameNobody(Board& b) {
-  b.statusLine->caption.clear();
+void nameNobody(Board& b, std::string words = {}) {
+  b.statusLine->caption = std::move(words);
   markTurnOf(b, Player::None);
 }
 

@@ -351,8 +351,7 @@ class LineGame {
   // texts tell that it scored nothing, and nobody is named, as a click of
   // Blue's is ignored until the computer's turn has ended.
   void showComputerTurnClosing() {
-    markTurn(Player::None);
-    board().statusLine->caption = scoreCaption(0, Player::None, board().linePlay());
+    nameNobody(board(), scoreCaption(0, Player::None, board().linePlay()));
   }
 
   // The figures of the game under way, to record and score (the referee) or
@@ -486,11 +485,10 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
   // Nobody named (no line left, or a person whose clicks still wait for the
   // pauses of this one): the status keeps its colour, but the game's last
   // score shows in its scorer's colour, since no turn follows to colour it,
-  // and so does every score where a score's words take the mover's colour:
-  // kept, the colour of the turn the line was drawn in would give the score
-  // to the other player.
-  markTurn(Player::None);
-  b.statusLine->caption = scoreCaption(completed, Player::None, play);
+  // and so does every score where a score's words take the colour of the
+  // player to move: kept, the colour of the turn the line was drawn in
+  // would give the score to the other player.
+  nameNobody(b, scoreCaption(completed, Player::None, play));
   if (completed > 0 && (!movesLeft || play.colourAfterScore))
     showInColour(*b.statusLine, drew == Player::Red ? play.redAfterScore : palette::bluecolour);
 }

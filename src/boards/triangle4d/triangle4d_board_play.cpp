@@ -46,10 +46,7 @@ void Triangle4dBoard::drawLine(int line) {
   --movesleft;
   showMovesLeftCount();
   // The last line leaves nobody to move, already while its triangles flash.
-  if (movesleft == 0) {
-    markTurn(shell::Player::None);
-    statusLine->caption.clear();
-  }
+  if (movesleft == 0) shell::nameNobody(*this);
   const int move = moveOfLine(line);
   lineNumbers[move].visible = false;
   lastMove->caption = "Last move: " + numText(move);
@@ -145,8 +142,8 @@ void Triangle4dBoard::flashCompletedCell(int cell) {
     flashsaved[static_cast<int>(slot) + 1] = lineStrokes[outline[slot].front()].borderColour;
   for (const auto& array : outline)
     for (int key : array) lineStrokes[key].borderColour = palette::flashcolour;
-  if (shell::isPerson(turn, onePlayer())) shell::nameNobody(*this);
-  runtime().pause(2000, PauseMode::HoldEvents);
+  shell::unnamedDuring(*this, shell::isPerson(turn, onePlayer()),
+                       [&] { runtime().pause(2000, PauseMode::HoldEvents); });
   for (std::size_t slot = 0; slot < outline.size(); ++slot)
     for (int key : outline[slot]) lineStrokes[key].borderColour = flashsaved[static_cast<int>(slot) + 1];
 }
