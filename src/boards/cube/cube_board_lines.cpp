@@ -194,13 +194,6 @@ void CubeBoard::endLineGame(shell::Counts finished) {
 }
 
 // Two TABs between the columns, and Enter starts the next game.
-shell::Scoreboard CubeBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList,  *blueSubtotal,    *redSubtotal,
-                          gameOverWords, shell::doubleTab, newGameButton.pointer()};
-  shell::showsTurnOn(board, *this);
-  board.totals = &resultTotals;
-  board.keypad = &keypad;
-  return board;
-}
+shell::Scoreboard CubeBoard::scoreboard() { return shell::scoreboardOf(*this, shell::doubleTab); }
 
 }  // namespace cube

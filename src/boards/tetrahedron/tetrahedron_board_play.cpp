@@ -266,14 +266,7 @@ void TetrahedronBoard::endOfRound(shell::Counts finished) {
   setFocus(*newGameButton);
 }
 
-shell::Scoreboard TetrahedronBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList,  *blueSubtotal,    *redSubtotal,
-                          gameOverWords, shell::doubleTab, newGameButton.pointer()};
-  shell::showsTurnOn(board, *this);
-  board.totals = &resultTotals;
-  board.keypad = &keypad;
-  return board;
-}
+shell::Scoreboard TetrahedronBoard::scoreboard() { return shell::scoreboardOf(*this, shell::doubleTab); }
 
 // ---- the line game ----------------------------------------------------------------
 

@@ -159,12 +159,10 @@ void Triangle4dBoard::paintClaimedCell(int cell, Colour colour) {
 
 // ---- the end of a game --------------------------------------------------------------------
 
+// The list opens with the first game's rows, no blank row before them.
 shell::Scoreboard Triangle4dBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueSubtotal,           *redSubtotal, gameOverWords,
-                          "\t",         newGameButton.pointer(), false};
-  shell::showsTurnOn(board, *this);
-  board.totals = &resultTotals;
-  board.keypad = &keypad;
+  shell::Scoreboard board = shell::scoreboardOf(*this);
+  board.startsBlank = false;
   return board;
 }
 
