@@ -124,7 +124,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int gameon = 0;
   // Who opens the next game New game starts outside Line Thwonk; Line
   // Thwonk opens with the other player (opening()).
-  shell::Player nextOpenerOutsideLineThwonk = shell::Player::Blue;
+  static constexpr shell::Player firstOpener = shell::Player::Blue;
+  shell::Player nextOpenerOutsideLineThwonk = firstOpener;
   // The circle games' mover and counts; the status line, the markers and the
   // counts show them.
   shell::ClaimTurn claimTurn;

@@ -91,7 +91,8 @@ class LargeSquareBoard : public forms::Form,
 
   // ---- game state beyond the line game's and the circle games' ----
   int boardsize = largestSize;
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int gamemode = SuperThwonkPlus;
   int roundlogged = 0;  // the finished game's rows are in the results list
 

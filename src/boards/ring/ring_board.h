@@ -99,7 +99,8 @@ class RingBoard : public forms::Form,
   // Ostrel's turn, points and busy (the computer is drawing: line moves and
   // the keypad wait) are the line game's.
   int movesleft = 80;  // Ostrel's free lines
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts, outside Ostrel
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts, outside Ostrel
   int gameover = 0;    // the game's rows are written; no move until New game
   shell::ClaimCounts claimCounts;  // the square and Line Thwonk games' squares, as the last recount found them
   // Who drew each line: Ostrel's owner values (red, blue); in Line Thwonk

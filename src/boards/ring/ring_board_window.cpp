@@ -443,7 +443,7 @@ void RingBoard::onLoad() {
   computerOpening_ = false;
   chooseGame(LineThwonk);
   // The window's first New game opens with Red.
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
 }
 
 }  // namespace ring

@@ -63,7 +63,8 @@ class SquareBoard : public forms::Form,
   forms::Table<forms::Colour, lines> linecolour;  // each line's colour while it is free
 
   // ---- game state (the owners, turn and busy flag with the line game) ----
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int gamemode = 0;
 
   // ---- procedures ----

@@ -120,7 +120,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // `turn` alone, and passTurnTo() sets both when either game hands the turn on.
   shell::ClaimTurn claimTurn;
   shell::ClaimCounts claimCounts;  // the squares each player holds, as the last recount found them
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int roundlogged = 0;
   forms::Table<forms::Table<int, 4>, squares> cellline{};
   forms::Table<forms::Table<int, 12>, cubes> cubeline{};

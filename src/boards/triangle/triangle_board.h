@@ -81,7 +81,8 @@ class TriangleBoard : public forms::Form,
   forms::Ctl<forms::MenuItem> keypadMenu, showKeypadItem;
 
   // ---- game state beyond the line game's ----
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int gamemode = SuperThwonkPlus;
   int movesleft = 54;   // moves of a whole game at the chosen size
   int gameover = 0;     // a claim game has ended

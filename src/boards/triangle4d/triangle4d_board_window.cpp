@@ -298,7 +298,7 @@ void Triangle4dBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   claimCounts = {};
   networkPanel.fit(*this);
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   for (int cell = 1; cell <= cells; ++cell) {
     circleClickAreas[cell].visible = false;
     circles[cell].visible = false;

@@ -94,7 +94,8 @@ class WallBoard : public forms::Form {
   forms::Table<forms::Table<int, 4>, boxes> cellline{};
   int boxcount = 0;
   int gamemode = SuperClassic;
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   shell::ClaimTurn claimTurn;  // whose claim is next
   shell::ClaimCounts claimCounts;  // the boxes each player holds, as the last recount found them
 
