@@ -456,7 +456,7 @@ TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
   start(CubeBoard::PlexorSquares, true);
   std::set<int> claimed;
   shell::Counts cubesWon;
-  shell::Player mover = board.claimTurn.mover, next = mover;
+  shell::Player claimer = board.claimTurn.toClaim, next = claimer;
   int won = 0;  // cubes the claim under way wins
   std::vector<std::string> faults;
   // What the window shows, and what it should with `named` the player to move.
@@ -485,7 +485,7 @@ TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
     if (starting) check(false);
   };
   for (int square = 1; square <= 36; ++square) {
-    mover = next;
+    claimer = next;
     claimed.insert(square);
     won = 0;
     for (int c = 1; c <= 8; ++c) {
@@ -496,8 +496,8 @@ TEST_F(CubeCircles, PlexorSquaresSaysWhatAClaimMadeFromTheMomentItShows) {
       }
       won += faces == 6 && facesBefore == 5;
     }
-    (mover == shell::Player::Red ? cubesWon.red : cubesWon.blue) += won;
-    next = won > 0 ? mover : shell::opponentOf(mover);
+    (claimer == shell::Player::Red ? cubesWon.red : cubesWon.blue) += won;
+    next = won > 0 ? claimer : shell::opponentOf(claimer);
     last = square;
     clickCircle(square);
     if (square < 36) check(true);

@@ -285,11 +285,11 @@ TEST_F(LineThwonk, WhileAGroupFlashesTheTextsSayWhatItMade) {
     std::vector<std::string> faults;
     int flashes = 0;
     host.onPause = [&](bool starting) {
-      // The flashing group is the mover's: its lines carry the mover's owner.
-      std::int32_t mover = 0;
+      // The flashing group is the drawer's: its lines carry the drawer's owner.
+      std::int32_t drawer = 0;
       for (int p = 1; p <= cube::lines; ++p)
-        if (board.lineStrokes[p].borderColour == palette::flashcolour) mover = owner(board.lineAtPosition(p));
-      if (!starting || mover == 0) return;
+        if (board.lineStrokes[p].borderColour == palette::flashcolour) drawer = owner(board.lineAtPosition(p));
+      if (!starting || drawer == 0) return;
       ++flashes;
       int free = 0;
       for (int line = 1; line <= cube::lines; ++line) free += owner(line) == 0;
@@ -303,9 +303,9 @@ TEST_F(LineThwonk, WhileAGroupFlashesTheTextsSayWhatItMade) {
       const std::string left = free == 0   ? "No moves left"
                                : free == 1 ? "1 move left"
                                            : std::to_string(free) + " moves left";
-      const bool redNext = mover == 2;
-      const bool nobody = free == 0 || mover == CubeBoard::nobodysLine || c.twoPlayers || !redNext;
-      const std::string status = mover == CubeBoard::nobodysLine ? "Thwonk!"
+      const bool redNext = drawer == 2;
+      const bool nobody = free == 0 || drawer == CubeBoard::nobodysLine || c.twoPlayers || !redNext;
+      const std::string status = drawer == CubeBoard::nobodysLine ? "Thwonk!"
                                  : nobody                        ? ""
                                  : redNext                       ? "Red's turn - Click a line in red"
                                                                  : "Blue's turn - Click a line in blue";

@@ -118,7 +118,7 @@ class Texts {
     superHint(said);
     lastMove(said, earlier);
     counts(said, earlier);
-    mover(said, computerMarkerMayStay);
+    toMove(said, computerMarkerMayStay);
     return ok_;
   }
 
@@ -212,18 +212,20 @@ class Texts {
   }
 
   // The markers and the status line name the player to move, or nobody.
-  void mover(const Said& said, bool computerMarkerMayStay) {
-    if (said.mover == Mover::Unknown) return;
-    const auto may = [&](Mover named) { return named == said.mover || (computerMarkerMayStay && named == Mover::Red); };
+  void toMove(const Said& said, bool computerMarkerMayStay) {
+    if (said.toMove == Mover::Unknown) return;
+    const auto may = [&](Mover named) {
+      return named == said.toMove || (computerMarkerMayStay && named == Mover::Red);
+    };
     if (look_.blueMarker && look_.blueMarker->visible && !may(Mover::Blue))
-      fault([&] { return std::string("Blue's turn marker shows while ") + nameOf(said.mover) + " is to move"; });
+      fault([&] { return std::string("Blue's turn marker shows while ") + nameOf(said.toMove) + " is to move"; });
     if (look_.redMarker && look_.redMarker->visible && !may(Mover::Red))
-      fault([&] { return std::string("Red's turn marker shows while ") + nameOf(said.mover) + " is to move"; });
+      fault([&] { return std::string("Red's turn marker shows while ") + nameOf(said.toMove) + " is to move"; });
     if (!look_.status) return;
     const std::string& text = look_.status->caption;
     if (!contains(text, "turn") && !contains(text, "again")) return;
     if ((contains(text, "Blue") && !may(Mover::Blue)) || (contains(text, "Red") && !may(Mover::Red)))
-      fault([&] { return "the status line reads \"" + text + "\" while " + nameOf(said.mover) + " is to move"; });
+      fault([&] { return "the status line reads \"" + text + "\" while " + nameOf(said.toMove) + " is to move"; });
   }
 
   const Look& look_;
@@ -332,7 +334,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     // A change of players may hand the move on by the board's own rule (the
     // wall gives it to the person): nobody is named until the next move.
     key_.onePlayer = look.onePlayer;
-    now_.mover = before_.mover = Mover::Unknown;
+    now_.toMove = before_.toMove = Mover::Unknown;
   }
   if (!trusted_) return;
 
@@ -432,7 +434,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     describe(look, move);
     if (openingAgain) {
       // Either move may be the last, and whoever completed a figure is not told.
-      now_.mover = Mover::Unknown;
+      now_.toMove = Mover::Unknown;
       for (int l = 1; l <= look.lines && look.number; ++l)
         if (line_[static_cast<std::size_t>(l)] == Stroke::Red &&
             now_.lastMoveCount < static_cast<int>(now_.lastMoves.size()))
@@ -454,7 +456,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
       lastMoveText_.erase(yellow);
   }
   // A move seen in the same look as the change may have come before it.
-  if (playersChanged) now_.mover = before_.mover = Mover::Unknown;
+  if (playersChanged) now_.toMove = before_.toMove = Mover::Unknown;
 
   const bool fine = computerStep_ ? Texts(look, nullptr).agree(now_, &before_, true) ||
                                         Texts(look, nullptr).agree(before_, nullptr, false)
@@ -536,7 +538,7 @@ bool Record::readAsNewGame(const Look& look, bool& fits) {
     Said said;
     said.movesLeft = now_.movesLeft;
     said.safeLeft = now_.safeLeft;
-    said.mover = said.movesLeft == 0             ? Mover::Nobody
+    said.toMove = said.movesLeft == 0             ? Mover::Nobody
                  : completes > 0 && !look.zendle ? moverOf(drew)
                                                  : moverOf(opponent(drew));
     said.countsKnown = true;
@@ -692,7 +694,7 @@ void Record::apply(const Look& look, const Move& move) {
   }
   const bool rest =
       (wasComputerStep && move.resolved > 0 && move.resolvedRed && !move.blue && !move.yellow && !move.black) ||
-      (twinOfLast && move.red && !move.blue && (now_.mover == Mover::Red || wasComputerStep));
+      (twinOfLast && move.red && !move.blue && (now_.toMove == Mover::Red || wasComputerStep));
   Player drew = Player::None;
   bool known = true;
   if (rest) {
@@ -714,13 +716,13 @@ void Record::apply(const Look& look, const Move& move) {
     // the computer answered last. Without it the look may fall in the
     // computer's thinking after the person's claim, or after its answer: the
     // order is not told.
-    known = look.play != Play::Lines && look.onePlayer && !cleared_ && now_.mover == Mover::Blue &&
+    known = look.play != Play::Lines && look.onePlayer && !cleared_ && now_.toMove == Mover::Blue &&
             (move.yellow || yellowClaimAfter_);
     drew = Player::Red;
   } else if (look.play == Play::LineThwonk && look.thwonkMove && now_.movesLeft == 1) {
     drew = Player::None;  // the bonus game's last line is the program's
-  } else if (now_.mover == Mover::Blue || now_.mover == Mover::Red) {
-    drew = now_.mover == Mover::Blue ? Player::Blue : Player::Red;
+  } else if (now_.toMove == Mover::Blue || now_.toMove == Mover::Red) {
+    drew = now_.toMove == Mover::Blue ? Player::Blue : Player::Red;
   } else {
     known = false;
   }
@@ -730,7 +732,7 @@ void Record::apply(const Look& look, const Move& move) {
                             (move.yellow || (move.blue && move.red));
   if (severalMoves) known = false;
   const bool computers = !rest && known && drew == Player::Red && look.onePlayer && move.yellow && !move.flash;
-  untold_ = untold_ || (computers && look.play == Play::Claims && now_.mover == Mover::Blue);
+  untold_ = untold_ || (computers && look.play == Play::Claims && now_.toMove == Mover::Blue);
 
   // The move's lines take their colour; a yellow one the colour of the move
   // that shows it, as does a line still yellow from the move before (the
@@ -757,14 +759,14 @@ void Record::apply(const Look& look, const Move& move) {
     for (int n = 0; n < began.lastMoveCount && now_.lastMoveCount < static_cast<int>(now_.lastMoves.size()); ++n)
       now_.lastMoves[static_cast<std::size_t>(now_.lastMoveCount++)] = began.lastMoves[static_cast<std::size_t>(n)];
     if (look.play == Play::Lines && began.completedCount > 0 && !look.zendle && now_.movesLeft > 0)
-      now_.mover = Mover::Red;
+      now_.toMove = Mover::Red;
     computerStep_ = computerStep_ && std::any_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; });
     return;
   }
   lastLineCount_ = 0;
   for (int n = 0; n < move.lineCount && lastLineCount_ < static_cast<int>(lastLines_.size()); ++n)
     lastLines_[static_cast<std::size_t>(lastLineCount_++)] = move.lines[static_cast<std::size_t>(n)];
-  const bool firstMove = before_.lastMoveCount == 0 && now_.lastMoveCount == 0 && now_.mover == Mover::Unknown;
+  const bool firstMove = before_.lastMoveCount == 0 && now_.lastMoveCount == 0 && now_.toMove == Mover::Unknown;
   before_ = now_;
   // A move shown yellow whose player the record cannot tell waits for its
   // colour; one that came with another is given up.
@@ -790,7 +792,7 @@ void Record::apply(const Look& look, const Move& move) {
   }
   // More lines than one move draws: moves of one player came between two
   // looks, in an order the record cannot tell.
-  if (look.play == Play::Lines && move.lineCount > look.linesPerMove) now_.mover = Mover::Unknown;
+  if (look.play == Play::Lines && move.lineCount > look.linesPerMove) now_.toMove = Mover::Unknown;
   computerStep_ = computers;
   std::string what = !known                 ? "a move of either player"
                      : drew == Player::None ? "the program's move for nobody"
@@ -813,7 +815,7 @@ Said Record::derive(const Look& look, const Move& move, Player drew) {
   }
   Said said;
   said.movesLeft = freeNow(look);
-  said.mover = said.movesLeft == 0 ? Mover::Nobody : drew == Player::None ? Mover::Unknown : moverOf(opponent(drew));
+  said.toMove = said.movesLeft == 0 ? Mover::Nobody : drew == Player::None ? Mover::Unknown : moverOf(opponent(drew));
   holders(look, said);
   if (drew == Player::None) {
     said.lastMayStay = true;
@@ -869,7 +871,7 @@ Said Record::deriveLines(const Look& look, const Move& move, Player drew) {
   said.countsKnown = countsKnown_;
   said.blue = blue_;
   said.red = red_;
-  said.mover = said.movesLeft == 0             ? Mover::Nobody
+  said.toMove = said.movesLeft == 0             ? Mover::Nobody
                : drew == Player::None          ? Mover::Unknown
                : completed > 0 && !look.zendle ? moverOf(drew)
                                                : moverOf(opponent(drew));

@@ -174,7 +174,7 @@ enum class Mover : std::uint8_t { Unknown, Nobody, Blue, Red };
 
 // What the screen must say after a move.
 struct Said {
-  Mover mover = Mover::Unknown;
+  Mover toMove = Mover::Unknown;
   int movesLeft = -1;
   int safeLeft = -1;  // the Super Hint's count
   bool countsKnown = false;

@@ -264,7 +264,7 @@ TEST_F(OstrelGame, OrbfieldTwinsAreDrawnAndScoreForTheMover) {
   EXPECT_EQ(board.lineStrokes[28].borderColour, blue);
   EXPECT_EQ(owner(28), 1);
   EXPECT_EQ(side(11, 4), 2);
-  EXPECT_EQ(side(15, 2), 2);  // the twin's side carries the mover
+  EXPECT_EQ(side(15, 2), 2);  // the twin's side carries the drawer
   EXPECT_EQ(sidesRecorded(), 2);
 
   clickLine(28);  // drawn only as a twin: refused, and still Red to move

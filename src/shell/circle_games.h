@@ -114,10 +114,10 @@ class CircleGames {
   void startCircleRound();
   // The status line and, with `moveMarkers`, the markers name the player to
   // move; the next claim is theirs.
-  void showCircleTurn(Player mover, bool moveMarkers = true);
+  void showCircleTurn(Player next, bool moveMarkers = true);
   // The mover's colour, black for the last circle played for nobody.
   forms::Colour claimColour() const;
-  bool playingLastCircle() const { return claimTurn.mover == Player::None; }
+  bool playingLastCircle() const { return claimTurn.toClaim == Player::None; }
 
   // What follows a circle move, and a New game that Red opens.
   void circleFlow(const CircleRules& rules);
@@ -248,13 +248,13 @@ void CircleGames<Board, Cells, Lines>::startCircleRound() {
   blueCells = redCells = 0;
   b.blueScore->caption = "0";
   b.redScore->caption = "0";
-  claimTurn.mover = Player::Blue;
+  claimTurn.toClaim = Player::Blue;
   claimTurn.showColour(b);
 }
 
 template <typename Board, int Cells, int Lines>
-void CircleGames<Board, Cells, Lines>::showCircleTurn(Player mover, bool moveMarkers) {
-  claimTurn.show(board(), mover, TurnLook{.moveMarkers = moveMarkers});
+void CircleGames<Board, Cells, Lines>::showCircleTurn(Player next, bool moveMarkers) {
+  claimTurn.show(board(), next, TurnLook{.moveMarkers = moveMarkers});
 }
 
 template <typename Board, int Cells, int Lines>
@@ -272,7 +272,7 @@ void CircleGames<Board, Cells, Lines>::handOver(const CircleRules& rules) {
 template <typename Board, int Cells, int Lines>
 void CircleGames<Board, Cells, Lines>::playLastCircle(int cell, const CircleRules& rules) {
   if (rules.lastPauseMs > 0)
-    unnamedDuring(board(), isPerson(claimTurn.mover, board().onePlayer()),
+    unnamedDuring(board(), isPerson(claimTurn.toClaim, board().onePlayer()),
                   [&] { board().runtime().pause(rules.lastPauseMs, forms::PauseMode::HoldEvents); });
   claimTurn.thwonk(board(), rules.lastHidesMarkers);
   board().autoClaim(cell);
@@ -312,9 +312,9 @@ void CircleGames<Board, Cells, Lines>::circleFlow(const CircleRules& rules) {
     return;
   }
   if (rules.pauseMs > 0)
-    unnamedDuring(b, isPerson(claimTurn.mover, b.onePlayer()),
+    unnamedDuring(b, isPerson(claimTurn.toClaim, b.onePlayer()),
                   [&] { b.runtime().pause(rules.pauseMs, forms::PauseMode::HoldEvents); });
-  if (!b.onePlayer() || claimTurn.mover != Player::Red) return;
+  if (!b.onePlayer() || claimTurn.toClaim != Player::Red) return;
 
   const int choice = computerCircle(rules);
   if (rules.computerPauseMs > 0) board().runtime().pause(rules.computerPauseMs, forms::PauseMode::HoldEvents);

@@ -2,7 +2,7 @@
 // wall, the tesseract, the tetrahedron, the 4D triangle board, the ring and
 // the circle games of the 2D boards. A claim hands the turn to the other
 // player; the last free cell may be played for nobody ("Thwonk!"). The turn
-// is held as a number (`ClaimTurn::mover`, a Player) and the status line
+// is held as a number (`ClaimTurn::toClaim`, a Player) and the status line
 // ("Blue player's turn" in blue, "Red player's turn" in red), the claim's
 // colour and the "Your turn" markers are written from it here, never read
 // back.
@@ -16,12 +16,13 @@
 //
 // A board whose claim games keep the turn apart from its line game holds a
 // ClaimTurn (the circle games' flow holds one for the 2D boards). The
-// ring's games all take their turn from its line game's `mover`, and
+// ring's games all take their turn from its line game's `toMove`, and
 // name it through `showTurn` here.
 #pragma once
 
 #include <concepts>
 #include <string>
+#include <utility>
 
 #include "forms/form.h"
 #include "shell/grid_numbers.h"
@@ -68,12 +69,15 @@ void markTurnOf(Board& b, Player player) {
   b.redTurnMarker->visible = player == Player::Red;
 }
 
-// Nobody is named: the status line is blank and neither marker shows. A
-// move's pauses ignore a person's clicks, so the person to move next is
-// named only once they are over.
+// Nobody is named: the status line reads `words` that name no player
+// (blank, or what a line scored) and neither marker shows. A move's pauses
+// ignore a person's clicks, so the person to move next is named only once
+// they are over. Every board names nobody through here: the line game's
+// referee and the computer's closing line (shell/line_game.h), the pauses
+// below, and the last line of the 4D triangle board.
 template <TurnControls Board>
-void nameNobody(Board& b) {
-  b.statusLine->caption.clear();
+void nameNobody(Board& b, std::string words = {}) {
+  b.statusLine->caption = std::move(words);
   markTurnOf(b, Player::None);
 }
 
@@ -114,24 +118,24 @@ void showTurn(Board& b, Player next, const TurnLook& look = turnLookOf<Board>())
 // program claims the last cell for nobody ("Thwonk!"), and after a round
 // of the tetrahedron or the 4D triangle board ends.
 struct ClaimTurn {
-  Player mover = Player::Blue;
+  Player toClaim = Player::Blue;
 
-  // The colour the mover's claim paints, black for nobody's.
-  forms::Colour colour(const TurnLook& look = {}) const { return claimTurnColour(mover, look); }
-  // Whose claim follows the mover's: after nobody's, Blue's.
-  Player next() const { return mover == Player::Blue ? Player::Red : Player::Blue; }
+  // The colour the toClaim's claim paints, black for nobody's.
+  forms::Colour colour(const TurnLook& look = {}) const { return claimTurnColour(toClaim, look); }
+  // Whose claim follows the toClaim's: after nobody's, Blue's.
+  Player next() const { return toClaim == Player::Blue ? Player::Red : Player::Blue; }
 
   // The next claim is `next`'s: the status line and the markers name them.
   template <TurnControls Board>
   void show(Board& b, Player next, const TurnLook& look = turnLookOf<Board>()) {
-    mover = next;
+    toClaim = next;
     showTurn(b, next, look);
   }
   // The same, with a caption of the board's own (an invitation to click, a
   // score that keeps the turn).
   template <TurnControls Board>
   void show(Board& b, Player next, const std::string& caption, const TurnLook& look = turnLookOf<Board>()) {
-    mover = next;
+    toClaim = next;
     showTurn(b, next, caption, look);
   }
   // A claim hands the turn to the other player.
@@ -143,7 +147,7 @@ struct ClaimTurn {
   // keeps its words and colour.
   template <TurnControls Board>
   void mark(Board& b, Player player) {
-    mover = player;
+    toClaim = player;
     markTurnOf(b, player);
   }
   // The status line and the markers name the next claimer, and the colour
@@ -151,25 +155,25 @@ struct ClaimTurn {
   // goes on).
   template <TurnControls Board>
   void name(Board& b, Player next) {
-    mover = next;
+    toClaim = next;
     b.statusLine->caption = turnCaption(next);
     markTurnOf(b, next);
   }
-  // The status line takes the mover's colour, its words kept.
+  // The status line takes the toClaim's colour, its words kept.
   template <TurnControls Board>
   void showColour(Board& b, const TurnLook& look = turnLookOf<Board>()) const {
     showInColour(*b.statusLine, colour(look));
   }
-  // The markers show the mover again (neither for nobody).
+  // The markers show the toClaim again (neither for nobody).
   template <TurnControls Board>
   void showMarkers(Board& b) const {
-    markTurnOf(b, mover);
+    markTurnOf(b, toClaim);
   }
   // The program claims the last cell for nobody: "Thwonk!" in black. The
   // markers stay, or with `hideMarkers` they move to nobody: neither shows.
   template <TurnControls Board>
   void thwonk(Board& b, bool hideMarkers = false) {
-    mover = Player::None;
+    toClaim = Player::None;
     showTurn(b, Player::None, "Thwonk!", {.moveMarkers = hideMarkers});
   }
 };

@@ -297,7 +297,7 @@ class LineGame {
   // Blue's already; set with every write of that colour. The ring's square
   // games and Line Thwonk have no other turn: this is theirs, empty (nobody)
   // after their Thwonk move.
-  std::optional<Player> mover = Player::Blue;
+  std::optional<Player> toMove = Player::Blue;
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -318,7 +318,7 @@ class LineGame {
   // (shell/player_change.h).
   void giveLineTurnTo(Player p) {
     turn = p;
-    mover = p;
+    toMove = p;
   }
   // The markers name `p` (neither for nobody).
   void markTurn(Player p) { markTurnOf(board(), p); }
@@ -343,7 +343,7 @@ class LineGame {
   void closeComputerTurn() {
     showTurnMarkers();
     showInColour(*board().statusLine, palette::bluecolour);
-    mover = Player::Blue;
+    toMove = Player::Blue;
     board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
     busy = 0;
   }
@@ -351,8 +351,7 @@ class LineGame {
   // texts tell that it scored nothing, and nobody is named, as a click of
   // Blue's is ignored until the computer's turn has ended.
   void showComputerTurnClosing() {
-    markTurn(Player::None);
-    board().statusLine->caption = scoreCaption(0, Player::None, board().linePlay());
+    nameNobody(board(), scoreCaption(0, Player::None, board().linePlay()));
   }
 
   // The figures of the game under way, to record and score (the referee) or
@@ -486,11 +485,10 @@ void LineGame<Board, Lines>::score(int completed, Player drew, const LinePlay& p
   // Nobody named (no line left, or a person whose clicks still wait for the
   // pauses of this one): the status keeps its colour, but the game's last
   // score shows in its scorer's colour, since no turn follows to colour it,
-  // and so does every score where a score's words take the mover's colour:
-  // kept, the colour of the turn the line was drawn in would give the score
-  // to the other player.
-  markTurn(Player::None);
-  b.statusLine->caption = scoreCaption(completed, Player::None, play);
+  // and so does every score where a score's words take the colour of the
+  // player to move: kept, the colour of the turn the line was drawn in
+  // would give the score to the other player.
+  nameNobody(b, scoreCaption(completed, Player::None, play));
   if (completed > 0 && (!movesLeft || play.colourAfterScore))
     showInColour(*b.statusLine, drew == Player::Red ? play.redAfterScore : palette::bluecolour);
 }
@@ -502,10 +500,10 @@ void LineGame<Board, Lines>::nameNext(int completed, const LinePlay& play) {
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);
-    mover = turn;
+    toMove = turn;
   } else if (play.colourAfterScore) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redAfterScore : palette::bluecolour);
-    mover = turn;
+    toMove = turn;
   }
 }
 

@@ -67,15 +67,15 @@ struct LineThwonkPlay {
 // it.
 template <class B>
 concept LineThwonkBoard = TurnControls<B> &&
-    requires(B& b, const B& cb, int line, int left, ThwonkMover mover, Counts held) {
+    requires(B& b, const B& cb, int line, int left, ThwonkMover who, Counts held) {
   { B::lineCount } -> std::convertible_to<int>;
   { b.runtime() } -> std::same_as<forms::Runtime&>;
   { cb.onePlayer() } -> std::same_as<bool>;
   { cb.lineThwonkPlay() } -> std::same_as<LineThwonkPlay>;
   { cb.thwonkLineFree(line) } -> std::same_as<bool>;  // the game under way still takes it
   b.refuseThwonkLine();                               // a taken line was chosen
-  b.takeThwonkGroup(line, mover);                     // drawn and recorded
-  b.passThwonkTurn(mover);                            // not after the Thwonk move
+  b.takeThwonkGroup(line, who);                     // drawn and recorded
+  b.passThwonkTurn(who);                            // not after the Thwonk move
   { b.recountLineThwonk() } -> std::same_as<Counts>;  // every figure counted and marked
   b.showThwonkMovesLeft(left);
   b.endLineThwonk(held);  // no line is free: the results of the counts `held`
@@ -122,7 +122,7 @@ int computerLine(B& b) {
 }
 
 template <LineThwonkBoard B>
-bool settleMove(B& b, int line, ThwonkMover mover);
+bool settleMove(B& b, int line, ThwonkMover who);
 
 // The computer answers the move just settled.
 template <LineThwonkBoard B>
@@ -147,17 +147,17 @@ void playThwonkMove(B& b) {
 // nobody to move once no line is free, the group's flash, then the Thwonk
 // move or the end when they are due. True while the game goes on.
 template <LineThwonkBoard B>
-bool settleMove(B& b, int line, ThwonkMover mover) {
+bool settleMove(B& b, int line, ThwonkMover who) {
   const LineThwonkPlay play = b.lineThwonkPlay();
-  if (mover != ThwonkMover::Nobody) b.passThwonkTurn(mover);
+  if (who != ThwonkMover::Nobody) b.passThwonkTurn(who);
   const Counts held = b.recountLineThwonk();
   const int left = thwonkLinesLeft(b);
   b.showThwonkMovesLeft(left);
   if (left == 0) endTurnDisplayOn(b);
-  if constexpr (requires { b.flashThwonkGroup(line, mover); }) {
-    const bool personNext = left > 0 && mover != ThwonkMover::Nobody &&
-                            !(mover == ThwonkMover::Player && computerReplies(b));
-    unnamedDuring(b, personNext, [&] { b.flashThwonkGroup(line, mover); });
+  if constexpr (requires { b.flashThwonkGroup(line, who); }) {
+    const bool personNext = left > 0 && who != ThwonkMover::Nobody &&
+                            !(who == ThwonkMover::Player && computerReplies(b));
+    unnamedDuring(b, personNext, [&] { b.flashThwonkGroup(line, who); });
   }
   if (play.thwonkMove && left == 1) {
     playThwonkMove(b);

@@ -42,7 +42,7 @@ struct OstrelRules {
 
   bool showsLastMove = false;     // lastMove names every line drawn
   bool countsMovesLeft = false;   // movesLeft counts the free lines after every line
-  bool twinOwnedByMover = false;  // a person's twin on Orbfield is the mover's, not Red's
+  bool twinOwnedByDrawer = false;  // a person's twin on Orbfield is the drawer's, not Red's
   // The computer's line blinks alone on Orbfield and its twin follows it,
   // rather than both showing from the start of the blink.
   bool twinAfterComputerBlink = false;
@@ -86,11 +86,10 @@ class OstrelGame : public LineGame<Board, Lines> {
   forms::Table<int, Lines> lineowner;
   forms::Table<forms::Table<int, Sides>, Cells> sideowner;
   forms::Table<int, Cells> cellscored;
-  int mover = 0;  // the owner value of the last line's player
   // The cells the triangle board's claim computer chooses among.
   forms::Table<int, (Lines > Cells ? Lines : Cells)> candidates;
 
-  // The person's line. In Zendle only the mover's own sides complete a cell
+  // The person's line. In Zendle only the drawer's own sides complete a cell
   // and the turn passes even after a score.
   void playOstrelLine(int line, bool zendle = false);
   // The referee, after a person's line and at New game when Red opens
@@ -159,11 +158,11 @@ void OstrelGame<Board, Lines, Cells, Sides>::playOstrelLine(int line, bool zendl
   forms::Line& stroke = b.lineStrokes[line];
   stroke.borderWidth = Board::drawnWidth;
   const Player drew = this->passTurn();
-  mover = ownerValue(drew);
+  const int owner = ownerValue(drew);
   stroke.borderColour = drew == Player::Red ? palette::redcolour : palette::bluecolour;
-  lineowner[line] = mover;
-  if (b.orbfield()) drawTwin(line, drawerColour(), Board::ostrelRules.twinOwnedByMover ? mover : red);
-  recordSides(line, mover);
+  lineowner[line] = owner;
+  if (b.orbfield()) drawTwin(line, drawerColour(), Board::ostrelRules.twinOwnedByDrawer ? owner : red);
+  recordSides(line, owner);
   b.suddenDeath.timeleft = b.suddenDeath.timelimit;
   afterOstrelMove(zendle);
 }
@@ -193,7 +192,6 @@ void OstrelGame<Board, Lines, Cells, Sides>::clearOstrel() {
   // The counts the window shows at load are its design's zeros: a game
   // begun then counts from them, not from the last visit's points.
   this->points = {};
-  mover = 0;
 }
 
 template <typename Board, int Lines, int Cells, int Sides>

@@ -39,7 +39,7 @@ template <PlayerChangeBoard Board>
 void handRedsMoveToThePerson(Board& b, const TurnLook& look = turnLookOf<Board>()) {
   if (!b.onePlayer() || b.runtime().moving(b) || b.gameOverWords[0].visible || b.playerToMove() != Player::Red) return;
   if constexpr (requires { b.giveLineTurnTo(Player::Blue); }) b.giveLineTurnTo(Player::Blue);
-  if constexpr (requires { b.claimTurn.mover; }) b.claimTurn.mover = Player::Blue;
+  if constexpr (requires { b.claimTurn.toClaim; }) b.claimTurn.toClaim = Player::Blue;
   showTurn(b, Player::Blue, look);
   if constexpr (requires { b.suddenDeath.restart(true); }) b.suddenDeath.restart(b.onePlayer());
 }

@@ -56,28 +56,29 @@ class ScreenFaults {
   void expect(bool holds, const What& what) {
     if (!holds) lines_.push_back(what());
   }
-  // The turn markers name `mover`, or nobody; a marker never names a
+  // The turn markers name `playerToMove`, or nobody; a marker never names a
   // player who is not to move.
-  void markers(const forms::Label& blueMarker, const forms::Label& redMarker, Player mover) {
-    expect(!blueMarker.visible || mover == Player::Blue,
-           [&] { return std::string("Blue's turn marker shows while ") + nameOf(mover) + " is to move"; });
-    expect(!redMarker.visible || mover == Player::Red,
-           [&] { return std::string("Red's turn marker shows while ") + nameOf(mover) + " is to move"; });
+  void markers(const forms::Label& blueMarker, const forms::Label& redMarker, Player playerToMove) {
+    expect(!blueMarker.visible || playerToMove == Player::Blue,
+           [&] { return std::string("Blue's turn marker shows while ") + nameOf(playerToMove) + " is to move"; });
+    expect(!redMarker.visible || playerToMove == Player::Red,
+           [&] { return std::string("Red's turn marker shows while ") + nameOf(playerToMove) + " is to move"; });
   }
-  // The status line names nobody but `mover` as the one to play next, and
+  // The status line names nobody but `playerToMove` as the one to play next, and
   // reads in whatever colour names them.
-  void statusNames(const forms::Label& status, Player mover) {
+  void statusNames(const forms::Label& status, Player playerToMove) {
     readsOnItsGround("the status line", status);
     const std::string& text = status.caption;
     if (text.find("turn") == std::string::npos && text.find("again") == std::string::npos) return;
     const bool blue = text.find("Blue") != std::string::npos, red = text.find("Red") != std::string::npos;
-    expect((!blue || mover == Player::Blue) && (!red || mover == Player::Red),
-           [&] { return "the status line reads \"" + text + "\" while " + nameOf(mover) + " is to move"; });
+    expect((!blue || playerToMove == Player::Blue) && (!red || playerToMove == Player::Red),
+           [&] { return "the status line reads \"" + text + "\" while " + nameOf(playerToMove) + " is to move"; });
   }
   // Markers and status together: they name the player to move, or nobody.
-  void toMove(const forms::Label& blueMarker, const forms::Label& redMarker, const forms::Label& status, Player mover) {
-    markers(blueMarker, redMarker, mover);
-    statusNames(status, mover);
+  void toMove(const forms::Label& blueMarker, const forms::Label& redMarker, const forms::Label& status,
+              Player playerToMove) {
+    markers(blueMarker, redMarker, playerToMove);
+    statusNames(status, playerToMove);
   }
   // At GAME OVER no marker shows and the status line announces no next move.
   void gameOver(const forms::Label& blueMarker, const forms::Label& redMarker, const forms::Label& status) {
@@ -87,14 +88,14 @@ class ScreenFaults {
              [&] { return "the status line reads \"" + status.caption + "\" at GAME OVER"; });
   }
   // The markers and the status of a claim game whose rings show its claims:
-  // the claim turn names the mover, the computer's claim showing yellow is
+  // the claim turn names the playerToMove, the computer's claim showing yellow is
   // still its move, and with nothing free nobody is to move; then GAME OVER.
   void claimTurn(const forms::Label& blueMarker, const forms::Label& redMarker, const forms::Label& status,
-                 const ColoursShown& rings, int free, Player mover, bool gameIsOver) {
+                 const ColoursShown& rings, int free, Player playerToMove, bool gameIsOver) {
     toMove(blueMarker, redMarker, status,
            rings.flashing > 0 ? Player::Red
            : free == 0        ? Player::None
-                              : mover);
+                              : playerToMove);
     if (gameIsOver) gameOver(blueMarker, redMarker, status);
   }
   // A caption reads the text the board writes for what the game holds.
@@ -203,19 +204,19 @@ class ScreenFaults {
 // the turn and the moves left are circles; `cellCounts`: the counts are the
 // cells the players hold. Gives the player to move and the moves left.
 struct OnTheBoard {
-  Player mover;
+  Player toMove;
   int left;
 };
 template <class Board>
 OnTheBoard cellsAndLinesShown(ScreenFaults& faults, const Board& b, bool circleTurn, bool cellCounts, bool shownOnly) {
   const Counts held = cellCounts ? Counts{b.blueCells, b.redCells} : Counts(b.points);
   const int left = circleTurn ? b.freeCircles() : b.freeLineCount();
-  const Player mover = left == 0 ? Player::None : cellCounts ? b.claimTurn.mover : b.lineMover(left);
+  const Player toMove = left == 0 ? Player::None : cellCounts ? b.claimTurn.toClaim : b.lineMover(left);
   faults.counts(*b.blueScore, *b.redScore, held);
   faults.fills(b.circles, held, shownOnly);
-  faults.markers(*b.blueTurnMarker, *b.redTurnMarker, mover);
-  faults.statusNames(*b.statusLine, mover);
-  return {mover, left};
+  faults.markers(*b.blueTurnMarker, *b.redTurnMarker, toMove);
+  faults.statusNames(*b.statusLine, toMove);
+  return {toMove, left};
 }
 
 }  // namespace shell

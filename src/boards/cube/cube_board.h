@@ -124,7 +124,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   int gameon = 0;
   // Who opens the next game New game starts outside Line Thwonk; Line
   // Thwonk opens with the other player (opening()).
-  shell::Player nextOpenerOutsideLineThwonk = shell::Player::Blue;
+  static constexpr shell::Player firstOpener = shell::Player::Blue;
+  shell::Player nextOpenerOutsideLineThwonk = firstOpener;
   // The circle games' mover and counts; the status line, the markers and the
   // counts show them.
   shell::ClaimTurn claimTurn;
@@ -231,10 +232,10 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   shell::LineThwonkPlay lineThwonkPlay() const;
   bool thwonkLineFree(int position) const;
   void refuseThwonkLine() { refuseLine(); }
-  void takeThwonkGroup(int position, shell::ThwonkMover mover);
+  void takeThwonkGroup(int position, shell::ThwonkMover who);
   void drawThwonkLine(int position, forms::Colour colour);
-  void flashThwonkGroup(int position, shell::ThwonkMover mover);
-  void passThwonkTurn(shell::ThwonkMover mover);
+  void flashThwonkGroup(int position, shell::ThwonkMover who);
+  void passThwonkTurn(shell::ThwonkMover who);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
   void beginThwonkMove(int position);
@@ -292,7 +293,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // turn to Blue, and nobody answers it.
   bool computerReplies() const { return onePlayer() && !computerOpening_; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return circleMode() ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return circleMode() ? claimTurn.toClaim : turn; }
   bool lineMode() const;
   bool circleMode() const;
   bool viewButtonsShown() const;

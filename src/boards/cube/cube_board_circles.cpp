@@ -321,11 +321,11 @@ void CubeBoard::playPlexorSquare(int place) {
       endOfCircleGame();
       return;
     }
-    if (claimTurn.mover != shell::Player::Red || !computerReplies()) break;
+    if (claimTurn.toClaim != shell::Player::Red || !computerReplies()) break;
     square = computerSquare();
   }
   // The person is to move: time that move in full.
-  if (claimTurn.mover == shell::Player::Blue) suddenDeath.restart(onePlayer());
+  if (claimTurn.toClaim == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
 // Drawn where the current view shows the square; its lines are recorded so
@@ -334,7 +334,7 @@ void CubeBoard::playPlexorSquare(int place) {
 // markers name who is to move, nobody after the last square; its flash and
 // the flashes of its cubes only show it off. Returns the squares left.
 int CubeBoard::claimSquare(int square) {
-  const shell::Player claimer = claimTurn.mover;
+  const shell::Player claimer = claimTurn.toClaim;
   const Colour colour = claimTurn.colour();
   const int place = placeOfSquare(view, square);
   closeScorePanel();
@@ -356,7 +356,7 @@ int CubeBoard::claimSquare(int square) {
     claimTurn.show(*this, claimer, claimer == shell::Player::Red ? "Score! Red goes again" : "Score! Blue goes again");
   const int left = showClaimsLeft();
   if (left == 0) shell::endTurnDisplayOn(*this);
-  shell::unnamedDuring(*this, left > 0 && shell::isPerson(claimTurn.mover, onePlayer()), [&] {
+  shell::unnamedDuring(*this, left > 0 && shell::isPerson(claimTurn.toClaim, onePlayer()), [&] {
     runtime().pause(squareFlashMs, PauseMode::HoldEvents);
     ring.visible = false;
     for (int c : won) flashCube(c);

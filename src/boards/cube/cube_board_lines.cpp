@@ -176,7 +176,7 @@ void CubeBoard::personToMove(bool afterComputer) {
     suddenDeath.restart(onePlayer());
     return;
   }
-  keypad.entry->foreColour = mover == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
+  keypad.entry->foreColour = toMove == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
   keypad.enterButton->isDefault = true;
   setFocus(*keypad.entry);
   // In a one-player game the person is to move again: time that move.
@@ -194,13 +194,6 @@ void CubeBoard::endLineGame(shell::Counts finished) {
 }
 
 // Two TABs between the columns, and Enter starts the next game.
-shell::Scoreboard CubeBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList,  *blueSubtotal,    *redSubtotal,
-                          gameOverWords, shell::doubleTab, newGameButton.pointer()};
-  shell::showsTurnOn(board, *this);
-  board.totals = &resultTotals;
-  board.keypad = &keypad;
-  return board;
-}
+shell::Scoreboard CubeBoard::scoreboard() { return shell::scoreboardOf(*this, shell::doubleTab); }
 
 }  // namespace cube

@@ -154,8 +154,8 @@ shell::LineThwonkPlay CubeBoard::lineThwonkPlay() const { return {.thwonkMove = 
 bool CubeBoard::thwonkLineFree(int position) const { return lineowner[lineAtPosition(position)] == 0; }
 
 // The group is drawn in the mover's colour, black for nobody's last line.
-void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover mover) {
-  switch (mover) {
+void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover who) {
+  switch (who) {
     case shell::ThwonkMover::Player:
       suddenDeath.stop();
       break;
@@ -165,8 +165,8 @@ void CubeBoard::takeThwonkGroup(int position, shell::ThwonkMover mover) {
     case shell::ThwonkMover::Nobody:
       break;
   }
-  if (mover != shell::ThwonkMover::Nobody) showLastMoveAt(linehotspot(position));
-  const Colour colour = mover == shell::ThwonkMover::Nobody ? palette::thwonkcolour : turnColour(turn);
+  if (who != shell::ThwonkMover::Nobody) showLastMoveAt(linehotspot(position));
+  const Colour colour = who == shell::ThwonkMover::Nobody ? palette::thwonkcolour : turnColour(turn);
   shell::centreBoardWindow(*this, 0);
   cumulativeScoreItem->checked = false;
   const std::span<const int> group = linegroup(position);

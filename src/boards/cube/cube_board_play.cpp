@@ -208,7 +208,7 @@ void CubeBoard::newGame() {
   circleCounts = {};  // both counts read 0 again: no claim of the last game counts
   circleCounts = {};
   turn = shell::Player::Blue;
-  claimTurn.mover = shell::Player::Blue;
+  claimTurn.toClaim = shell::Player::Blue;
   claimTurn.showColour(*this);
   if (lineMode()) {
     for (int i = 0; i <= squares; ++i) {
@@ -265,7 +265,7 @@ void CubeBoard::opening() {
       lineThwonkOpening();
       // Its opening hands the status line to Blue; a circle game chosen
       // before the first line opens with Blue's claim.
-      claimTurn.mover = shell::Player::Blue;
+      claimTurn.toClaim = shell::Player::Blue;
     }
   } else {
     turn = shell::Player::Red;

@@ -498,7 +498,7 @@ void CubeBoard::onLoad() {
   typedmove = 0;
   typedNumber->caption = "      ";
   resultsList->addItem("");
-  nextOpenerOutsideLineThwonk = shell::Player::Blue;
+  nextOpenerOutsideLineThwonk = firstOpener;
   for (int i = 1; i <= lines; ++i) {
     gridcolour[i] = lineNumbers[i].foreColour;
     lineNumbers[i].autoSize = true;

@@ -45,7 +45,7 @@ std::vector<std::string> CubeBoard::screenFaults() const {
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
                   rings.flashing > 0 && gamemode != PlexorSquares ? shell::Player::Red
                   : free == 0                                     ? shell::Player::None
-                                                                  : claimTurn.mover);
+                                                                  : claimTurn.toClaim);
   }
   if (gameOverWords[0].visible) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();

@@ -97,7 +97,7 @@ void HouseBoard::onLoad() {
   width = 11300;
   height = 9300;
   shell::centreBoardWindow(*this, 300);
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   display.place(7800);
   display.fit(*this);
   suddenDeath.timelimit = 100000;

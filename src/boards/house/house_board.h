@@ -47,7 +47,8 @@ class HouseBoard : public forms::Form,
   shell::DisplayMenu display;  // hidden, with the moves panel
 
   // ---- game state beyond the line game's ----
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int gamemode = Ostrel;
 
   // ---- procedures ----

@@ -11,12 +11,12 @@ std::vector<std::string> HouseBoard::screenFaults() const {
   shell::ScreenFaults faults;
   // The computer's lines are its own move, whatever `turn` says meanwhile;
   // with no line free nobody is to move.
-  const shell::Player mover = lineMover(freeLineCount());
+  const shell::Player toMove = lineMover(freeLineCount());
 
   faults.counts(*blueScore, *redScore, points);
   // The markers and the status name the player to move, or nobody.
-  faults.markers(*blueTurnMarker, *redTurnMarker, mover);
-  faults.statusNames(*statusLine, mover);
+  faults.markers(*blueTurnMarker, *redTurnMarker, toMove);
+  faults.statusNames(*statusLine, toMove);
   return faults.take();
 }
 

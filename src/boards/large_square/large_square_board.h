@@ -91,7 +91,8 @@ class LargeSquareBoard : public forms::Form,
 
   // ---- game state beyond the line game's and the circle games' ----
   int boardsize = largestSize;
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int gamemode = SuperThwonkPlus;
   int roundlogged = 0;  // the finished game's rows are in the results list
 
@@ -126,7 +127,7 @@ class LargeSquareBoard : public forms::Form,
   std::vector<int> claimLines(int cell) const;
   bool claimGame() const { return gamemode != Ostrel && gamemode != Zendle; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.toClaim : turn; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool orbfield() const { return subLevels.orbfield(); }
   int checkedSize() const;

@@ -195,7 +195,7 @@ void LargeSquareBoard::claimCircle(int cell) {
 void LargeSquareBoard::autoClaim(int cell) {
   if (cell < 1 || cell > cells || celltaken[cell] == 1) return;
   celltaken[cell] = 1;
-  const bool computers = claimTurn.mover == shell::Player::Red;
+  const bool computers = claimTurn.toClaim == shell::Player::Red;
   runtime().pause(claimPauseMs, PauseMode::HoldEvents);
   takeCircle(cell);
   // The label names the computer's claim, also when the last free cell was

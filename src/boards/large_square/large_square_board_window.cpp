@@ -277,7 +277,7 @@ void LargeSquareBoard::onLoad() {
   width = 14065;
   height = 10775;
   shell::centreBoardWindow(*this, 300);
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   movesPanel.place(7800);
   // As the window's first showing would resize it.
   movesPanel.fit(*this);

@@ -18,7 +18,7 @@ std::vector<std::string> LargeSquareBoard::screenFaults() const {
   // played for nobody, the computer's line blinking with its Orbfield twin
   // drawn): until it shows, the moves left still count it.
   const bool programMoving =
-      claimGame() ? claimTurn.mover == shell::Player::None || (onePlayer() && claimTurn.mover == shell::Player::Red)
+      claimGame() ? claimTurn.toClaim == shell::Player::None || (onePlayer() && claimTurn.toClaim == shell::Player::Red)
                   : busy == 1;
   const std::string& shown = movesLeft->caption;
   faults.expect(shown == shell::movesLeftText(left) || (programMoving && shown == shell::movesLeftText(left + 1)),

@@ -99,7 +99,8 @@ class RingBoard : public forms::Form,
   // Ostrel's turn, points and busy (the computer is drawing: line moves and
   // the keypad wait) are the line game's.
   int movesleft = 80;  // Ostrel's free lines
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts, outside Ostrel
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts, outside Ostrel
   int gameover = 0;    // the game's rows are written; no move until New game
   shell::ClaimCounts claimCounts;  // the square and Line Thwonk games' squares, as the last recount found them
   // Who drew each line: Ostrel's owner values (red, blue); in Line Thwonk
@@ -170,9 +171,9 @@ class RingBoard : public forms::Form,
   shell::LineThwonkPlay lineThwonkPlay() const;
   bool thwonkLineFree(int line) const;
   void refuseThwonkLine();
-  void takeThwonkGroup(int line, shell::ThwonkMover mover);
-  void flashThwonkGroup(int line, shell::ThwonkMover mover);
-  void passThwonkTurn(shell::ThwonkMover mover);
+  void takeThwonkGroup(int line, shell::ThwonkMover toMove);
+  void flashThwonkGroup(int line, shell::ThwonkMover toMove);
+  void passThwonkTurn(shell::ThwonkMover toMove);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
   void beginThwonkMove(int line);  // the bonus game's last line, played for nobody
@@ -211,7 +212,7 @@ class RingBoard : public forms::Form,
   bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
   // Whose move is next in the game in play (shell/player_change.h): Ostrel's
   // turn, or the one the square games and Line Thwonk share.
-  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : mover.value_or(shell::Player::None); }
+  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : toMove.value_or(shell::Player::None); }
   bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
   bool classicGame() const { return gamemode == ThwonkClassic || gamemode == SuperClassic; }
   static int lineOfArea(int area) { return area > 100 ? area / 10 : area; }
@@ -241,7 +242,7 @@ class RingBoard : public forms::Form,
   void showStatus(shell::Player player, const std::string& text);
   // The colour of the player to move: the status line's and that player's
   // claims and groups; the Thwonk move's black for nobody.
-  forms::Colour moverColour() const;
+  forms::Colour colourToMove() const;
   template <typename Paint>
   void paintSquare(int square, Paint paint);
 

@@ -52,7 +52,7 @@ void RingBoard::widenSquare(int square) {
 }
 
 void RingBoard::paintSquareInMoverColour(int square) {
-  paintSquare(square, [this](Line& stroke, int) { stroke.borderColour = moverColour(); });
+  paintSquare(square, [this](Line& stroke, int) { stroke.borderColour = colourToMove(); });
 }
 
 void RingBoard::setSideOwners(int line, int owner) {
@@ -154,7 +154,7 @@ void RingBoard::endComputerTurn() {
   // After the game's last line nobody is to move.
   if (gameover == 0) {
     shell::showInColour(*statusLine, turn == shell::Player::Red ? palette::redcolour : palette::bluecolour);
-    mover = turn;
+    toMove = turn;
     statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }
   turn = shell::Player::Blue;  // whatever ended the computer's turn

@@ -60,9 +60,9 @@ void RingBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 
 // A player's group in the mover's colour; the Thwonk move's for nobody, in
 // black.
-void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
+void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover who) {
   const std::vector<int> group = movegroup(line);
-  if (mover == shell::ThwonkMover::Nobody) {
+  if (who == shell::ThwonkMover::Nobody) {
     for (int taken : group) {
       lineowner[taken] = 0;
       nobodysline[taken] = 1;
@@ -72,7 +72,7 @@ void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
     return;
   }
   lastMove->caption = "Last move: " + numText(moveNumber(line));
-  const Colour colour = moverColour();
+  const Colour colour = colourToMove();
   for (auto taken = group.rbegin(); taken != group.rend(); ++taken) {
     lineowner[*taken] = static_cast<int>(colour);
     drawLine(*taken, colour);
@@ -81,10 +81,10 @@ void RingBoard::takeThwonkGroup(int line, shell::ThwonkMover mover) {
 
 // The group flashes, then shows its colour again: the mover's, black for
 // nobody's.
-void RingBoard::flashThwonkGroup(int line, shell::ThwonkMover mover) {
+void RingBoard::flashThwonkGroup(int line, shell::ThwonkMover who) {
   const std::vector<int> group = movegroup(line);
   const Colour colour =
-      mover == shell::ThwonkMover::Nobody ? palette::thwonkcolour : static_cast<Colour>(lineowner[line]);
+      who == shell::ThwonkMover::Nobody ? palette::thwonkcolour : static_cast<Colour>(lineowner[line]);
   for (int taken : group) drawLine(taken, palette::flashcolour);
   runtime().pause(groupFlashMs, PauseMode::HoldEvents);
   for (int taken : group) drawLine(taken, colour);
@@ -126,7 +126,7 @@ void RingBoard::beginThwonkMove(int line) {
   hideLostThwonkSquares();
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   shell::showInColour(*statusLine, palette::thwonkcolour);
-  mover.reset();
+  toMove.reset();
   statusLine->caption = "Thwonk!";
   // The program's own last move: nobody is to move from here on.
   shell::endTurnDisplay(shell::scoreboardOf(*this));

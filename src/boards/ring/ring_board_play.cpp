@@ -33,7 +33,7 @@ void RingBoard::chooseGame(int index) {
     case Ostrel:
       gameName->caption = "Game = Ostrel";
       shell::showInColour(*statusLine, palette::bluecolour);
-      mover = shell::Player::Blue;
+      toMove = shell::Player::Blue;
       blueTurnMarker->visible = true;
       redTurnMarker->visible = false;
       turn = shell::Player::Blue;
@@ -99,15 +99,15 @@ void RingBoard::choosePlayers(int) {
 
 // The ring's line game names Red in the same red as Red's lines, and the
 // Thwonk move nobody.
-Colour RingBoard::moverColour() const {
-  if (!mover) return palette::thwonkcolour;
-  return *mover == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
+Colour RingBoard::colourToMove() const {
+  if (!toMove) return palette::thwonkcolour;
+  return *toMove == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
 }
 
 void RingBoard::showStatus(shell::Player player) { showStatus(player, shell::turnCaption(player)); }
 
 void RingBoard::showStatus(shell::Player player, const std::string& text) {
-  mover = player;
+  toMove = player;
   shell::showTurn(*this, player, text);
 }
 
@@ -115,8 +115,8 @@ void RingBoard::showStatus(shell::Player player, const std::string& text) {
 // line game; the other player moves next. After the Thwonk move nobody is to
 // move, and no turn passes.
 void RingBoard::handMoveOver() {
-  if (!mover) return;
-  showStatus(mover == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
+  if (!toMove) return;
+  showStatus(toMove == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
 }
 
 // ---- New game ------------------------------------------------------------------
@@ -185,7 +185,7 @@ void RingBoard::openGame() {
     // Blue opens every game of Ostrel, whoever drew the last game's last line.
     turn = shell::Player::Blue;
     shell::showInColour(*statusLine, palette::bluecolour);
-    mover = shell::Player::Blue;
+    toMove = shell::Player::Blue;
     blueTurnMarker->visible = true;
     redTurnMarker->visible = false;
     return;

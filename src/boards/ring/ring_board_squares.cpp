@@ -31,10 +31,10 @@ void RingBoard::claimCircle(int square) {
   lastMove->caption = "Last move: " + numText(square);
   // Against the computer the person plays Blue, whoever was to move when
   // the players were switched; the computer's opening is Red's.
-  const Colour mover = computerReplies() ? palette::bluecolour : moverColour();
-  claimSquare(square, mover);
+  const Colour colour = computerReplies() ? palette::bluecolour : colourToMove();
+  claimSquare(square, colour);
   if (superGame())
-    for (int neighbour : plusneighbours[square]) claimSquare(neighbour, mover);
+    for (int neighbour : plusneighbours[square]) claimSquare(neighbour, colour);
   if (!computerReplies()) handMoveOver();
   squareTurn();
 }

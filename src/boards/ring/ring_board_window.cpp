@@ -245,7 +245,7 @@ void RingBoard::designStatus() {
 
   Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour,
                         palette::panelGrey, 8.25, false);
-  mover = shell::Player::Blue;
+  toMove = shell::Player::Blue;
   // Between New game and the drawing's stubs, as wide and tall as its
   // longest caption is set at the smallest sizes.
   status.setBounds(1500, 180, 4020, 375);
@@ -443,7 +443,7 @@ void RingBoard::onLoad() {
   computerOpening_ = false;
   chooseGame(LineThwonk);
   // The window's first New game opens with Red.
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
 }
 
 }  // namespace ring

@@ -63,7 +63,8 @@ class SquareBoard : public forms::Form,
   forms::Table<forms::Colour, lines> linecolour;  // each line's colour while it is free
 
   // ---- game state (the owners, turn and busy flag with the line game) ----
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int gamemode = 0;
 
   // ---- procedures ----
@@ -110,7 +111,7 @@ class SquareBoard : public forms::Form,
   bool superGame() const { return gamemode == SuperThwonk || gamemode == SuperThwonkPlus; }
   // Whose move is next in the game in play (shell/player_change.h): Line
   // Thwonk's turn is the circle flow's.
-  shell::Player playerToMove() const { return circleGame() || gamemode == LineThwonk ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return circleGame() || gamemode == LineThwonk ? claimTurn.toClaim : turn; }
 
  protected:
   void design() override;

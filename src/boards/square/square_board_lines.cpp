@@ -34,27 +34,28 @@ void SquareBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 void SquareBoard::takeThwonkGroup(int line, shell::ThwonkMover who) {
   const bool person = who != shell::ThwonkMover::Computer;
   const Colour colour = person ? claimColour() : palette::redcolour;
-  mover = person ? red : thwonkComputer;
+  const int owner = person ? red : thwonkComputer;
   paintClaimLine(line, colour);
-  lineowner[line] = mover;
+  lineowner[line] = owner;
   if (orbfield()) {
     drawTwin(line, colour);
     if (twin[line] != 0) paintClaimLine(twin[line], colour);
   }
-  recordSides(line, mover);
+  recordSides(line, owner);
   for (int n : grid.neighbourLines(line, orbfield())) {
     paintClaimLine(n, colour);
-    lineowner[n] = mover;
+    lineowner[n] = owner;
   }
   if (person) suddenDeath.timeleft = suddenDeath.timelimit;
 }
 
 // The turn passes to Blue unless Blue was to move; as in the circle games,
-// the flow's mover holds it and the status line and markers show it.
+// the flow's `claimTurn.toClaim` holds it and the status line and markers
+// show it.
 void SquareBoard::passThwonkTurn(shell::ThwonkMover who) {
   const bool person = who != shell::ThwonkMover::Computer;
   if (!person || !playingLastCircle())
-    showCircleTurn(claimTurn.mover != shell::Player::Blue ? shell::Player::Blue : shell::Player::Red);
+    showCircleTurn(claimTurn.toClaim != shell::Player::Blue ? shell::Player::Blue : shell::Player::Red);
   if (!person) return;
   menuLock.lock();
   suddenDeath.stop();

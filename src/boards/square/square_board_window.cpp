@@ -117,7 +117,7 @@ void SquareBoard::designMenus() {
 void SquareBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   blueCells = redCells = 0;
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   height = 9675;
   width = 11600;
   shell::centreBoardWindow(*this, 300);

@@ -120,7 +120,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // `turn` alone, and passTurnTo() sets both when either game hands the turn on.
   shell::ClaimTurn claimTurn;
   shell::ClaimCounts claimCounts;  // the squares each player holds, as the last recount found them
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int roundlogged = 0;
   forms::Table<forms::Table<int, 4>, squares> cellline{};
   forms::Table<forms::Table<int, 12>, cubes> cubeline{};
@@ -183,7 +184,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   bool claimGame() const { return gamemode == ThwonkClassic || gamemode == ThwonkSetCount; }
   bool lineGame() const { return gamemode == Ostrel || gamemode == Zendle || gamemode == Plexor; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.toClaim : turn; }
   bool onePlayer() const { return playerItems[0].checked; }
   bool claimGameOver() const { return claimGame() && gameOverWords[0].visible; }
 
@@ -240,9 +241,9 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   shell::LineThwonkPlay lineThwonkPlay() const { return {}; }
   bool thwonkLineFree(int edge) const;
   void refuseThwonkLine();
-  void takeThwonkGroup(int edge, shell::ThwonkMover mover);
-  void flashThwonkGroup(int edge, shell::ThwonkMover mover);
-  void passThwonkTurn(shell::ThwonkMover mover);
+  void takeThwonkGroup(int edge, shell::ThwonkMover who);
+  void flashThwonkGroup(int edge, shell::ThwonkMover who);
+  void passThwonkTurn(shell::ThwonkMover who);
   shell::Counts recountLineThwonk();
   void showThwonkMovesLeft(int left);
   void endLineThwonk(shell::Counts held);

@@ -31,7 +31,7 @@ void TesseractBoard::claimCircle(int place) {
   celltaken[square] = 2;
   const Colour colour = claimTurn.colour();
   claimSquareFor(square, colour, overlayWidth);
-  passTurnTo(claimTurn.mover != shell::Player::Blue);
+  passTurnTo(claimTurn.toClaim != shell::Player::Blue);
   recountClaims();
   if (!claimGameGoesOn() || !onePlayer()) return;
   runtime().pause(shell::claimThinkingMs, PauseMode::HoldEvents);

@@ -130,10 +130,10 @@ void TesseractBoard::refuseThwonkLine() { runtime().msgBox("Invalid move!"); }
 // The edge and the six that meet it in the mover's colour, on the overlays
 // only; the move-number route, which the computer takes, shows the six
 // yellow until the group's flash (flashThwonkGroup).
-void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover mover) {
+void TesseractBoard::takeThwonkGroup(int edge, shell::ThwonkMover who) {
   // No clock runs while a move is made.
-  if (mover == shell::ThwonkMover::Player) suddenDeath.stop();
-  if (mover == shell::ThwonkMover::Computer) {
+  if (who == shell::ThwonkMover::Player) suddenDeath.stop();
+  if (who == shell::ThwonkMover::Computer) {
     menuLock.lock();
     showEveryCube();
     thwonkByNumber_ = true;

@@ -537,7 +537,7 @@ void TesseractBoard::onLoad() {
   turn = shell::Player::Blue;
   points = {};  // the design's zero counts; a line played at once counts from them
   claimTurn = {};
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   busy = 0;
   roundlogged = 0;
   forms::clearTables(lineowner, linestate, sideowner, sidecolour, cubeedgeowner, celltaken, cellscored, cubescored);

@@ -33,7 +33,7 @@ std::vector<std::string> TesseractBoard::screenFaults() const {
     // The claim under way is claimTurn's, the computer's included: its last square shows for a moment while the
     // computer (Red) still moves; else with no square free nobody is to move.
     const shell::Player lastMover = onePlayer() ? shell::Player::Red : shell::Player::None;
-    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, free == 0 ? lastMover : claimTurn.mover);
+    faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, free == 0 ? lastMover : claimTurn.toClaim);
   }
   // The square numbers stand on the rings, whose colours every claim and every New game may change.
   for (int place = 1; place <= squares; ++place)

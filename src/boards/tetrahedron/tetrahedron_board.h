@@ -200,7 +200,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   bool onePlayer() const { return playerItems[0].checked; }
   bool lineGame() const { return gamemode == OstrelEasy || gamemode == OstrelFull; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return lineGame() ? turn : claimTurn.mover; }
+  shell::Player playerToMove() const { return lineGame() ? turn : claimTurn.toClaim; }
   int boardCells() const { return fullboard == 1 ? cells : easyCells; }
   int boardLines() const { return fullboard == 1 ? lines : easyLines; }
   bool gameOver() const { return gameOverWords[0].visible; }

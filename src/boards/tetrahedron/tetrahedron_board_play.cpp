@@ -122,7 +122,7 @@ void TetrahedronBoard::settleClaim(int place, bool& replied) {
 }
 
 Colour TetrahedronBoard::claimColour() const {
-  return claimTurn.mover == shell::Player::Red ? palette::darkredcolour : palette::bluecolour;
+  return claimTurn.toClaim == shell::Player::Red ? palette::darkredcolour : palette::bluecolour;
 }
 
 void TetrahedronBoard::readSidesBack() {
@@ -260,20 +260,13 @@ void TetrahedronBoard::thwonkLastCell() {
 
 void TetrahedronBoard::endOfRound(shell::Counts finished) {
   shell::recordgame(scoreboard(), finished);
-  claimTurn.mover = shell::Player::None;  // the results hide both markers
+  claimTurn.toClaim = shell::Player::None;  // the results hide both markers
   openScorePanel();
   hideLabelsOfHiddenCircles();
   setFocus(*newGameButton);
 }
 
-shell::Scoreboard TetrahedronBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList,  *blueSubtotal,    *redSubtotal,
-                          gameOverWords, shell::doubleTab, newGameButton.pointer()};
-  shell::showsTurnOn(board, *this);
-  board.totals = &resultTotals;
-  board.keypad = &keypad;
-  return board;
-}
+shell::Scoreboard TetrahedronBoard::scoreboard() { return shell::scoreboardOf(*this, shell::doubleTab); }
 
 // ---- the line game ----------------------------------------------------------------
 

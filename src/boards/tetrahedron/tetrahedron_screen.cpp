@@ -27,7 +27,7 @@ std::vector<std::string> TetrahedronBoard::screenFaults() const {
     int free = 0;
     for (int cell = 1; cell <= boardCells(); ++cell) free += celltaken[cell] == 0;
     faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, shell::underHeadingWords));
-    faults.claimTurn(*blueTurnMarker, *redTurnMarker, *statusLine, rings, free, claimTurn.mover, gameOver());
+    faults.claimTurn(*blueTurnMarker, *redTurnMarker, *statusLine, rings, free, claimTurn.toClaim, gameOver());
     return faults.take();
   }
   if (gameOver()) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);

@@ -49,7 +49,7 @@ class TriangleBoard : public forms::Form,
                                                   .fillsCircle = true,
                                                   .showsLastMove = true,
                                                   .countsMovesLeft = true,
-                                                  .twinOwnedByMover = true};
+                                                  .twinOwnedByDrawer = true};
 
   // Indices of the Games Menu items; Zendle, Thwonk and Line Thwonk are hidden.
   enum Game { Ostrel = 0, Zendle = 1, Thwonk = 2, SuperThwonk = 3, SuperThwonkPlus = 4, LineThwonk = 6 };
@@ -81,7 +81,8 @@ class TriangleBoard : public forms::Form,
   forms::Ctl<forms::MenuItem> keypadMenu, showKeypadItem;
 
   // ---- game state beyond the line game's ----
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int gamemode = SuperThwonkPlus;
   int movesleft = 54;   // moves of a whole game at the chosen size
   int gameover = 0;     // a claim game has ended
@@ -121,7 +122,7 @@ class TriangleBoard : public forms::Form,
   // and takes no line).
   bool ostrelOrZendle() const { return gamemode == Ostrel || gamemode == Zendle; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.toClaim : turn; }
   // Lines and triangles outside the chosen size are never free, chosen or
   // counted.
   bool lineInPlay(int line) const { return lineInSize(line, checkedSize()); }

@@ -298,7 +298,7 @@ void TriangleBoard::onLoad() {
   width = 14700;
   shell::centreBoardWindow(*this, 300);
   networkPanel.fit(*this);
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   movesleft = 54;
   suddenDeath.timelimit = 100000;
   cellline = triangleSides;

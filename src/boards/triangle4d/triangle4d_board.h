@@ -102,7 +102,8 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
 
   // ---- members ----
   int gamemode = Ostrel;
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int movesleft = moves;
   int scored = 0;      // the line move completed a cell
   shell::ClaimTurn claimTurn;      // whose claim is next; nobody's once a game has ended
@@ -173,7 +174,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
 
   bool onePlayer() const { return playerItems[1].checked; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : claimTurn.mover; }
+  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : claimTurn.toClaim; }
   bool thwonkGame() const {
     return gamemode == ThwonkClassic || gamemode == ThwonkSetCount || gamemode == ThwonkMoveSetCount;
   }

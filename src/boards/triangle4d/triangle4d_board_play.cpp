@@ -46,10 +46,7 @@ void Triangle4dBoard::drawLine(int line) {
   --movesleft;
   showMovesLeftCount();
   // The last line leaves nobody to move, already while its triangles flash.
-  if (movesleft == 0) {
-    markTurn(shell::Player::None);
-    statusLine->caption.clear();
-  }
+  if (movesleft == 0) shell::nameNobody(*this);
   const int move = moveOfLine(line);
   lineNumbers[move].visible = false;
   lastMove->caption = "Last move: " + numText(move);
@@ -145,8 +142,8 @@ void Triangle4dBoard::flashCompletedCell(int cell) {
     flashsaved[static_cast<int>(slot) + 1] = lineStrokes[outline[slot].front()].borderColour;
   for (const auto& array : outline)
     for (int key : array) lineStrokes[key].borderColour = palette::flashcolour;
-  if (shell::isPerson(turn, onePlayer())) shell::nameNobody(*this);
-  runtime().pause(2000, PauseMode::HoldEvents);
+  shell::unnamedDuring(*this, shell::isPerson(turn, onePlayer()),
+                       [&] { runtime().pause(2000, PauseMode::HoldEvents); });
   for (std::size_t slot = 0; slot < outline.size(); ++slot)
     for (int key : outline[slot]) lineStrokes[key].borderColour = flashsaved[static_cast<int>(slot) + 1];
 }
@@ -162,12 +159,10 @@ void Triangle4dBoard::paintClaimedCell(int cell, Colour colour) {
 
 // ---- the end of a game --------------------------------------------------------------------
 
+// The list opens with the first game's rows, no blank row before them.
 shell::Scoreboard Triangle4dBoard::scoreboard() {
-  shell::Scoreboard board{*resultsList, *blueSubtotal,           *redSubtotal, gameOverWords,
-                          "\t",         newGameButton.pointer(), false};
-  shell::showsTurnOn(board, *this);
-  board.totals = &resultTotals;
-  board.keypad = &keypad;
+  shell::Scoreboard board = shell::scoreboardOf(*this);
+  board.startsBlank = false;
   return board;
 }
 
@@ -178,7 +173,7 @@ void Triangle4dBoard::endGame(shell::Counts finished) {
   blueSubtotal->visible = true;
   redSubtotal->visible = true;
   shell::recordgame(scoreboard(), finished);
-  claimTurn.mover = shell::Player::None;  // the results hide both markers
+  claimTurn.toClaim = shell::Player::None;  // the results hide both markers
   setFocus(*newGameButton);
   roundlogged = 1;
 }
@@ -202,7 +197,7 @@ void Triangle4dBoard::claimCircle(int cell) {
 void Triangle4dBoard::playClaim(int cell) {
   showMovesLeftCount();
   // After the end of a round neither marker shows, and Blue is named.
-  const bool blueMoves = claimTurn.mover == shell::Player::Blue;
+  const bool blueMoves = claimTurn.toClaim == shell::Player::Blue;
   claimTurn.name(*this, claimTurn.next());
   settleClaim(cell, blueMoves ? blue : red);
   if (movesleft == 1 && thwonkMoveGame()) {

@@ -162,7 +162,7 @@ void Triangle4dBoard::designStatus() {
     count.alignment = Alignment::Right;
   }
   redTurnMarker->visible = false;
-  claimTurn.mover = shell::Player::Blue;
+  claimTurn.toClaim = shell::Player::Blue;
 
   ListBox& results = make(resultsList, "resultsList");
   results.setBounds(14160, 7200, 3255, 1830);
@@ -298,7 +298,7 @@ void Triangle4dBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   claimCounts = {};
   networkPanel.fit(*this);
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   for (int cell = 1; cell <= cells; ++cell) {
     circleClickAreas[cell].visible = false;
     circles[cell].visible = false;

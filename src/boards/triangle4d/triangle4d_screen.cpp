@@ -38,7 +38,7 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
                   rings.flashing > 0 ? shell::Player::Red
                   : free == 0        ? shell::Player::None
-                                     : claimTurn.mover);
+                                     : claimTurn.toClaim);
   }
   // The cell numbers stand on the rings, whose colours every claim and every New game may change.
   for (int cell = 1; cell <= cells; ++cell)

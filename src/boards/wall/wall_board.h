@@ -8,7 +8,7 @@
 //
 // A free line is hidden; a drawn line is 8 pixels wide in the colour of the
 // last claim that painted it, Blue 0xFF0000 or Red 0x0000FF (0x00BBGGRR),
-// and the lines are the whole record of who holds a box. The mover is held
+// and the lines are the whole record of who holds a box. The player to claim is held
 // in claimTurn, and the status line's text colour shows it. A box's oval
 // gets a wide ring once played; after every recount the ring is Blue or Red
 // for a box whose four sides carry that colour, magenta for a box settled
@@ -94,7 +94,8 @@ class WallBoard : public forms::Form {
   forms::Table<forms::Table<int, 4>, boxes> cellline{};
   int boxcount = 0;
   int gamemode = SuperClassic;
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   shell::ClaimTurn claimTurn;  // whose claim is next
   shell::ClaimCounts claimCounts;  // the boxes each player holds, as the last recount found them
 
@@ -117,7 +118,7 @@ class WallBoard : public forms::Form {
   void claimCircle(int box);
   bool onePlayer() const { return playerItems[0].checked; }
   // Whose claim is next (shell/player_change.h).
-  shell::Player playerToMove() const { return claimTurn.mover; }
+  shell::Player playerToMove() const { return claimTurn.toClaim; }
   bool inWall(int box) const { return circleClickAreas[box].visible; }
   bool gameOver() const { return gameOverWords[0].visible; }
 

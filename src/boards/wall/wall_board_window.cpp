@@ -241,7 +241,7 @@ void WallBoard::onLoad() {
   claimCounts = {};
   keypad.show(showKeypadItem->checked);
   chooseGame(SuperClassic);
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   chooseWall(wallOf(services_.main().wallsize.value_or(1)));
   width = 15300;
   height = 10500;

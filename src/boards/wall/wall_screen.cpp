@@ -27,7 +27,7 @@ std::vector<std::string> WallBoard::screenFaults() const {
   faults.reads("The moves left", *movesLeft,
                claimed ? shell::movesLeftText(free) : shell::movesLeftText(free, shell::underHeadingWords));
   // The claim under way is claimTurn's, the computer's included.
-  faults.claimTurn(*blueTurnMarker, *redTurnMarker, *statusLine, rings, free, claimTurn.mover, gameOver());
+  faults.claimTurn(*blueTurnMarker, *redTurnMarker, *statusLine, rings, free, claimTurn.toClaim, gameOver());
   return faults.take();
 }
 

@@ -9,7 +9,7 @@
 // A free line is 1 pixel wide in its own design colour; a drawn line is 6
 // wide in its player's colour, Blue 0xFF0000 and Red 0x0000FF, or black for
 // the last circle that the program plays for nobody (colours are
-// 0x00BBGGRR). In the claim games the turn is the circle flow's mover,
+// 0x00BBGGRR). In the claim games the turn is the circle flow's `claimTurn.toClaim`,
 // which the status line's text colour shows, and the lines are the whole
 // record of the board. A circle's fill
 // shows who holds its cell, its ring green for a claim and purple for a
@@ -58,7 +58,8 @@ class WheelBoard : public forms::Form,
   shell::DisplayMenu display;  // hidden, with the moves panel
 
   // ---- game state beyond the line game's and the circle games' ----
-  shell::Player nextOpener = shell::Player::Red;  // who opens the game New game starts
+  static constexpr shell::Player firstOpener = shell::Player::Red;
+  shell::Player nextOpener = firstOpener;  // who opens the game New game starts
   int gamemode = Ostrel;
 
   // ---- procedures ----
@@ -83,7 +84,7 @@ class WheelBoard : public forms::Form,
   bool orbfield() const { return subLevels.orbfield(); }
   bool claimGame() const { return gamemode == Thwonk || gamemode == SuperThwonk || gamemode == RibbonThwonk; }
   // Whose move is next in the game in play (shell/player_change.h).
-  shell::Player playerToMove() const { return claimGame() ? claimTurn.mover : turn; }
+  shell::Player playerToMove() const { return claimGame() ? claimTurn.toClaim : turn; }
 
  protected:
   void design() override;

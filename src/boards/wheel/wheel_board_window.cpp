@@ -122,7 +122,7 @@ void WheelBoard::designMenus() {
 void WheelBoard::onLoad() {
   // The design shows no count: a window opened again holds none from its last visit.
   blueCells = redCells = 0;
-  nextOpener = shell::Player::Red;
+  nextOpener = firstOpener;
   display.place(7800);
   height = 9585;
   width = 11300;
