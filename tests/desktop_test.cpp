@@ -185,11 +185,26 @@ class DesktopTest : public ::testing::Test {
     if (!w) throw std::runtime_error("window not shown");
     return *w;
   }
+  // What the window shows, as grabbing it takes it. A grab allocates a
+  // picture as large as the window, which costs the sanitizers' allocator
+  // many times what painting it does: a picture the test no longer holds is
+  // painted over instead.
   QImage picture(const Form& f) {
     auto& w = windowOf(f);
     w.refresh();
-    return w.surface()->grab().toImage();
+    QWidget& surface = *w.surface();
+    const qreal ratio = surface.devicePixelRatio();
+    const QSize size = surface.size() * ratio;
+    std::erase_if(pictures_, [&](const QImage& p) { return p.isDetached() && p.size() != size; });
+    auto free = std::ranges::find_if(pictures_, [&](const QImage& p) { return p.isDetached(); });
+    if (free == pictures_.end()) free = pictures_.insert(free, QImage(size, QImage::Format_RGB32));
+    free->fill(0);
+    free->setDevicePixelRatio(ratio);
+    surface.render(&*free, {}, QRegion(surface.rect()),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return *free;
   }
+  std::vector<QImage> pictures_;
   // The cube board past its opening animation, a new game of `mode` for two
   // players chosen through its menus.
   desktop::FormWindow& openCubeGame(cube::CubeBoard& board, int mode) {

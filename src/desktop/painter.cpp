@@ -631,11 +631,51 @@ QRect inkOf(const QImage& image) {
   return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// A board repaints the same captions in the same rooms again and again,
+// and setting small figures a letter at a time, face after face, costs
+// more than all the rest of a repaint: what they gave is kept by all that
+// they depend on, written out whole, the face's every setting included.
+struct Remembered {
+  struct Hash {
+    std::size_t operator()(const QString& key) const { return qHash(key); }
+  };
+  template <class Value>
+  using Of = RecentCache<QString, Value, Hash>;
+  // About what a key holds besides itself.
+  static std::size_t bytesOf(const QString& key) { return static_cast<std::size_t>(key.capacity()) * 2 + 64; }
+};
+
+QString keyOf(const QFont& face) {
+  return face.toString() + QLatin1Char('|') + QString::number(face.hintingPreference()) + QLatin1Char('|') +
+         QString::number(face.kerning());
+}
+
+QString keyOf(const QRectF& r) {
+  return QString::number(r.x(), 'g', 17) + QLatin1Char(',') + QString::number(r.y(), 'g', 17) + QLatin1Char(',') +
+         QString::number(r.width(), 'g', 17) + QLatin1Char(',') + QString::number(r.height(), 'g', 17);
+}
+
+QImage setRowsAfresh(const QFont& face, const QColor& pen, const QString& caption, int wordSpace,
+                     std::optional<int> width, int flags);
+
 // `caption` set by lettersApart on one row; or, where `width` is given,
 // broken at its spaces into rows whose figures are no wider than that, each
 // row aligned by `flags` and a pixel clear of the row above.
 QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int wordSpace, std::optional<int> width,
                int flags) {
+  static Remembered::Of<QImage> set{std::size_t{4} << 20};
+  QString key = keyOf(face) + QLatin1Char('|') + QString::number(pen.rgba()) + QLatin1Char('|') +
+                QString::number(wordSpace) + QLatin1Char('|') + (width ? QString::number(*width) : QString()) +
+                QLatin1Char('|') + QString::number(flags) + QLatin1Char('|') + caption;
+  if (const QImage* found = set.find(key)) return *found;
+  QImage figures = setRowsAfresh(face, pen, caption, wordSpace, width, flags);
+  const std::size_t bytes = Remembered::bytesOf(key) + static_cast<std::size_t>(figures.sizeInBytes()) + 200;
+  set.keep(std::move(key), figures, bytes);
+  return figures;
+}
+
+QImage setRowsAfresh(const QFont& face, const QColor& pen, const QString& caption, int wordSpace,
+                     std::optional<int> width, int flags) {
   if (!width) return lettersApart(face, pen, caption, wordSpace);
   std::vector<QImage> rows;
   QString row;
@@ -739,8 +779,26 @@ struct PlateFace {
   bool readable = true;
 };
 
+PlateFace plateFaceAfresh(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
+                          int room, int free, int freeHeight, int boxHeight);
+
 PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
                     int room, int free, int freeHeight, int boxHeight) {
+  static Remembered::Of<PlateFace> chosen{std::size_t{1} << 20};
+  QString key = keyOf(p.font()) + QLatin1Char('|') + QString::number(p.deviceTransform().m11(), 'g', 17) +
+                QLatin1Char('|') + keyOf(area) + QLatin1Char('|') + keyOf(laid) + QLatin1Char('|') +
+                QString::number(flags) + QLatin1Char('|') + QString::number(room) + QLatin1Char(',') +
+                QString::number(free) + QLatin1Char(',') + QString::number(freeHeight) + QLatin1Char(',') +
+                QString::number(boxHeight) + QLatin1Char('|') + caption;
+  if (const PlateFace* found = chosen.find(key)) return *found;
+  PlateFace face = plateFaceAfresh(p, area, laid, flags, caption, room, free, freeHeight, boxHeight);
+  const std::size_t bytes = 2 * Remembered::bytesOf(key) + sizeof(PlateFace);
+  chosen.keep(std::move(key), face, bytes);
+  return face;
+}
+
+PlateFace plateFaceAfresh(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
+                          int room, int free, int freeHeight, int boxHeight) {
   constexpr int readable = 7;
   const int rows = rowsOf(p.font(), area, flags, caption);
   PlateFace chosen{p.font(), 0, std::nullopt, true};
@@ -1438,7 +1496,11 @@ void paintForm(QPainter& p, const Runtime& rt, const Form& form) {
 
 void paintFormScaled(QPainter& p, const Runtime& rt, const Form& form, double scale, const QRect& area) {
   if (scale != 1) {
-    p.fillRect(area, toQColor(form.backColour));
+    // paintForm lays the design's ground: the band round it is left.
+    const QRectF design(0, 0, (form.clientWidth() / twipsPerPixel + 1) * scale,
+                        (form.clientHeight() / twipsPerPixel + 1) * scale);
+    const QColor ground = toQColor(form.backColour);
+    for (const QRect& band : QRegion(area).subtracted(pixelsInside(design))) p.fillRect(band, ground);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.scale(scale, scale);
   }

@@ -362,9 +362,17 @@ forms::Canvas QtHost::loadImage(const std::string& path) {
 }
 
 forms::TextSize QtHost::measureText(const forms::Font& font, const std::string& text) {
+  // Every look at where an autosized label lies measures its caption, and a
+  // repaint looks at each of them for each text it places.
+  std::string key = font.name + '\0' + std::string(reinterpret_cast<const char*>(&font.size), sizeof font.size) +
+                    static_cast<char>('0' + (font.bold | font.italic << 1 | font.underline << 2)) + text;
+  if (const forms::TextSize* found = measured_.find(key)) return *found;
   const QFontMetrics metrics(toQFont(font));
   const QSize size = metrics.size(0, QString::fromStdString(text));
-  return {size.width() * 15, size.height() * 15};
+  const forms::TextSize measured{size.width() * 15, size.height() * 15};
+  const std::size_t bytes = key.capacity() + sizeof measured;
+  measured_.keep(std::move(key), measured, bytes);
+  return measured;
 }
 
 std::optional<forms::Colour> QtHost::paintedPixel(const forms::Form& form, const forms::Control* within, int x, int y) {

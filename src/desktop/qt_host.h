@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/recent_cache.h"
 #include "forms/host.h"
 #include "forms/random.h"
 
@@ -116,6 +117,8 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
   QPointer<QScreen> screen_;
   DocumentOpener documentOpener_;
   double windowScale_ = 1;
+  // The sizes of the texts measured lately.
+  RecentCache<std::string, forms::TextSize, std::hash<std::string>> measured_{std::size_t{1} << 20};
   // Windows of unloaded forms, until the event loop deletes them.
   std::vector<QPointer<FormWindow>> retired_;
 };
