@@ -634,26 +634,27 @@ QRect inkOf(const QImage& image) {
 // A board repaints the same captions in the same rooms again and again,
 // and setting small figures a letter at a time, face after face, costs
 // more than all the rest of a repaint: what they gave is kept by all that
-// they depend on, written out whole, the face's every setting included.
-struct Remembered {
+// they depend on, the face with its every setting, the caption and the
+// numbers (sizes, rooms, colours and flags), compared exactly.
+template <std::size_t Numbers>
+struct FiguresKey {
+  QFont face;
+  QString caption;
+  std::array<double, Numbers> numbers;
+  bool operator==(const FiguresKey&) const = default;
+
   struct Hash {
-    std::size_t operator()(const QString& key) const { return qHash(key); }
+    std::size_t operator()(const FiguresKey& k) const {
+      std::size_t h = qHash(k.face) ^ qHash(k.caption) << 1;
+      for (double v : k.numbers) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      return h;
+    }
   };
-  template <class Value>
-  using Of = RecentCache<QString, Value, Hash>;
   // About what a key holds besides itself.
-  static std::size_t bytesOf(const QString& key) { return static_cast<std::size_t>(key.capacity()) * 2 + 64; }
+  std::size_t bytes() const { return static_cast<std::size_t>(caption.capacity()) * 2 + 200; }
 };
-
-QString keyOf(const QFont& face) {
-  return face.toString() + QLatin1Char('|') + QString::number(face.hintingPreference()) + QLatin1Char('|') +
-         QString::number(face.kerning());
-}
-
-QString keyOf(const QRectF& r) {
-  return QString::number(r.x(), 'g', 17) + QLatin1Char(',') + QString::number(r.y(), 'g', 17) + QLatin1Char(',') +
-         QString::number(r.width(), 'g', 17) + QLatin1Char(',') + QString::number(r.height(), 'g', 17);
-}
+template <std::size_t Numbers, class Value>
+using Remembered = RecentCache<FiguresKey<Numbers>, Value, typename FiguresKey<Numbers>::Hash>;
 
 QImage setRowsAfresh(const QFont& face, const QColor& pen, const QString& caption, int wordSpace,
                      std::optional<int> width, int flags);
@@ -663,13 +664,16 @@ QImage setRowsAfresh(const QFont& face, const QColor& pen, const QString& captio
 // row aligned by `flags` and a pixel clear of the row above.
 QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int wordSpace, std::optional<int> width,
                int flags) {
-  static Remembered::Of<QImage> set{std::size_t{4} << 20};
-  QString key = keyOf(face) + QLatin1Char('|') + QString::number(pen.rgba()) + QLatin1Char('|') +
-                QString::number(wordSpace) + QLatin1Char('|') + (width ? QString::number(*width) : QString()) +
-                QLatin1Char('|') + QString::number(flags) + QLatin1Char('|') + caption;
+  static Remembered<6, QImage> set{std::size_t{4} << 20};
+  const quint64 colour = pen.rgba64();
+  FiguresKey<6> key{
+      face,
+      caption,
+      {static_cast<double>(colour >> 32), static_cast<double>(colour & 0xffffffffu), static_cast<double>(wordSpace),
+       width ? 1.0 : 0.0, static_cast<double>(width.value_or(0)), static_cast<double>(flags)}};
   if (const QImage* found = set.find(key)) return *found;
   QImage figures = setRowsAfresh(face, pen, caption, wordSpace, width, flags);
-  const std::size_t bytes = Remembered::bytesOf(key) + static_cast<std::size_t>(figures.sizeInBytes()) + 200;
+  const std::size_t bytes = key.bytes() + static_cast<std::size_t>(figures.sizeInBytes());
   set.keep(std::move(key), figures, bytes);
   return figures;
 }
@@ -784,15 +788,15 @@ PlateFace plateFaceAfresh(const QPainter& p, const QRectF& area, const QRectF& l
 
 PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
                     int room, int free, int freeHeight, int boxHeight) {
-  static Remembered::Of<PlateFace> chosen{std::size_t{1} << 20};
-  QString key = keyOf(p.font()) + QLatin1Char('|') + QString::number(p.deviceTransform().m11(), 'g', 17) +
-                QLatin1Char('|') + keyOf(area) + QLatin1Char('|') + keyOf(laid) + QLatin1Char('|') +
-                QString::number(flags) + QLatin1Char('|') + QString::number(room) + QLatin1Char(',') +
-                QString::number(free) + QLatin1Char(',') + QString::number(freeHeight) + QLatin1Char(',') +
-                QString::number(boxHeight) + QLatin1Char('|') + caption;
+  static Remembered<14, PlateFace> chosen{std::size_t{1} << 20};
+  FiguresKey<14> key{p.font(),
+                     caption,
+                     {p.deviceTransform().m11(), area.x(), area.y(), area.width(), area.height(), laid.x(), laid.y(),
+                      laid.width(), laid.height(), static_cast<double>(flags), static_cast<double>(room),
+                      static_cast<double>(free), static_cast<double>(freeHeight), static_cast<double>(boxHeight)}};
   if (const PlateFace* found = chosen.find(key)) return *found;
   PlateFace face = plateFaceAfresh(p, area, laid, flags, caption, room, free, freeHeight, boxHeight);
-  const std::size_t bytes = 2 * Remembered::bytesOf(key) + sizeof(PlateFace);
+  const std::size_t bytes = key.bytes() + sizeof(PlateFace);
   chosen.keep(std::move(key), face, bytes);
   return face;
 }
@@ -1061,7 +1065,6 @@ struct RoomOfLabel {
 
 RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, const QRectF& figures,
                         const Taken& taken, double pixel) {
-  std::vector<QRectF> others;
   // What bounds the room, how far from it the room stops, and whether that
   // holds inside the box too.
   struct Bound {
@@ -1072,11 +1075,17 @@ RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, 
     // Kept apart along its rows only.
     bool besideOnly = false;
   };
-  std::vector<Bound> bounds;
+  // Every label of every repaint goes through every control of its window:
+  // the lists are kept from one to the next, not allocated afresh.
+  static std::vector<QRectF> others;
+  static std::vector<Bound> bounds;
+  static std::vector<const Control*> drawings;
+  others.clear();
+  bounds.clear();
+  drawings.clear();
   // Texts drawn before this one hold it off by what they took.
   bool drawnBefore = true;
   const double apart = 3 * pixel;
-  std::vector<const Control*> drawings;
   for (const auto& owned : label.form().controls()) {
     const Control& c = *owned;
     if (&c == &label) drawnBefore = false;
@@ -1429,14 +1438,56 @@ bool isNative(const Control& c) {
 
 namespace {
 
+// The logical pixels painting `c` may reach; none where what it paints may
+// move what the controls after it paint, as a small text set on a plate at
+// a fraction of a device pixel keeps the texts after it clear of its plate.
+std::optional<QRectF> reachOf(const QPainter& p, const Runtime& rt, const Control& c) {
+  const double scale = p.deviceTransform().m11();
+  const bool wholePixels = scale == std::floor(scale);
+  const QRectF box = pixelRect(c.absLeft(), c.absTop(), c.width, c.height);
+  switch (c.kind()) {
+    case ControlKind::Line: {
+      const auto& line = static_cast<const Line&>(c);
+      const double reach = std::max(1, line.borderWidth) + 2;
+      return QRectF(QPointF((c.absLeft() + line.x1) / twipsPerPixel, (c.absTop() + line.y1) / twipsPerPixel),
+                    QPointF((c.absLeft() + line.x2) / twipsPerPixel, (c.absTop() + line.y2) / twipsPerPixel))
+          .normalized()
+          .adjusted(-reach, -reach, reach, reach);
+    }
+    case ControlKind::Shape: {
+      const double reach = std::max(1, static_cast<const Shape&>(c).borderWidth) + 2;
+      return shapeRect(static_cast<const Shape&>(c)).adjusted(-reach, -reach, reach, reach);
+    }
+    case ControlKind::Label: {
+      if (!wholePixels) return std::nullopt;
+      int x, y, w, h;
+      rt.bounds(c, x, y, w, h);
+      return pixelRect(x, y, w, h).adjusted(-2, -2, 2, 2);
+    }
+    case ControlKind::PictureBox:
+    case ControlKind::Frame:
+      if (!wholePixels) return std::nullopt;
+      return box.adjusted(-2, -2, 2, 2);
+    default: return box.adjusted(-2, -2, 2, 2);
+  }
+}
+
 void paintControlsOf(QPainter& p, const Runtime& rt, const Form& form, const Control* container, bool blocks,
                      Taken& taken) {
   const auto& all = form.controls();
+  // A widget that repaints itself has the surface repaint the few pixels
+  // under it: what cannot reach them is left out.
+  const QRect repainted = p.paintEngine()->systemClip().boundingRect();
+  auto outside = [&](const Control& c) {
+    if (repainted.isEmpty()) return false;
+    const auto reach = reachOf(p, rt, c);
+    return reach && !p.deviceTransform().mapRect(*reach).toAlignedRect().adjusted(-2, -2, 2, 2).intersects(repainted);
+  };
   // Painted controls first, windowed ones above them, each in design order.
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& owned : all) {
       const Control& c = *owned;
-      if (c.container() != container || !c.visible || c.windowed() != (pass == 1)) continue;
+      if (c.container() != container || !c.visible || c.windowed() != (pass == 1) || outside(c)) continue;
       switch (c.kind()) {
         case ControlKind::Line: paintLine(p, static_cast<const Line&>(c)); break;
         case ControlKind::Shape: paintShape(p, static_cast<const Shape&>(c)); break;
