@@ -32,6 +32,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -128,6 +129,41 @@ class PausesSeenHost : public desktop::QtHost {
 
 class BoxCloser;
 
+// A grab allocates a picture as large as the window, and fresh memory costs
+// the sanitizers' allocator, and the page faults behind it, many times what
+// painting the window does: pictures are painted into buffers kept for the
+// whole test, each free again once the last copy of the picture in it is
+// gone.
+class PictureBuffers {
+ public:
+  // A blank picture of `size`, 32 bits to a pixel as a grab's.
+  QImage take(QSize size) {
+    const qsizetype line = qsizetype{4} * size.width();
+    const std::size_t bytes = static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height());
+    auto free = std::ranges::find_if(buffers_, [&](const auto& b) { return !b->taken && b->bytes.size() >= bytes; });
+    if (free == buffers_.end()) free = std::ranges::find_if(buffers_, [](const auto& b) { return !b->taken; });
+    if (free == buffers_.end()) free = buffers_.insert(free, std::make_shared<Buffer>());
+    Buffer& buffer = **free;
+    if (buffer.bytes.size() < bytes) buffer.bytes.resize(bytes);
+    std::fill_n(buffer.bytes.begin(), bytes, uchar{0});
+    buffer.taken = true;
+    auto release = [](void* lease) {
+      auto* held = static_cast<std::shared_ptr<Buffer>*>(lease);
+      (*held)->taken = false;
+      delete held;
+    };
+    return QImage(buffer.bytes.data(), size.width(), size.height(), line, QImage::Format_RGB32, release,
+                  new std::shared_ptr<Buffer>(*free));
+  }
+
+ private:
+  struct Buffer {
+    std::vector<uchar> bytes;
+    bool taken = false;
+  };
+  std::vector<std::shared_ptr<Buffer>> buffers_;
+};
+
 class DesktopTest : public ::testing::Test {
  protected:
   template <class Board>
@@ -184,26 +220,19 @@ class DesktopTest : public ::testing::Test {
     if (!w) throw std::runtime_error("window not shown");
     return *w;
   }
-  // What the window shows, as grabbing it takes it. A grab allocates a
-  // picture as large as the window, which costs the sanitizers' allocator
-  // many times what painting it does: a picture the test no longer holds is
-  // painted over instead.
+  // What the window shows, as grabbing it takes it.
   QImage picture(const Form& f) {
     auto& w = windowOf(f);
     w.refresh();
     QWidget& surface = *w.surface();
     const qreal ratio = surface.devicePixelRatio();
-    const QSize size = surface.size() * ratio;
-    std::erase_if(pictures_, [&](const QImage& p) { return p.isDetached() && p.size() != size; });
-    auto free = std::ranges::find_if(pictures_, [&](const QImage& p) { return p.isDetached(); });
-    if (free == pictures_.end()) free = pictures_.insert(free, QImage(size, QImage::Format_RGB32));
-    free->fill(0);
-    free->setDevicePixelRatio(ratio);
-    surface.render(&*free, {}, QRegion(surface.rect()),
+    QImage shown = pictureBuffers_.take(surface.size() * ratio);
+    shown.setDevicePixelRatio(ratio);
+    surface.render(&shown, {}, QRegion(surface.rect()),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    return *free;
+    return shown;
   }
-  std::vector<QImage> pictures_;
+  PictureBuffers pictureBuffers_;
   // The cube board past its opening animation, a new game of `mode` for two
   // players chosen through its menus.
   desktop::FormWindow& openCubeGame(cube::CubeBoard& board, int mode) {
