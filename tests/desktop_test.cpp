@@ -5402,8 +5402,13 @@ std::vector<std::string> cutCaptions(const Runtime& rt, const Form& form, deskto
   auto designBox = [](const Control& c) {
     return QRectF(c.absLeft() / 15.0, c.absTop() / 15.0, c.width / 15.0, c.height / 15.0);
   };
-  for (const auto& owned : form.controls()) {
-    const Control& c = *owned;
+  // The windowed controls shown, each with its place in the design's order:
+  // few, and looked over for every caption.
+  std::vector<std::pair<std::size_t, const Control*>> windowedShown;
+  for (std::size_t i = 0; i < form.controls().size(); ++i)
+    if (const Control& c = *form.controls()[i]; c.windowed() && c.shownOnScreen()) windowedShown.emplace_back(i, &c);
+  for (std::size_t place = 0; place < form.controls().size(); ++place) {
+    const Control& c = *form.controls()[place];
     if (!c.shownOnScreen()) continue;
     QString text;
     QRectF box = designBox(c), has, needs;
@@ -5474,12 +5479,8 @@ std::vector<std::string> cutCaptions(const Runtime& rt, const Form& form, deskto
         cut.push_back(describe(c, text) + " is cut by " + a->name() + sizes(needs, designBox(*a)));
     // So does a windowed control above it: any beside a painted caption in
     // its container, one designed later over a windowed one.
-    bool later = false;
-    for (const auto& other : form.controls()) {
-      later |= other.get() == &c;
-      if (other.get() == &c || !other->windowed() || !other->shownOnScreen() || other->container() != c.container() ||
-          (c.windowed() && !later))
-        continue;
+    for (const auto& [otherPlace, other] : windowedShown) {
+      if (other == &c || other->container() != c.container() || (c.windowed() && otherPlace < place)) continue;
       const QRectF over = designBox(*other);
       if (needs.intersects(over) && !holds(over, needs))
         cut.push_back(describe(c, text) + " lies under " + other->name() + "(" + std::to_string(other->index()) + ")" +
