@@ -585,6 +585,8 @@ TEST_F(DesktopTest, AFasterPacePassesAPauseOnTheProgramsClockSooner) {
 }
 
 TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
+  // Six seconds of the program's clock, which need not be real ones.
+  host.setPace(20);
   const std::int64_t started = host.now();
   host.deliver([&] { program.start(); });
   Form& cube = program.window(shell::WindowId::cube);
