@@ -284,8 +284,13 @@ class Tiles {
 
   static Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
                        const std::optional<QRectF>& clip) {
-    QImage tile(area.size(), QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
+    // A long line's tile is as large as its box: tiles are drawn on memory
+    // kept from one to the next, the picture as large as the tile, what is
+    // kept of it copied out.
+    static std::vector<QRgb> drawnOn;
+    drawnOn.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
+    QImage tile(reinterpret_cast<uchar*>(drawnOn.data()), area.width(), area.height(), qsizetype{4} * area.width(),
+                QImage::Format_ARGB32_Premultiplied);
     QPainter on(&tile);
     on.setRenderHints(p.renderHints());
     on.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offset.x() - area.left(), key.offset.y() - area.top()));
