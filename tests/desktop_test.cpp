@@ -136,8 +136,9 @@ class BoxCloser;
 // gone.
 class PictureBuffers {
  public:
-  // A blank picture of `size`, 32 bits to a pixel as a grab's.
-  QImage take(QSize size) {
+  // A blank picture of `size`, 32 bits to a pixel, as a grab's unless
+  // `format` says otherwise.
+  QImage take(QSize size, QImage::Format format = QImage::Format_RGB32) {
     const qsizetype line = qsizetype{4} * size.width();
     const std::size_t bytes = static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height());
     auto free = std::ranges::find_if(buffers_, [&](const auto& b) { return !b->taken && b->bytes.size() >= bytes; });
@@ -152,7 +153,7 @@ class PictureBuffers {
       (*held)->taken = false;
       delete held;
     };
-    return QImage(buffer.bytes.data(), size.width(), size.height(), line, QImage::Format_RGB32, release,
+    return QImage(buffer.bytes.data(), size.width(), size.height(), line, format, release,
                   new std::shared_ptr<Buffer>(*free));
   }
 
@@ -2145,6 +2146,7 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
   } tilesBackOn;
   std::vector<std::string> names = app::Program::windowNames();
   names.push_back("shapes");
+  PictureBuffers buffers;
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     forms::HeadlessHost host;
@@ -2173,10 +2175,11 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
           };
           auto& [direct, tiled] = pictures[{ratio, below}];
           if (direct.isNull()) {
-            direct = QImage(form.clientWidth() / 15 * ratio, (form.clientHeight() / 15 + below) * ratio,
-                            QImage::Format_ARGB32_Premultiplied);
+            const QSize size(form.clientWidth() / 15 * ratio, (form.clientHeight() / 15 + below) * ratio);
+            direct = buffers.take(size, QImage::Format_ARGB32_Premultiplied);
             direct.setDevicePixelRatio(ratio);
-            tiled = direct.copy();
+            tiled = buffers.take(size, QImage::Format_ARGB32_Premultiplied);
+            tiled.setDevicePixelRatio(ratio);
           }
           // The second paint of each: Qt lays a text it meets for the first
           // time a shade apart.
@@ -2198,6 +2201,7 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
 // several rectangles: what painting writes from its tiles stays inside them
 // as the direct calls do, at 1x and 2x, the tiles all drawn before.
 TEST(DesktopPainting, TilesKeepToAClipOfSeveralRectangles) {
+  PictureBuffers buffers;
   for (const std::string& name : app::Program::windowNames()) {
     SCOPED_TRACE(name);
     forms::HeadlessHost host;
@@ -2211,7 +2215,7 @@ TEST(DesktopPainting, TilesKeepToAClipOfSeveralRectangles) {
     for (const int ratio : {1, 2}) {
       SCOPED_TRACE(std::to_string(ratio) + "x");
       const int width = form.clientWidth() / 15 * ratio, height = form.clientHeight() / 15 * ratio;
-      QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+      QImage image = buffers.take(QSize(width, height), QImage::Format_ARGB32_Premultiplied);
       image.setDevicePixelRatio(ratio);
       auto paint = [&] {
         QPainter painter(&image);
@@ -2483,6 +2487,7 @@ TEST(DesktopPainting, CaptionsWhoseBoxesMeetStandApartAtHalfSize) {
 TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
   constexpr std::size_t boundAt1x = std::size_t{4} << 20;
   desktop::usePaintTiles(true);
+  PictureBuffers buffers;
   for (const std::string& name : app::Program::windowNames()) {
     if (name == "title" || name == "about") continue;
     SCOPED_TRACE(name);
@@ -2501,8 +2506,8 @@ TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
     std::size_t heldAt2x = 0;
     for (const int ratio : {2, 1}) {
       SCOPED_TRACE(std::to_string(ratio) + "x");
-      QImage image(form.clientWidth() / 15 * ratio, form.clientHeight() / 15 * ratio,
-                   QImage::Format_ARGB32_Premultiplied);
+      QImage image = buffers.take(QSize(form.clientWidth() / 15 * ratio, form.clientHeight() / 15 * ratio),
+                                  QImage::Format_ARGB32_Premultiplied);
       image.setDevicePixelRatio(ratio);
       auto paint = [&] {
         QPainter painter(&image);
