@@ -137,8 +137,8 @@ class Tiles {
   // Draws `draw`, which reaches no further than `bounds` (in logical
   // pixels) and lays one solid colour, through a tile where it can. A call
   // drawn under `clip`, the painter's whole clip, has its tile drawn under
-  // it too.
-  void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw,
+  // it too. `key` is completed here; a tile drawn afresh keeps a copy.
+  void paint(QPainter& p, Key& key, const QRectF& bounds, const std::function<void(QPainter&)>& draw,
              const std::optional<QRectF>& clip = std::nullopt) {
     if (clip) key.clip = {clip->x(), clip->y(), clip->width(), clip->height()};
     const QRect area = place(p, key, bounds);
@@ -154,7 +154,7 @@ class Tiles {
       ++drawn;
     }
     if (!layRuns(p, area, *tile) && !layStrips(p, key, *tile)) draw(p);
-    if (tile == &fresh) keep(std::move(key), std::move(fresh));
+    if (tile == &fresh) keep(Key(key), std::move(fresh));
   }
 
   // Draws `draw`, which reaches no further than `bounds`, where its pixels
@@ -172,7 +172,13 @@ class Tiles {
       draw(p);
       return;
     }
-    key.ground = pixelsOf(image, area);
+    // The ground is read into memory kept from one call to the next: only a
+    // call drawn afresh keeps a copy of it.
+    static std::vector<QRgb> ground;
+    ground.clear();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      ground.insert(ground.end(), rowOf(image, y) + area.left(), rowOf(image, y) + area.left() + area.width());
+    key.ground.swap(ground);
     key.format = image.format();
     if (const Tile* found = keptAt(key.scale).find(key)) {
       const QImage& pixels = found->strips.front().image;
@@ -180,11 +186,12 @@ class Tiles {
         const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         std::copy(from, from + area.width(), rowOf(image, area.top() + y) + area.left());
       }
-      return;
+    } else {
+      draw(p);
+      ++drawn;
+      keep(Key(key), Tile{{{image.copy(area), area.topLeft()}}});
     }
-    draw(p);
-    ++drawn;
-    keep(std::move(key), Tile{{{image.copy(area), area.topLeft()}}});
+    key.ground.swap(ground);
   }
 
  private:
@@ -221,13 +228,6 @@ class Tiles {
   static QRgb* rowOf(QImage& image, int y) {
     // The painter holds the image unshared while it paints: no detaching.
     return reinterpret_cast<QRgb*>(const_cast<uchar*>(std::as_const(image).constScanLine(y)));
-  }
-  static std::vector<QRgb> pixelsOf(QImage& image, const QRect& area) {
-    std::vector<QRgb> pixels;
-    pixels.reserve(static_cast<std::size_t>(area.width()) * area.height());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      pixels.insert(pixels.end(), rowOf(image, y) + area.left(), rowOf(image, y) + area.left() + area.width());
-    return pixels;
   }
 
   // What is kept of a call, each strip at its place in device pixels: the
@@ -438,9 +438,9 @@ void paintLine(QPainter& p, const Line& line) {
     on.setPen(pen);
     on.drawLine(from, to);
   };
-  const Tiles::Key key{tileKind(StyledLine, pen.style() * 4 + pen.capStyle() / 16),
-                       {from.x(), from.y(), to.x(), to.y(), pen.widthF()},
-                       pen.color().rgba()};
+  Tiles::Key key{tileKind(StyledLine, pen.style() * 4 + pen.capStyle() / 16),
+                 {from.x(), from.y(), to.x(), to.y(), pen.widthF()},
+                 pen.color().rgba()};
   const double reach = pen.widthF();
   tiles().paint(p, key, QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach), draw);
 }
@@ -488,8 +488,7 @@ void paintShape(QPainter& p, const Shape& shape) {
   auto drawRound = [&](bool border, int style, QColor colour, double width, bool tiled,
                        const std::function<void(QPainter&)>& setUp) {
     const TileKind kind = border ? (ellipse ? EllipseBorder : RoundedBorder) : (ellipse ? EllipseFill : RoundedFill);
-    const Tiles::Key key{
-        tileKind(kind, style), {inner.x(), inner.y(), inner.width(), inner.height(), width}, colour.rgba()};
+    Tiles::Key key{tileKind(kind, style), {inner.x(), inner.y(), inner.width(), inner.height(), width}, colour.rgba()};
     const QRectF bounds = inner.adjusted(-width, -width, width, width);
     auto call = [&](QPainter& on) {
       setUp(on);
@@ -498,7 +497,7 @@ void paintShape(QPainter& p, const Shape& shape) {
     if (tiled)
       tiles().paint(p, key, bounds, call);
     else
-      tiles().paintOver(p, key, bounds, call);
+      tiles().paintOver(p, std::move(key), bounds, call);
   };
   p.save();
   p.setRenderHint(QPainter::Antialiasing, round);
@@ -1329,16 +1328,21 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
       // outline a shade apart once it has drawn the figure.
       QPainterPath figures;
       figures.addText(at.left(), at.top() + ascent, p.font(), text(label.caption));
-      Tiles::Key key{tileKind(TextRing, 0), {}, ring.rgba()};
-      key.outline.reserve(3 * static_cast<std::size_t>(figures.elementCount()));
+      // Read into memory kept from one ring to the next: only a ring drawn
+      // afresh keeps a copy.
+      static std::vector<double> outline;
+      outline.clear();
       for (int i = 0; i < figures.elementCount(); ++i) {
         const QPainterPath::Element e = figures.elementAt(i);
-        key.outline.insert(key.outline.end(), {static_cast<double>(e.type), e.x, e.y});
+        outline.insert(outline.end(), {static_cast<double>(e.type), e.x, e.y});
       }
+      Tiles::Key key{tileKind(TextRing, 0), {}, ring.rgba()};
+      key.outline.swap(outline);
       const QRectF reach = figures.controlPointRect().adjusted(-2, -2, 2, 2);
       tiles().paint(
           p, key, reach,
           [&](QPainter& on) { on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }, r);
+      key.outline.swap(outline);
     }
     p.setPen(ring);
     for (int step = 0; step < 8 && !smallFigures; ++step) {
