@@ -296,8 +296,14 @@ class DesktopMonkey {
     QObject::connect(&poke, &QTimer::timeout, [&] {
       if (host.ended()) return;
       // Armed first: the event sent below may open a box, whose own event
-      // loop runs the next pokes.
-      poke.start(nextWait());
+      // loop runs the next pokes. A wait leaves the boards' pauses and timers
+      // to run with no input coming: meanwhile the program's clock runs
+      // faster, so that the wait passes as much of it as ever in less real
+      // time, and the next input comes at the clock's own pace again.
+      const int wait = nextWait();
+      const int pace = wait > 0 ? waitPace : 1;
+      host.setPace(pace);
+      poke.start(wait / pace);
       // At any moment, pauses inside a move included, the counts and marks
       // shown are the game's.
       //
@@ -438,6 +444,10 @@ class DesktopMonkey {
     tabbedAway_ |= key == Qt::Key_Tab;
     return key;
   }
+
+  // How many times as fast as the real clock the program's runs during a
+  // wait.
+  static constexpr int waitPace = 10;
 
   int nextWait() {
     switch (pick(40)) {

@@ -33,6 +33,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
@@ -129,6 +130,42 @@ class PausesSeenHost : public desktop::QtHost {
 
 class BoxCloser;
 
+// A grab allocates a picture as large as the window, and fresh memory costs
+// the sanitizers' allocator, and the page faults behind it, many times what
+// painting the window does: pictures are painted into buffers kept for the
+// whole test, each free again once the last copy of the picture in it is
+// gone.
+class PictureBuffers {
+ public:
+  // A blank picture of `size`, 32 bits to a pixel, as a grab's unless
+  // `format` says otherwise.
+  QImage take(QSize size, QImage::Format format = QImage::Format_RGB32) {
+    const qsizetype line = qsizetype{4} * size.width();
+    const std::size_t bytes = static_cast<std::size_t>(line) * static_cast<std::size_t>(size.height());
+    auto free = std::ranges::find_if(buffers_, [&](const auto& b) { return !b->taken && b->bytes.size() >= bytes; });
+    if (free == buffers_.end()) free = std::ranges::find_if(buffers_, [](const auto& b) { return !b->taken; });
+    if (free == buffers_.end()) free = buffers_.insert(free, std::make_shared<Buffer>());
+    Buffer& buffer = **free;
+    if (buffer.bytes.size() < bytes) buffer.bytes.resize(bytes);
+    std::fill_n(buffer.bytes.begin(), bytes, uchar{0});
+    buffer.taken = true;
+    auto release = [](void* lease) {
+      auto* held = static_cast<std::shared_ptr<Buffer>*>(lease);
+      (*held)->taken = false;
+      delete held;
+    };
+    return QImage(buffer.bytes.data(), size.width(), size.height(), line, format, release,
+                  new std::shared_ptr<Buffer>(*free));
+  }
+
+ private:
+  struct Buffer {
+    std::vector<uchar> bytes;
+    bool taken = false;
+  };
+  std::vector<std::shared_ptr<Buffer>> buffers_;
+};
+
 class DesktopTest : public ::testing::Test {
  protected:
   template <class Board>
@@ -185,26 +222,19 @@ class DesktopTest : public ::testing::Test {
     if (!w) throw std::runtime_error("window not shown");
     return *w;
   }
-  // What the window shows, as grabbing it takes it. A grab allocates a
-  // picture as large as the window, which costs the sanitizers' allocator
-  // many times what painting it does: a picture the test no longer holds is
-  // painted over instead.
+  // What the window shows, as grabbing it takes it.
   QImage picture(const Form& f) {
     auto& w = windowOf(f);
     w.refresh();
     QWidget& surface = *w.surface();
     const qreal ratio = surface.devicePixelRatio();
-    const QSize size = surface.size() * ratio;
-    std::erase_if(pictures_, [&](const QImage& p) { return p.isDetached() && p.size() != size; });
-    auto free = std::ranges::find_if(pictures_, [&](const QImage& p) { return p.isDetached(); });
-    if (free == pictures_.end()) free = pictures_.insert(free, QImage(size, QImage::Format_RGB32));
-    free->fill(0);
-    free->setDevicePixelRatio(ratio);
-    surface.render(&*free, {}, QRegion(surface.rect()),
+    QImage shown = pictureBuffers_.take(surface.size() * ratio);
+    shown.setDevicePixelRatio(ratio);
+    surface.render(&shown, {}, QRegion(surface.rect()),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-    return *free;
+    return shown;
   }
-  std::vector<QImage> pictures_;
+  PictureBuffers pictureBuffers_;
   // The cube board past its opening animation, a new game of `mode` for two
   // players chosen through its menus.
   desktop::FormWindow& openCubeGame(cube::CubeBoard& board, int mode) {
@@ -564,6 +594,8 @@ TEST_F(DesktopTest, AFasterPacePassesAPauseOnTheProgramsClockSooner) {
 }
 
 TEST_F(DesktopTest, TheCubeBoardOpensAfterSixSecondsAndItsExitEndsTheProgram) {
+  // Six seconds of the program's clock, which need not be real ones.
+  host.setPace(20);
   const std::int64_t started = host.now();
   host.deliver([&] { program.start(); });
   Form& cube = program.window(shell::WindowId::cube);
@@ -2147,6 +2179,7 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
   } tilesBackOn;
   std::vector<std::string> names = app::Program::windowNames();
   names.push_back("shapes");
+  PictureBuffers buffers;
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     forms::HeadlessHost host;
@@ -2175,10 +2208,11 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
           };
           auto& [direct, tiled] = pictures[{ratio, below}];
           if (direct.isNull()) {
-            direct = QImage(form.clientWidth() / 15 * ratio, (form.clientHeight() / 15 + below) * ratio,
-                            QImage::Format_ARGB32_Premultiplied);
+            const QSize size(form.clientWidth() / 15 * ratio, (form.clientHeight() / 15 + below) * ratio);
+            direct = buffers.take(size, QImage::Format_ARGB32_Premultiplied);
             direct.setDevicePixelRatio(ratio);
-            tiled = direct.copy();
+            tiled = buffers.take(size, QImage::Format_ARGB32_Premultiplied);
+            tiled.setDevicePixelRatio(ratio);
           }
           // The second paint of each: Qt lays a text it meets for the first
           // time a shade apart.
@@ -2200,6 +2234,7 @@ TEST(DesktopPainting, TilesGiveThePixelsOfTheCallsTheyStandFor) {
 // several rectangles: what painting writes from its tiles stays inside them
 // as the direct calls do, at 1x and 2x, the tiles all drawn before.
 TEST(DesktopPainting, TilesKeepToAClipOfSeveralRectangles) {
+  PictureBuffers buffers;
   for (const std::string& name : app::Program::windowNames()) {
     SCOPED_TRACE(name);
     forms::HeadlessHost host;
@@ -2213,7 +2248,7 @@ TEST(DesktopPainting, TilesKeepToAClipOfSeveralRectangles) {
     for (const int ratio : {1, 2}) {
       SCOPED_TRACE(std::to_string(ratio) + "x");
       const int width = form.clientWidth() / 15 * ratio, height = form.clientHeight() / 15 * ratio;
-      QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+      QImage image = buffers.take(QSize(width, height), QImage::Format_ARGB32_Premultiplied);
       image.setDevicePixelRatio(ratio);
       auto paint = [&] {
         QPainter painter(&image);
@@ -2485,6 +2520,7 @@ TEST(DesktopPainting, CaptionsWhoseBoxesMeetStandApartAtHalfSize) {
 TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
   constexpr std::size_t boundAt1x = std::size_t{4} << 20;
   desktop::usePaintTiles(true);
+  PictureBuffers buffers;
   for (const std::string& name : app::Program::windowNames()) {
     if (name == "title" || name == "about") continue;
     SCOPED_TRACE(name);
@@ -2503,8 +2539,8 @@ TEST(DesktopPainting, TilesHoldABoardsRepaintWithinTheirBound) {
     std::size_t heldAt2x = 0;
     for (const int ratio : {2, 1}) {
       SCOPED_TRACE(std::to_string(ratio) + "x");
-      QImage image(form.clientWidth() / 15 * ratio, form.clientHeight() / 15 * ratio,
-                   QImage::Format_ARGB32_Premultiplied);
+      QImage image = buffers.take(QSize(form.clientWidth() / 15 * ratio, form.clientHeight() / 15 * ratio),
+                                  QImage::Format_ARGB32_Premultiplied);
       image.setDevicePixelRatio(ratio);
       auto paint = [&] {
         QPainter painter(&image);
@@ -5470,8 +5506,13 @@ std::vector<std::string> cutCaptions(const Runtime& rt, const Form& form, deskto
   auto designBox = [](const Control& c) {
     return QRectF(c.absLeft() / 15.0, c.absTop() / 15.0, c.width / 15.0, c.height / 15.0);
   };
-  for (const auto& owned : form.controls()) {
-    const Control& c = *owned;
+  // The windowed controls shown, each with its place in the design's order:
+  // few, and looked over for every caption.
+  std::vector<std::pair<std::size_t, const Control*>> windowedShown;
+  for (std::size_t i = 0; i < form.controls().size(); ++i)
+    if (const Control& c = *form.controls()[i]; c.windowed() && c.shownOnScreen()) windowedShown.emplace_back(i, &c);
+  for (std::size_t place = 0; place < form.controls().size(); ++place) {
+    const Control& c = *form.controls()[place];
     if (!c.shownOnScreen()) continue;
     QString text;
     QRectF box = designBox(c), has, needs;
@@ -5542,12 +5583,8 @@ std::vector<std::string> cutCaptions(const Runtime& rt, const Form& form, deskto
         cut.push_back(describe(c, text) + " is cut by " + a->name() + sizes(needs, designBox(*a)));
     // So does a windowed control above it: any beside a painted caption in
     // its container, one designed later over a windowed one.
-    bool later = false;
-    for (const auto& other : form.controls()) {
-      later |= other.get() == &c;
-      if (other.get() == &c || !other->windowed() || !other->shownOnScreen() || other->container() != c.container() ||
-          (c.windowed() && !later))
-        continue;
+    for (const auto& [otherPlace, other] : windowedShown) {
+      if (other == &c || other->container() != c.container() || (c.windowed() && otherPlace < place)) continue;
       const QRectF over = designBox(*other);
       if (needs.intersects(over) && !holds(over, needs))
         cut.push_back(describe(c, text) + " lies under " + other->name() + "(" + std::to_string(other->index()) + ")" +

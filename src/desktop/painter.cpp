@@ -137,8 +137,8 @@ class Tiles {
   // Draws `draw`, which reaches no further than `bounds` (in logical
   // pixels) and lays one solid colour, through a tile where it can. A call
   // drawn under `clip`, the painter's whole clip, has its tile drawn under
-  // it too.
-  void paint(QPainter& p, Key key, const QRectF& bounds, const std::function<void(QPainter&)>& draw,
+  // it too. `key` is completed here; a tile drawn afresh keeps a copy.
+  void paint(QPainter& p, Key& key, const QRectF& bounds, const std::function<void(QPainter&)>& draw,
              const std::optional<QRectF>& clip = std::nullopt) {
     if (clip) key.clip = {clip->x(), clip->y(), clip->width(), clip->height()};
     const QRect area = place(p, key, bounds);
@@ -154,7 +154,7 @@ class Tiles {
       ++drawn;
     }
     if (!layRuns(p, area, *tile) && !layStrips(p, key, *tile)) draw(p);
-    if (tile == &fresh) keep(std::move(key), std::move(fresh));
+    if (tile == &fresh) keep(Key(key), std::move(fresh));
   }
 
   // Draws `draw`, which reaches no further than `bounds`, where its pixels
@@ -172,7 +172,13 @@ class Tiles {
       draw(p);
       return;
     }
-    key.ground = pixelsOf(image, area);
+    // The ground is read into memory kept from one call to the next: only a
+    // call drawn afresh keeps a copy of it.
+    static std::vector<QRgb> ground;
+    ground.clear();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      ground.insert(ground.end(), rowOf(image, y) + area.left(), rowOf(image, y) + area.left() + area.width());
+    key.ground.swap(ground);
     key.format = image.format();
     if (const Tile* found = keptAt(key.scale).find(key)) {
       const QImage& pixels = found->strips.front().image;
@@ -180,11 +186,12 @@ class Tiles {
         const auto* from = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
         std::copy(from, from + area.width(), rowOf(image, area.top() + y) + area.left());
       }
-      return;
+    } else {
+      draw(p);
+      ++drawn;
+      keep(Key(key), Tile{{{image.copy(area), area.topLeft()}}});
     }
-    draw(p);
-    ++drawn;
-    keep(std::move(key), Tile{{{image.copy(area), area.topLeft()}}});
+    key.ground.swap(ground);
   }
 
  private:
@@ -221,13 +228,6 @@ class Tiles {
   static QRgb* rowOf(QImage& image, int y) {
     // The painter holds the image unshared while it paints: no detaching.
     return reinterpret_cast<QRgb*>(const_cast<uchar*>(std::as_const(image).constScanLine(y)));
-  }
-  static std::vector<QRgb> pixelsOf(QImage& image, const QRect& area) {
-    std::vector<QRgb> pixels;
-    pixels.reserve(static_cast<std::size_t>(area.width()) * area.height());
-    for (int y = area.top(); y <= area.bottom(); ++y)
-      pixels.insert(pixels.end(), rowOf(image, y) + area.left(), rowOf(image, y) + area.left() + area.width());
-    return pixels;
   }
 
   // What is kept of a call, each strip at its place in device pixels: the
@@ -284,8 +284,13 @@ class Tiles {
 
   static Tile drawTile(const QPainter& p, const Key& key, const QRect& area, const std::function<void(QPainter&)>& draw,
                        const std::optional<QRectF>& clip) {
-    QImage tile(area.size(), QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
+    // A long line's tile is as large as its box: tiles are drawn on memory
+    // kept from one to the next, the picture as large as the tile, what is
+    // kept of it copied out.
+    static std::vector<QRgb> drawnOn;
+    drawnOn.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
+    QImage tile(reinterpret_cast<uchar*>(drawnOn.data()), area.width(), area.height(), qsizetype{4} * area.width(),
+                QImage::Format_ARGB32_Premultiplied);
     QPainter on(&tile);
     on.setRenderHints(p.renderHints());
     on.setTransform(QTransform(key.scale, 0, 0, key.scale, key.offset.x() - area.left(), key.offset.y() - area.top()));
@@ -433,9 +438,9 @@ void paintLine(QPainter& p, const Line& line) {
     on.setPen(pen);
     on.drawLine(from, to);
   };
-  const Tiles::Key key{tileKind(StyledLine, pen.style() * 4 + pen.capStyle() / 16),
-                       {from.x(), from.y(), to.x(), to.y(), pen.widthF()},
-                       pen.color().rgba()};
+  Tiles::Key key{tileKind(StyledLine, pen.style() * 4 + pen.capStyle() / 16),
+                 {from.x(), from.y(), to.x(), to.y(), pen.widthF()},
+                 pen.color().rgba()};
   const double reach = pen.widthF();
   tiles().paint(p, key, QRectF(from, to).normalized().adjusted(-reach, -reach, reach, reach), draw);
 }
@@ -483,8 +488,7 @@ void paintShape(QPainter& p, const Shape& shape) {
   auto drawRound = [&](bool border, int style, QColor colour, double width, bool tiled,
                        const std::function<void(QPainter&)>& setUp) {
     const TileKind kind = border ? (ellipse ? EllipseBorder : RoundedBorder) : (ellipse ? EllipseFill : RoundedFill);
-    const Tiles::Key key{
-        tileKind(kind, style), {inner.x(), inner.y(), inner.width(), inner.height(), width}, colour.rgba()};
+    Tiles::Key key{tileKind(kind, style), {inner.x(), inner.y(), inner.width(), inner.height(), width}, colour.rgba()};
     const QRectF bounds = inner.adjusted(-width, -width, width, width);
     auto call = [&](QPainter& on) {
       setUp(on);
@@ -493,7 +497,7 @@ void paintShape(QPainter& p, const Shape& shape) {
     if (tiled)
       tiles().paint(p, key, bounds, call);
     else
-      tiles().paintOver(p, key, bounds, call);
+      tiles().paintOver(p, std::move(key), bounds, call);
   };
   p.save();
   p.setRenderHint(QPainter::Antialiasing, round);
@@ -634,26 +638,27 @@ QRect inkOf(const QImage& image) {
 // A board repaints the same captions in the same rooms again and again,
 // and setting small figures a letter at a time, face after face, costs
 // more than all the rest of a repaint: what they gave is kept by all that
-// they depend on, written out whole, the face's every setting included.
-struct Remembered {
+// they depend on, the face with its every setting, the caption and the
+// numbers (sizes, rooms, colours and flags), compared exactly.
+template <std::size_t Numbers>
+struct FiguresKey {
+  QFont face;
+  QString caption;
+  std::array<double, Numbers> numbers;
+  bool operator==(const FiguresKey&) const = default;
+
   struct Hash {
-    std::size_t operator()(const QString& key) const { return qHash(key); }
+    std::size_t operator()(const FiguresKey& k) const {
+      std::size_t h = qHash(k.face) ^ qHash(k.caption) << 1;
+      for (double v : k.numbers) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      return h;
+    }
   };
-  template <class Value>
-  using Of = RecentCache<QString, Value, Hash>;
   // About what a key holds besides itself.
-  static std::size_t bytesOf(const QString& key) { return static_cast<std::size_t>(key.capacity()) * 2 + 64; }
+  std::size_t bytes() const { return static_cast<std::size_t>(caption.capacity()) * 2 + 200; }
 };
-
-QString keyOf(const QFont& face) {
-  return face.toString() + QLatin1Char('|') + QString::number(face.hintingPreference()) + QLatin1Char('|') +
-         QString::number(face.kerning());
-}
-
-QString keyOf(const QRectF& r) {
-  return QString::number(r.x(), 'g', 17) + QLatin1Char(',') + QString::number(r.y(), 'g', 17) + QLatin1Char(',') +
-         QString::number(r.width(), 'g', 17) + QLatin1Char(',') + QString::number(r.height(), 'g', 17);
-}
+template <std::size_t Numbers, class Value>
+using Remembered = RecentCache<FiguresKey<Numbers>, Value, typename FiguresKey<Numbers>::Hash>;
 
 QImage setRowsAfresh(const QFont& face, const QColor& pen, const QString& caption, int wordSpace,
                      std::optional<int> width, int flags);
@@ -663,13 +668,16 @@ QImage setRowsAfresh(const QFont& face, const QColor& pen, const QString& captio
 // row aligned by `flags` and a pixel clear of the row above.
 QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int wordSpace, std::optional<int> width,
                int flags) {
-  static Remembered::Of<QImage> set{std::size_t{4} << 20};
-  QString key = keyOf(face) + QLatin1Char('|') + QString::number(pen.rgba()) + QLatin1Char('|') +
-                QString::number(wordSpace) + QLatin1Char('|') + (width ? QString::number(*width) : QString()) +
-                QLatin1Char('|') + QString::number(flags) + QLatin1Char('|') + caption;
+  static Remembered<6, QImage> set{std::size_t{4} << 20};
+  const quint64 colour = pen.rgba64();
+  FiguresKey<6> key{
+      face,
+      caption,
+      {static_cast<double>(colour >> 32), static_cast<double>(colour & 0xffffffffu), static_cast<double>(wordSpace),
+       width ? 1.0 : 0.0, static_cast<double>(width.value_or(0)), static_cast<double>(flags)}};
   if (const QImage* found = set.find(key)) return *found;
   QImage figures = setRowsAfresh(face, pen, caption, wordSpace, width, flags);
-  const std::size_t bytes = Remembered::bytesOf(key) + static_cast<std::size_t>(figures.sizeInBytes()) + 200;
+  const std::size_t bytes = key.bytes() + static_cast<std::size_t>(figures.sizeInBytes());
   set.keep(std::move(key), figures, bytes);
   return figures;
 }
@@ -784,15 +792,15 @@ PlateFace plateFaceAfresh(const QPainter& p, const QRectF& area, const QRectF& l
 
 PlateFace plateFace(const QPainter& p, const QRectF& area, const QRectF& laid, int flags, const QString& caption,
                     int room, int free, int freeHeight, int boxHeight) {
-  static Remembered::Of<PlateFace> chosen{std::size_t{1} << 20};
-  QString key = keyOf(p.font()) + QLatin1Char('|') + QString::number(p.deviceTransform().m11(), 'g', 17) +
-                QLatin1Char('|') + keyOf(area) + QLatin1Char('|') + keyOf(laid) + QLatin1Char('|') +
-                QString::number(flags) + QLatin1Char('|') + QString::number(room) + QLatin1Char(',') +
-                QString::number(free) + QLatin1Char(',') + QString::number(freeHeight) + QLatin1Char(',') +
-                QString::number(boxHeight) + QLatin1Char('|') + caption;
+  static Remembered<14, PlateFace> chosen{std::size_t{1} << 20};
+  FiguresKey<14> key{p.font(),
+                     caption,
+                     {p.deviceTransform().m11(), area.x(), area.y(), area.width(), area.height(), laid.x(), laid.y(),
+                      laid.width(), laid.height(), static_cast<double>(flags), static_cast<double>(room),
+                      static_cast<double>(free), static_cast<double>(freeHeight), static_cast<double>(boxHeight)}};
   if (const PlateFace* found = chosen.find(key)) return *found;
   PlateFace face = plateFaceAfresh(p, area, laid, flags, caption, room, free, freeHeight, boxHeight);
-  const std::size_t bytes = 2 * Remembered::bytesOf(key) + sizeof(PlateFace);
+  const std::size_t bytes = key.bytes() + sizeof(PlateFace);
   chosen.keep(std::move(key), face, bytes);
   return face;
 }
@@ -1061,7 +1069,6 @@ struct RoomOfLabel {
 
 RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, const QRectF& figures,
                         const Taken& taken, double pixel) {
-  std::vector<QRectF> others;
   // What bounds the room, how far from it the room stops, and whether that
   // holds inside the box too.
   struct Bound {
@@ -1072,11 +1079,17 @@ RoomOfLabel roomOfLabel(const Runtime& rt, const Label& label, const QRectF& r, 
     // Kept apart along its rows only.
     bool besideOnly = false;
   };
-  std::vector<Bound> bounds;
+  // Every label of every repaint goes through every control of its window:
+  // the lists are kept from one to the next, not allocated afresh.
+  static std::vector<QRectF> others;
+  static std::vector<Bound> bounds;
+  static std::vector<const Control*> drawings;
+  others.clear();
+  bounds.clear();
+  drawings.clear();
   // Texts drawn before this one hold it off by what they took.
   bool drawnBefore = true;
   const double apart = 3 * pixel;
-  std::vector<const Control*> drawings;
   for (const auto& owned : label.form().controls()) {
     const Control& c = *owned;
     if (&c == &label) drawnBefore = false;
@@ -1315,16 +1328,21 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
       // outline a shade apart once it has drawn the figure.
       QPainterPath figures;
       figures.addText(at.left(), at.top() + ascent, p.font(), text(label.caption));
-      Tiles::Key key{tileKind(TextRing, 0), {}, ring.rgba()};
-      key.outline.reserve(3 * static_cast<std::size_t>(figures.elementCount()));
+      // Read into memory kept from one ring to the next: only a ring drawn
+      // afresh keeps a copy.
+      static std::vector<double> outline;
+      outline.clear();
       for (int i = 0; i < figures.elementCount(); ++i) {
         const QPainterPath::Element e = figures.elementAt(i);
-        key.outline.insert(key.outline.end(), {static_cast<double>(e.type), e.x, e.y});
+        outline.insert(outline.end(), {static_cast<double>(e.type), e.x, e.y});
       }
+      Tiles::Key key{tileKind(TextRing, 0), {}, ring.rgba()};
+      key.outline.swap(outline);
       const QRectF reach = figures.controlPointRect().adjusted(-2, -2, 2, 2);
       tiles().paint(
           p, key, reach,
           [&](QPainter& on) { on.strokePath(figures, QPen(ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }, r);
+      key.outline.swap(outline);
     }
     p.setPen(ring);
     for (int step = 0; step < 8 && !smallFigures; ++step) {
@@ -1429,14 +1447,56 @@ bool isNative(const Control& c) {
 
 namespace {
 
+// The logical pixels painting `c` may reach; none where what it paints may
+// move what the controls after it paint, as a small text set on a plate at
+// a fraction of a device pixel keeps the texts after it clear of its plate.
+std::optional<QRectF> reachOf(const QPainter& p, const Runtime& rt, const Control& c) {
+  const double scale = p.deviceTransform().m11();
+  const bool wholePixels = scale == std::floor(scale);
+  const QRectF box = pixelRect(c.absLeft(), c.absTop(), c.width, c.height);
+  switch (c.kind()) {
+    case ControlKind::Line: {
+      const auto& line = static_cast<const Line&>(c);
+      const double reach = std::max(1, line.borderWidth) + 2;
+      return QRectF(QPointF((c.absLeft() + line.x1) / twipsPerPixel, (c.absTop() + line.y1) / twipsPerPixel),
+                    QPointF((c.absLeft() + line.x2) / twipsPerPixel, (c.absTop() + line.y2) / twipsPerPixel))
+          .normalized()
+          .adjusted(-reach, -reach, reach, reach);
+    }
+    case ControlKind::Shape: {
+      const double reach = std::max(1, static_cast<const Shape&>(c).borderWidth) + 2;
+      return shapeRect(static_cast<const Shape&>(c)).adjusted(-reach, -reach, reach, reach);
+    }
+    case ControlKind::Label: {
+      if (!wholePixels) return std::nullopt;
+      int x, y, w, h;
+      rt.bounds(c, x, y, w, h);
+      return pixelRect(x, y, w, h).adjusted(-2, -2, 2, 2);
+    }
+    case ControlKind::PictureBox:
+    case ControlKind::Frame:
+      if (!wholePixels) return std::nullopt;
+      return box.adjusted(-2, -2, 2, 2);
+    default: return box.adjusted(-2, -2, 2, 2);
+  }
+}
+
 void paintControlsOf(QPainter& p, const Runtime& rt, const Form& form, const Control* container, bool blocks,
                      Taken& taken) {
   const auto& all = form.controls();
+  // A widget that repaints itself has the surface repaint the few pixels
+  // under it: what cannot reach them is left out.
+  const QRect repainted = p.paintEngine()->systemClip().boundingRect();
+  auto outside = [&](const Control& c) {
+    if (repainted.isEmpty()) return false;
+    const auto reach = reachOf(p, rt, c);
+    return reach && !p.deviceTransform().mapRect(*reach).toAlignedRect().adjusted(-2, -2, 2, 2).intersects(repainted);
+  };
   // Painted controls first, windowed ones above them, each in design order.
   for (int pass = 0; pass < 2; ++pass) {
     for (const auto& owned : all) {
       const Control& c = *owned;
-      if (c.container() != container || !c.visible || c.windowed() != (pass == 1)) continue;
+      if (c.container() != container || !c.visible || c.windowed() != (pass == 1) || outside(c)) continue;
       switch (c.kind()) {
         case ControlKind::Line: paintLine(p, static_cast<const Line&>(c)); break;
         case ControlKind::Shape: paintShape(p, static_cast<const Shape&>(c)); break;

@@ -124,6 +124,8 @@ void QtHost::setPace(int pace) {
   pacedFrom_ = now();
   realFrom_ = clock_.elapsed();
   pace_ = std::max(1, pace);
+  // The timer armed for the next due one counted the old pace's real time.
+  schedule();
 }
 
 // Real milliseconds until `ms` of the program's clock have passed.
