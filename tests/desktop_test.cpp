@@ -3097,10 +3097,12 @@ QRect boundsOf(const std::vector<QPoint>& piece) {
 }
 
 // Unsmoothed, a "t" or an "f" whose cross-stroke does not reach out on both
-// sides of its stem reads as a "(" or an "l": "left" reads "lef(". Where the
-// pieces of a caption on one row fall one (or, for "i", "j" and ":", two)
-// to each of its letters, each "t" and "f" has a row with a pixel on either
-// side of its stem, the column it covers most.
+// sides of its stem reads as a "(" or an "l": "left" reads "lef(", and an
+// "f" whose top does not turn over to the right reads as a "t": "left" reads
+// "lett". Where the pieces of a caption on one row fall one (or, for "i",
+// "j" and ":", two) to each of its letters, each "t" and "f" has a row with
+// a pixel on either side of its stem, the column it covers most, and each
+// "f" a pixel right of its stem above that row.
 void expectCrossStrokesKept(std::vector<std::vector<QPoint>> pieces, const std::string& caption,
                             const std::string& what) {
   auto piecesOfLetter = [](char c) -> std::size_t {
@@ -3130,10 +3132,15 @@ void expectCrossStrokesKept(std::vector<std::vector<QPoint>> pieces, const std::
     }
     const int stem = std::ranges::max_element(heights, {}, [](const auto& h) { return h.second; })->first;
     const QRect r = boundsOf(piece);
-    bool crossed = false;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      crossed |= inked.count({stem - 1, y}) && inked.count({stem, y}) && inked.count({stem + 1, y});
-    EXPECT_TRUE(crossed) << what << ": its \"" << c << "\" has no cross-stroke, at " << r.left() << ", " << r.top();
+    std::optional<int> cross;
+    for (int y = r.bottom(); y >= r.top(); --y)
+      if (inked.count({stem - 1, y}) && inked.count({stem, y}) && inked.count({stem + 1, y})) cross = y;
+    EXPECT_TRUE(cross) << what << ": its \"" << c << "\" has no cross-stroke, at " << r.left() << ", " << r.top();
+    if (c != 'f' || !cross) continue;
+    bool hooked = false;
+    for (const auto& [x, y] : inked) hooked |= x > stem && y < *cross;
+    EXPECT_TRUE(hooked) << what << ": its \"f\" has no hook over its cross-stroke and reads \"t\", at " << r.left()
+                        << ", " << r.top();
   }
 }
 

@@ -538,6 +538,7 @@ int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& capt
 }
 
 QRect inkOf(const QImage& image);
+QFont faceForF(const QFont& face);
 
 // The row of lettersApart with at least `wordGap` columns clear between
 // words, telling the widest gap it left between two letters of a word.
@@ -568,7 +569,7 @@ QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption
     QImage letter(advance + 2 * pad, height, QImage::Format_ARGB32_Premultiplied);
     letter.fill(Qt::transparent);
     QPainter on(&letter);
-    on.setFont(face);
+    on.setFont(c == QLatin1Char('f') ? faceForF(face) : face);
     on.setPen(pen);
     on.drawText(pad, metrics.ascent(), QString(c));
     on.end();
@@ -692,11 +693,13 @@ QImage setRows(const QFont& face, const QColor& pen, const QString& caption, int
 // between letters runs the words together. On more rows, a pixel between
 // every two letters.
 // Whether `face` unsmoothed keeps the cross-strokes of its "t" and "f"
-// reaching out on both sides of the stem: hinted without them, a bold
-// "left" reads "lef(" and "turn" "(urn".
-bool keepsCrossStrokes(const QFont& face) {
-  static std::map<std::tuple<QString, bool, int>, bool> known;
-  const auto key = std::tuple{face.family(), face.bold(), face.pixelSize()};
+// reaching out on both sides of the stem, and where `hooked` asks, the hook
+// of its "f" turning right above its cross-stroke: hinted without them, a
+// bold "left" reads "lef(" and "turn" "(urn", and without the hook "left"
+// reads "lett".
+bool keepsCrossStrokes(const QFont& face, bool hooked) {
+  static std::map<std::tuple<QString, bool, int, bool>, bool> known;
+  const auto key = std::tuple{face.family(), face.bold(), face.pixelSize(), hooked};
   if (const auto found = known.find(key); found != known.end()) return found->second;
   auto crossed = [&](QChar letter) {
     const QFontMetrics metrics(face);
@@ -714,8 +717,14 @@ bool keepsCrossStrokes(const QFont& face) {
       for (int y = 0; y < image.height(); ++y) height += inked(x, y);
       if (height > tallest) std::tie(stem, tallest) = std::pair{x, height};
     }
-    for (int y = 0; y < image.height(); ++y)
-      if (inked(stem, y) && inked(stem - 1, y) && inked(stem + 1, y)) return true;
+    for (int y = 0; y < image.height(); ++y) {
+      if (!inked(stem, y) || !inked(stem - 1, y) || !inked(stem + 1, y)) continue;
+      if (letter != QLatin1Char('f') || !hooked) return true;
+      for (int above = 0; above < y; ++above)
+        for (int x = stem + 1; x < image.width(); ++x)
+          if (inked(x, above)) return true;
+      return false;
+    }
     return false;
   };
   return known[key] = crossed(QLatin1Char('t')) && crossed(QLatin1Char('f'));
@@ -727,9 +736,22 @@ bool keepsCrossStrokes(const QFont& face) {
 std::optional<QString> familyForWords(QFont face, const QString& own) {
   for (const QString& family : {own, QStringLiteral("DejaVu Sans Condensed")}) {
     face.setFamily(family);
-    if (keepsCrossStrokes(face)) return family;
+    if (keepsCrossStrokes(face, false)) return family;
   }
   return std::nullopt;
+}
+
+// The face an "f" of `face` is drawn in: its own where its hook survives
+// hinting, else a face of its size and weight whose "f" keeps it: a hooked
+// "f" in the next face reads better than an "f" that reads "t".
+QFont faceForF(const QFont& face) {
+  if (keepsCrossStrokes(face, true)) return face;
+  for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}) {
+    QFont other = face;
+    other.setFamily(family);
+    if (keepsCrossStrokes(other, true)) return other;
+  }
+  return face;
 }
 
 struct PlateFace {
