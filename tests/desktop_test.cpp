@@ -3841,9 +3841,9 @@ void openKeypad(Form& form, desktop::FormWindow& window);
 // colour changes) centred on the figure's middle to within a pixel and a
 // half, and a pixel clear of the rim where the rim shows, touching it they
 // read as part of the drawing; every pixel the number paints besides (a
-// ring round its figures, a plate, a back, which may cover the rim) inside
-// the rim's outer edge. Where a figure is too small for its number, the
-// number stands beside it instead: everything it paints outside the rim, its
+// ring round its figures, a plate, a back) inside the rim, which it would
+// cut: a number over its rim fills or overflows its figure. Where a figure
+// is too small for its number, the number stands beside it instead: everything it paints outside the rim, its
 // figures at most four pixels from it with no line between, each piece of
 // them nearer that figure than any other numbered one, and over no line or
 // other shape. Where no room beside it is clear either, it stands over the
@@ -3996,7 +3996,7 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
           ownRound += shown.pixel(px, py) != blank.pixel(px, py);
         }
     const bool onItsOwn = 2 * ownRound >= round;
-    const bool platePast = std::ranges::any_of(painting, [&](QPoint q) { return !within(on.at, 0, q); });
+    const bool platePast = std::ranges::any_of(painting, [&](QPoint q) { return !within(on.at, on.rim, q); });
     if (inside == static_cast<int>(on.figures.size()) && !platePast) {
       // The pixels' middles, against the figure's.
       const QPointF off = QRectF(figures).center() - on.at.center();
@@ -4023,10 +4023,10 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
         if (touches && touching++ == 0) touchingAt = q;
       }
       for (const QPoint q : painting)
-        if (!within(on.at, 0, q) && past++ == 0) pastAt = q;
+        if (!within(on.at, on.rim, q) && past++ == 0) pastAt = q;
       EXPECT_EQ(touching, 0) << what << ": " << touching << " pixels of its figures touch its rim, the first at "
                              << touchingAt.x() << ", " << touchingAt.y() << shape;
-      EXPECT_EQ(past, 0) << what << ": " << past << " pixels of its plate or ring past its rim, the first at "
+      EXPECT_EQ(past, 0) << what << ": " << past << " pixels of its plate or ring over its rim, the first at "
                          << pastAt.x() << ", " << pastAt.y() << shape;
       continue;
     }
@@ -4037,7 +4037,7 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
       const QRect plate = figures.adjusted(-1, -1, 1, 1);
       const bool heldInside =
           std::ranges::all_of(std::array{plate.topLeft(), plate.topRight(), plate.bottomLeft(), plate.bottomRight()},
-                              [&](QPoint corner) { return within(on.at, 0, corner); });
+                              [&](QPoint corner) { return within(on.at, on.rim, corner); });
       EXPECT_FALSE(heldInside) << what << ": " << on.figures.size() - inside << " of its " << on.figures.size()
                                << " pixels of figures stand outside its rim, "
                                   "though they fit inside it"

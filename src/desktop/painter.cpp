@@ -1181,8 +1181,8 @@ Colour insideOf(const Shape& circle, const Label& number) {
 // A number set over a figure, in device pixels: its figures, and the plate
 // or ring round them, on a clear image.
 struct SetNumber {
-  // Everything it paints, and its figures alone.
-  QImage image, ink;
+  // Everything it paints.
+  QImage image;
   // Where its figures and everything it paints lie in the image.
   QRect figures, painting;
 };
@@ -1219,7 +1219,7 @@ SetNumber setNumber(QFont face, int pixels, const QString& caption, const QColor
       outline.addText(QPointF(2 * pad, pad + metrics.ascent()), face, caption);
     }
   }
-  SetNumber set{QImage(size, QImage::Format_ARGB32_Premultiplied), figures, inkOf(figures), {}};
+  SetNumber set{QImage(size, QImage::Format_ARGB32_Premultiplied), inkOf(figures), {}};
   set.image.fill(Qt::transparent);
   QPainter on(&set.image);
   const std::optional<QColor> under = small && ring ? ring : plate;
@@ -1488,18 +1488,14 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
   };
   // Figures on nothing of their own keep a pixel clear of the rim, a
   // diagonal step included, and so does a ring round them, which would
-  // run into a rim of its colour. A plate parts them from the rim, and may
-  // cover it: cut to the figure, it keeps a pixel round every pixel of them.
+  // run into a rim of its colour; a plate parts them from the rim, and keeps
+  // inside it: over the rim it cuts the figure's outline, and the number
+  // reads as filling its figure or running over it.
   enum class Round { bare, ringed, plated };
   auto fits = [&](const SetNumber& set, Round round) {
     const QPoint offset = middleOn(set);
     if (round == Round::plated)
-      return everyPixel(set.ink, set.figures, offset, [&](QPointF q) {
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx)
-            if (!withinEllipse(at, 0, q + QPointF(dx, dy))) return false;
-        return true;
-      });
+      return everyPixel(set.image, set.painting, offset, [&](QPointF q) { return withinEllipse(at, rim, q); });
     const double clear = rim + 2;
     return everyPixel(set.image, set.painting, offset,
                       [&](QPointF q) { return withinEllipse(at, round == Round::ringed ? clear : 0, q); }) &&
@@ -1522,7 +1518,6 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
   // numbers that do fit take that size too, as those beside their figures do.
   if (!chosen) tryFace(caption, readable);
   QPoint offset;
-  const bool inIt = chosen.has_value();
   if (chosen) {
     offset = middleOn(*chosen);
   } else {
@@ -1536,23 +1531,12 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
     else if (const auto over = round.over(*chosen, offset))
       offset = *over;
   }
-  QImage shown = chosen->image;
-  QRect painted = chosen->painting.translated(offset);
-  if (inIt) {
-    // A plate in its figure is cut to the rim's ellipse, pixel by pixel.
-    for (int y = 0; y < shown.height(); ++y) {
-      auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
-      for (int x = 0; x < shown.width(); ++x)
-        if (!withinEllipse(at, 0, QPointF(x + offset.x(), y + offset.y()))) row[x] = 0;
-    }
-    painted = inkOf(shown).translated(offset);
-  }
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
-  p.drawImage(offset, shown);
+  p.drawImage(offset, chosen->image);
   p.restore();
-  taken.push_back(device.inverted().mapRect(QRectF(painted)));
+  taken.push_back(device.inverted().mapRect(QRectF(chosen->painting.translated(offset))));
 }
 
 // How a label sets its text in its box.
