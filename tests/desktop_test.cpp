@@ -3848,8 +3848,8 @@ void openKeypad(Form& form, desktop::FormWindow& window);
 // them nearer that figure than any other numbered one, and over no line or
 // other shape. Where no room beside it is clear either, it stands over the
 // figure, its plate on the figure's middle, past the rim over nothing but
-// the lines the figure itself lies on; never where a pixel of plate round
-// its figures would fit inside. Each number's figures are told apart from
+// the lines the figure itself lies on. Neither where the figure holds the
+// number set as small as reads. Each number's figures are told apart from
 // its neighbours' by that colour, alone, and by the figure they lie
 // nearest. Measured in device pixels at whatever size the window shows;
 // `scale` is the window's. The count of numbers seen.
@@ -4031,17 +4031,19 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
       continue;
     }
     // Too large for its figure: beside it, or where no room beside it is
-    // clear, over it, its plate covering the figure's middle.
+    // clear, over it, its plate covering the figure's middle. Only where the
+    // figure cannot hold the smallest number that reads, figures 5 pixels
+    // high and 4 wide a pixel apart, on a plate a pixel round them: a figure
+    // that holds those holds its number.
+    const double halfWidth = (5.0 * static_cast<double>(on.number->caption.size()) + 1) / 2, halfHeight = 3.5;
+    const double roomX = on.at.width() / 2 - on.rim, roomY = on.at.height() / 2 - on.rim;
+    const bool holdsSmallest =
+        roomX > 0 && roomY > 0 && std::pow(halfWidth / roomX, 2) + std::pow(halfHeight / roomY, 2) <= 1;
+    EXPECT_FALSE(holdsSmallest) << what << ": beside its figure or over its rim, though the figure holds the number"
+                                << " set as small as reads" << shape;
     const bool overIt = inside > 0;
     if (overIt) {
       const QRect plate = figures.adjusted(-1, -1, 1, 1);
-      const bool heldInside =
-          std::ranges::all_of(std::array{plate.topLeft(), plate.topRight(), plate.bottomLeft(), plate.bottomRight()},
-                              [&](QPoint corner) { return within(on.at, on.rim, corner); });
-      EXPECT_FALSE(heldInside) << what << ": " << on.figures.size() - inside << " of its " << on.figures.size()
-                               << " pixels of figures stand outside its rim, "
-                                  "though they fit inside it"
-                               << shape;
       EXPECT_TRUE(QRectF(plate).contains(on.at.center()))
           << what << ": " << on.figures.size() - inside << " of its " << on.figures.size()
           << " pixels of figures stand outside its rim, off its middle" << shape;
