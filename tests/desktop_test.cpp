@@ -34,6 +34,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <set>
@@ -3181,10 +3182,12 @@ QRect boundsOf(const std::vector<QPoint>& piece) {
 }
 
 // Unsmoothed, a "t" or an "f" whose cross-stroke does not reach out on both
-// sides of its stem reads as a "(" or an "l": "left" reads "lef(". Where the
-// pieces of a caption on one row fall one (or, for "i", "j" and ":", two)
-// to each of its letters, each "t" and "f" has a row with a pixel on either
-// side of its stem, the column it covers most.
+// sides of its stem reads as a "(" or an "l": "left" reads "lef(", and an
+// "f" whose top does not turn over to the right reads as a "t": "left" reads
+// "lett". Where the pieces of a caption on one row fall one (or, for "i",
+// "j" and ":", two) to each of its letters, each "t" and "f" has a row with
+// a pixel on either side of its stem, the column it covers most, and each
+// "f" a pixel right of its stem above that row.
 void expectCrossStrokesKept(std::vector<std::vector<QPoint>> pieces, const std::string& caption,
                             const std::string& what) {
   auto piecesOfLetter = [](char c) -> std::size_t {
@@ -3214,10 +3217,15 @@ void expectCrossStrokesKept(std::vector<std::vector<QPoint>> pieces, const std::
     }
     const int stem = std::ranges::max_element(heights, {}, [](const auto& h) { return h.second; })->first;
     const QRect r = boundsOf(piece);
-    bool crossed = false;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-      crossed |= inked.count({stem - 1, y}) && inked.count({stem, y}) && inked.count({stem + 1, y});
-    EXPECT_TRUE(crossed) << what << ": its \"" << c << "\" has no cross-stroke, at " << r.left() << ", " << r.top();
+    std::optional<int> cross;
+    for (int y = r.bottom(); y >= r.top(); --y)
+      if (inked.count({stem - 1, y}) && inked.count({stem, y}) && inked.count({stem + 1, y})) cross = y;
+    EXPECT_TRUE(cross) << what << ": its \"" << c << "\" has no cross-stroke, at " << r.left() << ", " << r.top();
+    if (c != 'f' || !cross) continue;
+    bool hooked = false;
+    for (const auto& [x, y] : inked) hooked |= x > stem && y < *cross;
+    EXPECT_TRUE(hooked) << what << ": its \"f\" has no hook over its cross-stroke and reads \"t\", at " << r.left()
+                        << ", " << r.top();
   }
 }
 
@@ -3441,15 +3449,20 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
         }
       }
       // And the plate that carries them past its label: of its own back, or
-      // of the ground it stands on, which hides what the board draws there.
+      // of the ground it stands on, which hides what the board draws there;
+      // a number beside the figure it names, of that figure's colour.
       const QRgb back =
           t->backStyle == BackStyle::Opaque ? desktop::toQColor(resolveColour(t->backColour)).rgb() : bareGroundOf(*t);
+      std::optional<QRgb> figure;
+      if (const Shape* named = desktop::circleUnder(rt, *t); named && named->fillStyle == FillStyle::Solid)
+        figure = desktop::toQColor(resolveColour(named->fillColour)).rgb();
       QRect inked;
       for (const QRect& piece : letterBounds) inked |= piece;
       for (int py = inked.top() - 1; py <= inked.bottom() + 1; ++py)
-        for (int px = inked.left() - 1; px <= inked.right() + 1; ++px)
-          if (area.contains(px, py) && painted.shown.pixel(px, py) == back && painted.blank.pixel(px, py) != back)
-            own.insert({px, py});
+        for (int px = inked.left() - 1; px <= inked.right() + 1; ++px) {
+          if (!area.contains(px, py) || painted.shown.pixel(px, py) == painted.blank.pixel(px, py)) continue;
+          if (painted.shown.pixel(px, py) == back || painted.shown.pixel(px, py) == figure) own.insert({px, py});
+        }
       EXPECT_GT(letterBounds.size(), 0U) << what << " paints no figures";
       EXPECT_EQ(blended, 0) << what << ": " << blended << " figure pixels blended with their ground, the first at "
                             << blendedAt.x() << ", " << blendedAt.y();
@@ -3903,73 +3916,266 @@ std::vector<Label*> gridNumbersOf(Form& form) {
 
 void openKeypad(Form& form, desktop::FormWindow& window);
 
-// A number over a circle stands in its middle and inside it: set off to a
-// side it reads as the number of the circle or the line beside, and past
-// the circle's rim its figures, or the plate they stand on, lie over the
-// board's lines. Its figures (what moves when its colour changes) centred
-// on its circle's centre to within a pixel and a half; set small, on the
-// device's pixels, every pixel of them and of their plate (what the text
-// paints besides) inside the circle as drawn, its rim included. The count of
-// numbers seen.
-int expectNumbersInsideTheirCircles(const Runtime& rt, const PaintedTexts& painted, const std::vector<Label*>& texts,
-                                    double scale) {
-  int seen = 0;
-  for (const Label* number : texts) {
+// A number over a figure (a circle, an oval, a spot) reads as that figure's
+// number where it stands in the figure's middle and inside it: set off to a
+// side it reads as the number of the figure or the line beside, and past the
+// rim its figures, or whatever they stand on, lie over the board's lines.
+// The figure is the ellipse its rim draws, not the rim's box: a flat or a
+// narrow oval holds far less than its box. Its figures (what moves when its
+// colour changes) centred on the figure's middle to within a pixel and a
+// half, and a pixel clear of the rim where the rim shows, touching it they
+// read as part of the drawing; every pixel the number paints besides (a
+// ring round its figures, a plate, a back) inside the rim, which it would
+// cut: a number over its rim fills or overflows its figure. Where a figure
+// is too small for its number, the number stands beside it instead: everything it paints outside the rim, its
+// figures at most four pixels from it with no line between, each piece of
+// them nearer that figure than any other numbered one, and over no line or
+// other shape. Where no room beside it is clear either, it stands over the
+// figure, its plate on the figure's middle, past the rim over nothing but
+// the lines the figure itself lies on. Neither where the figure holds the
+// number set as small as reads. Each number's figures are told apart from
+// its neighbours' by that colour, alone, and by the figure they lie
+// nearest. Measured in device pixels at whatever size the window shows;
+// `scale` is the window's. The count of numbers seen.
+int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImage()>& picture,
+                                    const std::vector<Label*>& numbers, double scale) {
+  struct OnFigure {
+    Label* number;
+    const Shape* figure;
+    QRectF at;   // the figure's box, in device pixels
+    double rim;  // the rim's width, in device pixels
+    std::vector<QPoint> figures;
+  };
+  std::vector<OnFigure> onFigures;
+  for (Label* number : numbers) {
     const bool figuresOnly = std::ranges::all_of(number->caption, [](char c) { return c >= '0' && c <= '9'; });
-    if (!number->shownOnScreen() || number->caption.empty() || !figuresOnly) continue;
-    const Shape* circle = desktop::circleUnder(rt, *number);
-    if (!circle) continue;
+    if (!number->shownOnScreen() || number->caption.empty() || !figuresOnly || underAWindowedControl(rt, *number))
+      continue;
+    if (const Shape* figure = desktop::circleUnder(rt, *number)) onFigures.push_back({number, figure, {}, 0, {}});
+  }
+  if (onFigures.empty()) return 0;
+  const QImage shown = picture();
+  const double pixels = scale * shown.devicePixelRatio(), k = pixels / 15;
+  auto boxOf = [&](const Shape& shape) {
     int x, y, w, h;
-    rt.bounds(*circle, x, y, w, h);
-    const double k = scale / 15;
+    rt.bounds(shape, x, y, w, h);
     QRectF at(x * k, y * k, w * k, h * k);
-    if (circle->shape == ShapeKind::Circle) {
+    if (shape.shape == ShapeKind::Circle || shape.shape == ShapeKind::Square) {
       const double side = std::min(at.width(), at.height());
       at = QRectF(at.center().x() - side / 2, at.center().y() - side / 2, side, side);
     }
-    // Pixels whose middles lie inside the rim's outer edge.
-    auto inside = [&](QPoint p) {
-      const double dx = (p.x() + 0.5 - at.center().x()) / (at.width() / 2 + 0.5),
-                   dy = (p.y() + 0.5 - at.center().y()) / (at.height() / 2 + 0.5);
-      return dx * dx + dy * dy <= 1;
-    };
-    const QRect area = at.toAlignedRect().adjusted(-8, -4, 8, 4).intersected(painted.shown.rect());
-    auto isInk = [&](QPoint p) {
-      return area.contains(p) && movedBetween(painted.shown.pixel(p), painted.recoloured.pixel(p)) >= 0x20;
-    };
-    // The figures: pieces whose middles lie over the circle, not those of
-    // a number beside.
-    QRect figures;
-    std::set<std::pair<int, int>> own;
-    for (const auto& piece : piecesOf(area, isInk)) {
-      const QRect bounds = boundsOf(piece);
-      if (!at.contains(QRectF(bounds).center())) continue;
-      figures |= bounds;
-      for (const QPoint q : piece) own.insert({q.x(), q.y()});
+    return at;
+  };
+  for (OnFigure& on : onFigures) {
+    on.at = boxOf(*on.figure);
+    on.rim = on.figure->borderStyle == LineStyle::Transparent ? 0 : std::max(1, on.figure->borderWidth) * pixels;
+  }
+  // The figures in another colour, then the board without them: what moves
+  // is the figures, what differs from the bare board the number paints.
+  std::vector<Colour> colours;
+  for (OnFigure& on : onFigures)
+    colours.push_back(std::exchange(on.number->foreColour, resolveColour(on.number->foreColour) ^ 0x808080));
+  const QImage recoloured = picture();
+  for (std::size_t i = 0; i < onFigures.size(); ++i) onFigures[i].number->foreColour = colours[i];
+  std::vector<std::string> captions;
+  for (OnFigure& on : onFigures) captions.push_back(std::exchange(on.number->caption, ""));
+  const QImage blank = picture();
+  for (std::size_t i = 0; i < onFigures.size(); ++i) onFigures[i].number->caption = captions[i];
+
+  // Whether a pixel's middle lies inside the ellipse of `box` shrunk by
+  // `inset` all round.
+  auto within = [](const QRectF& box, double inset, QPoint p) {
+    const double a = box.width() / 2 - inset, b = box.height() / 2 - inset;
+    if (a <= 0 || b <= 0) return false;
+    const double dx = (p.x() + 0.5 - box.center().x()) / a, dy = (p.y() + 0.5 - box.center().y()) / b;
+    return dx * dx + dy * dy <= 1;
+  };
+  // How far a point lies outside the ellipse of `box`; 0 inside it.
+  auto outside = [](const QRectF& box, QPointF p) {
+    const double a = box.width() / 2, b = box.height() / 2;
+    const double dx = p.x() - box.center().x(), dy = p.y() - box.center().y();
+    if ((dx * dx) / (a * a) + (dy * dy) / (b * b) <= 1) return 0.0;
+    double nearest = std::numeric_limits<double>::max();
+    for (int step = 0; step < 180; ++step) {
+      const double angle = step * std::numbers::pi / 90;
+      nearest = std::min(nearest, std::hypot(dx - a * std::cos(angle), dy - b * std::sin(angle)));
     }
+    return nearest;
+  };
+  // Every piece of moved ink is the figures of the number whose figure lies
+  // nearest it.
+  QRect reach;
+  for (const OnFigure& on : onFigures) {
+    const double far = 3 * QFontMetricsF(desktop::toQFont(on.number->font)).height() * pixels;
+    reach |= on.at.adjusted(-far, -far, far, far).toAlignedRect();
+  }
+  reach &= shown.rect();
+  auto isInk = [&](QPoint p) { return reach.contains(p) && movedBetween(shown.pixel(p), recoloured.pixel(p)) >= 0x20; };
+  for (const auto& piece : piecesOf(reach, isInk)) {
+    const QPointF middle = QRectF(boundsOf(piece)).center();
+    auto rank = [&](const OnFigure& on) {
+      return std::pair{outside(on.at, middle), QLineF(middle, on.at.center()).length()};
+    };
+    const auto nearest =
+        std::ranges::min_element(onFigures, [&](const OnFigure& a, const OnFigure& b) { return rank(a) < rank(b); });
+    nearest->figures.insert(nearest->figures.end(), piece.begin(), piece.end());
+  }
+
+  // The shapes and lines the number may not stand on, beside its figure.
+  std::vector<std::pair<const Control*, QRectF>> shapes;
+  std::vector<const Line*> lines;
+  for (const auto& owned : onFigures.front().number->form().controls()) {
+    if (!owned->shownOnScreen()) continue;
+    if (owned->kind() == ControlKind::Shape) shapes.emplace_back(owned.get(), boxOf(static_cast<const Shape&>(*owned)));
+    if (owned->kind() == ControlKind::Line && static_cast<const Line&>(*owned).borderStyle != LineStyle::Transparent)
+      lines.push_back(static_cast<const Line*>(owned.get()));
+  }
+  auto lineUnder = [&](QPoint p, const Control* container,
+                       const std::function<bool(const Line&)>& passed) -> const Line* {
+    const QPointF at(p.x() + 0.5, p.y() + 0.5);
+    for (const Line* line : lines) {
+      if (line->container() != container || passed(*line)) continue;
+      const QPointF a((line->absLeft() + line->x1) * k, (line->absTop() + line->y1) * k),
+          b((line->absLeft() + line->x2) * k, (line->absTop() + line->y2) * k);
+      const QPointF d = b - a;
+      const double length2 = QPointF::dotProduct(d, d);
+      const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(at - a, d) / length2, 0.0, 1.0);
+      if (QLineF(at, a + t * d).length() < std::max(1, line->borderWidth) * pixels / 2 + 0.5) return line;
+    }
+    return nullptr;
+  };
+
+  int seen = 0;
+  for (const OnFigure& on : onFigures) {
     ++seen;
-    const std::string what = "circle number " + std::to_string(number->index()) + " (" + number->caption + ")";
-    if (figures.isNull()) {
-      ADD_FAILURE() << what << ": no figures on its circle";
+    const std::string what = on.number->name() + " " + std::to_string(on.number->index()) + " (" + on.number->caption +
+                             ") on " + on.figure->name() + " " + std::to_string(on.figure->index());
+    if (on.figures.empty()) {
+      ADD_FAILURE() << what << ": no figures on its figure or beside it";
       continue;
     }
-    // The pixels' centres, against the circle's.
-    const QPointF off = QRectF(figures).center() - at.center();
-    EXPECT_LE(std::abs(off.x()), 1.5) << what << ": " << off.x() << " pixels across from its circle's middle";
-    EXPECT_LE(std::abs(off.y()), 1.5) << what << ": " << off.y() << " pixels down from its circle's middle";
-    if (QFontMetricsF(desktop::toQFont(number->font)).ascent() * scale >= 9) continue;
-    int past = 0;
-    QPoint pastAt;
-    const QRect near = figures.adjusted(-2, -2, 2, 2).intersected(painted.shown.rect());
+    QRect figures;
+    int inside = 0;
+    for (const QPoint q : on.figures) {
+      figures |= QRect(q, q);
+      inside += within(on.at, 0, q);
+    }
+    const std::string shape = ", the figure " + std::to_string(on.at.left()) + ", " + std::to_string(on.at.top()) +
+                              " " + std::to_string(on.at.width()) + " by " + std::to_string(on.at.height());
+    // What the number paints: its figures and whatever round them differs
+    // from the board without it.
+    std::vector<QPoint> painting;
+    const QRect near = figures.adjusted(-2, -2, 2, 2).intersected(shown.rect());
     for (int py = near.top(); py <= near.bottom(); ++py)
-      for (int px = near.left(); px <= near.right(); ++px) {
-        const QPoint p(px, py);
-        const bool painting = own.count({px, py}) != 0 || painted.shown.pixel(p) != painted.blank.pixel(p);
-        if (painting && !inside(p) && past++ == 0) pastAt = p;
+      for (int px = near.left(); px <= near.right(); ++px)
+        if (shown.pixel(px, py) != blank.pixel(px, py)) painting.emplace_back(px, py);
+    // Whether it stands on something of its own, a plate or a ring round its
+    // figures: most of the pixels round their box are the number's.
+    int round = 0, ownRound = 0;
+    const QRect border = figures.adjusted(-1, -1, 1, 1);
+    for (int py = border.top(); py <= border.bottom(); ++py)
+      for (int px = border.left(); px <= border.right(); ++px)
+        if (!figures.contains(px, py) && shown.rect().contains(px, py)) {
+          ++round;
+          ownRound += shown.pixel(px, py) != blank.pixel(px, py);
+        }
+    const bool onItsOwn = 2 * ownRound >= round;
+    const bool platePast = std::ranges::any_of(painting, [&](QPoint q) { return !within(on.at, on.rim, q); });
+    if (inside == static_cast<int>(on.figures.size()) && !platePast) {
+      // The pixels' middles, against the figure's.
+      const QPointF off = QRectF(figures).center() - on.at.center();
+      EXPECT_LE(std::abs(off.x()), 1.5) << what << ": " << off.x() << " pixels across from its figure's middle";
+      EXPECT_LE(std::abs(off.y()), 1.5) << what << ": " << off.y() << " pixels down from its figure's middle";
+      // The rim where it shows: the pixels it touches that the number
+      // leaves as they were, not the figure's inside. A plate or a ring
+      // round the figures parts them from it, and may cover it.
+      const QRgb insideColour =
+          desktop::toQColor(resolveColour(on.figure->fillStyle == FillStyle::Solid    ? on.figure->fillColour
+                                          : on.figure->backStyle == BackStyle::Opaque ? on.figure->backColour
+                                                                                      : on.number->form().backColour))
+              .rgb();
+      auto rimShows = [&](QPoint q) {
+        return shown.rect().contains(q) && within(on.at, -0.5, q) && !within(on.at, on.rim + 0.5, q) &&
+               shown.pixel(q) == blank.pixel(q) && blank.pixel(q) != insideColour;
+      };
+      int touching = 0, past = 0;
+      QPoint touchingAt, pastAt;
+      for (const QPoint q : on.figures) {
+        bool touches = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) touches |= !onItsOwn && rimShows(q + QPoint(dx, dy));
+        if (touches && touching++ == 0) touchingAt = q;
       }
-    EXPECT_EQ(past, 0) << what << ": " << past << " pixels of its figures or plate past its circle, the first at "
-                       << pastAt.x() << ", " << pastAt.y() << ", the circle " << at.left() << ", " << at.top() << " "
-                       << at.width() << " by " << at.height();
+      for (const QPoint q : painting)
+        if (!within(on.at, on.rim, q) && past++ == 0) pastAt = q;
+      EXPECT_EQ(touching, 0) << what << ": " << touching << " pixels of its figures touch its rim, the first at "
+                             << touchingAt.x() << ", " << touchingAt.y() << shape;
+      EXPECT_EQ(past, 0) << what << ": " << past << " pixels of its plate or ring over its rim, the first at "
+                         << pastAt.x() << ", " << pastAt.y() << shape;
+      continue;
+    }
+    // Too large for its figure: beside it, or where no room beside it is
+    // clear, over it, its plate covering the figure's middle. Only where the
+    // figure cannot hold the smallest number that reads, figures 5 pixels
+    // high and 4 wide a pixel apart, on a plate a pixel round them: a figure
+    // that holds those holds its number.
+    const double halfWidth = (5.0 * static_cast<double>(on.number->caption.size()) + 1) / 2, halfHeight = 3.5;
+    const double roomX = on.at.width() / 2 - on.rim, roomY = on.at.height() / 2 - on.rim;
+    const bool holdsSmallest =
+        roomX > 0 && roomY > 0 && std::pow(halfWidth / roomX, 2) + std::pow(halfHeight / roomY, 2) <= 1;
+    EXPECT_FALSE(holdsSmallest) << what << ": beside its figure or over its rim, though the figure holds the number"
+                                << " set as small as reads" << shape;
+    const bool overIt = inside > 0;
+    if (overIt) {
+      const QRect plate = figures.adjusted(-1, -1, 1, 1);
+      EXPECT_TRUE(QRectF(plate).contains(on.at.center()))
+          << what << ": " << on.figures.size() - inside << " of its " << on.figures.size()
+          << " pixels of figures stand outside its rim, off its middle" << shape;
+    } else {
+      double gap = std::numeric_limits<double>::max();
+      for (const QPoint q : on.figures) gap = std::min(gap, outside(on.at, QPointF(q) + QPointF(0.5, 0.5)));
+      EXPECT_LE(gap, 4) << what << ": beside its figure, " << gap << " pixels from it" << shape;
+      // Nothing the player could take for the edge of another figure lies
+      // between them.
+      const QLineF between(on.at.center(), QRectF(figures).center());
+      for (const Line* line : lines)
+        if (line->container() == on.number->container()) {
+          const QLineF stroke(QPointF(line->absLeft() + line->x1, line->absTop() + line->y1) * k,
+                              QPointF(line->absLeft() + line->x2, line->absTop() + line->y2) * k);
+          EXPECT_NE(between.intersects(stroke), QLineF::BoundedIntersection)
+              << what << ": beside its figure across " << line->name() << " " << line->index() << shape;
+        }
+    }
+    // Past its figure, over nothing the board draws: no line, no other
+    // shape, nor its own figure's inside where it stands beside it. Over
+    // it, the number may cut a little more of a line the figure lies on.
+    auto throughFigure = [&](const Line& line) {
+      if (!overIt) return false;
+      const QPointF a((line.absLeft() + line.x1) * k, (line.absTop() + line.y1) * k),
+          b((line.absLeft() + line.x2) * k, (line.absTop() + line.y2) * k);
+      for (int step = 0; step <= 200; ++step) {
+        const QPointF q = a + (b - a) * step / 200.0 - on.at.center();
+        if (std::hypot(q.x() / (on.at.width() / 2), q.y() / (on.at.height() / 2)) <= 1) return true;
+      }
+      return false;
+    };
+    int over = 0, onLine = 0;
+    std::string overWhat, lineWhat;
+    for (const QPoint q : painting) {
+      if (overIt && within(on.at, 0, q)) continue;
+      for (const auto& [other, box] : shapes) {
+        const bool own = other == on.figure;
+        if (other->container() != on.number->container() || !within(box, own ? on.rim : 0, q)) continue;
+        if (over++ == 0) overWhat = other->name() + " " + std::to_string(other->index());
+      }
+      if (const Line* line = lineUnder(q, on.number->container(), throughFigure); line && onLine++ == 0)
+        lineWhat = line->name() + " " + std::to_string(line->index()) + " at " + std::to_string(q.x()) + ", " +
+                   std::to_string(q.y());
+    }
+    EXPECT_EQ(over, 0) << what << ": past its figure, " << over << " pixels over a shape, the first over " << overWhat
+                       << shape;
+    EXPECT_EQ(onLine, 0) << what << ": past its figure, " << onLine << " pixels over a line, the first over "
+                         << lineWhat << shape;
   }
   return seen;
 }
@@ -4015,7 +4221,9 @@ void expectBoxesClearOfLines(const Runtime& rt, const std::vector<Label*>& texts
 // small screen and shrunk by the player to half the design, the smallest a
 // window takes (the size QT_SCALE_FACTOR=0.5 opens it at). Set small, with
 // the keypad open and every number it takes shown, and once more with the
-// longest caption each label takes in play.
+// longest caption each label takes in play. At every size, the numbers over
+// the figures of each board's claim games, on its largest board, stand in
+// their figures or beside them.
 TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
@@ -4061,10 +4269,6 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         return texts;
       };
       std::vector<Label*> texts;
-      // Set small, the tetrahedron's, the tesseract's and the large square's
-      // numbers do not stand mid-circle yet: their designs put them high in
-      // their circles.
-      const std::set midCircleBoards{shell::WindowId::triangle, shell::WindowId::triangle4d, shell::WindowId::cube};
       auto check = [&](const std::string& state) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
@@ -4078,7 +4282,8 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         }
         small += expectEachSmallTextReads(rt, painted, texts, scale, [&] { return picture(board); });
         expectBoxesClearOfLines(rt, texts);
-        if (midCircleBoards.count(row.id) != 0) midCircle += expectNumbersInsideTheirCircles(rt, painted, texts, scale);
+        midCircle += expectNumbersInsideTheirCircles(
+            rt, [&] { return picture(board); }, gridNumbersOf(board), scale);
       };
       texts = openAtSize(c.open);
       // The next free target's move, played as its click plays it, under the
@@ -4120,9 +4325,9 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
       EXPECT_TRUE(gameOverShown(texts)) << name;
       if (gameOverShown(texts)) check("game over");
       host.closeAll();
-      // Shrunk as far as it goes, the numbers beside the lines of every line
-      // game too.
-      if (size != Size::half || !row.lineNumbers) continue;
+      // The numbers beside the lines of every line game too, and over the
+      // figures of every claim game, on every board size.
+      if (!row.lineNumbers) continue;
       for (const LineNumbersCase& grid : row.lineNumbers(*this)) {
         texts = openAtSize(grid.open);
         check(grid.name);
@@ -4606,15 +4811,23 @@ std::vector<LineNumbersCase> DesktopHooks<triangle::TriangleBoard>::lineNumbers(
 
 template <>
 std::vector<LineNumbersCase> DesktopHooks<wall::WallBoard>::lineNumbers(DesktopTest&) {
-  return {{"wall",
-           [](Form& f, desktop::FormWindow& w) { gameWithGrid<wall::WallBoard>(f, w, wall::WallBoard::ThwonkClassic); },
-           numbersOf<wall::WallBoard>}};
+  using Wall = wall::WallBoard;
+  return {
+      {"wall", [](Form& f, desktop::FormWindow& w) { gameWithGrid<Wall>(f, w, Wall::ThwonkClassic); }, numbersOf<Wall>},
+      // The great wall shows every box, those of three figures too.
+      {"great wall",
+       [](Form& f, desktop::FormWindow& w) {
+         w.actionFor(static_cast<Wall&>(f).wallItems[wall::wallSizes])->trigger();
+         gameWithGrid<Wall>(f, w, Wall::ThwonkClassic);
+       },
+       numbersOf<Wall>}};
 }
 
 // Every board's numbers, beside its lines and over its circles, keep their
 // own colours and read where they stand, in every layout the board turns to
 // and in every kind of game; a figure too weak on the grey is ringed. No
-// number lies on another or on the middle of a stroke.
+// number lies on another or on the middle of a stroke, and each number over
+// a circle stands inside it or, where it is too small, beside it.
 TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
   std::vector<std::pair<shell::WindowId, LineNumbersCase>> cases;
   for (const BoardInSuite& board : everyBoard())
@@ -4644,6 +4857,8 @@ TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
         if (std::find(shown.besideLines.begin(), shown.besideLines.end(), ink.number) != shown.besideLines.end())
           beside.push_back(ink);
       expectStrokeMiddlesBare(board, beside, ratio);
+      expectNumbersInsideTheirCircles(
+          rt, [&] { return picture(board); }, shown.overCircles, window.scale());
       std::vector<std::string> before;
       for (const Label* n : numbers) before.push_back(n->caption);
       c.turn(board, window);

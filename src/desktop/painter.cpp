@@ -542,6 +542,7 @@ int rowsOf(const QFont& font, const QRectF& area, int flags, const QString& capt
 }
 
 QRect inkOf(const QImage& image);
+QFont faceForF(const QFont& face);
 
 // The row of lettersApart with at least `wordGap` columns clear between
 // words, telling the widest gap it left between two letters of a word.
@@ -572,7 +573,7 @@ QImage lettersApart(const QFont& face, const QColor& pen, const QString& caption
     QImage letter(advance + 2 * pad, height, QImage::Format_ARGB32_Premultiplied);
     letter.fill(Qt::transparent);
     QPainter on(&letter);
-    on.setFont(face);
+    on.setFont(c == QLatin1Char('f') ? faceForF(face) : face);
     on.setPen(pen);
     on.drawText(pad, metrics.ascent(), QString(c));
     on.end();
@@ -740,11 +741,13 @@ QImage setRowsAfresh(const QFont& face, const QColor& pen, const QString& captio
 // between letters runs the words together. On more rows, a pixel between
 // every two letters.
 // Whether `face` unsmoothed keeps the cross-strokes of its "t" and "f"
-// reaching out on both sides of the stem: hinted without them, a bold
-// "left" reads "lef(" and "turn" "(urn".
-bool keepsCrossStrokes(const QFont& face) {
-  static std::map<std::tuple<QString, bool, int>, bool> known;
-  const auto key = std::tuple{face.family(), face.bold(), face.pixelSize()};
+// reaching out on both sides of the stem, and where `hooked` asks, the hook
+// of its "f" turning right above its cross-stroke: hinted without them, a
+// bold "left" reads "lef(" and "turn" "(urn", and without the hook "left"
+// reads "lett".
+bool keepsCrossStrokes(const QFont& face, bool hooked) {
+  static std::map<std::tuple<QString, bool, int, bool>, bool> known;
+  const auto key = std::tuple{face.family(), face.bold(), face.pixelSize(), hooked};
   if (const auto found = known.find(key); found != known.end()) return found->second;
   auto crossed = [&](QChar letter) {
     const QFontMetrics metrics(face);
@@ -762,8 +765,14 @@ bool keepsCrossStrokes(const QFont& face) {
       for (int y = 0; y < image.height(); ++y) height += inked(x, y);
       if (height > tallest) std::tie(stem, tallest) = std::pair{x, height};
     }
-    for (int y = 0; y < image.height(); ++y)
-      if (inked(stem, y) && inked(stem - 1, y) && inked(stem + 1, y)) return true;
+    for (int y = 0; y < image.height(); ++y) {
+      if (!inked(stem, y) || !inked(stem - 1, y) || !inked(stem + 1, y)) continue;
+      if (letter != QLatin1Char('f') || !hooked) return true;
+      for (int above = 0; above < y; ++above)
+        for (int x = stem + 1; x < image.width(); ++x)
+          if (inked(x, above)) return true;
+      return false;
+    }
     return false;
   };
   return known[key] = crossed(QLatin1Char('t')) && crossed(QLatin1Char('f'));
@@ -775,9 +784,22 @@ bool keepsCrossStrokes(const QFont& face) {
 std::optional<QString> familyForWords(QFont face, const QString& own) {
   for (const QString& family : {own, QStringLiteral("DejaVu Sans Condensed")}) {
     face.setFamily(family);
-    if (keepsCrossStrokes(face)) return family;
+    if (keepsCrossStrokes(face, false)) return family;
   }
   return std::nullopt;
+}
+
+// The face an "f" of `face` is drawn in: its own where its hook survives
+// hinting, else a face of its size and weight whose "f" keeps it: a hooked
+// "f" in the next face reads better than an "f" that reads "t".
+QFont faceForF(const QFont& face) {
+  if (keepsCrossStrokes(face, true)) return face;
+  for (const QString& family : {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")}) {
+    QFont other = face;
+    other.setFamily(family);
+    if (keepsCrossStrokes(other, true)) return other;
+  }
+  return face;
 }
 
 struct PlateFace {
@@ -901,8 +923,7 @@ QRect pixelsInside(const QRectF& pixels) {
 // sets them, on their plate over whatever lies there, inside `within` (the
 // label's container). Figures on more rows shrink to their room, and
 // without `readAtAnySize` those that only a face too small to read would
-// fit are not drawn. A plate laid in a circle (`inCircle`, the circle's
-// box) keeps inside it. A label that shows a box of its own (`ownBox`, the
+// fit are not drawn. A label that shows a box of its own (`ownBox`, the
 // device pixels of its back inside any edge) has its figures set in a face
 // that the box holds where one does: its back is their plate where the two
 // meet, so their plate ends at the box's edge, which it would otherwise cut
@@ -919,8 +940,7 @@ struct OnPlate {
 std::optional<OnPlate> paintOnPlate(QPainter& p, const QRectF& box, const QRectF& free, const QRectF& freeOfLines,
                                     const QRectF& within, const QRectF& area, int flags, const QString& caption,
                                     const std::optional<QColor>& plate, bool readAtAnySize,
-                                    const std::optional<QRect>& ownBox, bool plateApart,
-                                    const std::optional<QRectF>& inCircle) {
+                                    const std::optional<QRect>& ownBox, bool plateApart) {
   const QTransform device = p.deviceTransform();
   const QRectF boxPixels = device.mapRect(box);
   // The pixels wholly inside the box, and every pixel it touches.
@@ -1009,16 +1029,7 @@ std::optional<OnPlate> paintOnPlate(QPainter& p, const QRectF& box, const QRectF
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
   p.setClipRect(touched.adjusted(-1, -1, 1, 1).united(taken));
-  if (plate) {
-    p.save();
-    if (inCircle) {
-      QPainterPath circle;
-      circle.addEllipse(device.mapRect(*inCircle));
-      p.setClipPath(circle, Qt::IntersectClip);
-    }
-    p.fillRect(taken, *plate);
-    p.restore();
-  }
+  if (plate) p.fillRect(taken, *plate);
   p.drawImage(drawn + shift, figures);
   p.restore();
   return OnPlate{device.inverted().mapRect(QRectF(taken)), inOwnBox};
@@ -1238,6 +1249,367 @@ Colour insideOf(const Shape& circle, const Label& number) {
   return groundOf(number);
 }
 
+// A number set over a figure, in device pixels: its figures, and the plate
+// or ring round them, on a clear image.
+struct SetNumber {
+  // Everything it paints.
+  QImage image;
+  // Where its figures and everything it paints lie in the image.
+  QRect figures, painting;
+};
+
+// `caption` in `face` `pixels` high. Figures whose rows are fewer than 9
+// pixels high are set unsmoothed on the device's pixels, their letters a
+// pixel apart, on a plate that reaches a pixel past them, of the ring's
+// colour where they have one, else `plate`: smoothed, they would blend into
+// whatever lies round them, and a ring round them would drown them. Larger
+// ones are smoothed, ringed in `ring` where given, on `plate` where given.
+SetNumber setNumber(QFont face, int pixels, const QString& caption, const QColor& pen,
+                    const std::optional<QColor>& plate, const std::optional<QColor>& ring) {
+  face.setPixelSize(pixels);
+  const QFontMetricsF metrics(face);
+  const bool small = metrics.ascent() < 9;
+  constexpr int pad = 4;
+  const QSize size(static_cast<int>(std::ceil(metrics.horizontalAdvance(caption))) + 4 * pad,
+                   static_cast<int>(std::ceil(metrics.height())) + 2 * pad);
+  QImage figures(size, QImage::Format_ARGB32_Premultiplied);
+  figures.fill(Qt::transparent);
+  QPainterPath outline;
+  {
+    QPainter on(&figures);
+    if (small) {
+      face.setStyleStrategy(QFont::NoAntialias);
+      face.setHintingPreference(QFont::PreferFullHinting);
+      on.drawImage(pad, pad, lettersApart(face, pen, caption, 0));
+    } else {
+      on.setRenderHint(QPainter::Antialiasing);
+      on.setRenderHint(QPainter::TextAntialiasing);
+      on.setFont(face);
+      on.setPen(pen);
+      on.drawText(QPointF(2 * pad, pad + metrics.ascent()), caption);
+      outline.addText(QPointF(2 * pad, pad + metrics.ascent()), face, caption);
+    }
+  }
+  SetNumber set{QImage(size, QImage::Format_ARGB32_Premultiplied), inkOf(figures), {}};
+  set.image.fill(Qt::transparent);
+  QPainter on(&set.image);
+  const std::optional<QColor> under = small && ring ? ring : plate;
+  if (under && !set.figures.isNull()) on.fillRect(set.figures.adjusted(-1, -1, 1, 1), *under);
+  if (ring && !small) {
+    on.setRenderHint(QPainter::Antialiasing);
+    on.strokePath(outline, QPen(*ring, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  }
+  on.drawImage(0, 0, figures);
+  on.end();
+  set.painting = inkOf(set.image);
+  return set;
+}
+
+// Whether a pixel's middle lies inside the ellipse of `box` shrunk by
+// `inset` all round.
+bool withinEllipse(const QRectF& box, double inset, QPointF pixel) {
+  const double a = box.width() / 2 - inset, b = box.height() / 2 - inset;
+  if (a <= 0 || b <= 0) return false;
+  const double dx = (pixel.x() + 0.5 - box.center().x()) / a, dy = (pixel.y() + 0.5 - box.center().y()) / b;
+  return dx * dx + dy * dy <= 1;
+}
+
+// How far a point lies outside the ellipse of `box`, along the ray from its
+// middle; 0 inside it.
+double pastEllipse(const QRectF& box, QPointF at) {
+  const QPointF off = at - box.center();
+  const double a = box.width() / 2, b = box.height() / 2;
+  const double reach = std::hypot(off.x() / a, off.y() / b);
+  return reach <= 1 ? 0 : std::hypot(off.x(), off.y()) * (1 - 1 / reach);
+}
+
+// Whether every pixel of `image` inside `area` that paints anything,
+// drawn with its top left at `at`, passes `keep`.
+template <class Keep>
+bool everyPixel(const QImage& image, const QRect& area, QPoint at, const Keep& keep) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qAlpha(row[x]) != 0 && !keep(QPointF(x + at.x(), y + at.y()))) return false;
+  }
+  return true;
+}
+
+// The least distance between the stretch from `a` to `b` and `box`.
+double distanceToBox(QPointF a, QPointF b, const QRectF& box) {
+  auto toSegment = [&](QPointF q) {
+    const QPointF d = b - a;
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0);
+    return QLineF(q, a + t * d).length();
+  };
+  auto toBox = [&](QPointF q) {
+    return std::hypot(std::max({box.left() - q.x(), 0.0, q.x() - box.right()}),
+                      std::max({box.top() - q.y(), 0.0, q.y() - box.bottom()}));
+  };
+  if (box.contains(a) || box.contains(b)) return 0;
+  const QLineF stretch(a, b);
+  for (const QLineF& side : {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                             QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
+    if (stretch.intersects(side) == QLineF::BoundedIntersection) return 0;
+  return std::min({toBox(a), toBox(b), toSegment(box.topLeft()), toSegment(box.topRight()), toSegment(box.bottomLeft()),
+                   toSegment(box.bottomRight())});
+}
+
+// Whether the ellipse of `ellipse`, grown by `margin` all round, meets `box`.
+bool ellipseMeets(const QRectF& ellipse, double margin, const QRectF& box) {
+  const double a = ellipse.width() / 2 + margin, b = ellipse.height() / 2 + margin;
+  const QPointF c = ellipse.center();
+  const double x = std::clamp(c.x(), box.left(), box.right()), y = std::clamp(c.y(), box.top(), box.bottom());
+  return std::hypot((x - c.x()) / a, (y - c.y()) / b) <= 1;
+}
+
+// What lies round a figure that a number too large for it keeps clear of:
+// the lines and the other shapes drawn with it, the texts drawn before,
+// and the edges of the label's container; in device pixels.
+class RoundAFigure {
+ public:
+  RoundAFigure(const Label& label, const Shape& figure, const QTransform& device, const Taken& taken, double reach)
+      : at_(device.mapRect(shapeRect(figure))),
+        rim_(figure.borderStyle == LineStyle::Transparent ? 0 : std::max(1, figure.borderWidth) * device.m11()) {
+    const QRectF near = at_.adjusted(-reach, -reach, reach, reach);
+    for (const auto& owned : label.form().controls()) {
+      const Control& c = *owned;
+      if (c.container() != label.container() || !c.shownOnScreen() || &c == &figure) continue;
+      if (c.kind() == ControlKind::Shape) {
+        const auto& shape = static_cast<const Shape&>(c);
+        const bool round = shape.shape == ShapeKind::Oval || shape.shape == ShapeKind::Circle;
+        // Those far off neither meet the number nor lie nearer it.
+        if (const QRectF box = device.mapRect(shapeRect(shape));
+            box.intersects(near.adjusted(-reach, -reach, reach, reach)))
+          (round ? ellipses_ : boxes_).push_back(box);
+      } else if (c.kind() == ControlKind::Line) {
+        const auto& line = static_cast<const Line&>(c);
+        if (line.borderStyle == LineStyle::Transparent) continue;
+        const QPointF origin(line.absLeft(), line.absTop());
+        const Stroke stroke{device.map((origin + QPointF(line.x1, line.y1)) / twipsPerPixel),
+                            device.map((origin + QPointF(line.x2, line.y2)) / twipsPerPixel),
+                            std::max(1, line.borderWidth) * device.m11() / 2 + 1};
+        if (distanceToBox(stroke.a, stroke.b, near) <= stroke.reach) strokes_.push_back(stroke);
+      }
+    }
+    const Control* within = label.container();
+    inside_ = pixelsInside(
+        device.mapRect(within ? pixelRect(within->absLeft(), within->absTop(), within->width, within->height)
+                              : pixelRect(0, 0, label.form().clientWidth(), label.form().clientHeight())));
+    for (const QRectF& text : taken)
+      if (const QRectF shown = device.mapRect(text); shown.intersects(near))
+        before_.push_back(shown.adjusted(-2, -2, 2, 2));
+  }
+
+  // Beside the figure: `set` with its figures at most a few pixels from the
+  // rim and its plate outside it, a pixel clear of every line and shape, no
+  // line between it and the figure, and its figures nearer the figure than
+  // any other; the nearest such spot, to the right of the figure first, as
+  // a number follows what it names, then to the left, below and above.
+  std::optional<QPoint> beside(const SetNumber& set, QPoint middle) const {
+    const QRectF figures(set.figures);
+    std::vector<Spot> spots;
+    const int span = static_cast<int>(std::ceil(farthest + std::hypot(set.painting.width(), set.painting.height()) +
+                                                std::max(at_.width(), at_.height()) / 2));
+    for (int dy = -span; dy <= span; ++dy)
+      for (int dx = -span; dx <= span; ++dx) {
+        const QRectF placed = figures.translated(middle + QPoint(dx, dy));
+        const double x = std::clamp(at_.center().x(), placed.left() + 0.5, placed.right() - 0.5),
+                     y = std::clamp(at_.center().y(), placed.top() + 0.5, placed.bottom() - 0.5);
+        const double gap = pastEllipse(at_, QPointF(x, y));
+        if (gap <= 0 || gap > farthest) continue;
+        const int way = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? 0 : 1) : (dy > 0 ? 2 : 3);
+        spots.push_back({std::ceil(gap), way, middle + QPoint(dx, dy)});
+      }
+    std::ranges::sort(spots, {}, [](const Spot& s) { return std::pair{s.order, s.way}; });
+    for (const Spot& spot : spots) {
+      const QRectF placed(set.painting.translated(spot.offset));
+      if (!clearOfAll(placed) || !nearestOwn(figures.translated(spot.offset))) continue;
+      // Its plate may cover the rim; its figures stand past it.
+      if (!everyPixel(set.image, set.painting, spot.offset, [&](QPointF q) { return !withinEllipse(at_, rim_, q); }) ||
+          !everyPixel(set.image, set.figures, spot.offset, [&](QPointF q) { return !withinEllipse(at_, 0, q); }))
+        continue;
+      const QLineF between(at_.center(), figures.translated(spot.offset).center());
+      if (std::ranges::none_of(strokes_, [&](const Stroke& s) {
+            return between.intersects(QLineF(s.a, s.b)) == QLineF::BoundedIntersection;
+          }))
+        return spot.offset;
+    }
+    return std::nullopt;
+  }
+
+  // Over the figure, where no spot beside it is clear: on its plate, which
+  // covers the figure's middle, as near the middle as it goes; where it
+  // reaches past the rim, a pixel clear of every shape there and of every
+  // line but those the figure itself lies over, which the plate only cuts
+  // a little further.
+  std::optional<QPoint> over(const SetNumber& set, QPoint middle) const {
+    std::vector<Stroke> past;
+    for (const Stroke& s : strokes_) {
+      // Through the figure where the stretch, the figure made a circle of
+      // radius 1, passes within 1 of its middle.
+      const QPointF scale(at_.width() / 2, at_.height() / 2), c = at_.center();
+      const QPointF a((s.a.x() - c.x()) / scale.x(), (s.a.y() - c.y()) / scale.y()),
+          b((s.b.x() - c.x()) / scale.x(), (s.b.y() - c.y()) / scale.y());
+      if (distanceToBox(a, b, QRectF(0, 0, 0, 0)) > 1) past.push_back(s);
+    }
+    const QRect plate = set.painting;
+    std::vector<Spot> spots;
+    for (int dy = -plate.height(); dy <= plate.height(); ++dy)
+      for (int dx = -plate.width(); dx <= plate.width(); ++dx)
+        if (QRectF(plate.translated(middle + QPoint(dx, dy))).adjusted(1, 1, -1, -1).contains(at_.center()))
+          spots.push_back({std::hypot(dx, dy), 0, middle + QPoint(dx, dy)});
+    std::ranges::sort(spots, {}, [](const Spot& s) { return s.order; });
+    for (const Spot& spot : spots) {
+      const QRect placed = plate.translated(spot.offset);
+      if (!inside_.contains(placed) ||
+          std::ranges::any_of(before_, [&](const QRectF& text) { return text.intersects(QRectF(placed)); }))
+        continue;
+      // Here the room is scarce: a pixel of the plate may touch a line or
+      // a shape, as long as it lies on neither.
+      if (everyPixel(set.image, set.painting, spot.offset, [&](QPointF q) {
+            if (withinEllipse(at_, 0, q)) return true;
+            const QRectF middle(q + QPointF(0.5, 0.5), QSizeF(0, 0));
+            return std::ranges::none_of(
+                       past, [&](const Stroke& s) { return distanceToBox(s.a, s.b, middle) < s.reach - 0.5; }) &&
+                   std::ranges::none_of(ellipses_, [&](const QRectF& e) { return withinEllipse(e, 0, q); }) &&
+                   std::ranges::none_of(boxes_, [&](const QRectF& b) { return b.contains(middle.topLeft()); });
+          }))
+        return spot.offset;
+    }
+    return std::nullopt;
+  }
+
+  // How far from the rim a number beside its figure may stand.
+  static constexpr double farthest = 4;
+
+ private:
+  struct Stroke {
+    QPointF a, b;
+    double reach;
+  };
+  struct Spot {
+    double order;
+    int way;
+    QPoint offset;
+  };
+
+  bool clearOfAll(const QRectF& placed) const {
+    if (!inside_.contains(placed.toAlignedRect())) return false;
+    return std::ranges::none_of(before_, [&](const QRectF& text) { return text.intersects(placed); }) &&
+           std::ranges::none_of(strokes_, [&](const Stroke& s) { return distanceToBox(s.a, s.b, placed) < s.reach; }) &&
+           std::ranges::none_of(ellipses_, [&](const QRectF& e) { return ellipseMeets(e, 1, placed); }) &&
+           std::ranges::none_of(boxes_, [&](const QRectF& b) { return b.adjusted(-1, -1, 1, 1).intersects(placed); });
+  }
+
+  // The figures' ends and middle, each nearer its own figure than any
+  // other: a number's figures read as the number of the figure nearest.
+  bool nearestOwn(const QRectF& figures) const {
+    const double half = std::min(figures.width(), figures.height()) / 2;
+    for (const QPointF q : {QPointF(figures.left() + half, figures.center().y()), figures.center(),
+                            QPointF(figures.right() - half, figures.center().y())}) {
+      const double own = pastEllipse(at_, q);
+      for (const QRectF& other : ellipses_)
+        if (pastEllipse(other, q) <= own + 2) return false;
+    }
+    return true;
+  }
+
+  QRectF at_;
+  double rim_;
+  std::vector<QRectF> ellipses_, boxes_, before_;
+  std::vector<Stroke> strokes_;
+  QRect inside_;
+};
+
+// A number over a figure reads as that figure's in its middle, inside the
+// ellipse its rim draws and a pixel clear of the rim: past the rim its
+// figures, or whatever they stand on, lie over the lines round the figure,
+// and touching it they read as part of the drawing. It takes the label's
+// face where that fits and the largest smaller one that does, down to the
+// smallest that reads; one size for all the numbers of as many figures, two
+// at least, that a figure of its size holds, since numbers of two sizes read
+// as two kinds. A figure too small for even that has its number, as small
+// as reads, beside it (RoundAFigure::beside), else over it on a plate that
+// covers it (RoundAFigure::over). Drawn in device pixels; what it takes is
+// added to `taken`.
+void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, Taken& taken) {
+  const QTransform device = p.deviceTransform();
+  const double scale = device.m11();
+  const QRectF at = device.mapRect(shapeRect(figure));
+  const double rim = figure.borderStyle == LineStyle::Transparent ? 0 : std::max(1, figure.borderWidth) * scale;
+  const QString caption = text(label.caption);
+  const QColor pen = toQColor(label.foreColour);
+  const bool backed = label.backStyle == BackStyle::Opaque;
+  const std::optional<QColor> ring = label.textRing ? std::optional(toQColor(*label.textRing)) : std::nullopt;
+  // Smoothed figures stand on the figure's own fill; set small, on a plate
+  // of it, or of the ring's colour where they have a ring. A number with a
+  // back of its own stands on that.
+  const QColor inside = backed ? toQColor(label.backColour) : toQColor(insideOf(figure, label));
+  const QFont face = toQFont(label.font);
+  auto plateAt = [&](int pixels) {
+    QFont sized = face;
+    sized.setPixelSize(pixels);
+    return backed || QFontMetricsF(sized).ascent() < 9 ? std::optional(inside) : std::nullopt;
+  };
+  auto middleOn = [&](const SetNumber& set) {
+    const QPointF middle = at.center() - QRectF(set.figures).center();
+    return QPoint(static_cast<int>(std::lround(middle.x())), static_cast<int>(std::lround(middle.y())));
+  };
+  // Figures on nothing of their own keep a pixel clear of the rim, a
+  // diagonal step included, and so does a ring round them, which would
+  // run into a rim of its colour; a plate parts them from the rim, and keeps
+  // inside it: over the rim it cuts the figure's outline, and the number
+  // reads as filling its figure or running over it.
+  enum class Round { bare, ringed, plated };
+  auto fits = [&](const SetNumber& set, Round round) {
+    const QPoint offset = middleOn(set);
+    if (round == Round::plated)
+      return everyPixel(set.image, set.painting, offset, [&](QPointF q) { return withinEllipse(at, rim, q); });
+    const double clear = rim + 2;
+    return everyPixel(set.image, set.painting, offset,
+                      [&](QPointF q) { return withinEllipse(at, round == Round::ringed ? clear : 0, q); }) &&
+           std::ranges::all_of(std::array{set.figures.topLeft(), set.figures.topRight(), set.figures.bottomLeft(),
+                                          set.figures.bottomRight()},
+                               [&](QPoint corner) { return withinEllipse(at, clear, QPointF(corner + offset)); });
+  };
+  constexpr int readable = 7;
+  const int own = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * scale)));
+  const QString widest(std::max<qsizetype>(caption.size(), 2), QLatin1Char('0'));
+  std::optional<SetNumber> chosen;
+  auto tryFace = [&](const QString& sample, int pixels) {
+    const Round round = plateAt(pixels) ? Round::plated : ring ? Round::ringed : Round::bare;
+    if (!fits(setNumber(face, pixels, sample, pen, plateAt(pixels), ring), round)) return;
+    if (SetNumber set = setNumber(face, pixels, caption, pen, plateAt(pixels), ring); fits(set, round))
+      chosen = std::move(set);
+  };
+  for (int pixels = own; pixels >= readable && !chosen; --pixels) tryFace(widest, pixels);
+  // Where even the smallest that reads holds none of as many figures, the
+  // numbers that do fit take that size too, as those beside their figures do.
+  if (!chosen) tryFace(caption, readable);
+  QPoint offset;
+  if (chosen) {
+    offset = middleOn(*chosen);
+  } else {
+    chosen = setNumber(face, readable, caption, pen, inside, ring);
+    const QRect plate = chosen->painting;
+    const RoundAFigure round(label, figure, device, taken,
+                             RoundAFigure::farthest + std::hypot(plate.width(), plate.height()));
+    offset = middleOn(*chosen);
+    if (const auto beside = round.beside(*chosen, offset))
+      offset = *beside;
+    else if (const auto over = round.over(*chosen, offset))
+      offset = *over;
+  }
+  p.save();
+  // In device pixels from here.
+  p.setWorldTransform(device.inverted() * p.worldTransform());
+  p.drawImage(offset, chosen->image);
+  p.restore();
+  taken.push_back(device.inverted().mapRect(QRectF(chosen->painting.translated(offset))));
+}
+
 // How a label sets its text in its box.
 int textFlagsOf(const Label& label) {
   int flags = label.centredDown ? Qt::AlignVCenter : Qt::AlignTop;
@@ -1258,6 +1630,12 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
   if (backed && !label.backFitsText) p.fillRect(r, toQColor(label.backColour));
   if (label.fixedBorder) sunkenEdge(p, r);
   if (label.caption.empty()) return;
+  const bool number = std::ranges::all_of(label.caption, [](char c) { return c >= '0' && c <= '9'; });
+  if (number && (!backed || label.backFitsText) && !label.fixedBorder)
+    if (const Shape* figure = circleUnder(rt, label)) {
+      paintNumberOnFigure(p, label, *figure, taken);
+      return;
+    }
   p.save();
   p.setFont(toQFont(label.font));
   p.setPen(toQColor(label.foreColour));
@@ -1276,22 +1654,14 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
   if (smallFigures && scale != std::floor(scale)) {
     // A bare number stands on a plate of the ground its label stands on:
     // whatever the board draws there (a circle's outline, a claimed fill)
-    // gives way round its figures. A number set midway down a circle stands
-    // in it, on the circle's own colour: its figures in the circle's middle
-    // and its plate inside the rim, so that neither hides the lines past the
-    // circle nor the fill that names what the circle holds.
+    // gives way round its figures.
     const Control* within = label.container();
     const QString caption = text(label.caption);
-    const bool number = std::ranges::all_of(caption, [](QChar c) { return c.isDigit(); });
-    const bool bare = number && !label.textRing && !backed;
-    const Shape* circle = bare && label.centredDown ? circleUnder(rt, label) : nullptr;
     auto [box, free, freeOfLines] =
-        circle ? RoomOfLabel{shapeRect(*circle), shapeRect(*circle), shapeRect(*circle)}
-               : roomOfLabel(rt, label, r, p.boundingRect(textArea, flags, caption), taken, 1 / scale);
+        roomOfLabel(rt, label, r, p.boundingRect(textArea, flags, caption), taken, 1 / scale);
     if (label.fixedBorder) box = box.adjusted(2, 2, -2, -2);
     const std::optional<QColor> plate = label.textRing ? std::optional(toQColor(*label.textRing))
                                         : backed       ? std::optional(toQColor(label.backColour))
-                                        : circle       ? std::optional(toQColor(insideOf(*circle, label)))
                                         : number       ? std::optional(toQColor(groundOf(label)))
                                                        : std::nullopt;
     const QRectF container = within ? pixelRect(within->absLeft(), within->absTop(), within->width, within->height)
@@ -1304,8 +1674,7 @@ void paintLabel(QPainter& p, const Runtime& rt, const Label& label, Taken& taken
     else if (backed && !label.backFitsText)
       ownBox = shownBox.toAlignedRect();
     const auto drawn = paintOnPlate(p, box, free, freeOfLines, container, textArea, flags, caption, plate,
-                                    label.textRing.has_value(), ownBox, label.textRing.has_value(),
-                                    circle ? std::optional(box) : std::nullopt);
+                                    label.textRing.has_value(), ownBox, label.textRing.has_value());
     if (drawn && !drawn->inOwnBox) taken.push_back(drawn->taken);
     if (drawn || label.textRing) {
       p.restore();
@@ -1642,9 +2011,10 @@ const Shape* circleUnder(const Runtime& rt, const Label& number) {
     const auto& shape = static_cast<const Shape&>(*owned);
     if (shape.shape != ShapeKind::Circle && shape.shape != ShapeKind::Oval) continue;
     rt.bounds(shape, x, y, w, h);
-    const QPointF middle = QRectF(x, y, w, h).center();
+    const QRectF at(x, y, w, h);
+    const QPointF middle = at.center();
     const double far = QLineF(middle, box.center()).length();
-    if (box.contains(middle) && far < nearestFar) {
+    if (box.contains(middle) && at.contains(box.center()) && far < nearestFar) {
       nearest = &shape;
       nearestFar = far;
     }

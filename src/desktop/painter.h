@@ -50,9 +50,10 @@ PaintTiles paintTiles();
 // apart from the pixels of its canvases.
 std::size_t fingerprint(const forms::Form& form);
 
-// The circle a number set midway down its label stands in: a round shape
-// drawn under the label, its middle inside the label's box, the nearest
-// such to the box's middle; none where no circle lies there.
+// The figure a number names and stands in: a round shape drawn under the
+// label, its middle inside the label's box and the box's middle inside the
+// shape's, the nearest such to the box's middle; none where no circle or
+// oval lies there.
 const forms::Shape* circleUnder(const forms::Runtime& rt, const forms::Label& number);
 
 // Controls that Qt shows as widgets of their own.
