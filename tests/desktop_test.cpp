@@ -3991,16 +3991,24 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
     return dx * dx + dy * dy <= 1;
   };
   // How far a point lies outside the ellipse of `box`; 0 inside it.
+  static const auto rimSteps = [] {
+    std::array<QPointF, 180> steps;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      const double angle = static_cast<double>(step) * std::numbers::pi / 90;
+      steps[step] = QPointF(std::cos(angle), std::sin(angle));
+    }
+    return steps;
+  }();
   auto outside = [](const QRectF& box, QPointF p) {
     const double a = box.width() / 2, b = box.height() / 2;
     const double dx = p.x() - box.center().x(), dy = p.y() - box.center().y();
     if ((dx * dx) / (a * a) + (dy * dy) / (b * b) <= 1) return 0.0;
     double nearest = std::numeric_limits<double>::max();
-    for (int step = 0; step < 180; ++step) {
-      const double angle = step * std::numbers::pi / 90;
-      nearest = std::min(nearest, std::hypot(dx - a * std::cos(angle), dy - b * std::sin(angle)));
+    for (const QPointF& step : rimSteps) {
+      const double ex = dx - a * step.x(), ey = dy - b * step.y();
+      nearest = std::min(nearest, ex * ex + ey * ey);
     }
-    return nearest;
+    return std::sqrt(nearest);
   };
   // Every piece of moved ink is the figures of the number whose figure lies
   // nearest it.
@@ -4013,11 +4021,12 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
   auto isInk = [&](QPoint p) { return reach.contains(p) && movedBetween(shown.pixel(p), recoloured.pixel(p)) >= 0x20; };
   for (const auto& piece : piecesOf(reach, isInk)) {
     const QPointF middle = QRectF(boundsOf(piece)).center();
-    auto rank = [&](const OnFigure& on) {
-      return std::pair{outside(on.at, middle), QLineF(middle, on.at.center()).length()};
-    };
-    const auto nearest =
-        std::ranges::min_element(onFigures, [&](const OnFigure& a, const OnFigure& b) { return rank(a) < rank(b); });
+    OnFigure* nearest = nullptr;
+    std::pair<double, double> nearestRank;
+    for (OnFigure& on : onFigures)
+      if (const std::pair rank{outside(on.at, middle), QLineF(middle, on.at.center()).length()};
+          !nearest || rank < nearestRank)
+        std::tie(nearest, nearestRank) = std::pair{&on, rank};
     nearest->figures.insert(nearest->figures.end(), piece.begin(), piece.end());
   }
 
@@ -4030,11 +4039,10 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
     if (owned->kind() == ControlKind::Line && static_cast<const Line&>(*owned).borderStyle != LineStyle::Transparent)
       lines.push_back(static_cast<const Line*>(owned.get()));
   }
-  auto lineUnder = [&](QPoint p, const Control* container,
-                       const std::function<bool(const Line&)>& passed) -> const Line* {
+  auto lineUnder = [&](QPoint p, const Control* container, const std::set<const Line*>& passed) -> const Line* {
     const QPointF at(p.x() + 0.5, p.y() + 0.5);
     for (const Line* line : lines) {
-      if (line->container() != container || passed(*line)) continue;
+      if (line->container() != container || passed.count(line) != 0) continue;
       const QPointF a((line->absLeft() + line->x1) * k, (line->absTop() + line->y1) * k),
           b((line->absLeft() + line->x2) * k, (line->absTop() + line->y2) * k);
       const QPointF d = b - a;
@@ -4149,16 +4157,19 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
     // Past its figure, over nothing the board draws: no line, no other
     // shape, nor its own figure's inside where it stands beside it. Over
     // it, the number may cut a little more of a line the figure lies on.
-    auto throughFigure = [&](const Line& line) {
-      if (!overIt) return false;
-      const QPointF a((line.absLeft() + line.x1) * k, (line.absTop() + line.y1) * k),
-          b((line.absLeft() + line.x2) * k, (line.absTop() + line.y2) * k);
+    std::set<const Line*> throughFigure;
+    for (const Line* line : lines) {
+      if (!overIt) break;
+      const QPointF a((line->absLeft() + line->x1) * k, (line->absTop() + line->y1) * k),
+          b((line->absLeft() + line->x2) * k, (line->absTop() + line->y2) * k);
       for (int step = 0; step <= 200; ++step) {
         const QPointF q = a + (b - a) * step / 200.0 - on.at.center();
-        if (std::hypot(q.x() / (on.at.width() / 2), q.y() / (on.at.height() / 2)) <= 1) return true;
+        if (std::hypot(q.x() / (on.at.width() / 2), q.y() / (on.at.height() / 2)) <= 1) {
+          throughFigure.insert(line);
+          break;
+        }
       }
-      return false;
-    };
+    }
     int over = 0, onLine = 0;
     std::string overWhat, lineWhat;
     for (const QPoint q : painting) {
