@@ -4053,6 +4053,87 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
     return nullptr;
   };
 
+  // The least distance between the stretch from `a` to `b` and `box`.
+  auto stretchToBox = [](QPointF a, QPointF b, const QRectF& box) {
+    if (box.contains(a) || box.contains(b)) return 0.0;
+    const QLineF stretch(a, b);
+    for (const QLineF& side : {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                               QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
+      if (stretch.intersects(side) == QLineF::BoundedIntersection) return 0.0;
+    auto toStretch = [&](QPointF q) {
+      const QPointF d = b - a;
+      const double length2 = QPointF::dotProduct(d, d);
+      const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0);
+      return QLineF(q, a + t * d).length();
+    };
+    auto toBox = [&](QPointF q) {
+      return std::hypot(std::max({box.left() - q.x(), 0.0, q.x() - box.right()}),
+                        std::max({box.top() - q.y(), 0.0, q.y() - box.bottom()}));
+    };
+    return std::min({toBox(a), toBox(b), toStretch(box.topLeft()), toStretch(box.topRight()),
+                     toStretch(box.bottomLeft()), toStretch(box.bottomRight())});
+  };
+  // The point of `box` nearest the middle of `ellipse`.
+  auto nearestTo = [](const QRectF& ellipse, const QRectF& box) {
+    return QPointF(std::clamp(ellipse.center().x(), box.left(), box.right()),
+                   std::clamp(ellipse.center().y(), box.top(), box.bottom()));
+  };
+  // Where a number that stands over its figure could have stood beside it,
+  // set as it is: its figures a pixel to three from the rim, everything it
+  // paints a pixel or more outside it and two clear of every line, shape and
+  // other number, inside its container, no line between it and its figure,
+  // and its figures nearer that figure than any other. Stricter than what
+  // the board asks of a number beside its figure, so that a spot found here
+  // is one the number should have taken.
+  auto roomBeside = [&](const OnFigure& on, const QRect& figures, const QRect& painted) -> std::optional<QPoint> {
+    QRectF container(shown.rect());
+    if (const Control* within = on.number->container()) {
+      int x, y, w, h;
+      rt.bounds(*within, x, y, w, h);
+      container = QRectF(within->absLeft() * k, within->absTop() * k, w * k, h * k);
+    }
+    const int span = painted.width() + painted.height() + static_cast<int>(std::max(on.at.width(), on.at.height()));
+    const QRectF near = on.at.adjusted(-2 * span, -2 * span, 2 * span, 2 * span);
+    std::vector<std::pair<QPointF, QPointF>> strokes;
+    std::vector<double> reaches;
+    for (const Line* line : lines)
+      if (line->container() == on.number->container()) {
+        const QPointF a((line->absLeft() + line->x1) * k, (line->absTop() + line->y1) * k),
+            b((line->absLeft() + line->x2) * k, (line->absTop() + line->y2) * k);
+        const double reach = std::max(1, line->borderWidth) * pixels / 2 + 2;
+        if (stretchToBox(a, b, near) > reach) continue;
+        strokes.emplace_back(a, b);
+        reaches.push_back(reach);
+      }
+    for (int dy = -span; dy <= span; ++dy)
+      for (int dx = -span; dx <= span; ++dx) {
+        const QRectF placed = QRectF(painted.translated(dx, dy));
+        const QRectF placedFigures = QRectF(figures.translated(dx, dy));
+        const double gap = outside(on.at, nearestTo(on.at, placedFigures));
+        if (gap < 1 || gap > 3 || !container.adjusted(1, 1, -1, -1).contains(placed)) continue;
+        if (outside(on.at, nearestTo(on.at, placed)) < 1) continue;
+        const QRectF apart = placed.adjusted(-2, -2, 2, 2);
+        const QLineF between(on.at.center(), placedFigures.center());
+        bool clear = true;
+        for (std::size_t i = 0; clear && i < strokes.size(); ++i)
+          clear = stretchToBox(strokes[i].first, strokes[i].second, apart) >= reaches[i] - 2 &&
+                  between.intersects(QLineF(strokes[i].first, strokes[i].second)) != QLineF::BoundedIntersection;
+        for (const auto& [other, box] : shapes)
+          if (clear && other != on.figure && other->container() == on.number->container())
+            clear = !box.intersects(apart);
+        const double own = outside(on.at, placedFigures.center());
+        for (const OnFigure& next : onFigures)
+          if (clear && &next != &on) {
+            QRect theirs;
+            for (const QPoint q : next.figures) theirs |= QRect(q, q);
+            clear = !QRectF(theirs.adjusted(-3, -3, 3, 3)).intersects(placed) &&
+                    outside(next.at, placedFigures.center()) > own + 2;
+          }
+        if (clear) return placed.topLeft().toPoint();
+      }
+    return std::nullopt;
+  };
+
   int seen = 0;
   for (const OnFigure& on : onFigures) {
     ++seen;
@@ -4089,35 +4170,42 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
         }
     const bool onItsOwn = 2 * ownRound >= round;
     const bool platePast = std::ranges::any_of(painting, [&](QPoint q) { return !within(on.at, on.rim, q); });
+    // The rim where it shows: the pixels it touches that the number
+    // leaves as they were, not the figure's inside. A plate or a ring round
+    // the figures parts them from it, and may cover it; figures that run
+    // into the rim read as part of the drawing, or the rim through them as
+    // part of the number, in the figure or over it.
+    const QRgb insideColour =
+        desktop::toQColor(resolveColour(on.figure->fillStyle == FillStyle::Solid    ? on.figure->fillColour
+                                        : on.figure->backStyle == BackStyle::Opaque ? on.figure->backColour
+                                                                                    : on.number->form().backColour))
+            .rgb();
+    auto rimShows = [&](QPoint q) {
+      return shown.rect().contains(q) && within(on.at, -0.5, q) && !within(on.at, on.rim + 0.5, q) &&
+             shown.pixel(q) == blank.pixel(q) && blank.pixel(q) != insideColour;
+    };
+    int touching = 0;
+    QPoint touchingAt;
+    for (const QPoint q : on.figures) {
+      bool touches = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) touches |= !onItsOwn && rimShows(q + QPoint(dx, dy));
+      if (touches && touching++ == 0) touchingAt = q;
+    }
+    const bool overIt = inside > 0;
+    if (overIt) {
+      EXPECT_EQ(touching, 0) << what << ": " << touching << " pixels of its figures touch its rim, the first at "
+                             << touchingAt.x() << ", " << touchingAt.y() << shape;
+    }
     if (inside == static_cast<int>(on.figures.size()) && !platePast) {
       // The pixels' middles, against the figure's.
       const QPointF off = QRectF(figures).center() - on.at.center();
       EXPECT_LE(std::abs(off.x()), 1.5) << what << ": " << off.x() << " pixels across from its figure's middle";
       EXPECT_LE(std::abs(off.y()), 1.5) << what << ": " << off.y() << " pixels down from its figure's middle";
-      // The rim where it shows: the pixels it touches that the number
-      // leaves as they were, not the figure's inside. A plate or a ring
-      // round the figures parts them from it, and may cover it.
-      const QRgb insideColour =
-          desktop::toQColor(resolveColour(on.figure->fillStyle == FillStyle::Solid    ? on.figure->fillColour
-                                          : on.figure->backStyle == BackStyle::Opaque ? on.figure->backColour
-                                                                                      : on.number->form().backColour))
-              .rgb();
-      auto rimShows = [&](QPoint q) {
-        return shown.rect().contains(q) && within(on.at, -0.5, q) && !within(on.at, on.rim + 0.5, q) &&
-               shown.pixel(q) == blank.pixel(q) && blank.pixel(q) != insideColour;
-      };
-      int touching = 0, past = 0;
-      QPoint touchingAt, pastAt;
-      for (const QPoint q : on.figures) {
-        bool touches = false;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) touches |= !onItsOwn && rimShows(q + QPoint(dx, dy));
-        if (touches && touching++ == 0) touchingAt = q;
-      }
+      int past = 0;
+      QPoint pastAt;
       for (const QPoint q : painting)
         if (!within(on.at, on.rim, q) && past++ == 0) pastAt = q;
-      EXPECT_EQ(touching, 0) << what << ": " << touching << " pixels of its figures touch its rim, the first at "
-                             << touchingAt.x() << ", " << touchingAt.y() << shape;
       EXPECT_EQ(past, 0) << what << ": " << past << " pixels of its plate or ring over its rim, the first at "
                          << pastAt.x() << ", " << pastAt.y() << shape;
       continue;
@@ -4133,12 +4221,16 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
         roomX > 0 && roomY > 0 && std::pow(halfWidth / roomX, 2) + std::pow(halfHeight / roomY, 2) <= 1;
     EXPECT_FALSE(holdsSmallest) << what << ": beside its figure or over its rim, though the figure holds the number"
                                 << " set as small as reads" << shape;
-    const bool overIt = inside > 0;
     if (overIt) {
       const QRect plate = figures.adjusted(-1, -1, 1, 1);
       EXPECT_TRUE(QRectF(plate).contains(on.at.center()))
           << what << ": " << on.figures.size() - inside << " of its " << on.figures.size()
           << " pixels of figures stand outside its rim, off its middle" << shape;
+      QRect painted = figures;
+      for (const QPoint q : painting) painted |= QRect(q, q);
+      if (const auto room = roomBeside(on, figures, painted))
+        ADD_FAILURE() << what << ": over its figure, though it stands clear beside it at " << room->x() << ", "
+                      << room->y() << shape;
     } else {
       double gap = std::numeric_limits<double>::max();
       for (const QPoint q : on.figures) gap = std::min(gap, outside(on.at, QPointF(q) + QPointF(0.5, 0.5)));
