@@ -3159,17 +3159,30 @@ int movedBetween(QRgb a, QRgb b) {
 // touching at an edge or a corner.
 std::vector<std::vector<QPoint>> piecesOf(const QRect& area, const std::function<bool(QPoint)>& isInk) {
   std::vector<std::vector<QPoint>> pieces;
-  std::set<std::pair<int, int>> reached;
+  if (area.isEmpty()) return pieces;
+  // What each pixel of the area is, asked once: a piece asks again of every
+  // pixel round each of its own. Pixels past the area are asked as reached.
+  const auto at = [&](QPoint p) {
+    return static_cast<std::size_t>(p.y() - area.top()) * static_cast<std::size_t>(area.width()) +
+           static_cast<std::size_t>(p.x() - area.left());
+  };
+  std::vector<char> ink(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
+  for (int py = area.top(); py <= area.bottom(); ++py)
+    for (int px = area.left(); px <= area.right(); ++px) ink[at(QPoint(px, py))] = isInk(QPoint(px, py));
+  std::vector<char> reached(ink.size());
+  std::set<std::pair<int, int>> reachedPast;
+  auto reach = [&](QPoint p) {
+    if (area.contains(p)) return ink[at(p)] && !std::exchange(reached[at(p)], 1);
+    return isInk(p) && reachedPast.insert({p.x(), p.y()}).second;
+  };
   for (int py = area.top(); py <= area.bottom(); ++py)
     for (int px = area.left(); px <= area.right(); ++px) {
-      if (!isInk(QPoint(px, py)) || !reached.insert({px, py}).second) continue;
+      if (!reach(QPoint(px, py))) continue;
       std::vector<QPoint> piece{QPoint(px, py)};
       for (std::size_t i = 0; i < piece.size(); ++i)
         for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint next = piece[i] + QPoint(dx, dy);
-            if (isInk(next) && reached.insert({next.x(), next.y()}).second) piece.push_back(next);
-          }
+          for (int dx = -1; dx <= 1; ++dx)
+            if (const QPoint next = piece[i] + QPoint(dx, dy); reach(next)) piece.push_back(next);
       pieces.push_back(std::move(piece));
     }
   return pieces;
