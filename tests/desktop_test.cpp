@@ -4066,26 +4066,6 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
     return nullptr;
   };
 
-  // The least distance between the stretch from `a` to `b` and `box`.
-  auto stretchToBox = [](QPointF a, QPointF b, const QRectF& box) {
-    if (box.contains(a) || box.contains(b)) return 0.0;
-    const QLineF stretch(a, b);
-    for (const QLineF& side : {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
-                               QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
-      if (stretch.intersects(side) == QLineF::BoundedIntersection) return 0.0;
-    auto toStretch = [&](QPointF q) {
-      const QPointF d = b - a;
-      const double length2 = QPointF::dotProduct(d, d);
-      const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0);
-      return QLineF(q, a + t * d).length();
-    };
-    auto toBox = [&](QPointF q) {
-      return std::hypot(std::max({box.left() - q.x(), 0.0, q.x() - box.right()}),
-                        std::max({box.top() - q.y(), 0.0, q.y() - box.bottom()}));
-    };
-    return std::min({toBox(a), toBox(b), toStretch(box.topLeft()), toStretch(box.topRight()),
-                     toStretch(box.bottomLeft()), toStretch(box.bottomRight())});
-  };
   // The point of `box` nearest the middle of `ellipse`.
   auto nearestTo = [](const QRectF& ellipse, const QRectF& box) {
     return QPointF(std::clamp(ellipse.center().x(), box.left(), box.right()),
@@ -4114,7 +4094,7 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
         const QPointF a((line->absLeft() + line->x1) * k, (line->absTop() + line->y1) * k),
             b((line->absLeft() + line->x2) * k, (line->absTop() + line->y2) * k);
         const double reach = std::max(1, line->borderWidth) * pixels / 2 + 2;
-        if (stretchToBox(a, b, near) > reach) continue;
+        if (desktop::distanceToBox(a, b, near) > reach) continue;
         strokes.emplace_back(a, b);
         reaches.push_back(reach);
       }
@@ -4129,7 +4109,7 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
         const QLineF between(on.at.center(), placedFigures.center());
         bool clear = true;
         for (std::size_t i = 0; clear && i < strokes.size(); ++i)
-          clear = stretchToBox(strokes[i].first, strokes[i].second, apart) >= reaches[i] - 2 &&
+          clear = desktop::distanceToBox(strokes[i].first, strokes[i].second, apart) >= reaches[i] - 2 &&
                   between.intersects(QLineF(strokes[i].first, strokes[i].second)) != QLineF::BoundedIntersection;
         for (const auto& [other, box] : shapes)
           if (clear && other != on.figure && other->container() == on.number->container())

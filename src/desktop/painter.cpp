@@ -1335,26 +1335,6 @@ bool everyPixel(const QImage& image, const QRect& area, QPoint at, const Keep& k
   return true;
 }
 
-// The least distance between the stretch from `a` to `b` and `box`.
-double distanceToBox(QPointF a, QPointF b, const QRectF& box) {
-  auto toSegment = [&](QPointF q) {
-    const QPointF d = b - a;
-    const double length2 = QPointF::dotProduct(d, d);
-    const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0);
-    return QLineF(q, a + t * d).length();
-  };
-  auto toBox = [&](QPointF q) {
-    return std::hypot(std::max({box.left() - q.x(), 0.0, q.x() - box.right()}),
-                      std::max({box.top() - q.y(), 0.0, q.y() - box.bottom()}));
-  };
-  if (box.contains(a) || box.contains(b)) return 0;
-  const QLineF stretch(a, b);
-  for (const QLineF& side : {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
-                             QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
-    if (stretch.intersects(side) == QLineF::BoundedIntersection) return 0;
-  return std::min({toBox(a), toBox(b), toSegment(box.topLeft()), toSegment(box.topRight()), toSegment(box.bottomLeft()),
-                   toSegment(box.bottomRight())});
-}
 
 // Whether the ellipse of `ellipse`, grown by `margin` all round, meets `box`.
 bool ellipseMeets(const QRectF& ellipse, double margin, const QRectF& box) {
@@ -2020,6 +2000,26 @@ const Shape* circleUnder(const Runtime& rt, const Label& number) {
     }
   }
   return nearest;
+}
+
+double distanceToBox(QPointF a, QPointF b, const QRectF& box) {
+  auto toSegment = [&](QPointF q) {
+    const QPointF d = b - a;
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(q - a, d) / length2, 0.0, 1.0);
+    return QLineF(q, a + t * d).length();
+  };
+  auto toBox = [&](QPointF q) {
+    return std::hypot(std::max({box.left() - q.x(), 0.0, q.x() - box.right()}),
+                      std::max({box.top() - q.y(), 0.0, q.y() - box.bottom()}));
+  };
+  if (box.contains(a) || box.contains(b)) return 0;
+  const QLineF stretch(a, b);
+  for (const QLineF& side : {QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+                             QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())})
+    if (stretch.intersects(side) == QLineF::BoundedIntersection) return 0;
+  return std::min({toBox(a), toBox(b), toSegment(box.topLeft()), toSegment(box.topRight()), toSegment(box.bottomLeft()),
+                   toSegment(box.bottomRight())});
 }
 
 }  // namespace desktop

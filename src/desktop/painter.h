@@ -56,6 +56,10 @@ std::size_t fingerprint(const forms::Form& form);
 // oval lies there.
 const forms::Shape* circleUnder(const forms::Runtime& rt, const forms::Label& number);
 
+// The least distance between the stretch from `a` to `b` and `box`, 0 where
+// they meet.
+double distanceToBox(QPointF a, QPointF b, const QRectF& box);
+
 // Controls that Qt shows as widgets of their own.
 bool isNative(const forms::Control& c);
 
