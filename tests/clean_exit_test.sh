@@ -6,18 +6,7 @@
 # Argument: the program.
 set -uo pipefail
 program="$1"
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
-runtime_dir="$(mktemp -d)"
-display=""
-for n in $(seq 201 299); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-Xvfb "$display" -screen 0 1400x1000x24 >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null; [ -n "${game:-}" ] && kill "$game" 2>/dev/null; rm -rf "$runtime_dir"' EXIT
-# The suite runs on the offscreen platform; this test needs the real one.
-export DISPLAY="$display" XDG_RUNTIME_DIR="$runtime_dir" QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+. "$(dirname "$0")/own_x_display.sh" 201
 
 "$program" >/dev/null 2>"$runtime_dir/err" &
 game=$!

@@ -8,28 +8,10 @@
 # Argument: the program.
 set -uo pipefail
 program="$1"
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null || exit 77
-runtime_dir="$(mktemp -d)"
-display=""
-for n in $(seq 301 399); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-screen_width=1400 screen_height=1000
-# Left by its last client, an X server resets, and a program that connects
-# meanwhile finds none: this one does not.
-Xvfb "$display" -noreset -screen 0 "${screen_width}x${screen_height}x24" >/dev/null 2>&1 &
-server=$!
-game=""
-trap 'kill "$server" 2>/dev/null; [ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$runtime_dir"' EXIT
-# The suite runs on the offscreen platform; this test needs the real one.
-export DISPLAY="$display" XDG_RUNTIME_DIR="$runtime_dir" QT_QPA_PLATFORM=xcb
+. "$(dirname "$0")/own_x_display.sh" 301
 # Leaks are still checked; the report of the suppressed one would make a
 # second line.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-  kill -0 "$server" 2>/dev/null || { echo "FAIL Xvfb did not start on $display"; exit 1; }
-  sleep 0.05
-done
 failures=0
 title="^Thwonk Plexor 2014 in 3D$"
 
