@@ -65,6 +65,12 @@ void Canvas::fill(Colour c) {
 }
 
 void Canvas::plot(int x, int y, std::uint32_t argb, int penWidth) {
+  // Most lines are a pixel wide: a star's dash, a thin board line.
+  if (penWidth == 1) {
+    if (contains(x, y))
+      pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] = argb;
+    return;
+  }
   const int half = (penWidth - 1) / 2;
   for (int dy = 0; dy < penWidth; ++dy)
     for (int dx = 0; dx < penWidth; ++dx) {
@@ -96,6 +102,7 @@ void Canvas::drawLine(int x1, int y1, int x2, int y2, Colour c, int penWidth) {
       y += sy;
     }
   }
+  if (wholeDirty_) return;
   const int half = (penWidth - 1) / 2;
   markDirty({std::min(x1, x2) - half, std::min(y1, y2) - half, std::abs(x2 - x1) + penWidth,
              std::abs(y2 - y1) + penWidth});

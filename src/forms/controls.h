@@ -194,6 +194,8 @@ class PictureBox : public Control {
   // on it. Created on first use with the box's size and back colour.
   Canvas& canvas();
   bool hasCanvas() const { return !canvas_.empty(); }
+  // The picture and what was drawn on it: empty until either comes.
+  const Canvas& drawing() const { return canvas_; }
   void setPicture(Canvas picture) { canvas_ = std::move(picture); }
   // Draws on the surface; coordinates in twips inside the box.
   void drawLine(int x1, int y1, int x2, int y2, Colour colour, int penWidth = 1);

@@ -58,6 +58,8 @@ class Form {
   // drawing surface, sized to the client area).
   Canvas& canvas();
   bool hasCanvas() const { return !canvas_.empty(); }
+  // What the window has drawn so far: empty until it first draws.
+  const Canvas& drawing() const { return canvas_; }
   void drawLine(int x1, int y1, int x2, int y2, Colour colour, int penWidth = 1);
 
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }

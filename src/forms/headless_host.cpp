@@ -138,7 +138,10 @@ bool answersNothing(const Control& c) {
 }
 
 // (cx, cy, cw, ch): the control's bounds, as Runtime::bounds gives them.
-std::optional<Colour> controlPixel(const Control& c, int cx, int cy, int cw, int ch, int x, int y) {
+// Kept out of ModelCovers::at: inlined there, its large frame is set up
+// under the sanitizers for every point looked up, also for the many that
+// no control's box holds.
+[[gnu::noinline]] std::optional<Colour> controlPixel(const Control& c, int cx, int cy, int cw, int ch, int x, int y) {
   switch (c.kind()) {
     case ControlKind::Line: {
       const auto& line = static_cast<const Line&>(c);
@@ -177,10 +180,7 @@ std::optional<Colour> controlPixel(const Control& c, int cx, int cy, int cw, int
     case ControlKind::PictureBox: {
       const auto& box = static_cast<const PictureBox&>(c);
       const int px = (x - cx) / 15, py = (y - cy) / 15;
-      if (box.hasCanvas()) {
-        const Canvas& canvas = const_cast<PictureBox&>(box).canvas();
-        if (canvas.contains(px, py)) return canvas.pixel(px, py);
-      }
+      if (box.drawing().contains(px, py)) return box.drawing().pixel(px, py);
       return resolveColour(box.backColour);
     }
     case ControlKind::ListBox: return resolveColour(static_cast<const ListBox&>(c).backColour);
@@ -206,15 +206,15 @@ void ModelCovers::build(const Runtime& runtime, const Form& form, const Control*
       if (c.container() != within || c.windowed() != windowed || !c.visible || answersNothing(c)) continue;
       int cx, cy, cw, ch;
       runtime.bounds(c, cx, cy, cw, ch);
-      Cover cover{&c, c.kind() == ControlKind::Line, 0, 0, 0, 0, cx, cy, cw, ch, nullptr};
-      // A line reaches past its end points by its half width.
-      const int reach = c.kind() == ControlKind::Line
-                            ? static_cast<int>(std::ceil(static_cast<const Line&>(c).borderWidth * 7.5 + 1)) + 1
-                            : 0;
+      Cover cover{&c, 0, 0, 0, 0, cx, cy, cw, ch, nullptr};
+      // A line reaches past its end points by its half width, both ends
+      // included; every other control answers only inside its box.
+      const bool line = c.kind() == ControlKind::Line;
+      const int reach = line ? static_cast<int>(std::ceil(static_cast<const Line&>(c).borderWidth * 7.5 + 1)) + 1 : 0;
       cover.left = cx - reach;
       cover.top = cy - reach;
-      cover.right = cx + cw + reach;
-      cover.bottom = cy + ch + reach;
+      cover.right = cx + cw + reach + (line ? 1 : 0);
+      cover.bottom = cy + ch + reach + (line ? 1 : 0);
       if (c.kind() == ControlKind::PictureBox || c.kind() == ControlKind::Frame)
         cover.inside = std::make_unique<const ModelCovers>(runtime, form, &c);
       covers_.push_back(std::move(cover));
@@ -226,17 +226,20 @@ std::optional<Colour> ModelCovers::at(int x, int y) const {
   // Points are relative to the container; the search runs in client
   // coordinates.
   const int ax = x + originX_, ay = y + originY_;
-  for (const Cover& cover : covers_) {
-    // Lines answer on their whole reach; every other control only inside
-    // its box, and a container's children only inside the container.
-    if (ax < cover.left || ay < cover.top || (cover.line ? ax > cover.right : ax >= cover.right) ||
-        (cover.line ? ay > cover.bottom : ay >= cover.bottom))
-      continue;
-    if (cover.inside)
-      if (auto inner = cover.inside->at(ax - cover.left, ay - cover.top)) return inner;
-    if (auto colour = controlPixel(*cover.control, cover.x, cover.y, cover.w, cover.h, ax, ay)) return colour;
+  const Cover* const end = covers_.data() + covers_.size();
+  for (const Cover* cover = covers_.data(); cover != end; ++cover) {
+    // Most points lie outside most boxes.
+    if (ax < cover->left || ay < cover->top || ax >= cover->right || ay >= cover->bottom) continue;
+    if (auto colour = cover->colourAt(ax, ay)) return colour;
   }
   return std::nullopt;
+}
+
+std::optional<Colour> ModelCovers::Cover::colourAt(int ax, int ay) const {
+  // A container's children lie above it.
+  if (inside)
+    if (auto inner = inside->at(ax - left, ay - top)) return inner;
+  return controlPixel(*control, x, y, w, h, ax, ay);
 }
 
 std::optional<Colour> modelPixel(const Runtime& runtime, const Form& form, const Control* within, int x, int y) {

@@ -146,9 +146,10 @@ class ModelCovers {
 
  private:
   struct Cover {
+    // modelPixel at a point of the box, or what lies inside a container.
+    std::optional<Colour> colourAt(int ax, int ay) const;
     const Control* control;
-    bool line;                     // a line answers on its whole reach
-    int left, top, right, bottom;  // client twips
+    int left, top, right, bottom;  // client twips, right and bottom excluded
     int x, y, w, h;                // its bounds
     std::unique_ptr<const ModelCovers> inside;
   };

@@ -1,6 +1,8 @@
 #include "forms/runtime.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace forms {
 
@@ -169,29 +171,28 @@ namespace {
 // painted control's, else what the window drew there, else its back colour.
 int widthOf(const Form& form, const PictureBox* box) { return box ? box->width : form.clientWidth(); }
 int heightOf(const Form& form, const PictureBox* box) { return box ? box->height : form.clientHeight(); }
+const Canvas& drawingOf(const Form& form, const PictureBox* box) { return box ? box->drawing() : form.drawing(); }
+const Colour& backOf(const Form& form, const PictureBox* box) { return box ? box->backColour : form.backColour; }
 
+// An empty drawing holds no pixel.
 template <typename Painted>
-std::optional<Colour> pointOn(const Form& form, const PictureBox* box, int width, int height, int x, int y,
+std::optional<Colour> pointOn(const Canvas& drawing, const Colour& back, int width, int height, int x, int y,
                               const Painted& painted) {
   if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
   if (auto colour = painted(x, y)) return colour;
-  const bool drawn = box ? box->hasCanvas() : form.hasCanvas();
-  if (drawn) {
-    const Canvas& canvas = box ? const_cast<PictureBox*>(box)->canvas() : const_cast<Form&>(form).canvas();
-    if (canvas.contains(toPixel(x), toPixel(y))) return canvas.pixel(toPixel(x), toPixel(y));
-  }
-  return resolveColour(box ? box->backColour : form.backColour);
+  if (drawing.contains(toPixel(x), toPixel(y))) return drawing.pixel(toPixel(x), toPixel(y));
+  return resolveColour(back);
 }
 
 }  // namespace
 
 std::optional<Colour> Runtime::point(const Form& form, int x, int y) const {
-  return pointOn(form, nullptr, widthOf(form, nullptr), heightOf(form, nullptr), x, y,
+  return pointOn(form.drawing(), form.backColour, widthOf(form, nullptr), heightOf(form, nullptr), x, y,
                  [&](int px, int py) { return host_.paintedPixel(form, nullptr, px, py); });
 }
 
 std::optional<Colour> Runtime::point(const PictureBox& box, int x, int y) const {
-  return pointOn(box.form(), &box, box.width, box.height, x, y,
+  return pointOn(box.drawing(), box.backColour, box.width, box.height, x, y,
                  [&](int px, int py) { return host_.paintedPixel(box.form(), &box, px, py); });
 }
 
@@ -203,11 +204,17 @@ Runtime::PointReader Runtime::pointReader(const PictureBox& box) const {
   return PointReader(box.form(), &box, host_.paintedPixels(box.form(), &box));
 }
 
+// The drawing and the back colour are read through at every point: the
+// reader's owner may draw, or change colour, between two points.
 Runtime::PointReader::PointReader(const Form& form, const PictureBox* box, Host::PixelReader painted)
-    : form_(form), box_(box), width_(widthOf(form, box)), height_(heightOf(form, box)), painted_(std::move(painted)) {}
+    : drawing_(drawingOf(form, box)),
+      back_(backOf(form, box)),
+      width_(widthOf(form, box)),
+      height_(heightOf(form, box)),
+      painted_(std::move(painted)) {}
 
 std::optional<Colour> Runtime::PointReader::operator()(int x, int y) const {
-  return pointOn(form_, box_, width_, height_, x, y, painted_);
+  return pointOn(drawing_, back_, width_, height_, x, y, painted_);
 }
 
 // ---- input -----------------------------------------------------------------
@@ -479,12 +486,23 @@ void Runtime::closeWindow(Form& form) {
 void Runtime::tickTimers() {
   if (ended_ || holdDepth_ > 0 || modalDepth_ > 0) return;
   const std::int64_t t = now();
-  std::vector<std::pair<Form*, Timer*>> due;
+  // Most ticks find one timer due (a star field's, every frame): a few are
+  // gathered without a buffer from the heap.
+  using Due = std::pair<Form*, Timer*>;
+  std::array<Due, 8> few;
+  std::size_t count = 0;
+  std::vector<Due> many;
   for (Form* form : loaded_)
-    for (const auto& timer : form->timers())
-      if (timer->running() && timer->due() <= t) due.emplace_back(form, timer.get());
-  // Most ticks find one timer due (a star field's, every frame), and a sort
-  // of one costs a buffer all the same.
+    for (const auto& timer : form->timers()) {
+      if (!timer->running() || timer->due() > t) continue;
+      if (count < few.size()) {
+        few[count++] = {form, timer.get()};
+        continue;
+      }
+      if (many.empty()) many.assign(few.begin(), few.end());
+      many.emplace_back(form, timer.get());
+    }
+  const std::span<Due> due = many.empty() ? std::span<Due>(few.data(), count) : std::span<Due>(many);
   if (due.size() > 1)
     std::stable_sort(due.begin(), due.end(),
                      [](const auto& a, const auto& b) { return a.second->due() < b.second->due(); });
@@ -568,29 +586,25 @@ bool Runtime::run(Form* form, Input kind, bool interrupting, const std::function
   }
   if (kind == Input::Timer && modalDepth_ > 0) return true;
   const bool outermost = pauseDepth_ == 0 && dispatchDepth_ == 0;
-  runHandler([&] {
-    handlerForms_.push_back(form);
-    try {
-      handler();
-    } catch (...) {
-      handlerForms_.pop_back();
-      throw;
-    }
-    handlerForms_.pop_back();
-  });
+  runHandler(form, handler);
   if (outermost) finishOutermost();
   return true;
 }
 
-void Runtime::runHandler(const std::function<void()>& handler) {
+void Runtime::runHandler(Form* form, const std::function<void()>& handler) {
   DepthGuard depth(dispatchDepth_);
+  handlerForms_.push_back(form);
   try {
     handler();
   } catch (const MoveInterrupted&) {
     // The move stops here; an enclosing pause sees the pending input and
     // unwinds its own move in turn.
   } catch (const ProgramEnded&) {
+  } catch (...) {
+    handlerForms_.pop_back();
+    throw;
   }
+  handlerForms_.pop_back();
 }
 
 void Runtime::finishOutermost() {
@@ -609,16 +623,7 @@ void Runtime::finishOutermost() {
     Form* form = pendingForm_;
     pendingForm_ = nullptr;
     const Input kind = pendingKind_;
-    runHandler([&] {
-      handlerForms_.push_back(form);
-      try {
-        next();
-      } catch (...) {
-        handlerForms_.pop_back();
-        throw;
-      }
-      handlerForms_.pop_back();
-    });
+    runHandler(form, next);
     if (form && (kind == Input::Board || kind == Input::Menu)) returnKeyboard(*form);
   }
   if (ended_) held_.clear();

@@ -73,8 +73,8 @@ class Runtime {
    private:
     friend class Runtime;
     PointReader(const Form& form, const PictureBox* box, Host::PixelReader painted);
-    const Form& form_;
-    const PictureBox* box_;
+    const Canvas& drawing_;
+    const Colour& back_;
     int width_, height_;  // the area read, measured once
     Host::PixelReader painted_;
   };
@@ -144,7 +144,9 @@ class Runtime {
   // board holds events where its menus must not act inside the move. The
   // keypad's and the grid's items, which act inside it, do not wait.
   void replayHeld();
-  void runHandler(const std::function<void()>& handler);
+  // Runs a handler of `form` (null for no window's), catching the unwinding
+  // of an interrupted move and of the program's end.
+  void runHandler(Form* form, const std::function<void()>& handler);
   // A handler waits in a pause or on its message box.
   bool waiting() const { return pauseDepth_ > 0 || modalDepth_ > 0; }
   Form* innermostForm() const { return handlerForms_.empty() ? nullptr : handlerForms_.back(); }
