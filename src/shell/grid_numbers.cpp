@@ -272,16 +272,83 @@ std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines) {
   return strokes;
 }
 
-NumbersBeside::NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes)
-    : strokes_(std::move(strokes)),
-      area_{0, 0, static_cast<double>(window.clientWidth()), static_cast<double>(window.clientHeight())} {
-  middles_.reserve(strokes_.size());
-  for (const Stroke& s : strokes_) {
+namespace {
+
+// The box round a stretch, end points included.
+template <typename Stretch>
+NumbersBeside::Box boxOf(const Stretch& s) {
+  return {std::min<double>(s.x1, s.x2), std::min<double>(s.y1, s.y2), std::max<double>(s.x1, s.x2),
+          std::max<double>(s.y1, s.y2)};
+}
+
+template <typename Middle>
+std::vector<Middle> middlesOf(const std::vector<Stroke>& strokes) {
+  std::vector<Middle> middles;
+  middles.reserve(strokes.size());
+  for (const Stroke& s : strokes) {
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, length = std::hypot(dx, dy);
     const double mx = (s.x1 + s.x2) / 2.0, my = (s.y1 + s.y2) / 2.0;
     const double half = std::min(3 * pixel, length / 2), ux = length == 0 ? 0 : dx / length,
                  uy = length == 0 ? 0 : dy / length;
-    middles_.push_back({mx - half * ux, my - half * uy, mx + half * ux, my + half * uy});
+    middles.push_back({mx - half * ux, my - half * uy, mx + half * ux, my + half * uy});
+  }
+  return middles;
+}
+
+// Cells of some seventy pixels, a power of two in twips: a number's figures
+// and the room round them reach into four at most.
+constexpr double cell = 1024;
+
+}  // namespace
+
+NumbersBeside::Filed::Filed(const Box& area)
+    : left_(area.left),
+      top_(area.top),
+      columns_(std::max(1, static_cast<int>(std::ceil((area.right - area.left) / cell)))),
+      rows_(std::max(1, static_cast<int>(std::ceil((area.bottom - area.top) / cell)))),
+      cells_(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_)) {}
+
+void NumbersBeside::Filed::add(int i, const Box& box, double reach, double reachDown) {
+  const double across = reach + slack, down = reachDown + slack;
+  const int left = column(box.left - across), right = column(box.right + across);
+  const int top = row(box.top - down), bottom = row(box.bottom + down);
+  for (int r = top; r <= bottom; ++r)
+    for (int c = left; c <= right; ++c) cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(i);
+}
+
+// Beyond the window's edges the edge cells hold what lies there. Clamped
+// first, the cell's number is cut down to a whole one as floor would.
+int NumbersBeside::Filed::column(double x) const {
+  return static_cast<int>(std::clamp((x - left_) / cell, 0.0, static_cast<double>(columns_ - 1)));
+}
+
+int NumbersBeside::Filed::row(double y) const {
+  return static_cast<int>(std::clamp((y - top_) / cell, 0.0, static_cast<double>(rows_ - 1)));
+}
+
+// A grown box that meets the area shares a cell with it; a box filed in
+// more than one of the cells looked at is asked more than once, which
+// changes no answer.
+template <typename Holds>
+bool NumbersBeside::Filed::anyNear(const Box& area, const Holds& holds) const {
+  const int left = column(area.left), right = column(area.right), top = row(area.top), bottom = row(area.bottom);
+  for (int r = top; r <= bottom; ++r)
+    for (int c = left; c <= right; ++c)
+      for (const int i : cells_[static_cast<std::size_t>(r * columns_ + c)])
+        if (holds(i)) return true;
+  return false;
+}
+
+NumbersBeside::NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes)
+    : strokes_(std::move(strokes)),
+      middles_(middlesOf<Middle>(strokes_)),
+      area_{0, 0, static_cast<double>(window.clientWidth()), static_cast<double>(window.clientHeight())},
+      strokeCells_(area_),
+      middleCells_(area_),
+      placedCells_(area_) {
+  for (std::size_t i = 0; i < strokes_.size(); ++i) {
+    strokeCells_.add(static_cast<int>(i), boxOf(strokes_[i]));
+    middleCells_.add(static_cast<int>(i), boxOf(middles_[i]));
   }
 }
 
@@ -321,6 +388,9 @@ void NumbersBeside::place(Label& number, const Stroke& line, int spread, int fig
     number.top += my;
     at = {at.left + mx, at.top + my, at.right + mx, at.bottom + my};
   }
+  // A number keeps others at most a space and a pixel and a half away
+  // beside it, half a space and as much above and below.
+  placedCells_.add(static_cast<int>(placed_.size()), at, space + 1.5 * pixel, space / 2 + 1.5 * pixel);
   placed_.push_back(at);
   spaces_.push_back(space);
 }
@@ -330,31 +400,33 @@ void NumbersBeside::place(Label& number, const Stroke& line, int spread, int fig
 bool NumbersBeside::clearOfStrokeMiddles(const Box& figures) const {
   constexpr double margin = 1.5 * pixel;
   const Box near{figures.left - margin, figures.top - margin, figures.right + margin, figures.bottom + margin};
-  for (const Middle& m : middles_)
-    if (meets(m.x1, m.y1, m.x2, m.y2, near)) return false;
-  return true;
+  return !middleCells_.anyNear(near, [&](int i) {
+    const Middle& m = middles_[static_cast<std::size_t>(i)];
+    return meets(m.x1, m.y1, m.x2, m.y2, near);
+  });
 }
 
 // A pixel clear of every stroke: set small, a plate's edge falls on whole
 // pixels and may reach one further than the figures' ring.
 bool NumbersBeside::clearOfStrokes(const Box& figures) const {
   const Box near{figures.left - pixel, figures.top - pixel, figures.right + pixel, figures.bottom + pixel};
-  return std::none_of(strokes_.begin(), strokes_.end(),
-                      [&](const Stroke& s) { return meets(s.x1, s.y1, s.x2, s.y2, near); });
+  return !strokeCells_.anyNear(near, [&](int i) {
+    const Stroke& s = strokes_[static_cast<std::size_t>(i)];
+    return meets(s.x1, s.y1, s.x2, s.y2, near);
+  });
 }
 
 // Side by side, a space and a pixel between two numbers' figures; one above
 // the other, half a space and a pixel; between, the ellipse through both.
 bool NumbersBeside::apartFromPlaced(const Box& figures, double space) const {
-  for (std::size_t i = 0; i < placed_.size(); ++i) {
-    const Box& other = placed_[i];
-    const double least = std::min(space, spaces_[i]);
+  return !placedCells_.anyNear(figures, [&](int i) {
+    const Box& other = placed_[static_cast<std::size_t>(i)];
+    const double least = std::min(space, spaces_[static_cast<std::size_t>(i)]);
     const double across = least + 1.5 * pixel, above = least / 2 + 1.5 * pixel;
     const double h = std::max({0.0, other.left - figures.right, figures.left - other.right}) / across,
                  v = std::max({0.0, other.top - figures.bottom, figures.top - other.bottom}) / above;
-    if (h * h + v * v < 1) return false;
-  }
-  return true;
+    return h * h + v * v < 1;
+  });
 }
 
 // A number names the line nearest it. The strokes that draw the line itself,
@@ -363,13 +435,14 @@ bool NumbersBeside::nearestToOwnLine(double x, double y, const Stroke& line, int
   const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length = std::hypot(dx, dy);
   auto offLine = [&](double px, double py) { return std::abs((px - line.x1) * dy - (py - line.y1) * dx) / length; };
   const double own = distanceTo(line, x, y) - spread;
-  for (const Stroke& s : strokes_) {
+  // Only a stroke within `own` of the spot can be as near as the line.
+  return !strokeCells_.anyNear({x - own, y - own, x + own, y + own}, [&](int i) {
+    const Stroke& s = strokes_[static_cast<std::size_t>(i)];
     const double t = ((s.x1 + s.x2) / 2.0 - line.x1) * dx + ((s.y1 + s.y2) / 2.0 - line.y1) * dy;
     const bool drawsLine = offLine(s.x1, s.y1) <= spread + pixel && offLine(s.x2, s.y2) <= spread + pixel && t >= 0 &&
                            t <= length * length;
-    if (!drawsLine && distanceTo(s, x, y) <= own) return false;
-  }
-  return true;
+    return !drawsLine && distanceTo(s, x, y) <= own;
+  });
 }
 
 }  // namespace shell

@@ -94,6 +94,31 @@ class NumbersBeside {
   };
 
  private:
+  // Boxes filed by the cells of a coarse grid over the window that they
+  // reach, so that a question about an area is asked only of what lies near
+  // it: a number looks at a thousand spots, each against every stroke and
+  // every number laid out before it.
+  class Filed {
+   public:
+    explicit Filed(const Box& area);
+    // Files box i, grown by `reach` across and `reachDown` up and down.
+    void add(int i, const Box& box, double reach = 0, double reachDown = 0);
+    // Whether `holds(i)` for a box i filed within `slack` of `area`.
+    template <typename Holds>
+    bool anyNear(const Box& area, const Holds& holds) const;
+    // How near a box has to come: one that keeps farther from an area than
+    // this, grown as it was filed, holds nothing of it, whatever the
+    // rounding.
+    static constexpr double slack = 2;
+
+   private:
+    int column(double x) const;
+    int row(double y) const;
+    double left_, top_;
+    int columns_, rows_;
+    std::vector<std::vector<int>> cells_;
+  };
+
   bool clearOfStrokeMiddles(const Box& figures) const;
   bool clearOfStrokes(const Box& figures) const;
   bool apartFromPlaced(const Box& figures, double space) const;
@@ -107,7 +132,9 @@ class NumbersBeside {
   };
   std::vector<Middle> middles_;
   Box area_;
+  Filed strokeCells_, middleCells_;
   std::vector<Box> placed_;
+  Filed placedCells_;
   std::vector<double> spaces_;
 };
 
