@@ -225,16 +225,16 @@ Control* Runtime::controlAt(const Form& form, int x, int y,
   // first: windowed controls lie above painted ones, later ones above
   // earlier ones.
   auto covering = [&](const Control* container) {
-    std::vector<Control*> out;
+    std::vector<Control*> out, painted;
     const auto& all = form.controls();
-    for (const bool windowed : {true, false})
-      for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        Control& c = **it;
-        if (c.container() != container || c.windowed() != windowed || !c.visible) continue;
-        int cx, cy, cw, ch;
-        bounds(c, cx, cy, cw, ch);
-        if (x >= cx && y >= cy && x < cx + cw && y < cy + ch) out.push_back(&c);
-      }
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+      Control& c = **it;
+      if (c.container() != container || !c.visible) continue;
+      int cx, cy, cw, ch;
+      bounds(c, cx, cy, cw, ch);
+      if (x >= cx && y >= cy && x < cx + cw && y < cy + ch) (c.windowed() ? out : painted).push_back(&c);
+    }
+    out.insert(out.end(), painted.begin(), painted.end());
     return out;
   };
   // A click area over a stroke takes a point of its rectangle only when its
@@ -244,7 +244,9 @@ Control* Runtime::controlAt(const Form& form, int x, int y,
   // are not compared.
   auto nearestStroke = [&](const Control* container, const std::vector<Control*>& candidates) -> const Control* {
     const int ox = container ? container->absLeft() : 0, oy = container ? container->absTop() : 0;
-    auto strokeArea = [&](const Control& c) { return c.container() == container && c.visible && c.hitLine && accepts(c); };
+    auto strokeArea = [&](const Control& c) {
+      return c.hitLine && c.container() == container && c.visible && accepts(c);
+    };
     double best = -1;
     for (const auto& owned : form.controls())
       if (strokeArea(*owned)) {
@@ -256,13 +258,16 @@ Control* Runtime::controlAt(const Form& form, int x, int y,
     return nullptr;
   };
   // A container's children lie above the container.
-  std::function<Control*(const Control*)> search = [&](const Control* container) -> Control* {
+  auto search = [&](const auto& self, const Control* container) -> Control* {
     const std::vector<Control*> candidates = covering(container);
-    const Control* stroke = nearestStroke(container, candidates);
+    // Which stroke is nearest matters only where a click area covers the point.
+    const bool overStrokes =
+        std::any_of(candidates.begin(), candidates.end(), [](const Control* c) { return c->hitLine.has_value(); });
+    const Control* stroke = overStrokes ? nearestStroke(container, candidates) : nullptr;
     for (Control* c : candidates) {
       if (c->hitLine && c != stroke) continue;
       if (c->kind() == ControlKind::PictureBox || c->kind() == ControlKind::Frame) {
-        if (Control* inner = search(c)) return inner;
+        if (Control* inner = self(self, c)) return inner;
         if (accepts(*c)) return c;
         return nullptr;  // a container hides what lies under it
       }
@@ -270,7 +275,7 @@ Control* Runtime::controlAt(const Form& form, int x, int y,
     }
     return nullptr;
   };
-  return search(nullptr);
+  return search(search, nullptr);
 }
 
 void Runtime::mouseDown(Form& form, int x, int y, int button, int shift) {
