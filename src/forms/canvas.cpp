@@ -1,6 +1,9 @@
 #include "forms/canvas.h"
 
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -30,13 +33,71 @@ void fillPixels(std::vector<std::uint32_t>& pixels, std::uint32_t argb) {
     std::memcpy(pixels.data() + done, pixels.data(), std::min(done, pixels.size() - done) * sizeof(std::uint32_t));
 }
 
+// The pixels of the last few large surfaces let go, kept for the next
+// surface of the same size. While kept they are poisoned: the sanitizer
+// still catches whatever reads or writes them through a surface that is
+// gone.
+class SparePixels {
+ public:
+  // Surfaces smaller than this are made new each time.
+  static constexpr std::size_t leastKept = std::size_t{1} << 16;
+
+  ~SparePixels() {
+    for (auto& pixels : kept_) ASAN_UNPOISON_MEMORY_REGION(pixels.data(), pixels.size() * sizeof(std::uint32_t));
+    gone = true;
+  }
+  // Set once the thread's spares are gone: a surface that outlives them
+  // lets its pixels go.
+  static thread_local bool gone;
+  std::vector<std::uint32_t> take(std::size_t size) {
+    for (auto& pixels : kept_)
+      if (size >= leastKept && pixels.size() == size) {
+        ASAN_UNPOISON_MEMORY_REGION(pixels.data(), pixels.size() * sizeof(std::uint32_t));
+        return std::exchange(pixels, {});
+      }
+    return std::vector<std::uint32_t>(size);
+  }
+  void keep(std::vector<std::uint32_t>&& pixels) {
+    if (pixels.size() < leastKept) return;
+    std::vector<std::uint32_t>& slot = kept_[next_];
+    next_ = (next_ + 1) % kept_.size();
+    ASAN_UNPOISON_MEMORY_REGION(slot.data(), slot.size() * sizeof(std::uint32_t));
+    slot = std::move(pixels);
+    ASAN_POISON_MEMORY_REGION(slot.data(), slot.size() * sizeof(std::uint32_t));
+  }
+
+ private:
+  std::array<std::vector<std::uint32_t>, 4> kept_;
+  std::size_t next_ = 0;
+};
+
+thread_local bool SparePixels::gone = false;
+thread_local SparePixels spare;
+
+void letGo(std::vector<std::uint32_t>&& pixels) {
+  if (!SparePixels::gone) spare.keep(std::move(pixels));
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height, Colour fill)
     : width_(std::max(0, width)),
       height_(std::max(0, height)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_)) {
+      pixels_(spare.take(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))) {
   fillPixels(pixels_, toArgb(fill));
+}
+
+Canvas::~Canvas() { letGo(std::move(pixels_)); }
+
+Canvas& Canvas::operator=(Canvas&& other) noexcept {
+  if (this == &other) return *this;
+  letGo(std::move(pixels_));
+  width_ = other.width_;
+  height_ = other.height_;
+  pixels_ = std::move(other.pixels_);
+  dirty_ = std::move(other.dirty_);
+  wholeDirty_ = other.wholeDirty_;
+  return *this;
 }
 
 Canvas Canvas::fromArgb(int width, int height, std::vector<std::uint32_t> argb) {

@@ -19,6 +19,14 @@ class Canvas {
  public:
   Canvas() = default;
   Canvas(int width, int height, Colour fill);
+  // A large surface leaves its pixels for the next one of its size: a
+  // window's drawing is made again at every opening, and fresh memory of
+  // that size costs more to reach than to fill.
+  ~Canvas();
+  Canvas(const Canvas&) = default;
+  Canvas& operator=(const Canvas&) = default;
+  Canvas(Canvas&&) noexcept = default;
+  Canvas& operator=(Canvas&& other) noexcept;
   static Canvas fromArgb(int width, int height, std::vector<std::uint32_t> argb);
 
   int width() const { return width_; }
