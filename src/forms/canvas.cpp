@@ -145,7 +145,22 @@ void Canvas::drawLine(int x1, int y1, int x2, int y2, Colour c, int penWidth) {
   if (empty()) return;
   penWidth = std::max(1, penWidth);
   const std::uint32_t argb = toArgb(c);
-  // Bresenham, both end points included.
+  if (x1 == x2 && penWidth == 1) {
+    // Straight down, as a star's dash is: the pixels Bresenham would set.
+    if (x1 >= 0 && x1 < width_)
+      for (int y = std::max(0, std::min(y1, y2)), last = std::min(height_ - 1, std::max(y1, y2)); y <= last; ++y)
+        pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x1)] = argb;
+  } else {
+    drawBresenham(x1, y1, x2, y2, argb, penWidth);
+  }
+  if (wholeDirty_) return;
+  const int half = (penWidth - 1) / 2;
+  markDirty(
+      {std::min(x1, x2) - half, std::min(y1, y2) - half, std::abs(x2 - x1) + penWidth, std::abs(y2 - y1) + penWidth});
+}
+
+void Canvas::drawBresenham(int x1, int y1, int x2, int y2, std::uint32_t argb, int penWidth) {
+  // Both end points included.
   int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
   int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
@@ -163,10 +178,6 @@ void Canvas::drawLine(int x1, int y1, int x2, int y2, Colour c, int penWidth) {
       y += sy;
     }
   }
-  if (wholeDirty_) return;
-  const int half = (penWidth - 1) / 2;
-  markDirty({std::min(x1, x2) - half, std::min(y1, y2) - half, std::abs(x2 - x1) + penWidth,
-             std::abs(y2 - y1) + penWidth});
 }
 
 void Canvas::markDirty(PixelRect r) {

@@ -46,6 +46,7 @@ class Canvas {
 
  private:
   void plot(int x, int y, std::uint32_t argb, int penWidth);
+  void drawBresenham(int x1, int y1, int x2, int y2, std::uint32_t argb, int penWidth);
   void markDirty(PixelRect r);
 
   int width_ = 0, height_ = 0;

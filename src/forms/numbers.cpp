@@ -82,8 +82,6 @@ std::optional<std::int16_t> toInt16(double value) { return roundHalfEven<std::in
 
 std::optional<std::int32_t> toInt32(double value) { return roundHalfEven<std::int32_t>(value); }
 
-long long floorInt(double value) { return static_cast<long long>(std::floor(value)); }
-
 int randomPick(double r, int n) { return static_cast<int>(floorInt(r * n + 1)); }
 
 std::string numText(long long value) { return std::to_string(value); }

@@ -2,6 +2,7 @@
 // two roundings the boards use, and numbers written back as text.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,8 +21,9 @@ std::optional<std::int16_t> toInt16(double value);
 // Rounds half to even into 32 bits; nullopt where the value does not fit.
 std::optional<std::int32_t> toInt32(double value);
 
-// Rounds towards minus infinity: floorInt(-0.1) == -1.
-long long floorInt(double value);
+// Rounds towards minus infinity: floorInt(-0.1) == -1. Inline: a star
+// field moves every star with it at every tick.
+inline long long floorInt(double value) { return static_cast<long long>(std::floor(value)); }
 
 // A random entry among n, counted from 1, for a draw r in [0, 1).
 int randomPick(double r, int n);
