@@ -58,16 +58,48 @@ void BoardChecks<square::SquareBoard>::betweenEvents(const square::SquareBoard& 
   }
 }
 
-Control* controlNamed(const Form& form, std::string_view name) {
-  for (const auto& c : form.controls())
-    if (std::string_view(c->name()) == name) return c.get();
-  return nullptr;
+namespace {
+
+// The box and the keys a number is typed with; not the panel that may hold
+// them, nor its "V" and "<<<".
+bool partOfKeypad(std::string_view name) {
+  return name == "keypadEntry" || name == "keypadDigits" || name == "keypadEnter" || name == "keypadClear";
 }
+
+// What the checks look for by name in a window, each the first control of
+// its name, found in one pass over the window's hundreds of controls: the
+// checks run after every input and at every pause.
+struct Landmarks {
+  explicit Landmarks(const Form& form) {
+    const auto& all = form.controls();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      const Control& c = *all[i];
+      const std::string_view name = c.name();
+      if (partOfKeypad(name))
+        keypad.push_back(i);
+      else if (name == "gameOverWords")
+        gameOverShown = gameOverShown || c.visible;
+      else if (name == "statusLine" && !statusNamed)
+        statusNamed = &c;
+      else if (name == "redTurnMarker" && !redMarker)
+        redMarker = &c;
+      else if (name == "blueTurnMarker" && !blueMarker)
+        blueMarker = &c;
+    }
+    status = dynamic_cast<const Label*>(statusNamed);
+  }
+  const Control* statusNamed = nullptr;
+  const Label* status = nullptr;  // the first status line, if a label
+  const Control* redMarker = nullptr;
+  const Control* blueMarker = nullptr;
+  bool gameOverShown = false;       // some GAME OVER shows
+  std::vector<std::size_t> keypad;  // where the keypad's box and keys stand among the controls
+};
 
 // Something going to make Red's move is a timer of the board; the move
 // clock times the person alone.
-void checkTurnIsLive(const Runtime& rt, const Form& form) {
-  const auto* status = dynamic_cast<const Label*>(controlNamed(form, "statusLine"));
+void checkTurnIsLive(const Runtime& rt, const Form& form, const Landmarks& marks) {
+  const Label* status = marks.status;
   if (!status || rt.pausing()) return;
   // One player is the first of the player items the menu shows.
   const MenuItem* onePlayerItem = nullptr;
@@ -75,16 +107,14 @@ void checkTurnIsLive(const Runtime& rt, const Form& form) {
     if (std::string_view(item->name()) == "playerItems" && item->visible &&
         (!onePlayerItem || item->index() < onePlayerItem->index()))
       onePlayerItem = item.get();
-  bool gameOver = false, waiting = false;
-  for (const auto& c : form.controls())
-    if (c->visible && std::string_view(c->name()) == "gameOverWords") gameOver = true;
+  bool waiting = false;
   for (const auto& timer : form.timers())
     if (timer->running() && std::string_view(timer->name()) != "moveClock") waiting = true;
   const std::string& text = status->caption;
-  const Control* redMarker = controlNamed(form, "redTurnMarker");
+  const Control* redMarker = marks.redMarker;
   const bool redToMove = (text.find("Red") != std::string::npos && text.find("turn") != std::string::npos) ||
                          (redMarker && redMarker->visible);
-  ASSERT_FALSE(onePlayerItem && onePlayerItem->checked && redToMove && !gameOver && !waiting)
+  ASSERT_FALSE(onePlayerItem && onePlayerItem->checked && redToMove && !marks.gameOverShown && !waiting)
       << form.name() << ": Red is named to move and nothing moves for Red (\"" << text << "\", Red's marker "
       << (redMarker && redMarker->visible ? "shown" : "hidden") << ")";
 }
@@ -92,21 +122,20 @@ void checkTurnIsLive(const Runtime& rt, const Form& form) {
 // At GAME OVER nobody is to move: no "Your turn" marker shows and the status
 // line names no next move. Nor behind "You lose.": the move clock stopped
 // the game and ended the program.
-void checkGameOverNamesNoTurn(const Runtime& rt, const Form& form) {
+void checkGameOverNamesNoTurn(const Runtime& rt, const Form& form, const Landmarks& marks) {
   if (rt.pausing()) return;
-  bool gameOver = rt.ended();
-  for (const auto& c : form.controls())
-    if (c->visible && std::string_view(c->name()) == "gameOverWords") gameOver = true;
-  if (!gameOver) return;
-  for (const char* marker : {"blueTurnMarker", "redTurnMarker"}) {
-    const Control* c = controlNamed(form, marker);
+  if (!rt.ended() && !marks.gameOverShown) return;
+  for (const auto& [marker, c] : {std::pair{"blueTurnMarker", marks.blueMarker}, {"redTurnMarker", marks.redMarker}})
     ASSERT_FALSE(c && c->visible) << form.name() << ": " << marker;
-  }
-  const auto* status = dynamic_cast<const Label*>(controlNamed(form, "statusLine"));
+  const Label* status = marks.status;
   if (!status) return;
   for (const char* announcing : {"turn", "again", "score!", "Score!"})
     ASSERT_EQ(status->caption.find(announcing), std::string::npos) << form.name() << ": " << status->caption;
 }
+
+}  // namespace
+
+void checkTurnIsLive(const Runtime& rt, const Form& form) { checkTurnIsLive(rt, form, Landmarks(form)); }
 
 // One "Your turn" marker during a game, none at GAME OVER.
 template <typename Board>
@@ -708,10 +737,14 @@ std::ptrdiff_t placeInWindow(const Control& control) {
   return std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.get() == &control; }) - all.begin();
 }
 
-// Whether `upper` is drawn over `lower`: where their containers part, a
-// windowed control lies above a painted one and a later one above an
-// earlier one; a container's children lie above it.
-bool liesAbove(const Control& upper, const Control& lower) {
+// Whether `upper` is drawn over `lower`, two controls that stand at
+// `upperPlace` and `lowerPlace` among the window's controls: where their
+// containers part, a windowed control lies above a painted one and a later
+// one above an earlier one; a container's children lie above it.
+bool liesAbove(const Control& upper, std::size_t upperPlace, const Control& lower, std::size_t lowerPlace) {
+  // Most controls stand in the window itself, where they part at once.
+  if (!upper.container() && !lower.container())
+    return upper.windowed() != lower.windowed() ? upper.windowed() : upperPlace > lowerPlace;
   const std::vector<const Control*> up = containersDownTo(upper), low = containersDownTo(lower);
   std::size_t part = 0;
   while (part < up.size() && part < low.size() && up[part] == low[part]) ++part;
@@ -748,18 +781,6 @@ std::string described(const Control& control) {
   return control.index() < 0 ? control.name() : control.name() + "(" + std::to_string(control.index()) + ")";
 }
 
-// The box and the keys a number is typed with; not the panel that may hold
-// them, nor its "V" and "<<<".
-bool partOfKeypad(const Control& control) {
-  // Asked of every control after every input: the length and the first
-  // letter turn away nearly all of them before any text is compared.
-  const std::string_view name = control.name();
-  if (name.size() < 11 || name.size() > 12 || name.front() != 'k') return false;
-  for (const std::string_view key : {"keypadEntry", "keypadDigits", "keypadEnter", "keypadClear"})
-    if (name == key) return true;
-  return false;
-}
-
 }  // namespace
 
 // Whenever the keypad is open (its menu item checked, GAME OVER not on
@@ -770,20 +791,25 @@ bool partOfKeypad(const Control& control) {
 // either.
 std::vector<std::string> keypadFaults(const Form& window) {
   std::vector<std::string> out;
+  const Landmarks marks(window);
+  if (marks.keypad.empty()) return out;
   bool open = false;
   for (const auto& item : window.menuItems())
     if (std::string_view(item->name()) == "showKeypadItem") open = item->checked;
-  if (open)
-    for (const auto& c : window.controls())
-      if (c->visible && std::string_view(c->name()) == "gameOverWords") open = false;
+  if (marks.gameOverShown) open = false;
   const Area client{0, 0, window.clientWidth(), window.clientHeight()};
-  // What shows beside the keypad, with where it shows, found once: the
-  // stacking order is asked only of what meets a key.
-  // The keys that show inside the window, with where.
-  std::vector<std::pair<const Control*, Area>> keys;
-  for (const auto& owned : window.controls()) {
-    const Control& key = *owned;
-    if (!partOfKeypad(key)) continue;
+  const auto& all = window.controls();
+  // The controls compared, with where they stand among the window's
+  // controls and where they show.
+  struct Shown {
+    const Control* control;
+    std::size_t place;
+    Area area;
+  };
+  // The keys that show inside the window.
+  std::vector<Shown> keys;
+  for (const std::size_t place : marks.keypad) {
+    const Control& key = *all[place];
     if (!key.shownOnScreen()) {
       if (open && key.name() != "keypadClear") out.push_back("the keypad is open, its " + described(key) + " hidden");
       continue;
@@ -793,24 +819,31 @@ std::vector<std::string> keypadFaults(const Form& window) {
       out.push_back("the keypad's " + described(key) + " lies outside the window");
       continue;
     }
-    keys.emplace_back(&key, area);
+    keys.push_back({&key, place, area});
   }
   if (keys.empty()) return out;
   // What shows beside the keypad and meets the box round its keys, found
   // once: the stacking order is asked only of what meets a key.
-  Area round = keys.front().second;
-  for (const auto& [key, area] : keys)
-    round = {std::min(round.left, area.left), std::min(round.top, area.top), std::max(round.right, area.right),
-             std::max(round.bottom, area.bottom)};
-  std::vector<std::pair<const Control*, Area>> near;
-  for (const auto& other : window.controls())
-    if (!partOfKeypad(*other) && other->shownOnScreen())
-      if (const Area otherArea = shownArea(*other); !otherArea.meet(round).empty())
-        near.emplace_back(other.get(), otherArea);
-  for (const auto& [key, area] : keys)
-    for (const auto& [other, otherArea] : near)
-      if (!otherArea.meet(area).empty() && liesAbove(*other, *key))
-        out.push_back(described(*other) + " lies over the keypad's " + described(*key));
+  Area round = keys.front().area;
+  for (const Shown& key : keys)
+    round = {std::min(round.left, key.area.left), std::min(round.top, key.area.top),
+             std::max(round.right, key.area.right), std::max(round.bottom, key.area.bottom)};
+  std::vector<Shown> near;
+  std::size_t keysPassed = 0;
+  for (std::size_t place = 0; place < all.size(); ++place) {
+    if (keysPassed < marks.keypad.size() && marks.keypad[keysPassed] == place) {
+      ++keysPassed;
+      continue;
+    }
+    const Control& other = *all[place];
+    if (!other.visible || !other.shownOnScreen()) continue;
+    if (const Area otherArea = shownArea(other); !otherArea.meet(round).empty())
+      near.push_back({&other, place, otherArea});
+  }
+  for (const Shown& key : keys)
+    for (const Shown& other : near)
+      if (!other.area.meet(key.area).empty() && liesAbove(*other.control, other.place, *key.control, key.place))
+        out.push_back(described(*other.control) + " lies over the keypad's " + described(*key.control));
   return out;
 }
 
@@ -869,8 +902,9 @@ void checkProgram(const Runtime& rt, app::Program& program, ShownRecords& shown)
   // A game that the move clock stopped is no longer under way.
   if (!rt.ended()) checkOpenBoards(program);
   for (Form* form : rt.loadedForms()) {
-    checkTurnIsLive(rt, *form);
-    checkGameOverNamesNoTurn(rt, *form);
+    const Landmarks marks(*form);
+    checkTurnIsLive(rt, *form, marks);
+    checkGameOverNamesNoTurn(rt, *form, marks);
   }
 }
 
