@@ -1528,11 +1528,13 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
   // back of its own stands on that.
   const QColor inside = backed ? toQColor(label.backColour) : toQColor(insideOf(figure, label));
   const QFont face = toQFont(label.font);
-  auto plateAt = [&](int pixels) {
+  // Whether setNumber sets figures of `pixels` small, unsmoothed.
+  auto smallAt = [&](int pixels) {
     QFont sized = face;
     sized.setPixelSize(pixels);
-    return backed || QFontMetricsF(sized).ascent() < 9 ? std::optional(inside) : std::nullopt;
+    return QFontMetricsF(sized).ascent() < 9;
   };
+  auto plateAt = [&](int pixels) { return backed || smallAt(pixels) ? std::optional(inside) : std::nullopt; };
   auto middleOn = [&](const SetNumber& set) {
     const QPointF middle = at.center() - QRectF(set.figures).center();
     return QPoint(static_cast<int>(std::lround(middle.x())), static_cast<int>(std::lround(middle.y())));
@@ -1555,39 +1557,72 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
                                [&](QPoint corner) { return withinEllipse(at, clear, QPointF(corner + offset)); });
   };
   constexpr int readable = 7;
-  const int own = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * scale)));
-  const QString widest(std::max<qsizetype>(caption.size(), 2), QLatin1Char('0'));
-  std::optional<SetNumber> chosen;
-  auto tryFace = [&](const QString& sample, int pixels) {
-    const Round round = plateAt(pixels) ? Round::plated : ring ? Round::ringed : Round::bare;
-    if (!fits(setNumber(face, pixels, sample, pen, plateAt(pixels), ring), round)) return;
-    if (SetNumber set = setNumber(face, pixels, caption, pen, plateAt(pixels), ring); fits(set, round))
-      chosen = std::move(set);
+  // Every repaint sets the same numbers over the same figures, trying face
+  // after face until one fits: the face that fitted, or none, is kept by all
+  // it depends on, and so are the figures set in it. Smoothed figures with a
+  // ring are set afresh each time: Qt gives their outline, and so the ring,
+  // a shade apart from one time to the next.
+  struct Chosen {
+    SetNumber set;
+    int pixels = readable;
+    bool over = false;
+    // Smoothed and ringed: `set` is not kept.
+    bool afresh = false;
   };
-  for (int pixels = own; pixels >= readable && !chosen; --pixels) tryFace(widest, pixels);
-  // Where even the smallest that reads holds none of as many figures, the
-  // numbers that do fit take that size too, as those beside their figures do.
-  if (!chosen) tryFace(caption, readable);
-  QPoint offset;
-  if (chosen) {
-    offset = middleOn(*chosen);
+  static Remembered<11, Chosen> kept{std::size_t{2} << 20};
+  FiguresKey<11> key{face,
+                     caption,
+                     {scale, at.x(), at.y(), at.width(), at.height(), rim, static_cast<double>(pen.rgba()),
+                      static_cast<double>(inside.rgba()), backed ? 1.0 : 0.0, ring ? 1.0 : 0.0,
+                      static_cast<double>(ring.value_or(QColor()).rgba())}};
+  auto setAt = [&](int pixels, bool over) {
+    return setNumber(face, pixels, caption, pen, over ? plateAt(pixels) : inside, ring);
+  };
+  Chosen chosen{};
+  if (const Chosen* found = kept.find(key)) {
+    chosen = *found;
+    if (chosen.afresh) chosen.set = setAt(chosen.pixels, chosen.over);
   } else {
-    chosen = setNumber(face, readable, caption, pen, inside, ring);
-    const QRect plate = chosen->painting;
+    const int own = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * scale)));
+    const QString widest(std::max<qsizetype>(caption.size(), 2), QLatin1Char('0'));
+    auto tryFace = [&](const QString& sample, int pixels) {
+      const Round round = plateAt(pixels) ? Round::plated : ring ? Round::ringed : Round::bare;
+      if (!fits(setNumber(face, pixels, sample, pen, plateAt(pixels), ring), round)) return false;
+      SetNumber set = setNumber(face, pixels, caption, pen, plateAt(pixels), ring);
+      if (!fits(set, round)) return false;
+      chosen = {std::move(set), pixels, true, ring && !smallAt(pixels)};
+      return true;
+    };
+    bool over = false;
+    for (int pixels = own; pixels >= readable && !over; --pixels) over = tryFace(widest, pixels);
+    // Where even the smallest that reads holds none of as many figures, the
+    // numbers that do fit take that size too, as those beside their figures do.
+    if (!over && !tryFace(caption, readable))
+      chosen = {setAt(readable, false), readable, false, ring && !smallAt(readable)};
+    Chosen keep = chosen;
+    if (keep.afresh) keep.set = {};
+    const std::size_t bytes = key.bytes() + static_cast<std::size_t>(keep.set.image.sizeInBytes());
+    kept.keep(std::move(key), std::move(keep), bytes);
+  }
+  QPoint offset;
+  if (chosen.over) {
+    offset = middleOn(chosen.set);
+  } else {
+    const QRect plate = chosen.set.painting;
     const RoundAFigure round(label, figure, device, taken,
                              RoundAFigure::farthest + std::hypot(plate.width(), plate.height()));
-    offset = middleOn(*chosen);
-    if (const auto beside = round.beside(*chosen, offset))
+    offset = middleOn(chosen.set);
+    if (const auto beside = round.beside(chosen.set, offset))
       offset = *beside;
-    else if (const auto over = round.over(*chosen, offset))
+    else if (const auto over = round.over(chosen.set, offset))
       offset = *over;
   }
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
-  p.drawImage(offset, chosen->image);
+  p.drawImage(offset, chosen.set.image);
   p.restore();
-  taken.push_back(device.inverted().mapRect(QRectF(chosen->painting.translated(offset))));
+  taken.push_back(device.inverted().mapRect(QRectF(chosen.set.painting.translated(offset))));
 }
 
 // How a label sets its text in its box.
