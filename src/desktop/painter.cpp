@@ -1461,6 +1461,20 @@ class RoundAFigure {
     return std::nullopt;
   }
 
+  // Everything beside and over go by, apart from the number.
+  std::vector<double> around() const {
+    std::vector<double> all{rim_};
+    auto add = [&](const QRectF& b) { all.insert(all.end(), {b.x(), b.y(), b.width(), b.height()}); };
+    add(at_);
+    add(QRectF(inside_));
+    for (const auto* boxes : {&ellipses_, &boxes_, &before_}) {
+      all.push_back(static_cast<double>(boxes->size()));
+      for (const QRectF& b : *boxes) add(b);
+    }
+    for (const Stroke& s : strokes_) all.insert(all.end(), {s.a.x(), s.a.y(), s.b.x(), s.b.y(), s.reach});
+    return all;
+  }
+
   // How far from the rim a number beside its figure may stand.
   static constexpr double farthest = 4;
 
@@ -1501,6 +1515,22 @@ class RoundAFigure {
   std::vector<QRectF> ellipses_, boxes_, before_;
   std::vector<Stroke> strokes_;
   QRect inside_;
+};
+
+// A number set beside or over its figure, and all that lies round the
+// figure.
+struct Placed {
+  FiguresKey<11> number;
+  std::vector<double> around;
+  bool operator==(const Placed&) const = default;
+
+  struct Hash {
+    std::size_t operator()(const Placed& k) const {
+      std::size_t h = FiguresKey<11>::Hash{}(k.number);
+      for (double v : k.around) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      return h;
+    }
+  };
 };
 
 // A number over a figure reads as that figure's in its middle, inside the
@@ -1602,7 +1632,7 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
     Chosen keep = chosen;
     if (keep.afresh) keep.set = {};
     const std::size_t bytes = key.bytes() + static_cast<std::size_t>(keep.set.image.sizeInBytes());
-    kept.keep(std::move(key), std::move(keep), bytes);
+    kept.keep(key, std::move(keep), bytes);
   }
   QPoint offset;
   if (chosen.over) {
@@ -1612,10 +1642,20 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
     const RoundAFigure round(label, figure, device, taken,
                              RoundAFigure::farthest + std::hypot(plate.width(), plate.height()));
     offset = middleOn(chosen.set);
-    if (const auto beside = round.beside(chosen.set, offset))
-      offset = *beside;
-    else if (const auto over = round.over(chosen.set, offset))
-      offset = *over;
+    // Searched for spot by spot, again at every repaint among the same
+    // lines, shapes and texts: where it went is kept by all of those.
+    static RecentCache<Placed, QPoint, Placed::Hash> placed{std::size_t{1} << 20};
+    Placed where{key, round.around()};
+    if (const QPoint* found = placed.find(where)) {
+      offset = *found;
+    } else {
+      if (const auto beside = round.beside(chosen.set, offset))
+        offset = *beside;
+      else if (const auto over = round.over(chosen.set, offset))
+        offset = *over;
+      const std::size_t bytes = where.number.bytes() + where.around.capacity() * sizeof(double);
+      placed.keep(std::move(where), offset, bytes);
+    }
   }
   p.save();
   // In device pixels from here.
