@@ -1264,8 +1264,8 @@ struct SetNumber {
 // colour where they have one, else `plate`: smoothed, they would blend into
 // whatever lies round them, and a ring round them would drown them. Larger
 // ones are smoothed, ringed in `ring` where given, on `plate` where given.
-SetNumber setNumber(QFont face, int pixels, const QString& caption, const QColor& pen,
-                    const std::optional<QColor>& plate, const std::optional<QColor>& ring) {
+SetNumber setNumberAfresh(QFont face, int pixels, const QString& caption, const QColor& pen,
+                          const std::optional<QColor>& plate, const std::optional<QColor>& ring) {
   face.setPixelSize(pixels);
   const QFontMetricsF metrics(face);
   const bool small = metrics.ascent() < 9;
@@ -1303,6 +1303,28 @@ SetNumber setNumber(QFont face, int pixels, const QString& caption, const QColor
   on.end();
   set.painting = inkOf(set.image);
   return set;
+}
+
+// A board sets the same numbers, and the same trial figures while it seeks
+// the face that fits, at every repaint: what setNumberAfresh gave is kept by
+// all it depends on. Smoothed figures with a ring are set afresh each time:
+// Qt gives their outline, and so the ring, a shade apart from one time to
+// the next.
+SetNumber setNumber(const QFont& face, int pixels, const QString& caption, const QColor& pen,
+                    const std::optional<QColor>& plate, const std::optional<QColor>& ring) {
+  QFont sized = face;
+  sized.setPixelSize(pixels);
+  if (ring && QFontMetricsF(sized).ascent() >= 9) return setNumberAfresh(face, pixels, caption, pen, plate, ring);
+  static Remembered<4, SetNumber> set{std::size_t{4} << 20};
+  FiguresKey<4> key{sized,
+                    caption,
+                    {static_cast<double>(pen.rgba()), plate ? static_cast<double>(plate->rgba()) : -1.0,
+                     ring ? static_cast<double>(ring->rgba()) : -1.0, static_cast<double>(pixels)}};
+  if (const SetNumber* found = set.find(key)) return *found;
+  SetNumber figures = setNumberAfresh(face, pixels, caption, pen, plate, ring);
+  const std::size_t bytes = key.bytes() + static_cast<std::size_t>(figures.image.sizeInBytes());
+  set.keep(std::move(key), figures, bytes);
+  return figures;
 }
 
 // Whether a pixel's middle lies inside the ellipse of `box` shrunk by
@@ -1589,59 +1611,51 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
   constexpr int readable = 7;
   // Every repaint sets the same numbers over the same figures, trying face
   // after face until one fits: the face that fitted, or none, is kept by all
-  // it depends on, and so are the figures set in it. Smoothed figures with a
-  // ring are set afresh each time: Qt gives their outline, and so the ring,
-  // a shade apart from one time to the next.
+  // it depends on.
   struct Chosen {
-    SetNumber set;
     int pixels = readable;
     bool over = false;
-    // Smoothed and ringed: `set` is not kept.
-    bool afresh = false;
   };
-  static Remembered<11, Chosen> kept{std::size_t{2} << 20};
+  static Remembered<11, Chosen> kept{std::size_t{1} << 20};
   FiguresKey<11> key{face,
                      caption,
                      {scale, at.x(), at.y(), at.width(), at.height(), rim, static_cast<double>(pen.rgba()),
                       static_cast<double>(inside.rgba()), backed ? 1.0 : 0.0, ring ? 1.0 : 0.0,
                       static_cast<double>(ring.value_or(QColor()).rgba())}};
-  auto setAt = [&](int pixels, bool over) {
-    return setNumber(face, pixels, caption, pen, over ? plateAt(pixels) : inside, ring);
+  auto setAt = [&](const QString& sample, int pixels, bool over) {
+    return setNumber(face, pixels, sample, pen, over ? plateAt(pixels) : inside, ring);
   };
-  Chosen chosen{};
+  Chosen chosen;
+  // The figures that fitted, where they were sought.
+  std::optional<SetNumber> set;
   if (const Chosen* found = kept.find(key)) {
     chosen = *found;
-    if (chosen.afresh) chosen.set = setAt(chosen.pixels, chosen.over);
   } else {
     const int own = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * scale)));
     const QString widest(std::max<qsizetype>(caption.size(), 2), QLatin1Char('0'));
-    auto tryFace = [&](const QString& sample, int pixels) {
+    auto fitting = [&](const QString& sample, int pixels) -> std::optional<SetNumber> {
       const Round round = plateAt(pixels) ? Round::plated : ring ? Round::ringed : Round::bare;
-      if (!fits(setNumber(face, pixels, sample, pen, plateAt(pixels), ring), round)) return false;
-      SetNumber set = setNumber(face, pixels, caption, pen, plateAt(pixels), ring);
-      if (!fits(set, round)) return false;
-      chosen = {std::move(set), pixels, true, ring && !smallAt(pixels)};
-      return true;
+      if (!fits(setAt(sample, pixels, true), round)) return std::nullopt;
+      SetNumber figures = setAt(caption, pixels, true);
+      if (!fits(figures, round)) return std::nullopt;
+      return figures;
     };
-    bool over = false;
-    for (int pixels = own; pixels >= readable && !over; --pixels) over = tryFace(widest, pixels);
+    for (int pixels = own; pixels >= readable && !set; --pixels)
+      if ((set = fitting(widest, pixels))) chosen = {pixels, true};
     // Where even the smallest that reads holds none of as many figures, the
     // numbers that do fit take that size too, as those beside their figures do.
-    if (!over && !tryFace(caption, readable))
-      chosen = {setAt(readable, false), readable, false, ring && !smallAt(readable)};
-    Chosen keep = chosen;
-    if (keep.afresh) keep.set = {};
-    const std::size_t bytes = key.bytes() + static_cast<std::size_t>(keep.set.image.sizeInBytes());
-    kept.keep(key, std::move(keep), bytes);
+    if (!set && (set = fitting(caption, readable))) chosen = {readable, true};
+    kept.keep(key, chosen, key.bytes());
   }
+  if (!set) set = setAt(caption, chosen.pixels, chosen.over);
   QPoint offset;
   if (chosen.over) {
-    offset = middleOn(chosen.set);
+    offset = middleOn(*set);
   } else {
-    const QRect plate = chosen.set.painting;
+    const QRect plate = set->painting;
     const RoundAFigure round(label, figure, device, taken,
                              RoundAFigure::farthest + std::hypot(plate.width(), plate.height()));
-    offset = middleOn(chosen.set);
+    offset = middleOn(*set);
     // Searched for spot by spot, again at every repaint among the same
     // lines, shapes and texts: where it went is kept by all of those.
     static RecentCache<Placed, QPoint, Placed::Hash> placed{std::size_t{1} << 20};
@@ -1649,9 +1663,9 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
     if (const QPoint* found = placed.find(where)) {
       offset = *found;
     } else {
-      if (const auto beside = round.beside(chosen.set, offset))
+      if (const auto beside = round.beside(*set, offset))
         offset = *beside;
-      else if (const auto over = round.over(chosen.set, offset))
+      else if (const auto over = round.over(*set, offset))
         offset = *over;
       const std::size_t bytes = where.number.bytes() + where.around.capacity() * sizeof(double);
       placed.keep(std::move(where), offset, bytes);
@@ -1660,9 +1674,9 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
-  p.drawImage(offset, chosen.set.image);
+  p.drawImage(offset, set->image);
   p.restore();
-  taken.push_back(device.inverted().mapRect(QRectF(chosen.set.painting.translated(offset))));
+  taken.push_back(device.inverted().mapRect(QRectF(set->painting.translated(offset))));
 }
 
 // How a label sets its text in its box.
