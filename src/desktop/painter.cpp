@@ -1264,8 +1264,8 @@ struct SetNumber {
 // colour where they have one, else `plate`: smoothed, they would blend into
 // whatever lies round them, and a ring round them would drown them. Larger
 // ones are smoothed, ringed in `ring` where given, on `plate` where given.
-SetNumber setNumber(QFont face, int pixels, const QString& caption, const QColor& pen,
-                    const std::optional<QColor>& plate, const std::optional<QColor>& ring) {
+SetNumber setNumberAfresh(QFont face, int pixels, const QString& caption, const QColor& pen,
+                          const std::optional<QColor>& plate, const std::optional<QColor>& ring) {
   face.setPixelSize(pixels);
   const QFontMetricsF metrics(face);
   const bool small = metrics.ascent() < 9;
@@ -1303,6 +1303,28 @@ SetNumber setNumber(QFont face, int pixels, const QString& caption, const QColor
   on.end();
   set.painting = inkOf(set.image);
   return set;
+}
+
+// A board sets the same numbers, and the same trial figures while it seeks
+// the face that fits, at every repaint: what setNumberAfresh gave is kept by
+// all it depends on. Smoothed figures with a ring are set afresh each time:
+// Qt gives their outline, and so the ring, a shade apart from one time to
+// the next.
+SetNumber setNumber(const QFont& face, int pixels, const QString& caption, const QColor& pen,
+                    const std::optional<QColor>& plate, const std::optional<QColor>& ring) {
+  QFont sized = face;
+  sized.setPixelSize(pixels);
+  if (ring && QFontMetricsF(sized).ascent() >= 9) return setNumberAfresh(face, pixels, caption, pen, plate, ring);
+  static Remembered<4, SetNumber> set{std::size_t{4} << 20};
+  FiguresKey<4> key{sized,
+                    caption,
+                    {static_cast<double>(pen.rgba()), plate ? static_cast<double>(plate->rgba()) : -1.0,
+                     ring ? static_cast<double>(ring->rgba()) : -1.0, static_cast<double>(pixels)}};
+  if (const SetNumber* found = set.find(key)) return *found;
+  SetNumber figures = setNumberAfresh(face, pixels, caption, pen, plate, ring);
+  const std::size_t bytes = key.bytes() + static_cast<std::size_t>(figures.image.sizeInBytes());
+  set.keep(std::move(key), figures, bytes);
+  return figures;
 }
 
 // Whether a pixel's middle lies inside the ellipse of `box` shrunk by
@@ -1461,6 +1483,20 @@ class RoundAFigure {
     return std::nullopt;
   }
 
+  // Everything beside and over go by, apart from the number.
+  std::vector<double> around() const {
+    std::vector<double> all{rim_};
+    auto add = [&](const QRectF& b) { all.insert(all.end(), {b.x(), b.y(), b.width(), b.height()}); };
+    add(at_);
+    add(QRectF(inside_));
+    for (const auto* boxes : {&ellipses_, &boxes_, &before_}) {
+      all.push_back(static_cast<double>(boxes->size()));
+      for (const QRectF& b : *boxes) add(b);
+    }
+    for (const Stroke& s : strokes_) all.insert(all.end(), {s.a.x(), s.a.y(), s.b.x(), s.b.y(), s.reach});
+    return all;
+  }
+
   // How far from the rim a number beside its figure may stand.
   static constexpr double farthest = 4;
 
@@ -1503,6 +1539,22 @@ class RoundAFigure {
   QRect inside_;
 };
 
+// A number set beside or over its figure, and all that lies round the
+// figure.
+struct Placed {
+  FiguresKey<11> number;
+  std::vector<double> around;
+  bool operator==(const Placed&) const = default;
+
+  struct Hash {
+    std::size_t operator()(const Placed& k) const {
+      std::size_t h = FiguresKey<11>::Hash{}(k.number);
+      for (double v : k.around) h = (h ^ std::hash<double>{}(v)) * 1099511628211ull;
+      return h;
+    }
+  };
+};
+
 // A number over a figure reads as that figure's in its middle, inside the
 // ellipse its rim draws and a pixel clear of the rim: past the rim its
 // figures, or whatever they stand on, lie over the lines round the figure,
@@ -1528,11 +1580,13 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
   // back of its own stands on that.
   const QColor inside = backed ? toQColor(label.backColour) : toQColor(insideOf(figure, label));
   const QFont face = toQFont(label.font);
-  auto plateAt = [&](int pixels) {
+  // Whether setNumber sets figures of `pixels` small, unsmoothed.
+  auto smallAt = [&](int pixels) {
     QFont sized = face;
     sized.setPixelSize(pixels);
-    return backed || QFontMetricsF(sized).ascent() < 9 ? std::optional(inside) : std::nullopt;
+    return QFontMetricsF(sized).ascent() < 9;
   };
+  auto plateAt = [&](int pixels) { return backed || smallAt(pixels) ? std::optional(inside) : std::nullopt; };
   auto middleOn = [&](const SetNumber& set) {
     const QPointF middle = at.center() - QRectF(set.figures).center();
     return QPoint(static_cast<int>(std::lround(middle.x())), static_cast<int>(std::lround(middle.y())));
@@ -1555,39 +1609,74 @@ void paintNumberOnFigure(QPainter& p, const Label& label, const Shape& figure, T
                                [&](QPoint corner) { return withinEllipse(at, clear, QPointF(corner + offset)); });
   };
   constexpr int readable = 7;
-  const int own = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * scale)));
-  const QString widest(std::max<qsizetype>(caption.size(), 2), QLatin1Char('0'));
-  std::optional<SetNumber> chosen;
-  auto tryFace = [&](const QString& sample, int pixels) {
-    const Round round = plateAt(pixels) ? Round::plated : ring ? Round::ringed : Round::bare;
-    if (!fits(setNumber(face, pixels, sample, pen, plateAt(pixels), ring), round)) return;
-    if (SetNumber set = setNumber(face, pixels, caption, pen, plateAt(pixels), ring); fits(set, round))
-      chosen = std::move(set);
+  // Every repaint sets the same numbers over the same figures, trying face
+  // after face until one fits: the face that fitted, or none, is kept by all
+  // it depends on.
+  struct Chosen {
+    int pixels = readable;
+    bool over = false;
   };
-  for (int pixels = own; pixels >= readable && !chosen; --pixels) tryFace(widest, pixels);
-  // Where even the smallest that reads holds none of as many figures, the
-  // numbers that do fit take that size too, as those beside their figures do.
-  if (!chosen) tryFace(caption, readable);
-  QPoint offset;
-  if (chosen) {
-    offset = middleOn(*chosen);
+  static Remembered<11, Chosen> kept{std::size_t{1} << 20};
+  FiguresKey<11> key{face,
+                     caption,
+                     {scale, at.x(), at.y(), at.width(), at.height(), rim, static_cast<double>(pen.rgba()),
+                      static_cast<double>(inside.rgba()), backed ? 1.0 : 0.0, ring ? 1.0 : 0.0,
+                      static_cast<double>(ring.value_or(QColor()).rgba())}};
+  auto setAt = [&](const QString& sample, int pixels, bool over) {
+    return setNumber(face, pixels, sample, pen, over ? plateAt(pixels) : inside, ring);
+  };
+  Chosen chosen;
+  // The figures that fitted, where they were sought.
+  std::optional<SetNumber> set;
+  if (const Chosen* found = kept.find(key)) {
+    chosen = *found;
   } else {
-    chosen = setNumber(face, readable, caption, pen, inside, ring);
-    const QRect plate = chosen->painting;
+    const int own = std::max(readable, static_cast<int>(std::lround(face.pixelSize() * scale)));
+    const QString widest(std::max<qsizetype>(caption.size(), 2), QLatin1Char('0'));
+    auto fitting = [&](const QString& sample, int pixels) -> std::optional<SetNumber> {
+      const Round round = plateAt(pixels) ? Round::plated : ring ? Round::ringed : Round::bare;
+      if (!fits(setAt(sample, pixels, true), round)) return std::nullopt;
+      SetNumber figures = setAt(caption, pixels, true);
+      if (!fits(figures, round)) return std::nullopt;
+      return figures;
+    };
+    for (int pixels = own; pixels >= readable && !set; --pixels)
+      if ((set = fitting(widest, pixels))) chosen = {pixels, true};
+    // Where even the smallest that reads holds none of as many figures, the
+    // numbers that do fit take that size too, as those beside their figures do.
+    if (!set && (set = fitting(caption, readable))) chosen = {readable, true};
+    kept.keep(key, chosen, key.bytes());
+  }
+  if (!set) set = setAt(caption, chosen.pixels, chosen.over);
+  QPoint offset;
+  if (chosen.over) {
+    offset = middleOn(*set);
+  } else {
+    const QRect plate = set->painting;
     const RoundAFigure round(label, figure, device, taken,
                              RoundAFigure::farthest + std::hypot(plate.width(), plate.height()));
-    offset = middleOn(*chosen);
-    if (const auto beside = round.beside(*chosen, offset))
-      offset = *beside;
-    else if (const auto over = round.over(*chosen, offset))
-      offset = *over;
+    offset = middleOn(*set);
+    // Searched for spot by spot, again at every repaint among the same
+    // lines, shapes and texts: where it went is kept by all of those.
+    static RecentCache<Placed, QPoint, Placed::Hash> placed{std::size_t{1} << 20};
+    Placed where{key, round.around()};
+    if (const QPoint* found = placed.find(where)) {
+      offset = *found;
+    } else {
+      if (const auto beside = round.beside(*set, offset))
+        offset = *beside;
+      else if (const auto over = round.over(*set, offset))
+        offset = *over;
+      const std::size_t bytes = where.number.bytes() + where.around.capacity() * sizeof(double);
+      placed.keep(std::move(where), offset, bytes);
+    }
   }
   p.save();
   // In device pixels from here.
   p.setWorldTransform(device.inverted() * p.worldTransform());
-  p.drawImage(offset, chosen->image);
+  p.drawImage(offset, set->image);
   p.restore();
-  taken.push_back(device.inverted().mapRect(QRectF(chosen->painting.translated(offset))));
+  taken.push_back(device.inverted().mapRect(QRectF(set->painting.translated(offset))));
 }
 
 // How a label sets its text in its box.
