@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -60,10 +61,11 @@ void BoardChecks<square::SquareBoard>::betweenEvents(const square::SquareBoard& 
 
 namespace {
 
-// The box and the keys a number is typed with; not the panel that may hold
-// them, nor its "V" and "<<<".
-bool partOfKeypad(std::string_view name) {
-  return name == "keypadEntry" || name == "keypadDigits" || name == "keypadEnter" || name == "keypadClear";
+// Whether a control's name is `literal`, compared in place: asked of every
+// control of a window after every input.
+template <std::size_t N>
+bool named(const std::string& name, const char (&literal)[N]) {
+  return name.size() == N - 1 && std::memcmp(name.data(), literal, N - 1) == 0;
 }
 
 // What the checks look for by name in a window, each the first control of
@@ -74,17 +76,32 @@ struct Landmarks {
     const auto& all = form.controls();
     for (std::size_t i = 0; i < all.size(); ++i) {
       const Control& c = *all[i];
-      const std::string_view name = c.name();
-      if (partOfKeypad(name))
-        keypad.push_back(i);
-      else if (name == "gameOverWords")
-        gameOverShown = gameOverShown || c.visible;
-      else if (name == "statusLine" && !statusNamed)
-        statusNamed = &c;
-      else if (name == "redTurnMarker" && !redMarker)
-        redMarker = &c;
-      else if (name == "blueTurnMarker" && !blueMarker)
-        blueMarker = &c;
+      const std::string& name = c.name();
+      // The length turns away most names before any text is compared.
+      switch (name.size()) {
+        case 10:
+          if (!statusNamed && named(name, "statusLine")) statusNamed = &c;
+          break;
+        case 11:
+        case 12:
+          // The box and the keys a number is typed with; not the panel that
+          // may hold them, nor its "V" and "<<<".
+          if (named(name, "keypadEntry") || named(name, "keypadDigits") || named(name, "keypadEnter") ||
+              named(name, "keypadClear"))
+            keypad.push_back(i);
+          break;
+        case 13:
+          if (named(name, "gameOverWords"))
+            gameOverShown = gameOverShown || c.visible;
+          else if (!redMarker && named(name, "redTurnMarker"))
+            redMarker = &c;
+          break;
+        case 14:
+          if (!blueMarker && named(name, "blueTurnMarker")) blueMarker = &c;
+          break;
+        default:
+          break;
+      }
     }
     status = dynamic_cast<const Label*>(statusNamed);
   }
@@ -732,16 +749,31 @@ std::vector<const Control*> containersDownTo(const Control& control) {
   return chain;
 }
 
-std::ptrdiff_t placeInWindow(const Control& control) {
-  const auto& all = control.form().controls();
-  return std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.get() == &control; }) - all.begin();
-}
+// Where the containers of the controls compared stand among the window's
+// controls, which is their stacking order: each looked for once.
+class ContainerPlaces {
+ public:
+  explicit ContainerPlaces(const Form& window) : all_(window.controls()) {}
+  std::size_t of(const Control& container) {
+    for (const auto& [known, place] : known_)
+      if (known == &container) return place;
+    const auto place = static_cast<std::size_t>(
+        std::find_if(all_.begin(), all_.end(), [&](const auto& c) { return c.get() == &container; }) - all_.begin());
+    known_.emplace_back(&container, place);
+    return place;
+  }
+
+ private:
+  const std::vector<std::unique_ptr<Control>>& all_;
+  std::vector<std::pair<const Control*, std::size_t>> known_;
+};
 
 // Whether `upper` is drawn over `lower`, two controls that stand at
 // `upperPlace` and `lowerPlace` among the window's controls: where their
 // containers part, a windowed control lies above a painted one and a later
 // one above an earlier one; a container's children lie above it.
-bool liesAbove(const Control& upper, std::size_t upperPlace, const Control& lower, std::size_t lowerPlace) {
+bool liesAbove(const Control& upper, std::size_t upperPlace, const Control& lower, std::size_t lowerPlace,
+               ContainerPlaces& containers) {
   // Most controls stand in the window itself, where they part at once.
   if (!upper.container() && !lower.container())
     return upper.windowed() != lower.windowed() ? upper.windowed() : upperPlace > lowerPlace;
@@ -751,7 +783,9 @@ bool liesAbove(const Control& upper, std::size_t upperPlace, const Control& lowe
   if (part == up.size()) return false;
   if (part == low.size()) return true;
   if (up[part]->windowed() != low[part]->windowed()) return up[part]->windowed();
-  return placeInWindow(*up[part]) > placeInWindow(*low[part]);
+  const std::size_t upPlace = up[part] == &upper ? upperPlace : containers.of(*up[part]);
+  const std::size_t lowPlace = low[part] == &lower ? lowerPlace : containers.of(*low[part]);
+  return upPlace > lowPlace;
 }
 
 struct Area {
@@ -840,9 +874,11 @@ std::vector<std::string> keypadFaults(const Form& window) {
     if (const Area otherArea = shownArea(other); !otherArea.meet(round).empty())
       near.push_back({&other, place, otherArea});
   }
+  ContainerPlaces containers(window);
   for (const Shown& key : keys)
     for (const Shown& other : near)
-      if (!other.area.meet(key.area).empty() && liesAbove(*other.control, other.place, *key.control, key.place))
+      if (!other.area.meet(key.area).empty() &&
+          liesAbove(*other.control, other.place, *key.control, key.place, containers))
         out.push_back(described(*other.control) + " lies over the keypad's " + described(*key.control));
   return out;
 }

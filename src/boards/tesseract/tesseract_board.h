@@ -256,9 +256,24 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void design() override;
 
  private:
-  // Calls found(position) for each position positionsShowing() gives.
-  template <class Found>
-  void forPositionsShowing(int edge, Found found) const;
+  // Calls found(position) for each position positionsShowing() gives, a
+  // position's lines carrying the colours colourAt(position, slot).
+  template <class ColourAt, class Found>
+  static void forPositionsShowing(int edge, const ColourAt& colourAt, Found found);
+  // The one position forPositionsShowing() finds for an edge, else the
+  // View step's own.
+  template <class ColourAt>
+  int locate(int edge, const ColourAt& colourAt) const;
+  // The colour a drawn position's line in `slot` (0 to 2) carries.
+  forms::Colour lineColour(int position, std::size_t slot) const {
+    const CubeLine& line = positionlines(position)[slot];
+    return cubeLine(line.cube, line.index).borderColour;
+  }
+  // The colours the lines of every drawn position carry, read once for a
+  // question about every edge.
+  using ColoursShown = std::array<std::array<forms::Colour, 3>, edges + 1>;
+  ColoursShown coloursShown() const;
+  int locate(int edge, const ColoursShown& shown) const;
   void designDrawing();
   void designStatus();
   void designPanels();

@@ -41,10 +41,11 @@ bool TesseractBoard::inPlay(int position) const {
 void TesseractBoard::lastMoveOf(int edge) { lastMove->caption = "Last move: " + numText(shownumber(edge)); }
 
 int TesseractBoard::playableEdges() const {
+  const ColoursShown shown = coloursShown();
   int n = 0;
   for (int edge = 1; edge <= edges; ++edge) {
     const bool free = gamemode == LineThwonk ? linestate[edge] == 0 : lineowner[edge] == 0;
-    n += free && inPlay(locate(edge));
+    n += free && inPlay(locate(edge, shown));
   }
   return n;
 }

@@ -36,15 +36,17 @@ constexpr int rotateCycles[3][4] = {{5, 6, 7, 8}, {2, 8, 4, 6}, {1, 6, 3, 8}};
 // therefore asks the lines what they carry. A typed number first finds the
 // position whose grid number it is (`gridcaption`, from the View tables, as
 // the grid writes it), and only then asks the lines which edge shows there.
-template <class Found>
-void TesseractBoard::forPositionsShowing(int edge, Found found) const {
+template <class ColourAt, class Found>
+void TesseractBoard::forPositionsShowing(int edge, const ColourAt& colourAt, Found found) {
   auto wanted = edgecubes(edge);
   std::sort(wanted.begin(), wanted.end());
   for (int position = 1; position <= edges; ++position) {
     std::array<Colour, 3> shown{};
-    const auto& lines = positionlines(position);
-    for (std::size_t slot = 0; slot < 3; ++slot)
-      shown[slot] = cubeLine(lines[slot].cube, lines[slot].index).borderColour;
+    shown[0] = colourAt(position, 0);
+    // A position whose first line carries none of the edge's colours shows
+    // another edge: most are turned away before their other lines are read.
+    if (std::find(wanted.begin(), wanted.end(), shown[0]) == wanted.end()) continue;
+    for (std::size_t slot = 1; slot < 3; ++slot) shown[slot] = colourAt(position, slot);
     std::sort(shown.begin(), shown.end());
     if (shown == wanted) found(position);
   }
@@ -52,21 +54,41 @@ void TesseractBoard::forPositionsShowing(int edge, Found found) const {
 
 std::vector<int> TesseractBoard::positionsShowing(int edge) const {
   std::vector<int> found;
-  forPositionsShowing(edge, [&](int position) { found.push_back(position); });
+  forPositionsShowing(
+      edge, [this](int position, std::size_t slot) { return lineColour(position, slot); },
+      [&](int position) { found.push_back(position); });
   return found;
 }
 
-int TesseractBoard::locate(int edge) const {
+template <class ColourAt>
+int TesseractBoard::locate(int edge, const ColourAt& colourAt) const {
   int first = 0, count = 0;
-  forPositionsShowing(edge, [&](int position) {
+  forPositionsShowing(edge, colourAt, [&](int position) {
     if (count++ == 0) first = position;
   });
   return count == 1 ? first : edgeposition(edge, view);
 }
 
+int TesseractBoard::locate(int edge) const {
+  return locate(edge, [this](int position, std::size_t slot) { return lineColour(position, slot); });
+}
+
+TesseractBoard::ColoursShown TesseractBoard::coloursShown() const {
+  ColoursShown shown{};
+  for (int position = 1; position <= edges; ++position)
+    for (std::size_t slot = 0; slot < 3; ++slot)
+      shown[static_cast<std::size_t>(position)][slot] = lineColour(position, slot);
+  return shown;
+}
+
+int TesseractBoard::locate(int edge, const ColoursShown& shown) const {
+  return locate(edge, [&](int position, std::size_t slot) { return shown[static_cast<std::size_t>(position)][slot]; });
+}
+
 int TesseractBoard::edgeShownAt(int position) const {
+  const ColoursShown shown = coloursShown();
   for (int edge = 1; edge <= edges; ++edge)
-    if (locate(edge) == position) return edge;
+    if (locate(edge, shown) == position) return edge;
   return 0;
 }
 
