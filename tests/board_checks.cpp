@@ -862,6 +862,14 @@ std::vector<std::string> keypadFaults(const Form& window) {
   for (const Shown& key : keys)
     round = {std::min(round.left, key.area.left), std::min(round.top, key.area.top),
              std::max(round.right, key.area.right), std::max(round.bottom, key.area.bottom)};
+  // A painted control in the window itself lies under every windowed one
+  // there: where each key is, or stands in, a windowed control of the
+  // window's own, no line, shape, label or image of the window covers it.
+  const bool keysInWindowed = std::all_of(keys.begin(), keys.end(), [](const Shown& key) {
+    const Control* outermost = key.control;
+    while (outermost->container()) outermost = outermost->container();
+    return outermost->windowed();
+  });
   std::vector<Shown> near;
   std::size_t keysPassed = 0;
   for (std::size_t place = 0; place < all.size(); ++place) {
@@ -870,7 +878,8 @@ std::vector<std::string> keypadFaults(const Form& window) {
       continue;
     }
     const Control& other = *all[place];
-    if (!other.visible || !other.shownOnScreen()) continue;
+    if (!other.visible || (keysInWindowed && !other.container() && !other.windowed()) || !other.shownOnScreen())
+      continue;
     if (const Area otherArea = shownArea(other); !otherArea.meet(round).empty())
       near.push_back({&other, place, otherArea});
   }
