@@ -823,9 +823,8 @@ std::string described(const Control& control) {
 // above them covers any of them, so that a number typed goes where the
 // player sees it. A keypad that shows without its item is not covered
 // either.
-std::vector<std::string> keypadFaults(const Form& window) {
+std::vector<std::string> keypadFaults(const Form& window, const Landmarks& marks) {
   std::vector<std::string> out;
-  const Landmarks marks(window);
   if (marks.keypad.empty()) return out;
   bool open = false;
   for (const auto& item : window.menuItems())
@@ -892,15 +891,27 @@ std::vector<std::string> keypadFaults(const Form& window) {
   return out;
 }
 
-std::vector<std::string> screenFaults(app::Program& program) {
+namespace {
+
+// Every open board's screen and keypad, each line naming the board; `marks`
+// gives each window's landmarks.
+template <class MarksOf>
+std::vector<std::string> screenFaults(app::Program& program, const MarksOf& marks) {
   std::vector<std::string> out;
   for (const shell::BoardRow& row : app::boards()) {
     const Form& window = program.window(row.id);
     if (!window.loaded()) continue;
     for (const std::string& fault : row.screenFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
-    for (const std::string& fault : keypadFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
+    for (const std::string& fault : keypadFaults(window, marks(window)))
+      out.push_back(std::string(row.name) + ": " + fault);
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<std::string> screenFaults(app::Program& program) {
+  return screenFaults(program, [](const Form& window) { return Landmarks(window); });
 }
 
 std::vector<std::string> personNamedWhileIgnored(const Runtime& rt, app::Program& program) {
@@ -940,14 +951,21 @@ std::vector<std::string> ShownRecords::faults(app::Program& program) {
 }
 
 void checkProgram(const Runtime& rt, app::Program& program, ShownRecords& shown) {
-  std::vector<std::string> faults = screenFaults(program);
+  // The checks only look: each open window's landmarks are found once.
+  std::vector<std::pair<const Form*, Landmarks>> windows;
+  for (const Form* form : rt.loadedForms()) windows.emplace_back(form, Landmarks(*form));
+  const auto marksOf = [&](const Form& window) -> const Landmarks& {
+    for (const auto& [form, marks] : windows)
+      if (form == &window) return marks;
+    throw std::logic_error("a window loaded that the runtime does not list");
+  };
+  std::vector<std::string> faults = screenFaults(program, marksOf);
   for (std::string& fault : shown.faults(program)) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
   ASSERT_TRUE(faults.empty()) << "the screen tells something the game does not hold";
   // A game that the move clock stopped is no longer under way.
   if (!rt.ended()) checkOpenBoards(program);
-  for (Form* form : rt.loadedForms()) {
-    const Landmarks marks(*form);
+  for (const auto& [form, marks] : windows) {
     checkTurnIsLive(rt, *form, marks);
     checkGameOverNamesNoTurn(rt, *form, marks);
   }
