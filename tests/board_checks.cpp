@@ -823,9 +823,8 @@ std::string described(const Control& control) {
 // above them covers any of them, so that a number typed goes where the
 // player sees it. A keypad that shows without its item is not covered
 // either.
-std::vector<std::string> keypadFaults(const Form& window) {
+std::vector<std::string> keypadFaults(const Form& window, const Landmarks& marks) {
   std::vector<std::string> out;
-  const Landmarks marks(window);
   if (marks.keypad.empty()) return out;
   bool open = false;
   for (const auto& item : window.menuItems())
@@ -862,6 +861,14 @@ std::vector<std::string> keypadFaults(const Form& window) {
   for (const Shown& key : keys)
     round = {std::min(round.left, key.area.left), std::min(round.top, key.area.top),
              std::max(round.right, key.area.right), std::max(round.bottom, key.area.bottom)};
+  // A painted control in the window itself lies under every windowed one
+  // there: where each key is, or stands in, a windowed control of the
+  // window's own, no line, shape, label or image of the window covers it.
+  const bool keysInWindowed = std::all_of(keys.begin(), keys.end(), [](const Shown& key) {
+    const Control* outermost = key.control;
+    while (outermost->container()) outermost = outermost->container();
+    return outermost->windowed();
+  });
   std::vector<Shown> near;
   std::size_t keysPassed = 0;
   for (std::size_t place = 0; place < all.size(); ++place) {
@@ -870,7 +877,8 @@ std::vector<std::string> keypadFaults(const Form& window) {
       continue;
     }
     const Control& other = *all[place];
-    if (!other.visible || !other.shownOnScreen()) continue;
+    if (!other.visible || (keysInWindowed && !other.container() && !other.windowed()) || !other.shownOnScreen())
+      continue;
     if (const Area otherArea = shownArea(other); !otherArea.meet(round).empty())
       near.push_back({&other, place, otherArea});
   }
@@ -883,15 +891,27 @@ std::vector<std::string> keypadFaults(const Form& window) {
   return out;
 }
 
-std::vector<std::string> screenFaults(app::Program& program) {
+namespace {
+
+// Every open board's screen and keypad, each line naming the board; `marks`
+// gives each window's landmarks.
+template <class MarksOf>
+std::vector<std::string> screenFaults(app::Program& program, const MarksOf& marks) {
   std::vector<std::string> out;
   for (const shell::BoardRow& row : app::boards()) {
     const Form& window = program.window(row.id);
     if (!window.loaded()) continue;
     for (const std::string& fault : row.screenFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
-    for (const std::string& fault : keypadFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
+    for (const std::string& fault : keypadFaults(window, marks(window)))
+      out.push_back(std::string(row.name) + ": " + fault);
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<std::string> screenFaults(app::Program& program) {
+  return screenFaults(program, [](const Form& window) { return Landmarks(window); });
 }
 
 std::vector<std::string> personNamedWhileIgnored(const Runtime& rt, app::Program& program) {
@@ -931,14 +951,21 @@ std::vector<std::string> ShownRecords::faults(app::Program& program) {
 }
 
 void checkProgram(const Runtime& rt, app::Program& program, ShownRecords& shown) {
-  std::vector<std::string> faults = screenFaults(program);
+  // The checks only look: each open window's landmarks are found once.
+  std::vector<std::pair<const Form*, Landmarks>> windows;
+  for (const Form* form : rt.loadedForms()) windows.emplace_back(form, Landmarks(*form));
+  const auto marksOf = [&](const Form& window) -> const Landmarks& {
+    for (const auto& [form, marks] : windows)
+      if (form == &window) return marks;
+    throw std::logic_error("a window loaded that the runtime does not list");
+  };
+  std::vector<std::string> faults = screenFaults(program, marksOf);
   for (std::string& fault : shown.faults(program)) faults.push_back(std::move(fault));
   for (const std::string& fault : faults) ADD_FAILURE() << fault;
   ASSERT_TRUE(faults.empty()) << "the screen tells something the game does not hold";
   // A game that the move clock stopped is no longer under way.
   if (!rt.ended()) checkOpenBoards(program);
-  for (Form* form : rt.loadedForms()) {
-    const Landmarks marks(*form);
+  for (const auto& [form, marks] : windows) {
     checkTurnIsLive(rt, *form, marks);
     checkGameOverNamesNoTurn(rt, *form, marks);
   }

@@ -33,8 +33,9 @@ void fillPixels(std::vector<std::uint32_t>& pixels, std::uint32_t argb) {
     std::memcpy(pixels.data() + done, pixels.data(), std::min(done, pixels.size() - done) * sizeof(std::uint32_t));
 }
 
-// The pixels of the last few large surfaces let go, kept for the next
-// surface of the same size. While kept they are poisoned: the sanitizer
+// The pixels of the large surfaces let go, one of each of the last few
+// sizes, kept for the next surface of that size: a window opened again and
+// again does not push out the pixels of another. While kept they are poisoned: the sanitizer
 // still catches whatever reads or writes them through a surface that is
 // gone.
 class SparePixels {
@@ -59,11 +60,16 @@ class SparePixels {
   }
   void keep(std::vector<std::uint32_t>&& pixels) {
     if (pixels.size() < leastKept) return;
-    std::vector<std::uint32_t>& slot = kept_[next_];
-    next_ = (next_ + 1) % kept_.size();
-    ASAN_UNPOISON_MEMORY_REGION(slot.data(), slot.size() * sizeof(std::uint32_t));
-    slot = std::move(pixels);
-    ASAN_POISON_MEMORY_REGION(slot.data(), slot.size() * sizeof(std::uint32_t));
+    std::vector<std::uint32_t>* slot = nullptr;
+    for (auto& kept : kept_)
+      if (kept.size() == pixels.size() || (!slot && kept.empty())) slot = &kept;
+    if (!slot) {
+      slot = &kept_[next_];
+      next_ = (next_ + 1) % kept_.size();
+    }
+    ASAN_UNPOISON_MEMORY_REGION(slot->data(), slot->size() * sizeof(std::uint32_t));
+    *slot = std::move(pixels);
+    ASAN_POISON_MEMORY_REGION(slot->data(), slot->size() * sizeof(std::uint32_t));
   }
 
  private:
@@ -141,22 +147,25 @@ void Canvas::plot(int x, int y, std::uint32_t argb, int penWidth) {
     }
 }
 
+// No std::min or std::max of the arguments: taking their addresses would
+// give every call a guarded frame under the sanitizers, and a star field
+// draws sixty dashes a tick.
 void Canvas::drawLine(int x1, int y1, int x2, int y2, Colour c, int penWidth) {
   if (empty()) return;
-  penWidth = std::max(1, penWidth);
+  const int pen = penWidth < 1 ? 1 : penWidth;
   const std::uint32_t argb = toArgb(c);
-  if (x1 == x2 && penWidth == 1) {
+  const int left = x1 < x2 ? x1 : x2, top = y1 < y2 ? y1 : y2, bottom = y1 < y2 ? y2 : y1;
+  if (x1 == x2 && pen == 1) {
     // Straight down, as a star's dash is: the pixels Bresenham would set.
     if (x1 >= 0 && x1 < width_)
-      for (int y = std::max(0, std::min(y1, y2)), last = std::min(height_ - 1, std::max(y1, y2)); y <= last; ++y)
+      for (int y = top < 0 ? 0 : top, last = bottom < height_ ? bottom : height_ - 1; y <= last; ++y)
         pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x1)] = argb;
   } else {
-    drawBresenham(x1, y1, x2, y2, argb, penWidth);
+    drawBresenham(x1, y1, x2, y2, argb, pen);
   }
   if (wholeDirty_) return;
-  const int half = (penWidth - 1) / 2;
-  markDirty(
-      {std::min(x1, x2) - half, std::min(y1, y2) - half, std::abs(x2 - x1) + penWidth, std::abs(y2 - y1) + penWidth});
+  const int half = (pen - 1) / 2;
+  markDirty({left - half, top - half, std::abs(x2 - x1) + pen, bottom - top + pen});
 }
 
 void Canvas::drawBresenham(int x1, int y1, int x2, int y2, std::uint32_t argb, int penWidth) {

@@ -128,23 +128,32 @@ double distanceTo(const Stroke& s, double x, double y) {
   return std::hypot(s.x1 + t * dx - x, s.y1 + t * dy - y);
 }
 
-// Whether the stretch from (x1, y1) to (x2, y2) meets the box.
+// Whether the stretch from (x1, y1) to (x2, y2) meets the box: the part of
+// it on the inner side of each edge of the box in turn, from..to, is cut
+// down until nothing is left or the box is met. Written out without helpers
+// that take from and to by reference: asked thousands of times for each
+// number laid out, their addresses would give every call a guarded frame
+// under the sanitizers.
 bool meets(double x1, double y1, double x2, double y2, const NumbersBeside::Box& b) {
+  const double dx = x2 - x1, dy = y2 - y1;
   double from = 0, to = 1;
-  auto clip = [&](double p, double q) {
-    if (p == 0) return q >= 0;
+  for (int edge = 0; edge < 4; ++edge) {
+    const double p = edge == 0 ? -dx : edge == 1 ? dx : edge == 2 ? -dy : dy;
+    const double q = edge == 0 ? x1 - b.left : edge == 1 ? b.right - x1 : edge == 2 ? y1 - b.top : b.bottom - y1;
+    if (p == 0) {
+      if (q < 0) return false;
+      continue;
+    }
     const double r = q / p;
     if (p < 0) {
       if (r > to) return false;
-      from = std::max(from, r);
+      if (r > from) from = r;
     } else {
       if (r < from) return false;
-      to = std::min(to, r);
+      if (r < to) to = r;
     }
-    return true;
-  };
-  const double dx = x2 - x1, dy = y2 - y1;
-  return clip(-dx, x1 - b.left) && clip(dx, b.right - x1) && clip(-dy, y1 - b.top) && clip(dy, b.bottom - y1);
+  }
+  return true;
 }
 
 // The moves a number may make, nearest first: up to forty pixels in steps of
@@ -299,6 +308,11 @@ std::vector<Middle> middlesOf(const std::vector<Stroke>& strokes) {
 // and the room round them reach into four at most.
 constexpr double cell = 1024;
 
+// The cell `at` cells from the first of `count`: beyond the window's edges
+// the edge cells hold what lies there, and inside it the whole number is
+// cut down as floor would.
+int cellOf(double at, int count) { return at <= 0 ? 0 : at >= count - 1 ? count - 1 : static_cast<int>(at); }
+
 }  // namespace
 
 NumbersBeside::Filed::Filed(const Box& area)
@@ -316,15 +330,9 @@ void NumbersBeside::Filed::add(int i, const Box& box, double reach, double reach
     for (int c = left; c <= right; ++c) cells_[static_cast<std::size_t>(r * columns_ + c)].push_back(i);
 }
 
-// Beyond the window's edges the edge cells hold what lies there. Clamped
-// first, the cell's number is cut down to a whole one as floor would.
-int NumbersBeside::Filed::column(double x) const {
-  return static_cast<int>(std::clamp((x - left_) / cell, 0.0, static_cast<double>(columns_ - 1)));
-}
+int NumbersBeside::Filed::column(double x) const { return cellOf((x - left_) / cell, columns_); }
 
-int NumbersBeside::Filed::row(double y) const {
-  return static_cast<int>(std::clamp((y - top_) / cell, 0.0, static_cast<double>(rows_ - 1)));
-}
+int NumbersBeside::Filed::row(double y) const { return cellOf((y - top_) / cell, rows_); }
 
 // A grown box that meets the area shares a cell with it; a box filed in
 // more than one of the cells looked at is asked more than once, which
