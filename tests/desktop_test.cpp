@@ -3157,7 +3157,8 @@ int movedBetween(QRgb a, QRgb b) {
 
 // The pieces of the pixels of `area` that `isInk` takes, each its pixels
 // touching at an edge or a corner.
-std::vector<std::vector<QPoint>> piecesOf(const QRect& area, const std::function<bool(QPoint)>& isInk) {
+template <class IsInk>
+std::vector<std::vector<QPoint>> piecesOf(const QRect& area, const IsInk& isInk) {
   std::vector<std::vector<QPoint>> pieces;
   if (area.isEmpty()) return pieces;
   // What each pixel of the area is, asked once: a piece asks again of every
@@ -3399,13 +3400,17 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
   // Where a small text's figures may lie: figures too wide for their label
   // may reach past it where nothing else is drawn, and break onto rows
   // below it. Empty for a text that shows none.
-  auto areaOf = [&](const Label& t) {
+  auto areaAfresh = [&](const Label& t) {
     if (!t.shownOnScreen() || t.caption.empty() || underAWindowedControl(rt, t)) return QRect();
     if (QFontMetricsF(desktop::toQFont(t.font)).ascent() * scale >= 9) return QRect();
     const QRect label = devicePixelsOf(rt, t, scale);
     const int past = std::max(16, label.width()), below = label.height() + 12;
     return label.adjusted(-past, -below, past, below).intersected(painted.shown.rect());
   };
+  // Asked of every text in every group below: each found once.
+  std::map<const Label*, QRect> areas;
+  for (const Label* t : texts) areas.emplace(t, areaAfresh(*t));
+  auto areaOf = [&](const Label& t) { return areas.at(&t); };
   // The board with the figures of unringed texts in another colour, texts
   // whose areas lie apart in one picture: in each text's area only its own
   // figures move.
@@ -4023,6 +4028,14 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
     }
     return std::sqrt(nearest);
   };
+  // How near `p` the ellipse of `box` may lie at most, no point of it being
+  // farther from its middle than its longer half: what outside finds is
+  // never less, and where this says a spot is out of the question outside
+  // need not search round the rim. A hair of it is left for the rounding.
+  auto atLeastOutside = [](const QRectF& box, QPointF p) {
+    return std::hypot(p.x() - box.center().x(), p.y() - box.center().y()) - std::max(box.width(), box.height()) / 2 -
+           1e-9;
+  };
   // Every piece of moved ink is the figures of the number whose figure lies
   // nearest it.
   QRect reach;
@@ -4036,10 +4049,12 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
     const QPointF middle = QRectF(boundsOf(piece)).center();
     OnFigure* nearest = nullptr;
     std::pair<double, double> nearestRank;
-    for (OnFigure& on : onFigures)
+    for (OnFigure& on : onFigures) {
+      if (nearest && atLeastOutside(on.at, middle) > nearestRank.first) continue;
       if (const std::pair rank{outside(on.at, middle), QLineF(middle, on.at.center()).length()};
           !nearest || rank < nearestRank)
         std::tie(nearest, nearestRank) = std::pair{&on, rank};
+    }
     nearest->figures.insert(nearest->figures.end(), piece.begin(), piece.end());
   }
 
@@ -4052,16 +4067,30 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
     if (owned->kind() == ControlKind::Line && static_cast<const Line&>(*owned).borderStyle != LineStyle::Transparent)
       lines.push_back(static_cast<const Line*>(owned.get()));
   }
+  // Each line's stroke, and how near it a pixel's middle lies on it; asked
+  // of every pixel a number paints past its figure, found once. A pixel
+  // outside the stroke's box grown by that lies on it nowhere.
+  struct Stroke {
+    const Line* line;
+    QPointF a, b;
+    double reach;
+    QRectF near;
+  };
+  std::vector<Stroke> strokes;
+  for (const Line* line : lines) {
+    const QPointF a((line->absLeft() + line->x1) * k, (line->absTop() + line->y1) * k),
+        b((line->absLeft() + line->x2) * k, (line->absTop() + line->y2) * k);
+    const double reach = std::max(1, line->borderWidth) * pixels / 2 + 0.5;
+    strokes.push_back({line, a, b, reach, QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach)});
+  }
   auto lineUnder = [&](QPoint p, const Control* container, const std::set<const Line*>& passed) -> const Line* {
     const QPointF at(p.x() + 0.5, p.y() + 0.5);
-    for (const Line* line : lines) {
-      if (line->container() != container || passed.count(line) != 0) continue;
-      const QPointF a((line->absLeft() + line->x1) * k, (line->absTop() + line->y1) * k),
-          b((line->absLeft() + line->x2) * k, (line->absTop() + line->y2) * k);
+    for (const auto& [line, a, b, reach, near] : strokes) {
+      if (!near.contains(at) || line->container() != container || passed.count(line) != 0) continue;
       const QPointF d = b - a;
       const double length2 = QPointF::dotProduct(d, d);
       const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(at - a, d) / length2, 0.0, 1.0);
-      if (QLineF(at, a + t * d).length() < std::max(1, line->borderWidth) * pixels / 2 + 0.5) return line;
+      if (QLineF(at, a + t * d).length() < reach) return line;
     }
     return nullptr;
   };
@@ -4102,6 +4131,7 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
       for (int dx = -span; dx <= span; ++dx) {
         const QRectF placed = QRectF(painted.translated(dx, dy));
         const QRectF placedFigures = QRectF(figures.translated(dx, dy));
+        if (atLeastOutside(on.at, nearestTo(on.at, placedFigures)) > 3) continue;
         const double gap = outside(on.at, nearestTo(on.at, placedFigures));
         if (gap < 1 || gap > 3 || !container.adjusted(1, 1, -1, -1).contains(placed)) continue;
         if (outside(on.at, nearestTo(on.at, placed)) < 1) continue;
@@ -4120,7 +4150,8 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
             QRect theirs;
             for (const QPoint q : next.figures) theirs |= QRect(q, q);
             clear = !QRectF(theirs.adjusted(-3, -3, 3, 3)).intersects(placed) &&
-                    outside(next.at, placedFigures.center()) > own + 2;
+                    (atLeastOutside(next.at, placedFigures.center()) > own + 2 ||
+                     outside(next.at, placedFigures.center()) > own + 2);
           }
         if (clear) return placed.topLeft().toPoint();
       }
@@ -4714,14 +4745,17 @@ std::string numberName(const Label& n) { return n.name() + " " + std::to_string(
 std::vector<NumberInk> inksOf(const Runtime& rt, const std::function<QImage()>& picture,
                               const std::vector<Label*>& numbers, const QImage& without) {
   const double ratio = without.devicePixelRatio();
-  auto areaOf = [&](const Label& n) {
+  // Asked of every number in every group below: each found once.
+  std::map<const Label*, QRect> areas;
+  for (const Label* n : numbers) {
     int x, y, w, h;
-    rt.bounds(n, x, y, w, h);
+    rt.bounds(*n, x, y, w, h);
     // A pixel more all round for the rounding of twips to pixels.
-    return QRect(static_cast<int>(x * ratio / 15) - 1, static_cast<int>(y * ratio / 15) - 1,
-                 static_cast<int>(w * ratio / 15) + 3, static_cast<int>(h * ratio / 15) + 3)
-        .intersected(without.rect());
-  };
+    areas.emplace(n, QRect(static_cast<int>(x * ratio / 15) - 1, static_cast<int>(y * ratio / 15) - 1,
+                           static_cast<int>(w * ratio / 15) + 3, static_cast<int>(h * ratio / 15) + 3)
+                         .intersected(without.rect()));
+  }
+  auto areaOf = [&](const Label& n) { return areas.at(&n); };
   std::vector<Label*> shown;
   for (Label* n : numbers)
     if (n->shownOnScreen() && !n->caption.empty() && !areaOf(*n).isEmpty()) shown.push_back(n);
@@ -4762,11 +4796,14 @@ std::vector<NumberInk> inksOf(const Runtime& rt, const std::function<QImage()>& 
 // the other needs half a space, as lines of text do; set off aslant, the
 // gap the ellipse through those two gives.
 void expectApart(const std::vector<NumberInk>& inks, double ratio) {
+  // Each number's space, measured once: every pair asks for two.
+  std::vector<double> spaces;
+  for (const NumberInk& ink : inks)
+    spaces.push_back(QFontMetricsF(desktop::toQFont(ink.number->font)).horizontalAdvance(' '));
   for (std::size_t i = 0; i < inks.size(); ++i)
     for (std::size_t j = i + 1; j < inks.size(); ++j) {
       const NumberInk &a = inks[i], &b = inks[j];
-      const double space = ratio * std::min(QFontMetricsF(desktop::toQFont(a.number->font)).horizontalAdvance(' '),
-                                            QFontMetricsF(desktop::toQFont(b.number->font)).horizontalAdvance(' '));
+      const double space = ratio * std::min(spaces[i], spaces[j]);
       // Pixel steps, from one pixel of ink to the next, that leave the gap.
       const double across = space + 1, above = space / 2 + 1;
       const int reach = static_cast<int>(across);
