@@ -3167,18 +3167,23 @@ std::vector<std::vector<QPoint>> piecesOf(const QRect& area, const IsInk& isInk)
     return static_cast<std::size_t>(p.y() - area.top()) * static_cast<std::size_t>(area.width()) +
            static_cast<std::size_t>(p.x() - area.left());
   };
-  std::vector<char> ink(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()));
+  // Kept from one call to the next: an area may be most of a board, and
+  // fresh memory that large costs more than asking of its pixels.
+  static std::vector<char> ink, reached;
+  ink.assign(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()), 0);
+  std::size_t pixel = 0;
   for (int py = area.top(); py <= area.bottom(); ++py)
-    for (int px = area.left(); px <= area.right(); ++px) ink[at(QPoint(px, py))] = isInk(QPoint(px, py));
-  std::vector<char> reached(ink.size());
+    for (int px = area.left(); px <= area.right(); ++px) ink[pixel++] = isInk(QPoint(px, py));
+  reached.assign(ink.size(), 0);
   std::set<std::pair<int, int>> reachedPast;
   auto reach = [&](QPoint p) {
     if (area.contains(p)) return ink[at(p)] && !std::exchange(reached[at(p)], 1);
     return isInk(p) && reachedPast.insert({p.x(), p.y()}).second;
   };
+  pixel = 0;
   for (int py = area.top(); py <= area.bottom(); ++py)
-    for (int px = area.left(); px <= area.right(); ++px) {
-      if (!reach(QPoint(px, py))) continue;
+    for (int px = area.left(); px <= area.right(); ++px, ++pixel) {
+      if (!ink[pixel] || std::exchange(reached[pixel], 1)) continue;
       std::vector<QPoint> piece{QPoint(px, py)};
       for (std::size_t i = 0; i < piece.size(); ++i)
         for (int dy = -1; dy <= 1; ++dy)

@@ -416,7 +416,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
       auto& model = static_cast<CommandButton&>(c);
       auto* button = static_cast<QPushButton*>(w);
       if (button->text() != text(model.caption)) button->setText(text(model.caption));
-      if (button->font() != scaledFont(model.font)) button->setFont(scaledFont(model.font));
+      if (const QFont font = scaledFont(model.font); button->font() != font) button->setFont(font);
       // The mark only: Enter reaches the runtime, which presses the button.
       if (button->isDefault() != model.isDefault) button->setDefault(model.isDefault);
       break;
@@ -432,7 +432,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
       // Whatever the player did with the cursor since, a text the model
       // holds selected stays selected until something is typed.
       if (model.textSelected && !model.text.empty() && edit->selectedText() != edit->text()) edit->selectAll();
-      if (edit->font() != scaledFont(model.font)) edit->setFont(scaledFont(model.font));
+      if (const QFont font = scaledFont(model.font); edit->font() != font) edit->setFont(font);
       setColours(edit, model.backColour, model.foreColour, QPalette::Base);
       break;
     }
@@ -447,7 +447,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
         list->scrollToBottom();
       }
       if (list->currentRow() != model.listIndex) list->setCurrentRow(model.listIndex);
-      if (list->font() != scaledFont(model.font)) list->setFont(scaledFont(model.font));
+      if (const QFont font = scaledFont(model.font); list->font() != font) list->setFont(font);
       QVariantList stops;
       for (const int stop : model.tabStops) stops.push_back(stop);
       if (list->property(TabDelegate::scaleProperty).toDouble() != scale_ ||
@@ -508,7 +508,9 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
     QRect cover = toPixels(other.absLeft(), other.absTop(), other.width, other.height);
     for (const Control* a = other.container(); a; a = a->container())
       cover &= toPixels(a->absLeft(), a->absTop(), a->width, a->height);
-    visibleArea -= QRegion(cover.translated(-geometry.topLeft()));
+    // Most lie nowhere near it.
+    if (const QRect over = cover.translated(-geometry.topLeft()); over.intersects(visibleArea.boundingRect()))
+      visibleArea -= QRegion(over);
   }
   if (visibleArea.isEmpty()) {
     w->setVisible(false);
