@@ -168,8 +168,9 @@ std::optional<std::string> keyboardFault(const desktop::QtHost& host, const Runt
 }
 
 // Between moves every text box shows the text its board reads, the text
-// Enter plays: whatever was typed or pasted into it, no character cut in
-// half.
+// Enter plays, and holds nothing but what was typed or pasted into it: no
+// character cut in half, which would read as "?" or the replacement
+// character, neither of which the monkey sends.
 std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime& rt) {
   for (Form* form : rt.loadedForms()) {
     desktop::FormWindow* window = host.windowOf(*form);
@@ -178,6 +179,8 @@ std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime
       if (c->kind() != ControlKind::TextBox) continue;
       const auto* edit = qobject_cast<const QLineEdit*>(window->widgetFor(*c));
       const std::string& held = static_cast<const TextBox&>(*c).text;
+      if (held.find('?') != std::string::npos || held.find("\xEF\xBF\xBD") != std::string::npos)
+        return form->name() + ": " + c->name() + " holds a character nobody typed: \"" + held + "\"";
       if (edit && edit->text().toStdString() != held)
         return form->name() + ": " + c->name() + " shows \"" + edit->text().toStdString() + "\" and holds \"" +
                held + "\"";
@@ -445,18 +448,28 @@ class DesktopMonkey {
     }
   }
 
-  // A paste into whatever has the keyboard: digits and blanks, now and then
-  // past the keypad's bound, and a character beyond the basic plane that
-  // may fall across it.
+  // A paste into whatever has the keyboard: digits and blanks, often about
+  // as long as the keypad's bound, with characters beyond the basic plane
+  // that may fall across it.
   void queuePaste() {
     QString text;
-    const int length = pick(40);
+    const int length = pick(2) == 0 ? pick(40) : 28 + pick(6);
     for (int i = 0; i < length; ++i) {
-      const int what = pick(12);
+      const int what = pick(8);
       text += what == 0 ? QString(" ") : what == 1 ? QString::fromUtf8("\xF0\x9F\x98\x80") : QString::number(pick(10));
     }
     QApplication::clipboard()->setText(text);
+    // Mostly into an open keypad's box, clicked first, as a player pastes.
     QWindow* window = keyboardWindow();
+    for (QWidget* top : shownTopLevels()) {
+      auto* shown = qobject_cast<desktop::FormWindow*>(top);
+      if (!shown || pick(4) == 0) continue;
+      for (const auto& c : shown->form().controls())
+        if (QWidget* entry = c->name() == "keypadEntry" ? shown->widgetFor(*c) : nullptr; entry && entry->isVisible()) {
+          window = shown->windowHandle();
+          queueClick(window, entry->mapTo(shown, QPoint(entry->width() / 2, entry->height() / 2)), false);
+        }
+    }
     if (!window) return;
     QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
