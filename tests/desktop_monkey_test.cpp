@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -161,6 +163,28 @@ std::optional<std::string> keyboardFault(const desktop::QtHost& host, const Runt
     for (const auto& c : all)
       if (focus && window->widgetFor(*c) == focus) holder += " " + c->name() + " " + std::to_string(c->index());
     return form->name() + ": the open keypad lost the keyboard to " + holder;
+  }
+  return std::nullopt;
+}
+
+// Between moves every text box shows the text its board reads, the text
+// Enter plays, and holds nothing but what was typed or pasted into it: no
+// character cut in half, which would read as "?" or the replacement
+// character, neither of which the monkey sends.
+std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime& rt) {
+  for (Form* form : rt.loadedForms()) {
+    desktop::FormWindow* window = host.windowOf(*form);
+    if (!window) continue;
+    for (const auto& c : form->controls()) {
+      if (c->kind() != ControlKind::TextBox) continue;
+      const auto* edit = qobject_cast<const QLineEdit*>(window->widgetFor(*c));
+      const std::string& held = static_cast<const TextBox&>(*c).text;
+      if (held.find('?') != std::string::npos || held.find("\xEF\xBF\xBD") != std::string::npos)
+        return form->name() + ": " + c->name() + " holds a character nobody typed: \"" + held + "\"";
+      if (edit && edit->text().toStdString() != held)
+        return form->name() + ": " + c->name() + " shows \"" + edit->text().toStdString() + "\" and holds \"" +
+               held + "\"";
+    }
   }
   return std::nullopt;
 }
@@ -342,6 +366,11 @@ class DesktopMonkey {
       }
       // Between moves, what every board shows is what its game holds.
       if (!rt.inHandler()) {
+        if (const auto fault = entryFault(host, rt)) {
+          fail(*fault);
+          QCoreApplication::exit(1);
+          return;
+        }
         board_checks::checkProgram(rt, program, records);
         if (::testing::Test::HasFatalFailure()) {
           fail("a board's check failed");
@@ -411,9 +440,39 @@ class DesktopMonkey {
         queueKey(keyboardWindow(), randomKey());
         break;
       }
+      case 16:
+        if (pick(3) == 0) queuePaste();
+        break;
       default:
         break;  // time for the board's pauses and timers
     }
+  }
+
+  // A paste into whatever has the keyboard: digits and blanks, often about
+  // as long as the keypad's bound, with characters beyond the basic plane
+  // that may fall across it.
+  void queuePaste() {
+    QString text;
+    const int length = pick(2) == 0 ? pick(40) : 28 + pick(6);
+    for (int i = 0; i < length; ++i) {
+      const int what = pick(8);
+      text += what == 0 ? QString(" ") : what == 1 ? QString::fromUtf8("\xF0\x9F\x98\x80") : QString::number(pick(10));
+    }
+    QApplication::clipboard()->setText(text);
+    // Mostly into an open keypad's box, clicked first, as a player pastes.
+    QWindow* window = keyboardWindow();
+    for (QWidget* top : shownTopLevels()) {
+      auto* shown = qobject_cast<desktop::FormWindow*>(top);
+      if (!shown || pick(4) == 0) continue;
+      for (const auto& c : shown->form().controls())
+        if (QWidget* entry = c->name() == "keypadEntry" ? shown->widgetFor(*c) : nullptr; entry && entry->isVisible()) {
+          window = shown->windowHandle();
+          queueClick(window, entry->mapTo(shown, QPoint(entry->width() / 2, entry->height() / 2)), false);
+        }
+    }
+    if (!window) return;
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
   }
 
   // A menu item of a shown window, chosen as a click on it chooses it; now

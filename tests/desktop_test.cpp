@@ -5409,9 +5409,9 @@ TEST_F(DesktopTest, AKeypadsBoxTakesThirtyTwoFiguresOfABurst) {
 
 // The keypad's box holds 32 characters however they come: its digit keys
 // and a paste past that leave the box on the screen and the board's entry
-// alike (a character beyond the basic plane counting two in both), and
-// Enter plays the number the box shows. Every board with a keypad, in its
-// line game and its claim game.
+// alike (a character beyond the basic plane counting two in both, and never
+// cut in half at the bound), and Enter plays the number the box shows.
+// Every board with a keypad, in its line game and its claim game.
 TEST_F(DesktopTest, TheKeypadsBoxShowsWhatEnterPlaysWhenFilledPastItsBound) {
   host.setPace(20);
   BoxCloser closer;
@@ -5434,8 +5434,9 @@ TEST_F(DesktopTest, TheKeypadsBoxShowsWhatEnterPlaysWhenFilledPastItsBound) {
     // number 1 as 81.
     if (shownMoveNumbers(board).empty()) window.actionFor(*menuItemNamed(board, "showGridItem"))->trigger();
     const std::vector<int> free = shownMoveNumbers(board);
-    ASSERT_GE(free.size(), 2u);
-    const std::string byKeys = std::to_string(free.back()), pasted = std::to_string(free[free.size() - 2]);
+    ASSERT_GE(free.size(), 3u);
+    const std::string byKeys = std::to_string(free.back()), pasted = std::to_string(free[free.size() - 2]),
+                      pastedBeforeAFace = std::to_string(free[free.size() - 3]);
     const auto room = [](const std::string& number) { return shell::Keypad::entryLength - number.size(); };
     const auto repeated = [](std::string_view piece, std::size_t times) {
       std::string out;
@@ -5449,11 +5450,16 @@ TEST_F(DesktopTest, TheKeypadsBoxShowsWhatEnterPlaysWhenFilledPastItsBound) {
       std::string entered;
       std::string held;
       std::optional<std::string> plays;
+      bool full = true;  // a digit key then adds nothing
     } fillings[] = {{"the digit keys", true, std::string(room(byKeys), '0') + byKeys + "999",
                      std::string(room(byKeys), '0') + byKeys, byKeys},
                     {"a paste", false, std::string(room(pasted), ' ') + pasted + "99999",
                      std::string(room(pasted), ' ') + pasted, pasted},
-                    {"a paste of faces", false, repeated(face, 20), repeated(face, 16), std::nullopt}};
+                    {"a paste of faces", false, repeated(face, 20), repeated(face, 16), std::nullopt},
+                    // The face would take the 32nd place and a 33rd: none of it goes in.
+                    {"a paste with a face across the bound", false,
+                     std::string(room(pastedBeforeAFace) - 1, '0') + pastedBeforeAFace + face,
+                     std::string(room(pastedBeforeAFace) - 1, '0') + pastedBeforeAFace, pastedBeforeAFace, false}};
     for (const auto& filling : fillings) {
       SCOPED_TRACE(filling.how);
       if (filling.byKeys) {
@@ -5461,7 +5467,7 @@ TEST_F(DesktopTest, TheKeypadsBoxShowsWhatEnterPlaysWhenFilledPastItsBound) {
       } else {
         QApplication::clipboard()->setText(QString::fromStdString(filling.entered));
         QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-        QTest::mouseClick(digitKeys.at('5'), Qt::LeftButton);  // the box is full
+        if (filling.full) QTest::mouseClick(digitKeys.at('5'), Qt::LeftButton);
       }
       ASSERT_EQ(window.focusWidget(), entry);
       EXPECT_EQ(model->text, filling.held);

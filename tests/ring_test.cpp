@@ -857,18 +857,58 @@ TEST(RingNewGame, SwitchingToOnePlayerBeforeTheFirstClaimMakesThePersonBlue) {
   EXPECT_GE(std::count(sides.begin(), sides.end(), static_cast<int>(blue)), 3);
 }
 
-TEST(RingNewGame, BlueOpensEveryGameOfOstrelWhoeverDrewLast) {
-  RingSession s;
-  s.twoPlayers();
-  s.clickLine(4);  // Blue's line: Red is to move when New game comes
-  s.newGame();
-  s.twoPlayers();  // one player again
-  s.newGame();
-  EXPECT_TRUE(s.board.blueTurnMarker->visible);
-  EXPECT_FALSE(s.board.redTurnMarker->visible);
-  s.clickLine(4);
-  EXPECT_EQ(s.board.lineowner[4], RingBoard::blue);
-  EXPECT_TRUE(s.drawnIn(4, blue));
+// Ostrel has no opener: New game leaves the move with the player the last
+// game left it to, shown as theirs, and their line is the next one drawn.
+TEST(RingNewGame, OstrelForTwoLeavesTheMoveWithThePlayerToMove) {
+  const struct {
+    const char* when;
+    std::vector<int> lines;  // played before New game, none scoring
+    Colour mover;
+    int owner;
+  } cases[] = {{"Red to move", {4}, red, RingBoard::red},
+               {"Blue to move", {4, 6}, blue, RingBoard::blue},
+               {"Blue to move, nothing played", {}, blue, RingBoard::blue}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.when);
+    RingSession s;
+    s.twoPlayers();
+    for (int line : c.lines) s.clickLine(line);
+    s.newGame();
+    s.expectStatus("Click a line to begin playing", c.mover);
+    EXPECT_EQ(s.board.blueTurnMarker->visible, c.mover == blue);
+    EXPECT_EQ(s.board.redTurnMarker->visible, c.mover == red);
+    s.clickLine(10);
+    EXPECT_EQ(s.board.lineowner[10], c.owner);
+    EXPECT_TRUE(s.drawnIn(10, c.mover));
+  }
+}
+
+// Against the computer the person opens, whoever the last game left to move:
+// a two-player game's Red, or the computer stopped in its reply.
+TEST(RingNewGame, OstrelAgainstTheComputerOpensWithThePerson) {
+  for (const bool stopped : {false, true}) {
+    SCOPED_TRACE(stopped ? "New game during the computer's reply" : "after a two-player game with Red to move");
+    RingSession s;
+    if (stopped) {
+      s.host.after(500, [&] { s.rt.clickControl(*s.board.newGameButton); });
+      s.clickLine(4);  // the computer thinks for a second before its line
+    } else {
+      s.twoPlayers();
+      s.clickLine(4);
+      s.newGame();
+      s.twoPlayers();  // one player again, Red still to move
+      s.newGame();
+    }
+    ASSERT_FALSE(s.rt.pausing());
+    s.expectStatus("Click a line to begin playing", blue);
+    EXPECT_TRUE(s.board.blueTurnMarker->visible);
+    EXPECT_FALSE(s.board.redTurnMarker->visible);
+    s.host.scriptRandom({0.0, 0.0});
+    s.clickLine(4);
+    EXPECT_EQ(s.board.lineowner[4], RingBoard::blue);
+    EXPECT_TRUE(s.drawnIn(4, blue));
+    EXPECT_EQ(s.board.lineowner[1], RingBoard::red);  // and the computer answers
+  }
 }
 
 TEST(RingNewGame, NewGameDuringAFlashStartsACleanBoard) {

@@ -519,6 +519,7 @@ void read(const ring::RingBoard& b, Look& look) {
               : game < 0                                           ? Play::None
                                                                    : Play::Claims;
   look.thwonkMove = game == G::LineThwonkMove;
+  look.newGameKeepsMover = game == G::Ostrel;
   look.figures = &squares;
   look.lines = ring::lines;
   for (int line = 1; line <= ring::lines; ++line)

@@ -9,6 +9,8 @@
 #include "app/boards.h"
 #include "app/program.h"
 #include "boards/large_square/large_square_board.h"
+#include "boards/ring/ring_board.h"
+#include "boards/ring/ring_drawing.h"
 #include "boards/tesseract/tesseract_board.h"
 #include "boards/tetrahedron/tetrahedron_board.h"
 #include "boards/triangle4d/triangle4d_board.h"
@@ -21,6 +23,7 @@
 namespace {
 
 using large_square::LargeSquareBoard;
+using ring::RingBoard;
 using tesseract::TesseractBoard;
 using tetrahedron::TetrahedronBoard;
 using triangle4d::Triangle4dBoard;
@@ -220,5 +223,21 @@ TEST(ShownRecordOnTheBoard, ThePersonsClaimAfterTheComputersYellowOneSeenWhileTh
   while (!w.board.inWall(far) || w.board.celltaken[far] != 0) --far;
   w.lookAfter(1000);
   w.click(w.board.circleClickAreas[far]);
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// The ring's Ostrel has no opener: for two players, New game leaves the move
+// with Red, whom Blue's line left to move, and the window must say so.
+TEST(ShownRecordOnTheBoard, TheRingsOstrelForTwoOpensWithThePlayerToMove) {
+  Watched<RingBoard> w(shell::WindowId::ring);
+  w.rt.chooseMenu(w.board.gameItems[RingBoard::Ostrel]);
+  w.rt.chooseMenu(w.board.playerItems[1]);
+  w.look();
+  const forms::Line& line = w.board.lineStrokes[10 * 4 + ring::clickedCopy(4)];
+  w.rt.click(w.board, (line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
+  w.look();
+  ASSERT_EQ(w.board.lineowner[4], RingBoard::blue);
+  w.rt.chooseMenu(*w.board.newGameItem);
+  w.look();
   EXPECT_EQ(w.faults, std::vector<std::string>{});
 }

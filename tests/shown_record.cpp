@@ -280,7 +280,10 @@ bool Record::clean(const Look& look) const {
 }
 
 // A clean board, as New game lays it out.
-void Record::restart(const Look& look) {
+void Record::restart(const Look& look, bool newGame) {
+  const bool named = now_.toMove == Mover::Blue || now_.toMove == Mover::Red;
+  const Mover kept =
+      newGame && look.newGameKeepsMover && !look.onePlayer && !key_.onePlayer && named ? now_.toMove : Mover::Unknown;
   started_ = true;
   key_.play = look.play;
   key_.game = look.game;
@@ -294,6 +297,7 @@ void Record::restart(const Look& look) {
   blue_ = red_ = 0;
   countsKnown_ = true;
   now_ = {};
+  now_.toMove = kept;
   // Everything in play is free on the clean board, also where the look
   // already shows an opening played on it.
   now_.movesLeft = 0;
@@ -321,12 +325,12 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
                         look.cells == key_.cells;
   if (!sameGame) {
     // A board laid out anew mid-game is followed from its next clean board.
-    restart(look);
+    restart(look, false);
     trusted_ = clean(look);
     return;
   }
   if (clean(look)) {
-    restart(look);
+    restart(look, true);
     trusted_ = true;
   }
   const bool playersChanged = look.onePlayer != key_.onePlayer;
@@ -396,7 +400,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
                          std::none_of(yellow_.begin(), yellow_.end(), [](bool y) { return y; }) && redOnly;
     cleared = overDrawn && ((blue && red && everyOneOver) || opening);
   }
-  if (cleared) restart(look);
+  if (cleared) restart(look, true);
   cleared_ = cleared;
   const bool heldBefore = std::any_of(line_.begin(), line_.end(), drawn);
   // The person's lines beside nothing but the computer's opening, settled

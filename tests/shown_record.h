@@ -34,7 +34,8 @@
 // What the record does not work out, and so leaves unchecked:
 // - who opens a game: before its first move the mover is not named; nor
 //   after a change of players until the next move (a move in the same look
-//   as the change may have come before it);
+//   as the change may have come before it); but a two-player game with no
+//   opener of its own opens with the player New game found to move;
 // - the order of moves that came between two looks (inputs that arrive
 //   inside another input's pauses, the desktop monkey's bursts) where a
 //   look holds more lines than one move draws, or claims of both players
@@ -140,6 +141,9 @@ struct Look {
   bool scoresEachFlash = false;
   // New game's own opening, played at once, names no last move.
   bool openingUnnamed = false;
+  // A game with no opener of its own: in a two-player game New game leaves
+  // the move with the player to move.
+  bool newGameKeepsMover = false;
   // Against the computer its claims show yellow first, and only New game's
   // opening shows at once in Red.
   bool computerClaimsYellow = false;
@@ -212,7 +216,8 @@ class Record {
 
  private:
   struct Move;
-  void restart(const Look& look);
+  // A clean board, the game's next where `newGame`.
+  void restart(const Look& look, bool newGame);
   bool clean(const Look& look) const;
   void takeMove(const Look& look, Move& move);
   void describe(const Look& look, const Move& move);

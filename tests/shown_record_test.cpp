@@ -36,6 +36,7 @@ struct Case {
   std::vector<Shown> looks;
   bool fault;  // the last look's texts are false
   bool squareC = false;  // C is in play
+  bool newGameKeepsMover = false;
 };
 
 class Squares {
@@ -94,6 +95,7 @@ class Squares {
     look.superHint = &superHint_;
     look.number = [](bool, int item) { return item; };
     look.computerClaimsYellow = true;
+    look.newGameKeepsMover = c.newGameKeepsMover;
     return look;
   }
 
@@ -183,6 +185,14 @@ const std::vector<Shown> noSafeLineLeft = then(
 // Blue's line 1, the computer's line 5 yellow beside it.
 const Shown computersYellowFive{
     {{1, B}, {5, Y}}, {}, "6 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn.", true, ""};
+
+// Two players: Blue's line 1, then New game, showing the marker given.
+std::vector<Shown> twoPlayersNewGameShowing(char marker) {
+  Shown first = clean, drewOne = blueDrewOne, cleared = clean;
+  first.onePlayer = drewOne.onePlayer = cleared.onePlayer = false;
+  cleared.marker = marker;
+  return {first, drewOne, cleared};
+}
 
 const Case cases[] = {
     {"the Super Hint counts the lines that give no square its third side", Play::Lines, threeSidesHinted, false},
@@ -400,6 +410,12 @@ const Case cases[] = {
        "Red player's turn"}},
      false,
      true},
+    {"a two-player game with no opener opens with the player New game found to move", Play::Lines,
+     twoPlayersNewGameShowing('R'), false, false, true},
+    {"a two-player game with no opener that opens with the other player", Play::Lines, twoPlayersNewGameShowing('B'),
+     true, false, true},
+    {"a game with an opener of its own names nobody before its first move", Play::Lines,
+     twoPlayersNewGameShowing('B'), false},
 };
 
 TEST(ShownRecord, TellsTheTextsThatDisagreeWithWhatTheWindowShowedAndTheRules) {

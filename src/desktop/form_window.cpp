@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -82,6 +83,31 @@ QKeySequence shortcutKey(Shortcut s) {
 }
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// A box's length counts UTF-16 units, and the widget cuts a paste or a
+// typed character at its bound wherever that falls: a character beyond the
+// basic plane cut there leaves half of it, which nobody typed and which
+// reaches the board as "?". The half goes, so that the bound stops before a
+// character that does not fit whole.
+class WholeCharacters : public QValidator {
+ public:
+  using QValidator::QValidator;
+
+  State validate(QString& text, int& cursor) const override {
+    for (qsizetype i = 0; i < text.size();) {
+      const bool paired = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+      if (paired) {
+        i += 2;
+      } else if (text[i].isSurrogate()) {
+        text.remove(i, 1);
+        if (cursor > i) --cursor;
+      } else {
+        ++i;
+      }
+    }
+    return Acceptable;
+  }
+};
 
 // List rows line their columns up at TAB stops, as the results lists do: a
 // TAB moves on to the next stop, the list's own where it has them, else one
@@ -346,6 +372,7 @@ QWidget* FormWindow::makeWidget(Control& c) {
     }
     case ControlKind::TextBox: {
       auto* edit = new QLineEdit(surface_);
+      edit->setValidator(new WholeCharacters(edit));
       auto& box = static_cast<TextBox&>(c);
       connect(edit, &QLineEdit::textEdited, this, [this, &box](const QString& t) {
         send([&] { host_.runtime().textEdited(box, t.toStdString()); });

@@ -182,12 +182,10 @@ void RingBoard::showTargets() {
 void RingBoard::openGame() {
   if (gamemode == Ostrel) {
     showHints();
-    // Blue opens every game of Ostrel, whoever drew the last game's last line.
-    turn = shell::Player::Blue;
-    shell::showInColour(*statusLine, palette::bluecolour);
-    toMove = shell::Player::Blue;
-    blueTurnMarker->visible = true;
-    redTurnMarker->visible = false;
+    // Ostrel has no opener of its own: the move stays with the player the
+    // last game left it to, which against the computer is the person.
+    shell::handRedsMoveToThePerson(*this);
+    showStatus(turn, "Click a line to begin playing");
     return;
   }
   if (shell::takeOpening(nextOpener) == shell::Player::Blue) {
