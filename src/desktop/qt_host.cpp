@@ -102,19 +102,24 @@ QtHost::QtHost() : windowScale_(scaleTaken) {
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-// Where no window manager asks a window to close, another program may end
-// it outright (xdotool's windowclose destroys it). Qt lets that pass
-// unremarked: the form would stay loaded behind a window that is gone, its
-// timers running on (the title's launch of the cube board among them). A
-// window destroyed from outside is closed as if the player had asked; the
-// windows the program destroys itself have left the map by then.
+// Another program may end a window outright: xdotool's windowclose destroys
+// it, window manager or not. Qt lets that pass unremarked and goes on taking
+// the window for shown: a form would stay loaded behind a window that is gone,
+// its timers running on (the title's launch of the cube board among them), and
+// a message box would keep its handler waiting for good, every window under
+// it blocked. A window destroyed from outside is closed as if the player had
+// asked: a form's window as its close, a box as its escape button, which is
+// its OK where it has no cancel. The windows the program destroys itself have
+// no native window by the time the news arrives.
 bool QtHost::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
   const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
-  for (const auto& [form, window] : windows_)
-    if (window->internalWinId() == gone) QCoreApplication::postEvent(window, new QCloseEvent);
+  // Closed from the event loop, not in the middle of Qt's reading of events:
+  // a form's close runs the game's handlers, which may raise a box of their own.
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->internalWinId() == gone) QMetaObject::invokeMethod(top, &QWidget::close, Qt::QueuedConnection);
   return false;
 }
 
