@@ -1064,6 +1064,44 @@ TEST(HelpPage, EveryTextItQuotesTheProgramShowsOnTheBoardItDescribes) {
   }
 }
 
+// Every board's section opens, before its first paragraph or list, with a
+// picture of the board's own window: a file beside the page, named for the
+// window as scripts/help-pictures names it, with a text that says what it
+// shows for a reader who cannot see it.
+TEST(HelpPage, EveryBoardsSectionOpensWithAPictureOfThatBoard) {
+  std::ifstream file(THWONK_HELP_PAGE);
+  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  ASSERT_FALSE(page.empty()) << THWONK_HELP_PAGE;
+  const std::filesystem::path folder = std::filesystem::path(THWONK_HELP_PAGE).parent_path();
+  const std::regex picture(R"re(<img\s[^>]*>)re"), source(R"re(\ssrc="([^"]*)")re"), words(R"re(\salt="([^"]*)")re");
+  for (const shell::BoardRow& row : app::boards()) {
+    const auto tour = boardTours().find(row.id);
+    ASSERT_NE(tour, boardTours().end()) << row.name << ": a board without a help section";
+    const std::string& id = tour->second.first;
+    SCOPED_TRACE(std::string(row.name) + ", section #" + id);
+    const std::size_t start = page.find("<h2 id=\"" + id + "\"");
+    ASSERT_NE(start, std::string::npos) << "the page has no section for the board";
+    const std::size_t text = std::min(page.find("<p", start), page.find("<ul", start));
+    const std::string head = page.substr(start, std::min(text, page.find("<h2", start + 1)) - start);
+    bool ofThisBoard = false;
+    int pictures = 0;
+    for (auto m = std::sregex_iterator(head.begin(), head.end(), picture); m != std::sregex_iterator(); ++m) {
+      ++pictures;
+      const std::string tag = m->str();
+      std::smatch src, alt;
+      ASSERT_TRUE(std::regex_search(tag, src, source)) << tag << ": a picture without a file";
+      std::regex_search(tag, alt, words);
+      EXPECT_TRUE(std::filesystem::is_regular_file(folder / src[1].str()))
+          << src[1] << ": no such file beside the page";
+      EXPECT_GE(alt[1].length(), 20) << src[1] << ": no text says what the picture shows";
+      const std::string named = std::filesystem::path(src[1].str()).stem().string();
+      ofThisBoard = ofThisBoard || named == row.name || named.rfind(std::string(row.name) + "-", 0) == 0;
+    }
+    EXPECT_GT(pictures, 0) << "the board's section opens with no picture of the board";
+    EXPECT_TRUE(pictures == 0 || ofThisBoard) << "the section's pictures all show other windows";
+  }
+}
+
 
 // ---- what the help says of play, read against play ----------------------------------
 

@@ -2,7 +2,9 @@
 # Installs the build into a temporary prefix and checks what packagers and
 # desktops read: the desktop entry and the AppStream file validate (when the
 # validators are installed), the program finds its help page and title
-# picture from the installed location, and it starts there and keeps running.
+# picture from the installed location, every picture the help page shows is
+# installed beside it and opens as an image, and the program starts there and
+# keeps running.
 # Arguments: the build folder and the snapshot tool.
 set -euo pipefail
 build="$1"
@@ -32,9 +34,17 @@ else
 fi
 
 # The snapshot tool finds the program's files as the program does, from the
-# folder it lies in.
+# folder it lies in, and opens every picture the help page names there.
 cp "$snapshot" "$prefix/bin/"
-"$prefix/bin/snapshot" --assets
+"$prefix/bin/snapshot" --assets | tee "$prefix/assets.txt"
+page="$(sed -n 's/^found \(.*\/thwonk plexor help\.htm\)$/\1/p' "$prefix/assets.txt")"
+named=$( (grep -o '<img\s' "$page" || true) | wc -l)
+opened=$(grep -c '^picture ' "$prefix/assets.txt" || true)
+if [ "$named" -eq 0 ] || [ "$opened" -ne "$named" ]; then
+  echo "the help page names $named pictures, of which $opened were found installed as images"
+  exit 1
+fi
+echo "help page: its $named pictures installed beside it"
 
 # The installed program starts on the title screen, opens the cube board
 # after six seconds and keeps running until it is stopped.
