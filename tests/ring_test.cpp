@@ -164,6 +164,7 @@ struct RingSession : BoardSession<RingBoard, ring::lines> {
   }
 
   void twoPlayers() { choose(board.playerItems[1]); }
+  void onePlayer() { choose(board.playerItems[0]); }
   void game(int index) { choose(board.gameItems[index]); }
   void newGame() { choose(*board.newGameItem); }
   // A real click on the middle of the copy a line's area lies over.
@@ -834,7 +835,7 @@ TEST(RingNewGame, AgainstTheComputerThePersonOpensAsBlueAfterATwoPlayerGame) {
   s.clickCircle(1);  // Red to move: the status stays red through New game
   s.newGame();
   s.newGame();
-  s.twoPlayers();  // back to one player
+  s.onePlayer();  // back to one player
   s.newGame();     // Blue opens against the computer
   s.expectStatus("Click a circle to begin playing", blue);
   s.clickCircle(1);
@@ -847,7 +848,7 @@ TEST(RingNewGame, SwitchingToOnePlayerBeforeTheFirstClaimMakesThePersonBlue) {
   s.twoPlayers();
   s.clickCircle(30);  // Red to move, and still after New game
   s.newGame();
-  s.twoPlayers();  // back to one player before anyone claims
+  s.onePlayer();  // back to one player before anyone claims
   EXPECT_EQ(s.board.statusLine->foreColour, blue);
   EXPECT_TRUE(s.board.blueTurnMarker->visible);
   EXPECT_FALSE(s.board.redTurnMarker->visible);
@@ -896,7 +897,7 @@ TEST(RingNewGame, OstrelAgainstTheComputerOpensWithThePerson) {
       s.twoPlayers();
       s.clickLine(4);
       s.newGame();
-      s.twoPlayers();  // one player again, Red still to move
+      s.onePlayer();  // one player again, Red still to move
       s.newGame();
     }
     ASSERT_FALSE(s.rt.pausing());
@@ -1047,6 +1048,22 @@ TEST(RingWindow, ReopeningGivesTheWindowOfItsFirstOpening) {
   EXPECT_TRUE(s.drawnIn(12, blue));
 }
 
+// An item names a setting: chosen again, it keeps it.
+TEST(RingWindow, EachPlayersItemSetsWhatItNames) {
+  const struct {
+    std::vector<int> chosen;
+    bool onePlayer;
+  } cases[] = {{{0}, true}, {{1}, false}, {{1, 1}, false}, {{1, 0}, true}, {{0, 1, 0}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.chosen));
+    RingSession s;
+    for (int item : c.chosen) s.choose(s.board.playerItems[item]);
+    EXPECT_EQ(s.board.onePlayer(), c.onePlayer);
+    EXPECT_EQ(s.board.playerItems[0].checked, c.onePlayer);
+    EXPECT_EQ(s.board.playerItems[1].checked, !c.onePlayer);
+  }
+}
+
 // ---- Line Thwonk --------------------------------------------------------------------------
 
 struct LineThwonkSession : RingSession {
@@ -1155,7 +1172,7 @@ TEST(RingLineThwonk, SwitchingToOnePlayerBeforeTheFirstLineMakesThePersonBlue) {
   s.clickCircle(30);  // Blue's claim: Red to move, and still after New game
   s.newGame();
   s.game(RingBoard::LineThwonk);
-  s.twoPlayers();  // one player again
+  s.onePlayer();  // one player again
   s.expectStatus("Blue player's turn", blue);
   EXPECT_TRUE(s.board.blueTurnMarker->visible);
   EXPECT_FALSE(s.board.redTurnMarker->visible);

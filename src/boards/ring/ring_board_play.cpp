@@ -89,9 +89,10 @@ void RingBoard::showFacePicture(bool shown) {
   for (int i = 0; i <= 1; ++i) faceCovers[i].visible = shown;
 }
 
-// Choosing either item hands the game to the other setting.
-void RingBoard::choosePlayers(int) {
-  computerPlaysRed = !computerPlaysRed;
+// Each item sets what it names: "One player" chosen in a one-player game
+// leaves it one.
+void RingBoard::choosePlayers(int index) {
+  computerPlaysRed = index == 0;
   playerItems[0].checked = computerPlaysRed;
   playerItems[1].checked = !computerPlaysRed;
   shell::handRedsMoveToThePerson(*this);
