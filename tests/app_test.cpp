@@ -931,6 +931,10 @@ void tourCube(Tour& t) {
     }
   });
   t.typeUntilOver(54);
+  // Line Thwonk against the computer: its answer hands the turn back in the
+  // cube's own words.
+  t.chooseBetweenGames("gameItems", CubeBoard::LineThwonk);
+  playLine(15);
 }
 
 void tourWall(Tour& t) {
