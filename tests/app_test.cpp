@@ -668,9 +668,13 @@ std::string fromHtml(std::string text) {
   return text;
 }
 
-std::vector<HelpQuote> helpQuotes() {
+std::string helpPage() {
   std::ifstream file(THWONK_HELP_PAGE);
-  const std::string page{std::istreambuf_iterator<char>(file), {}};
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::vector<HelpQuote> helpQuotes() {
+  const std::string page = helpPage();
   const std::regex marks(R"re(<h2 id="([^"]+)"|<span class="say">([\s\S]*?)</span>)re");
   std::vector<HelpQuote> quotes;
   std::string section;
@@ -931,6 +935,10 @@ void tourCube(Tour& t) {
     }
   });
   t.typeUntilOver(54);
+  // Line Thwonk against the computer: its answer hands the turn back in the
+  // cube's own words.
+  t.chooseBetweenGames("gameItems", CubeBoard::LineThwonk);
+  playLine(15);
 }
 
 void tourWall(Tour& t) {
@@ -1105,14 +1113,9 @@ TEST(HelpPage, EveryBoardsSectionOpensWithAPictureOfThatBoard) {
 
 // ---- what the help says of play, read against play ----------------------------------
 
-// A section of the help page as a player reads it: tags out, entities read,
-// blanks as single spaces.
-std::string helpSection(const std::string& id) {
-  std::ifstream file(THWONK_HELP_PAGE);
-  const std::string page{std::istreambuf_iterator<char>(file), {}};
-  const std::size_t start = page.find("<h2 id=\"" + id + "\"");
-  if (start == std::string::npos) return "";
-  const std::string html = page.substr(start, page.find("<h2 id=", start + 1) - start);
+// Help text as a player reads it: tags out, entities read, blanks as single
+// spaces.
+std::string asRead(const std::string& html) {
   std::string text;
   bool inTag = false;
   for (const char c : html) {
@@ -1128,6 +1131,14 @@ std::string helpSection(const std::string& id) {
     }
   }
   return fromHtml(text);
+}
+
+// A section of the help page as a player reads it.
+std::string helpSection(const std::string& id) {
+  const std::string page = helpPage();
+  const std::size_t start = page.find("<h2 id=\"" + id + "\"");
+  if (start == std::string::npos) return "";
+  return asRead(page.substr(start, page.find("<h2 id=", start + 1) - start));
 }
 
 const Timer* moveClockOf(const Form& board) {
@@ -1161,6 +1172,42 @@ TEST(HelpClaims, TheMoveClockDoesNotRunBeforeYourFirstMoveOfAGameYouOpen) {
     EXPECT_TRUE(computerOpened && personOpened);
   }
   EXPECT_TRUE(anyTimed);
+}
+
+// The keypad's box holds as many characters as the help says, however they
+// come, on every board with a keypad; and wherever the help speaks of what
+// the box takes, it gives that bound. It once said the box took as many
+// figures as the board's longest move number, which no box kept.
+TEST(HelpClaims, TheKeypadsBoxHoldsWhatTheHelpSays) {
+  const std::string help = asRead(helpPage());
+  std::smatch said;
+  ASSERT_TRUE(std::regex_search(help, said, std::regex(R"(its box holds up to (\d+) characters)")));
+  const std::string bound = said[1];
+  const std::regex whatTheBoxTakes(R"(box (holds|takes)[^.]*)");
+  for (auto m = std::sregex_iterator(help.begin(), help.end(), whatTheBoxTakes); m != std::sregex_iterator(); ++m)
+    EXPECT_NE(m->str().find("up to " + bound + " characters"), std::string::npos) << m->str();
+  const std::size_t length = std::stoul(bound);
+  int keypads = 0;
+  for (const shell::BoardRow& row : app::boards()) {
+    SCOPED_TRACE(row.name);
+    Tour t(row.id);
+    TextBox* entry = nullptr;
+    CommandButton* seven = nullptr;
+    for (const auto& c : t.board.controls()) {
+      if (c->name() == "keypadEntry") entry = static_cast<TextBox*>(c.get());
+      if (c->name() == "keypadDigits" && c->index() == 7) seven = static_cast<CommandButton*>(c.get());
+    }
+    if (!entry) continue;
+    ++keypads;
+    t.newGame();  // the cube lays its board out
+    if (!entry->shownOnScreen()) t.choose("showKeypadItem");
+    ASSERT_TRUE(entry->shownOnScreen());
+    t.step([&] { t.rt.textEdited(*entry, std::string(length + 8, '7')); });
+    EXPECT_EQ(entry->text, std::string(length, '7')) << "pasted";
+    t.step([&] { t.rt.clickControl(*seven); });
+    EXPECT_EQ(entry->text, std::string(length, '7')) << "from a digit button";
+  }
+  EXPECT_GT(keypads, 0);
 }
 
 // On the cube and the tesseract the Super Hint and the Best Hint are
