@@ -34,6 +34,7 @@
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
 #include "forms/numbers.h"
+#include "shell/palette.h"
 #include "shown_boards.h"
 
 namespace board_checks {
@@ -252,6 +253,13 @@ void BoardChecks<cube::CubeBoard>::betweenEvents(const cube::CubeBoard& board) {
     if (board.lineowner[j] != 0) {
       ASSERT_EQ(board.lineStrokes[cube::viewline(board.view, j)].borderWidth, 5) << "line " << j;
     }
+  // In the line games the status line's colour and the marker name the same
+  // player to move.
+  const Colour status = board.statusLine->foreColour;
+  if ((board.gamemode == cube::CubeBoard::Ostrel || board.gamemode == cube::CubeBoard::PlexorLines) &&
+      (status == shell::palette::redcolour || status == shell::palette::bluecolour)) {
+    ASSERT_EQ(board.redTurnMarker->visible, status == shell::palette::redcolour) << board.statusLine->caption;
+  }
 }
 
 // The claim games keep their board in the lines: between moves every

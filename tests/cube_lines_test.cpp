@@ -506,6 +506,22 @@ TEST_F(CubeLines, PlexorLinesScoresCubesFlashesThemInTheViewAndNeverFreezes) {
 
 namespace {
 
+// With two players a New game that Red opens names Red alike on its marker
+// and in its status line's colour, and the first line is Red's.
+TEST_F(CubeLines, ATwoPlayerGameThatRedOpensNamesRedEverywhere) {
+  for (const int game : {CubeBoard::Ostrel, CubeBoard::PlexorLines}) {
+    SCOPED_TRACE(game);
+    start(game, true);                  // Blue opens
+    rt.chooseMenu(*board.newGameItem);  // Red opens
+    EXPECT_EQ(board.statusLine->foreColour, palette::redcolour);
+    EXPECT_TRUE(board.redTurnMarker->visible);
+    EXPECT_FALSE(board.blueTurnMarker->visible);
+    playLine(30);
+    EXPECT_EQ(board.lineowner[30], 1);
+    rt.chooseMenu(board.playerItems[0]);
+  }
+}
+
 // The hints are refreshed by the computer's line, also by its opening line:
 // a person who lets the computer open finds them at the first move.
 TEST_F(CubeLines, TheComputersOpeningLineLeavesTheHintsForThePersonsFirstMove) {

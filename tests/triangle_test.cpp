@@ -493,7 +493,8 @@ TEST(TriangleMenus, PlayersBringTheKeypadAndZendleKeepsTwo) {
   s.choose(b.playerItems[1]);
   EXPECT_TRUE(b.keypad.panel->visible);
   EXPECT_TRUE(b.showKeypadItem->checked);
-  EXPECT_FALSE(b.showGridItem->checked);  // the players leave the grid alone
+  EXPECT_TRUE(b.showGridItem->checked);  // the keypad brings the numbers it takes
+  EXPECT_EQ(b.circleClickAreas[54].caption, "54");
   s.choose(b.playerItems[0]);
   EXPECT_FALSE(b.keypad.panel->visible);
   EXPECT_FALSE(b.showKeypadItem->checked);

@@ -119,6 +119,8 @@ void TriangleBoard::choosePlayers(int index) {
     playerItems[1].checked = true;
     keypad.panel->visible = true;
     showKeypadItem->checked = true;
+    // The keypad takes nothing the player cannot read off the board.
+    shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
   }
   shell::handRedsMoveToThePerson(*this);
 }
