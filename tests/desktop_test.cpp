@@ -65,10 +65,12 @@
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "desktop/form_window.h"
+#include "desktop/numbers_on_figures.h"
 #include "desktop/offscreen_screens.h"
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
 #include "desktop/recent_cache.h"
+#include "desktop/tile_cache.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
