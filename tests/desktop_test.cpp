@@ -3825,7 +3825,7 @@ TextsCase DesktopHooks<ring::RingBoard>::texts(DesktopTest&) {
             auto& b = static_cast<ring::RingBoard&>(f);
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(ring::lines)},
-                {b.nonScoringMovesLeft.pointer(), shell::movesLeftText(ring::lines, ring::RingBoard::superHintWords)},
+                {b.safeMovesLeft.pointer(), shell::movesLeftText(ring::lines, ring::RingBoard::superHintWords)},
                 {b.lastMove.pointer(), "Last move: " + numText(ring::lines)},
                 {b.gameName.pointer(), "Game = Line Thwonk (with Thwonk move)"},
                 {b.redTurnMarker.pointer(), "Your turn"}};
