@@ -1,12 +1,15 @@
-// Paints a form's model with QPainter: 15 twips to a logical pixel, so that
-// Qt's device pixel ratio keeps lines and text sharp on high-DPI screens.
+// The painter proper: paints a form's model with QPainter, 15 twips to a
+// logical pixel, so that Qt's device pixel ratio keeps lines and text sharp
+// on high-DPI screens. It draws through the tile cache (tile_cache.h), sets
+// figures a few pixels high as small type (small_type.h) in their label's
+// room (label_room.h), and hands a number on a circle to
+// numbers_on_figures.h.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <array>
 #include <cstddef>
 
 #include "desktop/pixels.h"
