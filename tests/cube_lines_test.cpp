@@ -13,6 +13,7 @@
 #include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
 #include "boards/cube/tables.h"
+#include "boards/cube/view_layouts.h"
 #include "cube_fixture.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
@@ -311,6 +312,43 @@ TEST_F(CubeLines, TheComputersYellowLineCountsAsFreeUntilItsPaint) {
   host.onPause = nullptr;
   EXPECT_TRUE(board.gameOverWords[0].visible);
   EXPECT_GT(yellowLines, 0);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// The computer's line is drawn five pixels wide, as every drawn line is,
+// from the moment it shows yellow and once it is red, in whichever view it
+// lands: a line of another width reads as a line of another kind. A whole
+// game against the computer, the view turned before each of the person's
+// lines (turning it draws every line again, so each look is taken before).
+TEST_F(CubeLines, TheComputersLineIsDrawnAsWideAsEveryDrawnLineInEveryView) {
+  start(CubeBoard::Ostrel, false);
+  std::set<int> viewsSeen;
+  std::vector<std::string> faults;
+  auto look = [&](const char* when) {
+    for (int line = 1; line <= cube::lines; ++line) {
+      const int position = board.positionOfLine(line);
+      const Line& stroke = board.lineStrokes[position];
+      // Only the computer paints a line before it holds it.
+      const bool showing =
+          board.lineowner[line] == 0 && stroke.borderColour != cube::viewLayout(board.view).stroke[position];
+      if (board.lineowner[line] != CubeBoard::redOwner && !showing) continue;
+      if (showing) viewsSeen.insert(board.view);
+      if (stroke.borderWidth != 5)
+        faults.push_back("the computer's line " + std::to_string(line) + " is " + std::to_string(stroke.borderWidth) +
+                         " wide in view " + std::to_string(board.view) + " " + when);
+    }
+  };
+  host.onPause = [&](bool starting) { look(starting ? "as a pause starts" : "as a pause ends"); };
+  for (int guard = 0; guard < cube::lines && !board.gameOverWords[0].visible; ++guard) {
+    rt.clickControl(board.viewButtons[1]);
+    int line = 1;
+    while (board.lineowner[line] != 0) ++line;
+    playLine(line);
+    look("after the move");
+  }
+  host.onPause = nullptr;
+  EXPECT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_EQ(viewsSeen, (std::set<int>{1, 2, 3, 4}));
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

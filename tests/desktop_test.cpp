@@ -65,10 +65,12 @@
 #include "boards/wall/wall_board.h"
 #include "boards/wheel/wheel_board.h"
 #include "desktop/form_window.h"
+#include "desktop/numbers_on_figures.h"
 #include "desktop/offscreen_screens.h"
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
 #include "desktop/recent_cache.h"
+#include "desktop/tile_cache.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
@@ -3823,7 +3825,7 @@ TextsCase DesktopHooks<ring::RingBoard>::texts(DesktopTest&) {
             auto& b = static_cast<ring::RingBoard&>(f);
             return std::vector<std::pair<Label*, std::string>>{
                 {b.movesLeft.pointer(), shell::movesLeftText(ring::lines)},
-                {b.nonScoringMovesLeft.pointer(), shell::movesLeftText(ring::lines, ring::RingBoard::superHintWords)},
+                {b.safeMovesLeft.pointer(), shell::movesLeftText(ring::lines, ring::RingBoard::superHintWords)},
                 {b.lastMove.pointer(), "Last move: " + numText(ring::lines)},
                 {b.gameName.pointer(), "Game = Line Thwonk (with Thwonk move)"},
                 {b.redTurnMarker.pointer(), "Your turn"}};

@@ -478,15 +478,15 @@ TEST(RingComputer, ItsRunThatTakesTheLastLineLeavesGameOverWithNoTurnShown) {
 TEST(RingComputer, TheSuperHintSaysWhenNoSafeLineIsLeft) {
   RingSession s;
   s.choose(*s.board.superHintItem);
-  ASSERT_TRUE(s.board.nonScoringMovesLeft->visible);
+  ASSERT_TRUE(s.board.safeMovesLeft->visible);
   auto lowestFree = [&] {
     int line = 1;
     while (s.board.lineowner[line] != 0) ++line;
     return line;
   };
   while (s.board.gameover == 0) s.board.playLine(lowestFree());
-  EXPECT_EQ(s.board.nonScoringMovesLeft->caption, "No non-scoring moves left");
-  EXPECT_FALSE(s.board.nonScoringMovesLeft->visible);
+  EXPECT_EQ(s.board.safeMovesLeft->caption, "No non-scoring moves left");
+  EXPECT_FALSE(s.board.safeMovesLeft->visible);
 }
 
 TEST(RingComputer, TheBestHintListsTheSafeLinesByTheirNumbers) {
@@ -499,7 +499,7 @@ TEST(RingComputer, TheBestHintListsTheSafeLinesByTheirNumbers) {
   // Square 2 (80, 2, 3, 1) has two sides: lines 2 and 3 are not safe.
   EXPECT_EQ(rows.front(), "5");  // line 4
   EXPECT_TRUE(s.board.hintsList->visible);
-  EXPECT_EQ(s.board.nonScoringMovesLeft->caption, std::to_string(rows.size()) + " non-scoring moves left");
+  EXPECT_EQ(s.board.safeMovesLeft->caption, std::to_string(rows.size()) + " non-scoring moves left");
   for (const auto& row : rows) {
     const int line = ring::lineOfMoveNumber(std::stoi(row));
     EXPECT_EQ(s.board.lineowner[line], 0) << row;
@@ -525,9 +525,9 @@ TEST(RingHints, TheSuperHintAndTheBestHintAreTheGamesSafeLinesWheneverTheyShow) 
     if (twoPlayers) s.twoPlayers();
     s.choose(*s.board.superHintItem);
     s.choose(*s.board.bestHintItem);
-    ASSERT_TRUE(s.board.nonScoringMovesLeft->visible);
+    ASSERT_TRUE(s.board.safeMovesLeft->visible);
     ASSERT_TRUE(s.board.hintsList->visible);
-    SuperHintWatch watch(s.host, s.board, *s.board.nonScoringMovesLeft);
+    SuperHintWatch watch(s.host, s.board, *s.board.safeMovesLeft);
     std::vector<std::string> misListed;
     const auto readList = [&](const std::string& when) {
       if (!s.board.hintsList->visible) return;
@@ -547,7 +547,7 @@ TEST(RingHints, TheSuperHintAndTheBestHintAreTheGamesSafeLinesWheneverTheyShow) 
       ++linesPlayed;
     }
     EXPECT_GT(linesPlayed, 7);
-    EXPECT_FALSE(s.board.nonScoringMovesLeft->visible);
+    EXPECT_FALSE(s.board.safeMovesLeft->visible);
     EXPECT_EQ(watch.wrong, std::vector<std::string>{});
     EXPECT_EQ(misListed, std::vector<std::string>{});
   }

@@ -534,7 +534,7 @@ void read(const ring::RingBoard& b, Look& look) {
     }
   }
   texts(b, look, b.movesLeft, ringNumber);
-  if (game == G::Ostrel) look.superHint = b.nonScoringMovesLeft.pointer();
+  if (game == G::Ostrel) look.superHint = b.safeMovesLeft.pointer();
 }
 
 }  // namespace shown_record

@@ -1,19 +1,21 @@
-// Paints a form's model with QPainter: 15 twips to a logical pixel, so that
-// Qt's device pixel ratio keeps lines and text sharp on high-DPI screens.
+// The painter proper: paints a form's model with QPainter, 15 twips to a
+// logical pixel, so that Qt's device pixel ratio keeps lines and text sharp
+// on high-DPI screens. It draws through the tile cache (tile_cache.h), sets
+// figures a few pixels high as small type (small_type.h) in their label's
+// room (label_room.h), and hands a number on a circle to
+// numbers_on_figures.h.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <array>
 #include <cstddef>
 
+#include "desktop/pixels.h"
 #include "forms/runtime.h"
 
 namespace desktop {
-
-constexpr double twipsPerPixel = 15.0;
 
 QColor toQColor(forms::Colour colour);
 // At `scale` times its size, for widgets of a scaled window.
@@ -33,32 +35,9 @@ void paintFormScaled(QPainter& painter, const forms::Runtime& runtime, const for
 void paintControls(QPainter& painter, const forms::Runtime& runtime, const forms::Form& form,
                    const forms::Control* container, bool blocks);
 
-// Whether painting copies round shapes, lines and text rings from tiles it
-// drew before, to the very same pixels (on unless turned off); either way
-// the tiles drawn so far are dropped.
-void usePaintTiles(bool use);
-// What the tiles of 1 and of 2 device pixels to a logical pixel hold, in
-// bytes, and how many calls were drawn afresh since the tiles were last
-// turned on or off.
-struct PaintTiles {
-  std::array<std::size_t, 2> bytes = {};
-  int drawn = 0;
-};
-PaintTiles paintTiles();
-
 // A value that changes whenever anything painted on the form changes,
 // apart from the pixels of its canvases.
 std::size_t fingerprint(const forms::Form& form);
-
-// The figure a number names and stands in: a round shape drawn under the
-// label, its middle inside the label's box and the box's middle inside the
-// shape's, the nearest such to the box's middle; none where no circle or
-// oval lies there.
-const forms::Shape* circleUnder(const forms::Runtime& rt, const forms::Label& number);
-
-// The least distance between the stretch from `a` to `b` and `box`, 0 where
-// they meet.
-double distanceToBox(QPointF a, QPointF b, const QRectF& box);
 
 // Controls that Qt shows as widgets of their own.
 bool isNative(const forms::Control& c);

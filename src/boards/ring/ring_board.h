@@ -78,7 +78,7 @@ class RingBoard : public forms::Form,
   // ---- the status area beyond shell::GamePanel ----
   forms::Ctl<forms::Label> movesLeft;
   forms::Ctl<forms::Label> lastMove;
-  forms::Ctl<forms::Label> nonScoringMovesLeft;  // the Super Hint
+  forms::Ctl<forms::Label> safeMovesLeft;  // the Super Hint's "N non-scoring moves left"
   static constexpr shell::MovesLeftWords superHintWords{" non-scoring moves left", nullptr,
                                                         "No non-scoring moves left"};
   forms::Ctl<forms::ListBox> hintsList;          // the Best Hint

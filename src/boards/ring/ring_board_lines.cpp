@@ -164,7 +164,7 @@ void RingBoard::endComputerTurn() {
 
 // With no safe line left both go, until their items bring them back.
 void RingBoard::showHints() {
-  showSafeLinesLeft(*nonScoringMovesLeft);
+  showSafeLinesLeft(*safeMovesLeft);
   hintsList->clear();
   const std::vector<int> safe = safeLines();
   for (int line : safe) hintsList->addItem(numText(moveNumber(line)));

@@ -19,7 +19,7 @@ void RingBoard::chooseGame(int index) {
   keypad.forget();
   showGridItem->checked = false;
   for (auto* item : {&hintItem, &superHintItem, &bestHintItem}) (*item)->checked = false;
-  nonScoringMovesLeft->visible = false;
+  safeMovesLeft->visible = false;
   hintsList->visible = false;
   // New game after a choice of game opens with Blue.
   nextOpener = shell::Player::Blue;
@@ -131,7 +131,7 @@ void RingBoard::newGame() {
   menuLock.open();
   keypad.readyForNewGame(*this);
   hintLock.open();
-  nonScoringMovesLeft->visible = superHintItem->checked;
+  safeMovesLeft->visible = superHintItem->checked;
   hintsList->visible = bestHintItem->checked;
   clearBoard();
   showTargets();
@@ -266,7 +266,7 @@ void RingBoard::toggleSuperHint() {
   superHintItem->checked = !superHintItem->checked;
   shell::ostrelHintAllowed(runtime(), *superHintItem, gamemode == Ostrel);
   if (superHintItem->checked) showHints();
-  nonScoringMovesLeft->visible = superHintItem->checked;
+  safeMovesLeft->visible = superHintItem->checked;
 }
 
 void RingBoard::toggleBestHint() {

@@ -303,8 +303,8 @@ void RingBoard::designStatus() {
   moves.backStyle = BackStyle::Transparent;
   moves.alignment = Alignment::Center;
   moves.setBounds(11280, 9240, 1695, 375);
-  Label& count = dress(make(nonScoringMovesLeft, "nonScoringMovesLeft"), shell::movesLeftText(80, superHintWords),
-                       hintColour, palette::boardGrey, 8.25, true);
+  Label& count = dress(make(safeMovesLeft, "safeMovesLeft"), shell::movesLeftText(80, superHintWords), hintColour,
+                       palette::boardGrey, 8.25, true);
   count.backStyle = BackStyle::Transparent;
   count.autoSize = true;
   count.setBounds(9240, 9480, 2300, 195);

@@ -17,7 +17,7 @@ std::vector<std::string> RingBoard::screenFaults() const {
     for (int line = 1; line <= lines; ++line) free += lineowner[line] == 0;
     // The computer's line is recorded with its paint, after its yellow.
     faults.reads("The moves left", *movesLeft, shell::movesLeftText(free));
-    faults.superHint(*this, *nonScoringMovesLeft);
+    faults.superHint(*this, *safeMovesLeft);
     if (hintsList->visible) {
       std::vector<std::string> safe;
       for (int line : safeLines()) safe.push_back(forms::numText(moveNumber(line)));

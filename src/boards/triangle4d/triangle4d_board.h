@@ -75,7 +75,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   forms::Ctl<forms::ListBox> resultsList;
   forms::Array<forms::Label> gameOverWords;  // "GAME", "OVER" (0, 1) and their shadows (2, 3)
   forms::Ctl<forms::ListBox> hintsList;      // the move numbers of the safe lines
-  forms::Ctl<forms::Label> safeMovesLeft;    // how many there are
+  forms::Ctl<forms::Label> safeMovesLeft;    // the Super Hint's "N non-scoring moves left"
   forms::Ctl<forms::CommandButton> newGameButton;
   shell::Keypad keypad;
   // "Grid off", "Grid on": never shown; their handler parks the focus off-window.
