@@ -108,93 +108,60 @@ board_with_keyboard() {
   fi
 }
 
-case="the help box destroyed"
-board_with_keyboard "$case"
-if [ -n "$cube" ]; then
-  xdotool key F1
-  shown "$box"
-  if [ -z "$window" ]; then
-    fail "$case: F1 raised no box"
-  else
-    xdotool windowclose "$window"
-    if ! keyboard_on "$cube"; then
-      fail "$case: the keyboard never came back to the board"
-    else
-      xdotool key F1
-      shown "$box"
-      if [ -z "$window" ]; then
-        fail "$case: F1 raised no box again"
-      elif ! answer "$window"; then
-        fail "$case: the box raised again took no Return"
-      elif ! keyboard_on "$cube"; then
-        fail "$case: the keyboard did not come back to the board after the box raised again"
-      else
-        xdotool key F9
-        ended
-        if [ "$status" -ne 0 ]; then
-          fail "$case: Exit ended the program with status $status"
-        else
-          echo "ok   $case counts as its OK: F1 raises it again, and Exit ends the program with status 0"
-        fi
-      fi
-    fi
-  fi
-fi
+# Presses key $1 and sets `window` to the window it raises, named as $2;
+# fails the case when none shows.
+raise() {
+  xdotool key "$1"
+  shown "$2"
+  [ -n "$window" ] || { fail "$case: $1 raised nothing"; return 1; }
+}
+
+# Fails the case unless the program, $1 done, ends by itself with status 0.
+ends_cleanly() {
+  ended
+  [ "$status" -eq 0 ] || { fail "$case: $1 ended the program with status $status"; return 1; }
+}
+
+help_box_destroyed() {
+  raise F1 "$box" || return
+  xdotool windowclose "$window"
+  keyboard_on "$cube" || { fail "$case: the keyboard never came back to the board"; return; }
+  raise F1 "$box" || return
+  answer "$window" || { fail "$case: the box raised again took no Return"; return; }
+  keyboard_on "$cube" || { fail "$case: the keyboard did not come back to the board after the box"; return; }
+  xdotool key F9
+  ends_cleanly "Exit" || return
+  echo "ok   $case counts as its OK: F1 raises it again, and Exit ends the program with status 0"
+}
 
 # With no window manager, nothing gives the board the keyboard back when the
 # about box closes, however it closes: the player clicks the board.
-case="the about box destroyed, then the board"
-board_with_keyboard "$case"
-if [ -n "$cube" ]; then
-  xdotool key F2
-  shown "$about"
-  if [ -z "$window" ]; then
-    fail "$case: F2 opened no about box"
-  else
-    xdotool windowclose "$window"
-    eval "$(xdotool getwindowgeometry --shell "$cube")"
-    xdotool mousemove --window "$cube" 20 $((HEIGHT - 20)) click 1
-    if ! keyboard_on "$cube"; then
-      fail "$case: a click on the board did not give it the keyboard"
-    else
-      xdotool key F2
-      shown "$about"
-      if [ -z "$window" ]; then
-        fail "$case: F2 did not open the about box again"
-      elif ! answer "$window"; then
-        fail "$case: the about box opened again took no Return"
-      else
-        xdotool windowclose "$cube"
-        ended
-        if [ "$status" -ne 0 ]; then
-          fail "$case: the board destroyed ended the program with status $status"
-        else
-          echo "ok   $case count as their close: the about box opens again, and the board ends the program with status 0"
-        fi
-      fi
-    fi
-  fi
-fi
+about_box_then_board_destroyed() {
+  raise F2 "$about" || return
+  xdotool windowclose "$window"
+  eval "$(xdotool getwindowgeometry --shell "$cube")"
+  xdotool mousemove --window "$cube" 20 $((HEIGHT - 20)) click 1
+  keyboard_on "$cube" || { fail "$case: a click on the board did not give it the keyboard"; return; }
+  raise F2 "$about" || return
+  answer "$window" || { fail "$case: the about box opened again took no Return"; return; }
+  xdotool windowclose "$cube"
+  ends_cleanly "the board destroyed" || return
+  echo "ok   $case count as their close: the about box opens again, and the board ends the program with status 0"
+}
 
-case="the board destroyed under the help box"
-board_with_keyboard "$case"
-if [ -n "$cube" ]; then
-  xdotool key F1
-  shown "$box"
-  if [ -z "$window" ]; then
-    fail "$case: F1 raised no box"
-  else
-    xdotool windowclose "$cube"
-    if ! answer "$window"; then
-      fail "$case: the box took no Return"
-    else
-      ended
-      if [ "$status" -ne 0 ]; then
-        fail "$case: the box answered, the program ended with status $status"
-      else
-        echo "ok   $case counts as its close: the box is answered, and the program ends with status 0"
-      fi
-    fi
-  fi
-fi
+board_destroyed_under_help_box() {
+  raise F1 "$box" || return
+  xdotool windowclose "$cube"
+  answer "$window" || { fail "$case: the box took no Return"; return; }
+  ends_cleanly "the box answered" || return
+  echo "ok   $case counts as its close: the box is answered, and the program ends with status 0"
+}
+
+for run in "help_box_destroyed:the help box destroyed" \
+  "about_box_then_board_destroyed:the about box destroyed, then the board" \
+  "board_destroyed_under_help_box:the board destroyed under the help box"; do
+  case="${run#*:}"
+  board_with_keyboard "$case"
+  [ -n "$cube" ] && "${run%%:*}"
+done
 [ "$failures" -eq 0 ]
