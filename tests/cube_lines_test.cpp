@@ -544,6 +544,25 @@ TEST_F(CubeLines, PlexorLinesScoresCubesFlashesThemInTheViewAndNeverFreezes) {
 
 namespace {
 
+// The keypad that two players bring shows with the numbers it takes, chosen
+// before the first New game or during a game.
+TEST_F(CubeLines, TwoPlayersBringTheKeypadWithTheNumbersItTakes) {
+  for (const bool beforeNewGame : {true, false}) {
+    SCOPED_TRACE(beforeNewGame ? "before New game" : "during a game");
+    if (beforeNewGame) {
+      start(CubeBoard::Ostrel, true);
+    } else {
+      start(CubeBoard::Ostrel, false);
+      rt.chooseMenu(board.playerItems[1]);
+    }
+    ASSERT_TRUE(board.keypad.shown());
+    EXPECT_TRUE(board.showGridItem->checked);
+    for (int line : {1, 30, 54}) EXPECT_TRUE(board.lineNumbers[line].visible) << line;
+    rt.chooseMenu(board.playerItems[0]);
+    if (board.showGridItem->checked) rt.chooseMenu(*board.showGridItem);
+  }
+}
+
 // With two players a New game that Red opens names Red alike on its marker
 // and in its status line's colour, and the first line is Red's.
 TEST_F(CubeLines, ATwoPlayerGameThatRedOpensNamesRedEverywhere) {

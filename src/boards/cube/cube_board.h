@@ -180,6 +180,9 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void toggleBestHint();
   void toggleHideMoves();
   void toggleGrid();
+  // Whenever the keypad shows, by its item or by two players, so do the
+  // numbers it takes.
+  void showNumbersTheKeypadTakes();
   void openScorePanel();
   void closeScorePanel();
   void toggleScorePanel();

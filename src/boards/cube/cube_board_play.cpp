@@ -86,7 +86,7 @@ void CubeBoard::chooseGame(int index) {
   if (circleMode()) circleLayout();
   if (index == Ostrel) hintLock.open();
   viewButtons[0].visible = viewButtons[1].visible = viewButtonsShown();
-  shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
+  showNumbersTheKeypadTakes();
 }
 
 void CubeBoard::lineLayout() {
@@ -147,6 +147,7 @@ void CubeBoard::choosePlayers(int index) {
     closeScorePanel();
     keypad.show(true);
     keypad.clearButton->visible = true;
+    showNumbersTheKeypadTakes();
   }
   shell::handRedsMoveToThePerson(*this);
 }
@@ -227,6 +228,7 @@ void CubeBoard::newGame() {
   redraw();
   lineStrokes[90].borderColour = 0x800080;
 
+  showNumbersTheKeypadTakes();
   opening();
   if (showKeypadItem->checked) setFocus(*keypad.entry);
   if (gamemode == Ostrel)
@@ -374,6 +376,10 @@ void CubeBoard::toggleBestHint() {
 }
 
 void CubeBoard::toggleHideMoves() { hideMovesItem->checked = !hideMovesItem->checked; }
+
+void CubeBoard::showNumbersTheKeypadTakes() {
+  if (keypad.shown() && !showGridItem->checked) toggleGrid();
+}
 
 void CubeBoard::toggleGrid() {
   if (layoutset == 0) return;

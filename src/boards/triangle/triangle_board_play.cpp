@@ -117,10 +117,8 @@ void TriangleBoard::choosePlayers(int index) {
   } else if (index == 1) {
     playerItems[0].checked = false;
     playerItems[1].checked = true;
-    keypad.panel->visible = true;
-    showKeypadItem->checked = true;
-    // The keypad takes nothing the player cannot read off the board.
-    shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
+    // Opened as its item opens it, with the numbers it takes.
+    keypad.openPanel();
   }
   shell::handRedsMoveToThePerson(*this);
 }
