@@ -297,9 +297,15 @@ struct TextsCase {
   std::function<std::vector<std::pair<Label*, std::string>>(Form&)> longest = nullptr;
 };
 // The numbers a board may show: beside its lines, and over its circles, where
-// they stand on their circles whatever lies under them.
+// they stand on their circles whatever lies under them; and, for a number
+// beside a line, the strokes that draw the line it names.
+struct LineStrokes {
+  std::vector<const Line*> inPlace, beside;
+};
 struct BoardNumbers {
   std::vector<Label*> besideLines, overCircles;
+  std::function<LineStrokes(const Label&)> ownStrokes = nullptr;
+  int widestStroke = 1;  // how wide, in pixels, a line of the board is drawn played
 };
 // A board that shows its lines in one layout only.
 void noTurn(Form&, desktop::FormWindow&) {}
@@ -3498,22 +3504,36 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
       // Any pixel whose colour the figures' colour moves a quarter as far.
       auto isInk = [&](QPoint p) { return area.contains(p) && moved(p) >= 0x20; };
       const auto pieces = piecesOf(area, isInk);
-      // The text's own pieces: those on its plate, the plate's colour and the
-      // figures on it reached from the label without a step across anything
-      // else.
+      // The text's own pieces: those on its plate, the plate's colour where
+      // the text paints it and the figures on it, reached from the label
+      // without a step across anything else (a stroke of the plate's colour
+      // that the plate meets is the board's); from where no other text's
+      // label lies, where there is such a place: two numbers' labels may
+      // overlap where their figures stand apart.
+      auto platePainted = [&](QPoint p) { return painted.shown.pixel(p) == plate && painted.blank.pixel(p) != plate; };
+      std::vector<QRect> othersLabels;
+      for (const Label* o : texts)
+        if (o != t && !areaOf(*o).isEmpty()) othersLabels.push_back(devicePixelsOf(rt, *o, scale));
+      auto alone = [&](QPoint p) {
+        return std::ranges::none_of(othersLabels, [&](const QRect& r) { return r.contains(p); });
+      };
+      bool anyAlone = false;
+      for (int py = label.top(); py <= label.bottom() && !anyAlone; ++py)
+        for (int px = label.left(); px <= label.right() && !anyAlone; ++px)
+          anyAlone = area.contains(QPoint(px, py)) && platePainted(QPoint(px, py)) && alone(QPoint(px, py));
       std::set<std::pair<int, int>>& onPlate = own;
       std::vector<QPoint> open;
       for (int py = label.top(); py <= label.bottom(); ++py)
         for (int px = label.left(); px <= label.right(); ++px)
-          if (area.contains(QPoint(px, py)) && painted.shown.pixel(px, py) == plate && onPlate.insert({px, py}).second)
+          if (area.contains(QPoint(px, py)) && platePainted(QPoint(px, py)) && (!anyAlone || alone(QPoint(px, py))) &&
+              onPlate.insert({px, py}).second)
             open.push_back(QPoint(px, py));
       while (!open.empty()) {
         const QPoint at = open.back();
         open.pop_back();
         for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
           const QPoint next = at + step;
-          if (area.contains(next) && (painted.shown.pixel(next) == plate || isInk(next)) &&
-              onPlate.insert({next.x(), next.y()}).second)
+          if (area.contains(next) && (platePainted(next) || isInk(next)) && onPlate.insert({next.x(), next.y()}).second)
             open.push_back(next);
         }
       }
@@ -3528,9 +3548,12 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
           for (const QPoint q : piece) figurePixels.insert({q.x(), q.y()});
         }
       auto isFigure = [&](QPoint p) { return figurePixels.count({p.x(), p.y()}) != 0; };
+      // Round a figure, the plate, or a stroke of the plate's colour that it
+      // meets, which parts the figure from the ground as the plate does.
       auto isPlate = [&](QPoint p) {
-        return reach.adjusted(-1, -1, 1, 1).contains(p) && painted.shown.pixel(p) != painted.blank.pixel(p) &&
-               !isFigure(p) && contrastOf(painted.shown.pixel(p), ink) >= needed;
+        return reach.adjusted(-1, -1, 1, 1).contains(p) &&
+               (painted.shown.pixel(p) != painted.blank.pixel(p) || painted.shown.pixel(p) == plate) && !isFigure(p) &&
+               contrastOf(painted.shown.pixel(p), ink) >= needed;
       };
       int figures = 0, weak = 0, bare = 0;
       QPoint weakAt, bareAt;
@@ -4314,6 +4337,264 @@ int expectNumbersInsideTheirCircles(const Runtime& rt, const std::function<QImag
   return seen;
 }
 
+// The pixels one number paints, its figures and any ring round them.
+struct NumberInk {
+  const Label* number;
+  std::vector<QPoint> pixels;
+  QRect box;
+};
+
+std::string numberName(const Label& n) { return n.name() + " " + std::to_string(n.index()) + " (" + n.caption + ")"; }
+
+// Each shown number's ink: the pixels of its area that differ from the board
+// painted without numbers, the window shown at `scale`. Numbers whose areas
+// meet are painted in pictures of their own, so that each ink is one
+// number's alone.
+std::vector<NumberInk> inksOf(const Runtime& rt, const std::function<QImage()>& picture,
+                              const std::vector<Label*>& numbers, const QImage& without, double scale) {
+  const double k = without.devicePixelRatio() * scale / 15;
+  // Asked of every number in every group below: each found once.
+  std::map<const Label*, QRect> areas;
+  for (const Label* n : numbers) {
+    int x, y, w, h;
+    rt.bounds(*n, x, y, w, h);
+    // A pixel more all round for the rounding of twips to pixels.
+    areas.emplace(n, QRect(static_cast<int>(x * k) - 1, static_cast<int>(y * k) - 1, static_cast<int>(w * k) + 3,
+                           static_cast<int>(h * k) + 3)
+                         .intersected(without.rect()));
+  }
+  auto areaOf = [&](const Label& n) { return areas.at(&n); };
+  std::vector<Label*> shown;
+  for (Label* n : numbers)
+    if (n->shownOnScreen() && !n->caption.empty() && !areaOf(*n).isEmpty()) shown.push_back(n);
+  std::vector<std::vector<Label*>> apart;
+  for (Label* n : shown) {
+    auto clear = [&](const std::vector<Label*>& group) {
+      return std::none_of(group.begin(), group.end(), [&](Label* o) { return areaOf(*o).intersects(areaOf(*n)); });
+    };
+    const auto group = std::find_if(apart.begin(), apart.end(), clear);
+    if (group == apart.end())
+      apart.push_back({n});
+    else
+      group->push_back(n);
+  }
+  std::vector<NumberInk> inks;
+  for (const auto& group : apart) {
+    for (Label* n : shown) n->visible = false;
+    for (Label* n : group) n->visible = true;
+    const QImage with = picture();
+    for (const Label* n : group) {
+      NumberInk ink{n, {}, {}};
+      const QRect area = areaOf(*n);
+      for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+          if (with.pixel(x, y) != without.pixel(x, y)) {
+            ink.pixels.emplace_back(x, y);
+            ink.box |= QRect(x, y, 1, 1);
+          }
+      inks.push_back(std::move(ink));
+    }
+  }
+  for (Label* n : shown) n->visible = true;
+  return inks;
+}
+
+// What a player sees beside a board's drawing, as the window shows it now,
+// each control with its area in device pixels (`k` of them to a twip): every
+// control shown but the drawing's lines and shapes, its numbers, the click
+// areas and the empty picture laid over a drawing, which show nothing, and
+// the GAME OVER words, which show only once the keypad has closed.
+std::vector<std::pair<const Control*, QRect>> besideTheDrawing(const Runtime& rt, const Form& board, double k) {
+  static const std::set<std::string> drawing{"lineNumbers", "circles", "circleClickAreas", "gameOverWords"};
+  std::vector<std::pair<const Control*, QRect>> beside;
+  for (const auto& owned : board.controls()) {
+    const Control& c = *owned;
+    if (!c.shownOnScreen() || c.kind() == ControlKind::Line || c.kind() == ControlKind::Shape ||
+        drawing.count(c.name()) != 0)
+      continue;
+    if (c.kind() == ControlKind::Label) {
+      const auto& label = static_cast<const Label&>(c);
+      if (label.caption.empty() && label.backStyle == BackStyle::Transparent && !label.fixedBorder) continue;
+    }
+    if (c.kind() == ControlKind::Image && static_cast<const Image&>(c).picture.empty()) continue;
+    int x, y, w, h;
+    rt.bounds(c, x, y, w, h);
+    const QRect area(
+        QPoint(static_cast<int>(std::floor(x * k)), static_cast<int>(std::floor(y * k))),
+        QPoint(static_cast<int>(std::ceil((x + w) * k)) - 1, static_cast<int>(std::ceil((y + h) * k)) - 1));
+    beside.emplace_back(&c, area);
+  }
+  return beside;
+}
+
+// How far a point lies from a stroke's middle line.
+double distanceToStroke(QPointF p, QPointF a, QPointF b) {
+  const QPointF d = b - a;
+  const double length2 = QPointF::dotProduct(d, d);
+  const double t = length2 == 0 ? 0 : std::clamp(QPointF::dotProduct(p - a, d) / length2, 0.0, 1.0);
+  return QLineF(p, a + t * d).length();
+}
+
+// How near a stroke's middle line comes to a box: none of its points is
+// nearer than this to any point of the box.
+double nearestToBox(QPointF a, QPointF b, const QRectF& box) {
+  if (box.contains(a) || box.contains(b)) return 0;
+  const QLineF stroke(a, b);
+  const QPointF corners[4] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+  double nearest = std::numeric_limits<double>::max();
+  for (int i = 0; i < 4; ++i) {
+    if (stroke.intersects(QLineF(corners[i], corners[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection) return 0;
+    nearest = std::min(nearest, distanceToStroke(corners[i], a, b));
+  }
+  for (const QPointF end : {a, b}) {
+    const double dx = std::max({box.left() - end.x(), 0.0, end.x() - box.right()}),
+                 dy = std::max({box.top() - end.y(), 0.0, end.y() - box.bottom()});
+    nearest = std::min(nearest, std::hypot(dx, dy));
+  }
+  return nearest;
+}
+
+// The numbers the keypad takes, as a player reads them off the window shown
+// at `scale`: each keeps its figures, and their ring, a pixel clear of
+// everything a player sees beside the drawing, a "Your turn", a count, a
+// panel, a key, which would cut them or hide them ("26" under a marker reads
+// "2"); and each number beside a line lies nearer that line than any other
+// stroke shown, the strokes as wide as they are drawn: from the pixel of its
+// figures nearest a stroke to that stroke's edge. Nearer another, the player
+// reads it as that stroke's number. The count of numbers seen.
+int expectNumbersClearAndBesideTheirLines(const Runtime& rt, const std::function<QImage()>& picture, const Form& board,
+                                          const BoardNumbers& numbers, double scale) {
+  std::vector<Label*> all = numbers.besideLines;
+  all.insert(all.end(), numbers.overCircles.begin(), numbers.overCircles.end());
+  std::vector<Label*> shown;
+  for (Label* n : all)
+    if (n->shownOnScreen() && !n->caption.empty()) shown.push_back(n);
+  if (shown.empty()) return 0;
+  for (Label* n : shown) n->visible = false;
+  const QImage without = picture();
+  for (Label* n : shown) n->visible = true;
+  const double pixels = scale * without.devicePixelRatio(), k = pixels / 15;
+  const std::vector<NumberInk> inks = inksOf(rt, picture, shown, without, scale);
+  const auto beside = besideTheDrawing(rt, board, k);
+  struct Drawn {
+    const Line* line;
+    QPointF a, b;
+    double half;  // the stroke's half width
+  };
+  std::vector<Drawn> strokes;
+  for (const auto& owned : board.controls())
+    if (owned->kind() == ControlKind::Line && owned->shownOnScreen()) {
+      const auto& line = static_cast<const Line&>(*owned);
+      if (line.borderStyle == LineStyle::Transparent) continue;
+      strokes.push_back({&line, QPointF(line.absLeft() + line.x1, line.absTop() + line.y1) * k,
+                         QPointF(line.absLeft() + line.x2, line.absTop() + line.y2) * k,
+                         std::max(1, line.borderWidth) * pixels / 2});
+    }
+  int seen = 0;
+  for (const NumberInk& ink : inks) {
+    ++seen;
+    const Label& number = *ink.number;
+    if (ink.pixels.empty()) {
+      // Set small, a number too large for its figure stands beside it,
+      // outside its own area, where the check of the figures' numbers finds
+      // it.
+      if (!desktop::circleUnder(rt, number)) ADD_FAILURE() << numberName(number) << " shows none of its figures";
+      continue;
+    }
+    for (const auto& [control, area] : beside) {
+      bool holds = false;
+      for (const Control* up = number.container(); up && !holds; up = up->container()) holds = up == control;
+      const QRect near = area.adjusted(-1, -1, 1, 1);
+      if (holds || !near.intersects(ink.box)) continue;
+      const auto within = std::ranges::count_if(ink.pixels, [&](QPoint p) { return near.contains(p); });
+      EXPECT_EQ(within, 0) << numberName(number) << ": " << within << " pixels of its figures on or against "
+                           << control->name() << (control->index() < 0 ? "" : " " + std::to_string(control->index()));
+    }
+    if (!numbers.ownStrokes || std::ranges::find(numbers.besideLines, &number) == numbers.besideLines.end()) continue;
+    // Its own line where the board places it, and with the strokes drawn
+    // beside it as the same line, which count as neither its own nor
+    // another's.
+    const LineStrokes line = numbers.ownStrokes(number);
+    const std::vector<const Line*>& own = line.inPlace;
+    std::vector<const Line*> drawnAsIt = line.inPlace;
+    drawnAsIt.insert(drawnAsIt.end(), line.beside.begin(), line.beside.end());
+    // The gap between the figures and a stroke's edge; a stroke whose middle
+    // line comes no nearer the figures' box than `beyond` is left out.
+    auto gapTo = [&](const Drawn& s, double beyond) {
+      if (nearestToBox(s.a, s.b, QRectF(ink.box).adjusted(-0.5, -0.5, 0.5, 0.5)) - s.half >= beyond) return beyond;
+      double gap = beyond;
+      for (const QPoint p : ink.pixels)
+        gap = std::min(gap, distanceToStroke(QPointF(p) + QPointF(0.5, 0.5), s.a, s.b) - s.half);
+      return gap;
+    };
+    double ownGap = std::numeric_limits<double>::max();
+    for (const Drawn& s : strokes)
+      if (std::ranges::find(own, s.line) != own.end()) ownGap = gapTo(s, ownGap);
+    if (ownGap == std::numeric_limits<double>::max()) {
+      ADD_FAILURE() << numberName(number) << ": none of the strokes of its line shows";
+      continue;
+    }
+    // Set at a fraction of its size, small figures are set anew to stay
+    // readable (five device pixels high, bold strokes a whole pixel wide, on
+    // a plate) and every edge falls on whole device pixels: which line a
+    // number names is the layout's, judged where the layout is drawn as
+    // designed, at its size or larger.
+    if (scale < 1) continue;
+    // The figures, set on device pixels and hinted, stand up to a pixel of
+    // the design off where the faces' proportions put them: the gaps are
+    // compared to within that.
+    const double hinted = pixels;
+    // Where another line's stroke runs along the number's own, two pixels
+    // off it or nearer, the two are drawn as one: the stretches that run
+    // apart from it are the other line's.
+    std::vector<const Drawn*> ownDrawn;
+    for (const Drawn& s : strokes)
+      if (std::ranges::find(drawnAsIt, s.line) != drawnAsIt.end()) ownDrawn.push_back(&s);
+    // Another line of the board is taken as wide as it is drawn played: the
+    // number of a free line shows beside lines already played.
+    auto asPlayed = [&](Drawn s) {
+      if (std::ranges::any_of(own, [&](const Line* o) { return o->name() == s.line->name(); }))
+        s.half = std::max(s.half, numbers.widestStroke * pixels / 2);
+      return s;
+    };
+    auto apart = [&](QPointF p) {
+      return std::ranges::none_of(ownDrawn,
+                                  [&](const Drawn* o) { return distanceToStroke(p, o->a, o->b) <= 2 * pixels; });
+    };
+    // Where the drawing leaves no room beside its line, a number stands on
+    // it, its middle on the stroke: a label on a line names that line, and
+    // the others are measured from its middle.
+    const QPointF middle = QRectF(ink.box).center() + QPointF(0.5, 0.5);
+    double onOwn = std::numeric_limits<double>::max();
+    for (const Drawn* o : ownDrawn) onOwn = std::min(onOwn, distanceToStroke(middle, o->a, o->b) - o->half);
+    const bool labelOnItsLine = ownGap < 0 && onOwn <= 1;
+    for (const Drawn& drawn : strokes) {
+      if (std::ranges::find(drawnAsIt, drawn.line) != drawnAsIt.end()) continue;
+      const Drawn s = asPlayed(drawn);
+      if (labelOnItsLine) {
+        const double off = distanceToStroke(middle, s.a, s.b) - s.half;
+        EXPECT_GT(off, onOwn) << numberName(number) << ", on its own line, has its middle " << off << " pixels from "
+                              << s.line->name() << " " << s.line->index() << ", " << onOwn << " from its own";
+        continue;
+      }
+      if (gapTo(s, ownGap + 1) + hinted > ownGap) continue;
+      const int steps = std::max(1, static_cast<int>(std::ceil(QLineF(s.a, s.b).length())));
+      int from = -1;
+      for (int i = 0; i <= steps + 1; ++i) {
+        const bool in = i <= steps && apart(s.a + (s.b - s.a) * i / steps);
+        if (in && from < 0) from = i;
+        if (in || from < 0) continue;
+        const Drawn stretch{s.line, s.a + (s.b - s.a) * from / steps, s.a + (s.b - s.a) * (i - 1) / steps, s.half};
+        from = -1;
+        const double gap = gapTo(stretch, ownGap + 1);
+        EXPECT_GT(gap + hinted, ownGap) << numberName(number) << " lies " << gap << " pixels from " << s.line->name()
+                                        << " " << s.line->index() << ", " << ownGap << " from its own line";
+      }
+    }
+  }
+  return seen;
+}
+
 // A text on a box of its own back hides whatever the board draws under the
 // box: laid over the board's drawing, it cuts the lines the player plays.
 // No shown line passes under such a box, the line as wide as it is drawn.
@@ -4346,6 +4627,46 @@ void expectBoxesClearOfLines(const Runtime& rt, const std::vector<Label*>& texts
   }
 }
 
+// The "Your turn" marker a board shows: the name of the one shown, or none.
+std::string turnMarkerShown(const Form& board) {
+  for (const auto& c : board.controls())
+    if ((c->name() == "blueTurnMarker" || c->name() == "redTurnMarker") && c->shownOnScreen()) return c->name();
+  return "no marker";
+}
+
+// One move by the keypad, as a far player relays it: the first number shown
+// that has not been played yet, typed into the keypad's box and entered, the
+// input delivered by `deliver` as the runtime takes it.
+void playANumberNotYetPlayed(desktop::QtHost& host, Form& board, const BoardNumbers& numbers,
+                             std::set<std::string>& played) {
+  TextBox* entry = nullptr;
+  CommandButton* enter = nullptr;
+  for (const auto& c : board.controls()) {
+    if (c->name() == "keypadEntry") entry = static_cast<TextBox*>(c.get());
+    if (c->name() == "keypadEnter") enter = static_cast<CommandButton*>(c.get());
+  }
+  ASSERT_TRUE(entry && enter) << board.name() << " has no keypad";
+  std::vector<Label*> all = numbers.besideLines;
+  all.insert(all.end(), numbers.overCircles.begin(), numbers.overCircles.end());
+  Runtime& rt = board.runtime();
+  for (Label* n : all) {
+    int x, y, w, h;
+    rt.bounds(*n, x, y, w, h);
+    // A number parked outside the window is none of the board's.
+    const bool inWindow = x >= 0 && y >= 0 && x + w <= board.clientWidth() && y + h <= board.clientHeight();
+    if (inWindow && n->shownOnScreen() && !n->caption.empty() && played.insert(n->caption).second) {
+      host.deliver([&] {
+        rt.enter([&] {
+          rt.textEdited(*entry, n->caption);
+          enter->onClick(enter->index());
+        });
+      });
+      return;
+    }
+  }
+  ADD_FAILURE() << board.name() << ": no number left to play";
+}
+
 // Every text the player reads to play reads on what lies behind it, on
 // every board: the panel's grey, the board's grey and any line, shape or
 // shadow drawn under it, by its own colour or by its ring, or by the plate
@@ -4364,7 +4685,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
   // The texts are read between moves; the pauses inside them pass sooner.
   host.setPace(20);
   enum class Size { design, smallScreen, half };
-  int small = 0, midCircle = 0;
+  int small = 0, midCircle = 0, clearNumbers = 0;
   for (const Size size : {Size::design, Size::smallScreen, Size::half}) {
     host.setScreen(size == Size::smallScreen ? screens[1] : screens[0]);
     const char* sizeName = size == Size::design ? "" : size == Size::smallScreen ? "-small" : "-half";
@@ -4403,7 +4724,9 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         return texts;
       };
       std::vector<Label*> texts;
-      auto check = [&](const std::string& state) {
+      // The numbers shown with the texts: those the keypad opened with, or
+      // those of the game whose grid is on.
+      auto check = [&](const std::string& state, const BoardNumbers& numbers) {
         const double scale = windowOf(board).scale();
         SCOPED_TRACE(name + ", " + state + ", scale " + std::to_string(scale));
         const PaintedTexts painted =
@@ -4418,7 +4741,10 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         expectBoxesClearOfLines(rt, texts);
         midCircle += expectNumbersInsideTheirCircles(
             rt, [&] { return picture(board); }, gridNumbersOf(board), scale);
+        clearNumbers += expectNumbersClearAndBesideTheirLines(
+            rt, [&] { return picture(board); }, board, numbers, scale);
       };
+      auto keypadNumbers = [&] { return BoardNumbers{{}, gridNumbersOf(board)}; };
       texts = openAtSize(c.open);
       // The next free target's move, played as its click plays it, under the
       // runtime's rules of moves.
@@ -4428,9 +4754,9 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
           if (c.move(board, next)) return true;
         return false;
       };
-      check("first to move");
+      check("first to move", keypadNumbers());
       host.deliver([&] { rt.enter([&] { moveOnce(); }); });
-      check("second to move");
+      check("second to move", keypadNumbers());
       if (size != Size::design && c.longest) {
         // The longest captions, each shown where its label stands.
         std::vector<std::tuple<Label*, std::string, bool>> before;
@@ -4440,7 +4766,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
           if (std::ranges::find(longest, label) == longest.end()) longest.push_back(label);
         }
         std::swap(texts, longest);
-        check("longest");
+        check("longest", keypadNumbers());
         std::swap(texts, longest);
         for (auto& [label, caption, visible] : before) {
           label->caption = caption;
@@ -4457,20 +4783,36 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
         }
       }
       EXPECT_TRUE(gameOverShown(texts)) << name;
-      if (gameOverShown(texts)) check("game over");
+      if (gameOverShown(texts)) check("game over", keypadNumbers());
       host.closeAll();
       // The numbers beside the lines of every line game too, and over the
-      // figures of every claim game, on every board size.
+      // figures of every claim game, on every board size, in every layout
+      // the board turns to, with each player's "Your turn" shown: a move by
+      // the keypad, of a number not yet played, hands the turn over.
       if (!row.lineNumbers) continue;
       for (const LineNumbersCase& grid : row.lineNumbers(*this)) {
         texts = openAtSize(grid.open);
-        check(grid.name);
+        const BoardNumbers numbers = grid.numbers(board);
+        std::set<std::string> played;
+        std::set<std::string> markersSeen;
+        for (int layout = 1; layout <= grid.layouts; ++layout) {
+          for (int turn = 0; turn < 2; ++turn) {
+            const std::string marker = turnMarkerShown(board);
+            markersSeen.insert(marker);
+            check(std::string(grid.name) + " layout " + std::to_string(layout) + ", " + marker, numbers);
+            if (turn == 0) playANumberNotYetPlayed(host, board, numbers, played);
+          }
+          grid.turn(board, windowOf(board));
+        }
+        EXPECT_TRUE(markersSeen.count("blueTurnMarker") && markersSeen.count("redTurnMarker"))
+            << grid.name << " shows one player's turn only";
         host.closeAll();
       }
     }
   }
   EXPECT_GT(small, 0);
   EXPECT_GT(midCircle, 0);
+  EXPECT_GT(clearNumbers, 0);
 }
 
 desktop::FormWindow& DesktopTest::shrunkToHalf(shell::WindowId id) {
@@ -4717,85 +5059,93 @@ TEST_F(DesktopTest, EveryGridNumberOverACircleReadsOnItsGround) {
     if (board.gridNumbers) board.gridNumbers(*this, check);
 }
 
-// A board in a game with its grid on.
+// A board in a game for two players with its grid on, so that a move hands
+// the turn to the other player: the second of the players items offered is
+// two.
 template <class Board>
 void gameWithGrid(Form& form, desktop::FormWindow& window, int game) {
   auto& board = static_cast<Board&>(form);
+  std::vector<int> offered;
+  for (int i : board.playerItems.indices())
+    if (board.playerItems[i].visible) offered.push_back(i);
+  window.actionFor(board.playerItems[offered.at(1)])->trigger();
   window.actionFor(board.gameItems[game])->trigger();
   if (!board.showGridItem->checked) window.actionFor(*board.showGridItem)->trigger();
+}
+
+// The strokes that draw the line a board's number beside a line names, each
+// board by its own numbering of numbers and strokes: those in the line's
+// place, and those the board draws beside them, side by side, as the same
+// line.
+template <class Board>
+LineStrokes strokesNamedBy(const Board& board, int number);
+template <>
+LineStrokes strokesNamedBy(const ring::RingBoard& board, int line) {
+  LineStrokes strokes;
+  for (int copy : board.lineStrokes.indices())
+    if (copy / 10 == line) strokes.inPlace.push_back(&board.lineStrokes[copy]);
+  return strokes;
+}
+template <>
+LineStrokes strokesNamedBy(const tesseract::TesseractBoard& board, int position) {
+  LineStrokes strokes;
+  const auto& lines = tesseract::positionlines(position);
+  for (std::size_t slot = 0; slot < lines.size(); ++slot) {
+    const Line* line = &board.cubeLines[12 * (lines[slot].cube - 1) + lines[slot].index];
+    // The three cube lines of an edge lie side by side, the middle one in
+    // the edge's place.
+    (slot == 1 ? strokes.inPlace : strokes.beside).push_back(line);
+  }
+  return strokes;
+}
+template <>
+LineStrokes strokesNamedBy(const cube::CubeBoard& board, int number) {
+  const int place = cube::lineOfGridNumber(number);
+  LineStrokes strokes{{&board.lineStrokes[place]}, {}};
+  for (int extra = cube::lines + 1; extra <= cube::strokes; ++extra)
+    if (cube::extraStrokeLine(extra) == place) strokes.beside.push_back(&board.lineStrokes[extra]);
+  return strokes;
+}
+template <>
+LineStrokes strokesNamedBy(const triangle4d::Triangle4dBoard& board, int move) {
+  LineStrokes strokes;
+  for (int copy : triangle4d::allCopies(triangle4d::lineOfMove(move)))
+    strokes.inPlace.push_back(&board.lineStrokes[copy]);
+  return strokes;
+}
+template <class Board>
+LineStrokes strokesNamedBy(const Board& board, int line) {
+  return {{&board.lineStrokes[line]}, {}};
+}
+// How wide a board draws a line at its widest: played, or marked as the
+// last move where the board marks it.
+template <class Board>
+constexpr int widestStrokeOf() {
+  return Board::drawnWidth;
+}
+template <>
+constexpr int widestStrokeOf<tesseract::TesseractBoard>() {
+  return tesseract::TesseractBoard::takenWidth;
+}
+template <>
+constexpr int widestStrokeOf<tetrahedron::TetrahedronBoard>() {
+  return tetrahedron::TetrahedronBoard::markedWidth;
 }
 
 template <class Board>
 BoardNumbers numbersOf(Form& form) {
   auto& board = static_cast<Board&>(form);
   BoardNumbers numbers;
-  if constexpr (requires { board.lineNumbers; }) numbers.besideLines = allOf(board.lineNumbers);
+  if constexpr (requires { board.lineNumbers; }) {
+    numbers.besideLines = allOf(board.lineNumbers);
+    numbers.ownStrokes = [&board](const Label& number) { return strokesNamedBy(board, number.index()); };
+    numbers.widestStroke = widestStrokeOf<Board>();
+  }
   if constexpr (requires { board.circleClickAreas; })
     numbers.overCircles = allOf(board.circleClickAreas);
   else
     numbers.overCircles = allOf(board.circles);
   return numbers;
-}
-
-// The pixels one number paints, its figures and any ring round them.
-struct NumberInk {
-  const Label* number;
-  std::vector<QPoint> pixels;
-  QRect box;
-};
-
-std::string numberName(const Label& n) { return n.name() + " " + std::to_string(n.index()) + " (" + n.caption + ")"; }
-
-// Each shown number's ink: the pixels of its area that differ from the board
-// painted without numbers. Numbers whose areas meet are painted in pictures
-// of their own, so that each ink is one number's alone.
-std::vector<NumberInk> inksOf(const Runtime& rt, const std::function<QImage()>& picture,
-                              const std::vector<Label*>& numbers, const QImage& without) {
-  const double ratio = without.devicePixelRatio();
-  // Asked of every number in every group below: each found once.
-  std::map<const Label*, QRect> areas;
-  for (const Label* n : numbers) {
-    int x, y, w, h;
-    rt.bounds(*n, x, y, w, h);
-    // A pixel more all round for the rounding of twips to pixels.
-    areas.emplace(n, QRect(static_cast<int>(x * ratio / 15) - 1, static_cast<int>(y * ratio / 15) - 1,
-                           static_cast<int>(w * ratio / 15) + 3, static_cast<int>(h * ratio / 15) + 3)
-                         .intersected(without.rect()));
-  }
-  auto areaOf = [&](const Label& n) { return areas.at(&n); };
-  std::vector<Label*> shown;
-  for (Label* n : numbers)
-    if (n->shownOnScreen() && !n->caption.empty() && !areaOf(*n).isEmpty()) shown.push_back(n);
-  std::vector<std::vector<Label*>> apart;
-  for (Label* n : shown) {
-    auto clear = [&](const std::vector<Label*>& group) {
-      return std::none_of(group.begin(), group.end(), [&](Label* o) { return areaOf(*o).intersects(areaOf(*n)); });
-    };
-    const auto group = std::find_if(apart.begin(), apart.end(), clear);
-    if (group == apart.end())
-      apart.push_back({n});
-    else
-      group->push_back(n);
-  }
-  std::vector<NumberInk> inks;
-  for (const auto& group : apart) {
-    for (Label* n : shown) n->visible = false;
-    for (Label* n : group) n->visible = true;
-    const QImage with = picture();
-    for (const Label* n : group) {
-      NumberInk ink{n, {}, {}};
-      const QRect area = areaOf(*n);
-      for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-          if (with.pixel(x, y) != without.pixel(x, y)) {
-            ink.pixels.emplace_back(x, y);
-            ink.box |= QRect(x, y, 1, 1);
-          }
-      inks.push_back(std::move(ink));
-    }
-  }
-  for (Label* n : shown) n->visible = true;
-  return inks;
 }
 
 // Two numbers side by side read as two when a space of their font lies
@@ -4966,8 +5316,10 @@ std::vector<LineNumbersCase> DesktopHooks<wall::WallBoard>::lineNumbers(DesktopT
 // Every board's numbers, beside its lines and over its circles, keep their
 // own colours and read where they stand, in every layout the board turns to
 // and in every kind of game; a figure too weak on the grey is ringed. No
-// number lies on another or on the middle of a stroke, and each number over
-// a circle stands inside it or, where it is too small, beside it.
+// number lies on another or on the middle of a stroke, each number over a
+// circle stands inside it or, where it is too small, beside it, and each
+// number beside a line lies nearer it than any other line and clear of the
+// panel.
 TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
   std::vector<std::pair<shell::WindowId, LineNumbersCase>> cases;
   for (const BoardInSuite& board : everyBoard())
@@ -4990,7 +5342,7 @@ TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
       EXPECT_GT(expectEachReads(rt, painted, numbers), 0);
       const double ratio = painted.without.devicePixelRatio();
       const std::vector<NumberInk> inks = inksOf(
-          rt, [&] { return picture(board); }, numbers, painted.without);
+          rt, [&] { return picture(board); }, numbers, painted.without, window.scale());
       expectApart(inks, ratio);
       std::vector<NumberInk> beside;
       for (const NumberInk& ink : inks)
@@ -4999,6 +5351,9 @@ TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
       expectStrokeMiddlesBare(board, beside, ratio);
       expectNumbersInsideTheirCircles(
           rt, [&] { return picture(board); }, shown.overCircles, window.scale());
+      EXPECT_GT(expectNumbersClearAndBesideTheirLines(
+                    rt, [&] { return picture(board); }, board, shown, window.scale()),
+                0);
       std::vector<std::string> before;
       for (const Label* n : numbers) before.push_back(n->caption);
       c.turn(board, window);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -156,11 +157,14 @@ bool meets(double x1, double y1, double x2, double y2, const NumbersBeside::Box&
   return true;
 }
 
-// The moves a number may make, nearest first: up to forty pixels in steps of
-// two, given along and across its line.
+// The farthest a number moves from where its board puts it: forty pixels.
+constexpr int farthestMove = 600;
+
+// The moves a number may make, nearest first: up to the farthest in steps
+// of two pixels, given along and across its line.
 const std::vector<std::pair<int, int>>& movesNearestFirst() {
   static const std::vector<std::pair<int, int>> moves = [] {
-    constexpr int step = 30, reach = 600;
+    constexpr int step = 30, reach = farthestMove;
     std::vector<std::pair<int, int>> all;
     for (int along = -reach; along <= reach; along += step)
       for (int across = -reach; across <= reach; across += step)
@@ -275,9 +279,9 @@ void showInColour(Label& text, Colour colour) {
   readableOnItsGround(text);
 }
 
-std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines) {
+std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines, int widest) {
   std::vector<Stroke> strokes;
-  for (int i : lines.indices()) strokes.push_back(strokeOf(lines[i]));
+  for (int i : lines.indices()) strokes.push_back(strokeOf(lines[i], widest));
   return strokes;
 }
 
@@ -302,6 +306,32 @@ std::vector<Middle> middlesOf(const std::vector<Stroke>& strokes) {
     middles.push_back({mx - half * ux, my - half * uy, mx + half * ux, my + half * uy});
   }
   return middles;
+}
+
+// Half a stroke's widest width, in twips.
+double halfWidthOf(const Stroke& s) { return s.width * pixel / 2; }
+
+NumbersBeside::Box grown(const NumbersBeside::Box& b, double by) {
+  return {b.left - by, b.top - by, b.right + by, b.bottom + by};
+}
+
+// How near the middle line of the stretch from (x1, y1) to (x2, y2) comes
+// to the box: 0 where it meets it.
+double gapBetween(double x1, double y1, double x2, double y2, const NumbersBeside::Box& b) {
+  if (meets(x1, y1, x2, y2, b)) return 0;
+  const Stroke s{static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
+                 static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2))};
+  double gap = std::min({distanceTo(s, b.left, b.top), distanceTo(s, b.right, b.top), distanceTo(s, b.left, b.bottom),
+                         distanceTo(s, b.right, b.bottom)});
+  for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}})
+    gap = std::min(gap, std::hypot(std::max({b.left - x, 0.0, x - b.right}), std::max({b.top - y, 0.0, y - b.bottom})));
+  return gap;
+}
+
+// How far the figures lie from the stroke's edge, the stroke as wide as it
+// is drawn at its widest; below 0 where it covers them.
+double gapToEdge(const Stroke& s, const NumbersBeside::Box& figures) {
+  return gapBetween(s.x1, s.y1, s.x2, s.y2, figures) - halfWidthOf(s);
 }
 
 // Cells of some seventy pixels, a power of two in twips: a number's figures
@@ -347,80 +377,200 @@ bool NumbersBeside::Filed::anyNear(const Box& area, const Holds& holds) const {
   return false;
 }
 
-NumbersBeside::NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes)
+NumbersBeside::NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes,
+                             std::vector<const forms::Control*> beside)
     : strokes_(std::move(strokes)),
       middles_(middlesOf<Middle>(strokes_)),
       area_{0, 0, static_cast<double>(window.clientWidth()), static_cast<double>(window.clientHeight())},
       strokeCells_(area_),
       middleCells_(area_),
+      besideCells_(area_),
       placedCells_(area_) {
   for (std::size_t i = 0; i < strokes_.size(); ++i) {
-    strokeCells_.add(static_cast<int>(i), boxOf(strokes_[i]));
-    middleCells_.add(static_cast<int>(i), boxOf(middles_[i]));
+    const double half = halfWidthOf(strokes_[i]);
+    widestHalf_ = std::max(widestHalf_, half);
+    strokeCells_.add(static_cast<int>(i), boxOf(strokes_[i]), half, half);
+    middleCells_.add(static_cast<int>(i), boxOf(middles_[i]), half, half);
+  }
+  for (const forms::Control* control : beside) {
+    const Area a = areaOf(*control);
+    const Box box{static_cast<double>(a.left), static_cast<double>(a.top), static_cast<double>(a.right),
+                  static_cast<double>(a.bottom)};
+    besideCells_.add(static_cast<int>(beside_.size()), box);
+    beside_.push_back(box);
   }
 }
 
 void NumbersBeside::place(Label& number, const Stroke& line, int spread, int figures) {
-  const double space = spaceWidth * emOf(number);
-  auto fits = [&](const Box& b) {
-    return b.left >= area_.left && b.top >= area_.top && b.right <= area_.right && b.bottom <= area_.bottom &&
-           clearOfStrokeMiddles(b) && apartFromPlaced(b, space);
-  };
-  Box at = figuresOf(number, figures);
+  place(number, std::vector<Choice>{{line, number.left, number.top}}, spread, figures);
+}
+
+namespace {
+
+// Three pixels nearer its own line than any other reads as that line's,
+// however the figures, which may stand a pixel and a half inside their box
+// on a side, and the strokes fall on the pixels; where no spot gives that,
+// two.
+constexpr double namesItsLine = 3 * pixel, namesItsLineMostly = 2 * pixel;
+
+NumbersBeside::Box moved(const NumbersBeside::Box& b, double x, double y) {
+  return {b.left + x, b.top + y, b.right + x, b.bottom + y};
+}
+
+// `seen` asked of each move from (ox, oy) that keeps a box whose middle is
+// (cx, cy) there beside the line, not beyond either end of it, nearest
+// first, until it has had enough.
+template <typename Seen>
+void movesBeside(const Stroke& line, double ox, double oy, double cx, double cy, const Seen& seen) {
+  if (seen(ox, oy)) return;
   const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length = std::hypot(dx, dy);
-  // The nearest spot that holds the figures, or none. Looked for first clear
-  // of every stroke, since set small a number's plate hides whatever line it
-  // lies on; only where none is, on a stroke but off its middle.
-  auto nearestSpot = [&](bool offStrokes) -> std::optional<std::pair<int, int>> {
-    if (fits(at) && (!offStrokes || clearOfStrokes(at))) return std::pair{0, 0};
-    if (length == 0) return std::nullopt;
-    const double ux = dx / length, uy = dy / length;
-    for (const auto& [along, across] : movesNearestFirst()) {
-      const int mx = static_cast<int>(std::lround(along * ux - across * uy)),
-                my = static_cast<int>(std::lround(along * uy + across * ux));
-      const Box moved{at.left + mx, at.top + my, at.right + mx, at.bottom + my};
-      const double cx = (moved.left + moved.right) / 2, cy = (moved.top + moved.bottom) / 2;
-      // Beside the line, not beyond either end of it.
-      const double t = ((cx - line.x1) * dx + (cy - line.y1) * dy) / (length * length);
-      if (t >= 0.1 && t <= 0.9 && fits(moved) && (!offStrokes || clearOfStrokes(moved)) &&
-          nearestToOwnLine(cx, cy, line, spread))
-        return std::pair{mx, my};
-    }
-    return std::nullopt;
-  };
-  auto spot = nearestSpot(true);
-  if (!spot) spot = nearestSpot(false);
+  if (length == 0) return;
+  const double ux = dx / length, uy = dy / length;
+  for (const auto& [along, across] : movesNearestFirst()) {
+    const double mx = ox + static_cast<double>(std::lround(along * ux - across * uy)),
+                 my = oy + static_cast<double>(std::lround(along * uy + across * ux));
+    const double t = ((cx + mx - line.x1) * dx + (cy + my - line.y1) * dy) / (length * length);
+    if (t >= 0.1 && t <= 0.9 && seen(mx, my)) return;
+  }
+}
+
+}  // namespace
+
+// Looked for first clear of every stroke, since set small a number's plate
+// hides whatever line it lies on, the nearer its line the better, down to
+// where it lies the most nearer its line than the others, if nearer at
+// all; then the same on a stroke but off its middle; where the drawing
+// leaves no room beside the line, on the line itself: a label on a line
+// names that line.
+void NumbersBeside::place(Label& number, const std::vector<Choice>& choices, int spread, int figures) {
+  number.left = choices.front().left;
+  number.top = choices.front().top;
+  Figures f{{}, spaceWidth * emOf(number)};
+  for (int n = 1; n <= figures; ++n) f.shown.push_back(figuresOf(number, n));
+  const Box& first = f.widest();
+  const double reach = farthestMove + (first.right - first.left) + (first.bottom - first.top) + 4 * pixel + widestHalf_;
+  std::vector<Surroundings> rounds;
+  for (const Choice& c : choices) rounds.push_back(surroundingsOf(c.line, spread, grown(boxOf(c.line), reach)));
+  std::optional<Move> spot = spotBeside(f, choices, rounds, true, namesItsLine);
+  if (!spot) spot = spotBeside(f, choices, rounds, true, namesItsLineMostly);
+  if (!spot) spot = spotNearestItsLine(f, choices, rounds, true);
+  if (!spot) spot = spotBeside(f, choices, rounds, false, namesItsLineMostly);
+  if (!spot) spot = spotNearestItsLine(f, choices, rounds, false);
+  if (!spot) spot = spotOnLine(f, choices, rounds);
+  Box at = first;
   if (spot) {
-    const auto [mx, my] = *spot;
-    number.left += mx;
-    number.top += my;
-    at = {at.left + mx, at.top + my, at.right + mx, at.bottom + my};
+    number.left += static_cast<int>(spot->x);
+    number.top += static_cast<int>(spot->y);
+    at = moved(at, spot->x, spot->y);
   }
   // A number keeps others at most a space and a pixel and a half away
   // beside it, half a space and as much above and below.
-  placedCells_.add(static_cast<int>(placed_.size()), at, space + 1.5 * pixel, space / 2 + 1.5 * pixel);
+  placedCells_.add(static_cast<int>(placed_.size()), at, f.space + 1.5 * pixel, f.space / 2 + 1.5 * pixel);
   placed_.push_back(at);
-  spaces_.push_back(space);
+  spaces_.push_back(f.space);
+}
+
+std::optional<NumbersBeside::Move> NumbersBeside::spotBeside(const Figures& figures, const std::vector<Choice>& choices,
+                                                             const std::vector<Surroundings>& rounds, bool offStrokes,
+                                                             double nearer) const {
+  const Box& first = figures.widest();
+  std::optional<Move> spot;
+  for (std::size_t i = 0; i < choices.size() && !spot; ++i)
+    movesBeside(choices[i].line, choices[i].left - choices.front().left, choices[i].top - choices.front().top,
+                (first.left + first.right) / 2, (first.top + first.bottom) / 2, [&](double mx, double my) {
+                  const Box at = moved(first, mx, my);
+                  if (!fits(at, figures.space) || !clearOfStrokeMiddles(at) || (offStrokes && !clearOfStrokes(at)))
+                    return false;
+                  for (const Box& b : figures.shown)
+                    if (nameMargin(moved(b, mx, my), rounds[i]) < nearer) return false;
+                  spot = Move{mx, my};
+                  return true;
+                });
+  return spot;
+}
+
+std::optional<NumbersBeside::Move> NumbersBeside::spotNearestItsLine(const Figures& figures,
+                                                                     const std::vector<Choice>& choices,
+                                                                     const std::vector<Surroundings>& rounds,
+                                                                     bool offStrokes) const {
+  const Box& first = figures.widest();
+  std::optional<Move> spot;
+  double best = 0;
+  for (std::size_t i = 0; i < choices.size(); ++i)
+    movesBeside(choices[i].line, choices[i].left - choices.front().left, choices[i].top - choices.front().top,
+                (first.left + first.right) / 2, (first.top + first.bottom) / 2, [&](double mx, double my) {
+                  const Box at = moved(first, mx, my);
+                  if (!fits(at, figures.space) || !clearOfStrokeMiddles(at) || (offStrokes && !clearOfStrokes(at)))
+                    return false;
+                  double least = std::numeric_limits<double>::max();
+                  for (const Box& b : figures.shown) least = std::min(least, nameMargin(moved(b, mx, my), rounds[i]));
+                  if (least > best) {
+                    best = least;
+                    spot = Move{mx, my};
+                  }
+                  return false;
+                });
+  return spot;
+}
+
+std::optional<NumbersBeside::Move> NumbersBeside::spotOnLine(const Figures& figures, const std::vector<Choice>& choices,
+                                                             const std::vector<Surroundings>& rounds) const {
+  const Box& first = figures.widest();
+  const double cx = (first.left + first.right) / 2, cy = (first.top + first.bottom) / 2;
+  std::optional<Move> spot;
+  double farthest = -std::numeric_limits<double>::max();
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    const Stroke& line = choices[i].line;
+    const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
+    const int steps = std::max(1, static_cast<int>(std::hypot(dx, dy) / pixel));
+    for (int k = steps / 10; k <= steps - steps / 10; ++k) {
+      const double x = line.x1 + dx * k / steps, y = line.y1 + dy * k / steps;
+      const Move m{std::round(x - cx), std::round(y - cy)};
+      if (!fits(moved(first, m.x, m.y), figures.space) || !clearOfStrokeMiddles(moved(first, m.x, m.y))) continue;
+      double off = std::numeric_limits<double>::max();
+      for (const Stroke& other : rounds[i].apart) off = std::min(off, distanceTo(other, x, y) - halfWidthOf(other));
+      if (off > farthest) {
+        farthest = off;
+        spot = m;
+      }
+    }
+  }
+  return spot;
+}
+
+// Inside the window, clear of whatever the board shows beside its drawing
+// and apart from the numbers laid out before.
+bool NumbersBeside::fits(const Box& figures, double space) const {
+  return figures.left >= area_.left && figures.top >= area_.top && figures.right <= area_.right &&
+         figures.bottom <= area_.bottom && clearOfBeside(figures) && apartFromPlaced(figures, space);
 }
 
 // Round the middle of every stroke, three pixels along it either way, and a
-// pixel and a half beside it.
+// pixel and a half beside its edge.
 bool NumbersBeside::clearOfStrokeMiddles(const Box& figures) const {
   constexpr double margin = 1.5 * pixel;
-  const Box near{figures.left - margin, figures.top - margin, figures.right + margin, figures.bottom + margin};
-  return !middleCells_.anyNear(near, [&](int i) {
+  return !middleCells_.anyNear(grown(figures, margin + widestHalf_), [&](int i) {
     const Middle& m = middles_[static_cast<std::size_t>(i)];
-    return meets(m.x1, m.y1, m.x2, m.y2, near);
+    return meets(m.x1, m.y1, m.x2, m.y2, grown(figures, margin + halfWidthOf(strokes_[static_cast<std::size_t>(i)])));
   });
 }
 
-// A pixel clear of every stroke: set small, a plate's edge falls on whole
-// pixels and may reach one further than the figures' ring.
+// A pixel clear of every stroke's edge: set small, a plate's edge falls on
+// whole pixels and may reach one further than the figures' ring.
 bool NumbersBeside::clearOfStrokes(const Box& figures) const {
-  const Box near{figures.left - pixel, figures.top - pixel, figures.right + pixel, figures.bottom + pixel};
-  return !strokeCells_.anyNear(near, [&](int i) {
+  constexpr double margin = pixel;
+  return !strokeCells_.anyNear(grown(figures, margin + widestHalf_), [&](int i) {
     const Stroke& s = strokes_[static_cast<std::size_t>(i)];
-    return meets(s.x1, s.y1, s.x2, s.y2, near);
+    return meets(s.x1, s.y1, s.x2, s.y2, grown(figures, margin + halfWidthOf(s)));
+  });
+}
+
+// A pixel clear of everything the board shows beside its drawing.
+bool NumbersBeside::clearOfBeside(const Box& figures) const {
+  const Box near = grown(figures, pixel);
+  return !besideCells_.anyNear(near, [&](int i) {
+    const Box& b = beside_[static_cast<std::size_t>(i)];
+    return b.left < near.right && near.left < b.right && b.top < near.bottom && near.top < b.bottom;
   });
 }
 
@@ -437,20 +587,75 @@ bool NumbersBeside::apartFromPlaced(const Box& figures, double space) const {
   });
 }
 
-// A number names the line nearest it. The strokes that draw the line itself,
-// side by side within `spread` of it, are its own.
-bool NumbersBeside::nearestToOwnLine(double x, double y, const Stroke& line, int spread) const {
+NumbersBeside::Surroundings NumbersBeside::surroundingsOf(const Stroke& line, int spread, const Box& near) const {
+  Surroundings round{line, {}, {}};
   const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length = std::hypot(dx, dy);
   auto offLine = [&](double px, double py) { return std::abs((px - line.x1) * dy - (py - line.y1) * dx) / length; };
-  const double own = distanceTo(line, x, y) - spread;
-  // Only a stroke within `own` of the spot can be as near as the line.
-  return !strokeCells_.anyNear({x - own, y - own, x + own, y + own}, [&](int i) {
-    const Stroke& s = strokes_[static_cast<std::size_t>(i)];
+  auto drawsLine = [&](const Stroke& s) {
     const double t = ((s.x1 + s.x2) / 2.0 - line.x1) * dx + ((s.y1 + s.y2) / 2.0 - line.y1) * dy;
-    const bool drawsLine = offLine(s.x1, s.y1) <= spread + pixel && offLine(s.x2, s.y2) <= spread + pixel && t >= 0 &&
-                           t <= length * length;
-    return !drawsLine && distanceTo(s, x, y) <= own;
+    return offLine(s.x1, s.y1) <= spread + pixel && offLine(s.x2, s.y2) <= spread + pixel && t >= 0 &&
+           t <= length * length;
+  };
+  std::vector<int> nearby;
+  strokeCells_.anyNear(near, [&](int i) {
+    nearby.push_back(i);
+    return false;
   });
+  std::sort(nearby.begin(), nearby.end());
+  nearby.erase(std::unique(nearby.begin(), nearby.end()), nearby.end());
+  std::vector<const Stroke*> others;
+  for (const int i : nearby) {
+    const Stroke& s = strokes_[static_cast<std::size_t>(i)];
+    if (length > 0 && drawsLine(s))
+      round.own.push_back(s);
+    else
+      others.push_back(&s);
+  }
+  // Two pixels off the line's strokes a stroke reads as a line of its own.
+  const double apartBy = 2 * pixel;
+  auto apart = [&](double x, double y) {
+    if (round.own.empty()) return distanceTo(line, x, y) > spread + apartBy;
+    return std::none_of(round.own.begin(), round.own.end(),
+                        [&](const Stroke& s) { return distanceTo(s, x, y) <= apartBy; });
+  };
+  // Each stroke looked at a pixel at a time, its runs apart kept.
+  for (const Stroke* s : others) {
+    const double sx = s->x2 - s->x1, sy = s->y2 - s->y1;
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(sx, sy) / pixel)));
+    int from = -1;
+    for (int k = 0; k <= steps + 1; ++k) {
+      const bool in = k <= steps && apart(s->x1 + sx * k / steps, s->y1 + sy * k / steps);
+      if (in && from < 0) from = k;
+      if (in || from < 0) continue;
+      const double u0 = static_cast<double>(from) / steps, u1 = static_cast<double>(k - 1) / steps;
+      round.apart.push_back(
+          {static_cast<int>(std::lround(s->x1 + sx * u0)), static_cast<int>(std::lround(s->y1 + sy * u0)),
+           static_cast<int>(std::lround(s->x1 + sx * u1)), static_cast<int>(std::lround(s->y1 + sy * u1)), s->width});
+      from = -1;
+    }
+  }
+  return round;
+}
+
+// A number names the line nearest it, from the edge of its figures to the
+// edge of each stroke: how much nearer its own line it lies than any
+// stretch of another stroke that runs apart from it, up to a few pixels,
+// beyond which no stroke matters. Its own line is where the board places
+// it: where the board draws a line as several strokes side by side, the
+// stroke in its place; those beside it count as neither. It is taken as
+// thin as it is drawn free and the others as wide as they are drawn
+// played: the number of a free line shows beside lines already played.
+double NumbersBeside::nameMargin(const Box& figures, const Surroundings& round) const {
+  constexpr double enough = 4 * pixel;
+  const Stroke& line = round.line;
+  const double own = gapBetween(line.x1, line.y1, line.x2, line.y2, figures) - pixel / 2;
+  const Box near = grown(figures, std::max(0.0, own + enough) + widestHalf_);
+  double margin = enough;
+  for (const Stroke& s : round.apart)
+    if (std::max(s.x1, s.x2) >= near.left && std::min(s.x1, s.x2) <= near.right && std::max(s.y1, s.y2) >= near.top &&
+        std::min(s.y1, s.y2) <= near.bottom)
+      margin = std::min(margin, gapToEdge(s, figures) - own);
+  return margin;
 }
 
 }  // namespace shell

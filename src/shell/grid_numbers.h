@@ -2,6 +2,7 @@
 // whatever it stands on.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -64,30 +65,96 @@ void readablePlayTexts(Board& b) {
   if constexpr (requires { b.lastMove; }) text(b.lastMove);
 }
 
-// A stroke of a board's drawing, in twips.
+// A stroke of a board's drawing, in twips, and the most pixels wide it is
+// drawn in any state of the game: a played line is drawn wider than a free
+// one.
 struct Stroke {
   int x1, y1, x2, y2;
+  int width = 1;
 };
-inline Stroke strokeOf(const forms::Line& line) { return {line.x1, line.y1, line.x2, line.y2}; }
-// The strokes of every line of `lines`, in index order.
-std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines);
+inline Stroke strokeOf(const forms::Line& line, int widest = 1) {
+  return {line.x1, line.y1, line.x2, line.y2, std::max(widest, line.borderWidth)};
+}
+// The strokes of every line of `lines`, in index order, each drawn at most
+// `widest` pixels wide.
+std::vector<Stroke> strokesOf(const forms::Array<forms::Line>& lines, int widest = 1);
+
+// What a board shows beside its drawing in some state of its game, under the
+// names every board gives it: the status line, the game's name, the players'
+// names, counts and "Your turn" markers, the counts of moves left, the last
+// move, the results and hints, the move clock's strip, New game and the
+// keypad. A number that lies under one of them, or over it, is cut in the
+// state where it shows, so the numbers keep clear of all of them, shown or
+// not. A board adds what it shows beside its drawing under names of its own.
+template <class Board>
+std::vector<const forms::Control*> besideTheDrawing(const Board& b) {
+  std::vector<const forms::Control*> out;
+  auto add = [&](const auto& handle) {
+    if (handle.loaded()) out.push_back(handle.pointer());
+  };
+  add(b.statusLine);
+  add(b.blueScore);
+  add(b.redScore);
+  add(b.blueTurnMarker);
+  add(b.redTurnMarker);
+  if constexpr (requires { b.bluePlayerName; }) add(b.bluePlayerName);
+  if constexpr (requires { b.redPlayerName; }) add(b.redPlayerName);
+  if constexpr (requires { b.newGameButton; }) add(b.newGameButton);
+  if constexpr (requires { b.gameName; }) add(b.gameName);
+  if constexpr (requires { b.movesLeft; }) add(b.movesLeft);
+  if constexpr (requires { b.movesLeftHeading; }) add(b.movesLeftHeading);
+  if constexpr (requires { b.lineMovesLeft; }) add(b.lineMovesLeft);
+  if constexpr (requires { b.claimsOrSafeMovesLeft; }) add(b.claimsOrSafeMovesLeft);
+  if constexpr (requires { b.safeMovesLeft; }) add(b.safeMovesLeft);
+  if constexpr (requires { b.nonScoringMovesLeft; }) add(b.nonScoringMovesLeft);
+  if constexpr (requires { b.lastMove; }) add(b.lastMove);
+  if constexpr (requires { b.resultsList; }) add(b.resultsList);
+  if constexpr (requires { b.scorePanel; }) add(b.scorePanel);
+  if constexpr (requires { b.hintsList; }) add(b.hintsList);
+  if constexpr (requires { b.suddenDeath.strip; }) add(b.suddenDeath.strip);
+  if constexpr (requires { b.keypad; }) {
+    add(b.keypad.entry);
+    add(b.keypad.enterButton);
+    add(b.keypad.clearButton);
+    add(b.keypad.panel);
+    add(b.keypad.openButton);
+    add(b.keypad.closeButton);
+    for (int digit : b.keypad.digits.indices()) out.push_back(&b.keypad.digits[digit]);
+  }
+  return out;
+}
 
 // Lays out a board's numbers beside their lines, one after the other. A
 // number stays where its board puts it unless its figures would lie on a
 // stroke, or on the middle of a stroke, where the player looks for a line,
-// or so near a number laid out before it that the two read as one. Then it
-// moves the least it can, staying beside its own line and nearer that line
-// than any other stroke, so that it still names that line; where no spot
-// near it is clear of every stroke, it may lie on a stroke away from its
-// middle.
+// or so near a number laid out before it that the two read as one, or on
+// anything the board shows beside its drawing, or unless another stroke
+// lies as near it as its own line does. Then it moves the least it can,
+// staying beside its own line and nearer that line than any other stroke,
+// so that it still names that line; where no spot near it is clear of every
+// stroke, it may lie on a stroke away from its middle. Strokes are taken
+// as wide as they are drawn at their widest.
 class NumbersBeside {
  public:
-  // The strokes the board may show; its numbers stay inside `window`.
-  NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes);
+  // The strokes the board may show and the controls it shows beside them in
+  // some state of its game (besideTheDrawing()); its numbers stay inside
+  // `window`.
+  NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes, std::vector<const forms::Control*> beside);
   // `number` with its font and its board's place set. `line` is the line it
-  // names, drawn `spread` twips either side of it where the board draws a
-  // line as several side by side; `figures` the most figures it shows.
+  // names, in its place, drawn within `spread` twips of it where the board
+  // draws a line as several strokes side by side; `figures` the most
+  // figures it shows.
   void place(forms::Label& number, const Stroke& line, int spread, int figures);
+  // Where a board may put a number: beside a stroke that draws its line,
+  // the label's top left corner at (left, top).
+  struct Choice {
+    Stroke line;
+    int left, top;
+  };
+  // A line drawn in several places: the number beside the first of
+  // `choices` near which a spot holds it, each looked at in turn; where none
+  // does, at the first.
+  void place(forms::Label& number, const std::vector<Choice>& choices, int spread, int figures);
 
   struct Box {
     double left, top, right, bottom;
@@ -119,12 +186,51 @@ class NumbersBeside {
     std::vector<std::vector<int>> cells_;
   };
 
+  // The line a number names and the strokes round it: those that draw the
+  // line, and the stretches of every other stroke near it that run apart
+  // from it, where the player can tell the two lines apart. Where another
+  // line's stroke runs along the line, both are drawn as one.
+  struct Surroundings {
+    Stroke line;
+    std::vector<Stroke> own, apart;
+  };
+  Surroundings surroundingsOf(const Stroke& line, int spread, const Box& near) const;
+
+  // A number's figures as it shows them, from one figure to the most it
+  // shows, where its board puts it first, and the space of its font.
+  struct Figures {
+    std::vector<Box> shown;
+    double space;
+    const Box& widest() const { return shown.back(); }
+  };
+  // How far a number moves from where its board puts it first.
+  struct Move {
+    double x, y;
+  };
+  // The nearest spot beside one of the choices where the figures fit, clear
+  // of every stroke or only of their middles, and lie `nearer` their line
+  // than any other.
+  std::optional<Move> spotBeside(const Figures& figures, const std::vector<Choice>& choices,
+                                 const std::vector<Surroundings>& rounds, bool offStrokes, double nearer) const;
+  // The spot beside one of the choices where the figures fit, clear of
+  // every stroke or only of their middles, and lie the most nearer their
+  // line than any other, if nearer at all.
+  std::optional<Move> spotNearestItsLine(const Figures& figures, const std::vector<Choice>& choices,
+                                         const std::vector<Surroundings>& rounds, bool offStrokes) const;
+  // The spot on one of the choices' lines, the figures' middle on it, where
+  // the other lines lie farthest off.
+  std::optional<Move> spotOnLine(const Figures& figures, const std::vector<Choice>& choices,
+                                 const std::vector<Surroundings>& rounds) const;
+  bool fits(const Box& figures, double space) const;
+
   bool clearOfStrokeMiddles(const Box& figures) const;
   bool clearOfStrokes(const Box& figures) const;
+  bool clearOfBeside(const Box& figures) const;
   bool apartFromPlaced(const Box& figures, double space) const;
-  bool nearestToOwnLine(double x, double y, const Stroke& line, int spread) const;
+  double nameMargin(const Box& figures, const Surroundings& round) const;
 
   std::vector<Stroke> strokes_;
+  double widestHalf_ = 0;  // half the widest stroke, in twips
   // The stretch round each stroke's middle that numbers keep clear of, the
   // same for every number: worked out once.
   struct Middle {
@@ -132,7 +238,8 @@ class NumbersBeside {
   };
   std::vector<Middle> middles_;
   Box area_;
-  Filed strokeCells_, middleCells_;
+  std::vector<Box> beside_;
+  Filed strokeCells_, middleCells_, besideCells_;
   std::vector<Box> placed_;
   Filed placedCells_;
   std::vector<double> spaces_;

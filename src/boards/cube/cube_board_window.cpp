@@ -38,6 +38,7 @@ NumberPlace numberPlaceOf(int gridNumber) {
     case 11: return {0.4, 1};
     case 19: return {0.45, -1};
     case 24: return {0.6, 1};
+    case 26: return {0.5, -1};
     case 28: return {0.4, 1};
     case 31: return {0.5, -1};
     case 36: return {0.7, 1};
@@ -57,9 +58,9 @@ void normalOf(const Point& a, const Point& b, double& nx, double& ny) {
 // middle of a stroke or by another. A line drawn twice lies 45 twips either
 // side of its place, and each view shows another line's number at a place.
 void keepNumbersClear(CubeBoard& board) {
-  std::vector<shell::Stroke> strokes = shell::strokesOf(board.lineStrokes);
+  std::vector<shell::Stroke> strokes = shell::strokesOf(board.lineStrokes, CubeBoard::drawnWidth);
   for (const shell::Stroke& mark : shell::strokesOf(board.viewMarks)) strokes.push_back(mark);
-  shell::NumbersBeside beside(board, std::move(strokes));
+  shell::NumbersBeside beside(board, std::move(strokes), shell::besideTheDrawing(board));
   for (int k = 1; k <= lines; ++k) {
     const auto [a, b] = lineEnds(lineOfGridNumber(k));
     const Point pa = placeOf(a), pb = placeOf(b);

@@ -101,12 +101,14 @@ void LargeSquareBoard::designBoard() {
     circle.borderColour = colours::black;
   }
   // The grid's line numbers: under a horizontal line's middle, and beside a
-  // vertical line below the circle, where no circle or other number lies.
+  // vertical line level with the circle's upper half, where no circle or
+  // other number lies: the lines across the square at either end of it,
+  // drawn wide once played, lie farther from its number than its own line.
   for (int line = 1; line <= lines; ++line) {
     const int c = grid.columnOf(line), r = grid.rowOf(line);
     Label& number = make(lineNumbers, "lineNumbers", line);
     if (grid.isVertical(line)) {
-      number.setBounds(dotX(c) + 30, dotY(r) + 765, 360, 180);
+      number.setBounds(dotX(c) + 30, dotY(r) + 300, 360, 180);
     } else {
       number.setBounds(dotX(c) + 300, dotY(r) + 30, 360, 180);
       number.alignment = Alignment::Center;

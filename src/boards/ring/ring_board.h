@@ -226,6 +226,7 @@ class RingBoard : public forms::Form,
   void designSquares();
   void designKey();
   void designStatus();
+  void placeLineNumbers();
   void designMenus();
   void lineSetup();
   void squareSetup();

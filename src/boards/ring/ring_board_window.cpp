@@ -84,6 +84,7 @@ void RingBoard::design() {
   designSquares();
   designKey();
   designStatus();
+  placeLineNumbers();
   networkPanel.build(*this);
   for (int i = 0; i <= 1; ++i) make(spareButtons, "spareButtons", i).setBounds(-1300, 7800 + 600 * i, 975, 375);
   shell::readablePlayTexts(*this);
@@ -177,17 +178,35 @@ void RingBoard::designSquares() {
     // The last link of each pair takes clicks a little further along too.
     if (isLink(line) && cornerOfLink(line) == 7) area(10 * line, 240, 360);
   }
-  shell::NumbersBeside beside(*this, shell::strokesOf(lineStrokes));
   for (int line = 1; line <= lines; ++line) {
-    const Segment s = copyOf(line, clickedCopy(line));
-    const Point p = numberPlace(s, 170);
+    const Point p = numberPlace(copyOf(line, clickedCopy(line)), 170);
     Label& number =
         dress(make(lineNumbers, "lineNumbers", line), numText(moveNumber(line)), numberColour(line), 0, 9.75, true);
     shell::readableBeside(number, backColour);
     number.alignment = Alignment::Center;
     number.setBounds(p.x - 165, p.y - 120, 330, 240);
-    beside.place(number, {s.a.x, s.a.y, s.b.x, s.b.y}, 0, static_cast<int>(number.caption.size()));
     number.onClick = [this](int index) { playLine(index); };
+  }
+}
+
+// Once the status area is laid out: a number keeps clear of it, Red's
+// "Your turn" included, which reaches down over the top of the drawing. A
+// number stands by the copy of its line that takes the clicks where there is
+// room to name it there; where other lines crowd that copy, by another copy.
+void RingBoard::placeLineNumbers() {
+  shell::NumbersBeside beside(*this, shell::strokesOf(lineStrokes, drawnWidth), shell::besideTheDrawing(*this));
+  for (int line = 1; line <= lines; ++line) {
+    Label& number = lineNumbers[line];
+    std::vector<shell::NumbersBeside::Choice> choices;
+    auto choose = [&](int copy) {
+      const Segment s = copyOf(line, copy);
+      const Point p = numberPlace(s, 170);
+      choices.push_back({{s.a.x, s.a.y, s.b.x, s.b.y}, p.x - number.width / 2, p.y - number.height / 2});
+    };
+    choose(clickedCopy(line));
+    for (int copy = 0; copy < copiesOf(line); ++copy)
+      if (copy != clickedCopy(line)) choose(copy);
+    beside.place(number, choices, 0, static_cast<int>(number.caption.size()));
   }
 }
 

@@ -277,6 +277,7 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   void designDrawing();
   void designStatus();
   void designPanels();
+  void placeLineNumbers();
   void designMenus();
   void designGuideFigure();
   void designColourPairs();

@@ -97,6 +97,7 @@ void TesseractBoard::design() {
   designDrawing();
   designStatus();
   designPanels();
+  placeLineNumbers();
   networkPanel.build(*this);
   shell::readablePlayTexts(*this);
 }
@@ -163,7 +164,6 @@ void TesseractBoard::designDrawing() {
   }
   // Move numbers beside the middle of their position's lines, above the
   // targets.
-  shell::NumbersBeside numbers(*this, shell::strokesOf(cubeLines));
   for (int position = 1; position <= edges; ++position) {
     const Segment s = largeSegment(position);
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
@@ -190,8 +190,6 @@ void TesseractBoard::designDrawing() {
     shell::readableBeside(number, backColour);
     number.alignment = Alignment::Center;
     number.setBounds(mx - 210, my - 150, 420, 300);
-    // Each view shows another edge's number here.
-    numbers.place(number, {s.x1, s.y1, s.x2, s.y2}, largeSpacing, 2);
     number.visible = false;
     number.onClick = [this](int index) { playPosition(index); };
   }
@@ -394,6 +392,17 @@ void TesseractBoard::designColourPairs() {
     box.setValue(i == 0 ? 0 : 1);
     box.enabled = i != 1;
     box.onClick = [this](int index) { drawColourPairs(index); };
+  }
+}
+
+// Once the status area and the panels are laid out, which the numbers keep
+// clear of. Each view shows another edge's number at a position, two
+// figures at most.
+void TesseractBoard::placeLineNumbers() {
+  shell::NumbersBeside numbers(*this, shell::strokesOf(cubeLines, takenWidth), shell::besideTheDrawing(*this));
+  for (int position = 1; position <= edges; ++position) {
+    const Segment s = largeSegment(position);
+    numbers.place(lineNumbers[position], {s.x1, s.y1, s.x2, s.y2}, largeSpacing, 2);
   }
 }
 

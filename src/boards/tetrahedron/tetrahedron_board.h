@@ -212,6 +212,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   void designBoard();
   void designStatus();
   void designPanels();
+  void placeLineNumbers();
   void designMenus();
   void showViewButtons();
   void numberLines();

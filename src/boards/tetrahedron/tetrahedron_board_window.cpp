@@ -97,6 +97,7 @@ void TetrahedronBoard::design() {
   designBoard();
   designStatus();
   designPanels();
+  placeLineNumbers();
   timer(openingTimer, "openingTimer", 500, true).onTimer = [this](int) { showNextOpeningStep(); };
   shell::readablePlayTexts(*this);
 }
@@ -132,7 +133,6 @@ void TetrahedronBoard::designBoard() {
     area.font.bold = true;
     area.onClick = [this](int index) { claimCircle(index); };
   }
-  shell::NumbersBeside beside(*this, shell::strokesOf(lineStrokes));
   for (int place = 1; place <= lines; ++place) {
     const Spot at = numberPlaceOf(place);
     Label& number = make(lineNumbers, "lineNumbers", place);
@@ -142,9 +142,6 @@ void TetrahedronBoard::designBoard() {
     shell::readableBeside(number, backColour);
     number.font.size = 12;
     number.font.bold = true;
-    // Each view shows another line's number at a place.
-    const Stroke& own = strokeOf(place);
-    beside.place(number, {own.x1, own.y1, own.x2, own.y2}, 0, 2);
     number.visible = false;
     number.onClick = [this](int index) { playLineNumber(index); };
   }
@@ -208,6 +205,17 @@ void TetrahedronBoard::designStatus() {
     turnButton.onClick = [this](int index) { turnView(index); };
   }
   make(focusTaker, "focusTaker").setBounds(-3000, 0, 300, 300);
+}
+
+// Once the status area and the panels are laid out, which the numbers keep
+// clear of. Each view shows another line's number at a place; a stroke is
+// drawn widest as the last move.
+void TetrahedronBoard::placeLineNumbers() {
+  shell::NumbersBeside beside(*this, shell::strokesOf(lineStrokes, markedWidth), shell::besideTheDrawing(*this));
+  for (int place = 1; place <= lines; ++place) {
+    const Stroke& own = strokeOf(place);
+    beside.place(lineNumbers[place], {own.x1, own.y1, own.x2, own.y2}, 0, 2);
+  }
 }
 
 void TetrahedronBoard::designPanels() {

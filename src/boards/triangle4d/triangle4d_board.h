@@ -188,6 +188,7 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   void designDrawing();
   void designStatus();
   void designControls();
+  void placeLineNumbers();
   void designMenus();
   void showMovesLeftCount();
   void passLineTurn();

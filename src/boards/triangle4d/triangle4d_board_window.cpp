@@ -51,6 +51,7 @@ void Triangle4dBoard::design() {
   designDrawing();
   designStatus();
   designControls();
+  placeLineNumbers();
   shell::readablePlayTexts(*this);
 }
 
@@ -85,10 +86,6 @@ void Triangle4dBoard::designDrawing() {
   };
   for (int index = 0; index < lines; ++index) addArea(index);
   for (int index : secondClickAreas) addArea(index);
-  std::vector<shell::Stroke> strokes;
-  for (int key : lineStrokes.indices())
-    if (!hiddenCopy(key)) strokes.push_back(shell::strokeOf(lineStrokes[key]));
-  shell::NumbersBeside beside(*this, std::move(strokes));
   for (int move = 1; move <= moves; ++move) {
     const Point p = numberPlace(move);
     Label& number = make(lineNumbers, "lineNumbers", move);
@@ -96,12 +93,6 @@ void Triangle4dBoard::designDrawing() {
     number.setBounds(p.x, p.y, move <= 9 ? 135 : 255, 240);
     shell::readableBeside(number, backColour);
     number.font.size = 9.75;
-    // The number names the stroke its line's click areas lie over, the
-    // long lines' two areas together.
-    const int first = lineOfMove(move) - 1, second = 10 * first;
-    const bool split = std::find(secondClickAreas.begin(), secondClickAreas.end(), second) != secondClickAreas.end();
-    const Segment own{clickStroke(first).a, clickStroke(split ? second : first).b};
-    beside.place(number, {own.a.x, own.a.y, own.b.x, own.b.y}, 0, static_cast<int>(number.caption.size()));
     number.onClick = [this](int m) { playGridNumber(m); };
   }
   for (int cell = 1; cell <= cells; ++cell) {
@@ -201,6 +192,23 @@ void Triangle4dBoard::designStatus() {
   count.alignment = Alignment::Center;
   count.setBounds(10680, 2160, 2655, 255);
   count.visible = false;
+}
+
+// Once the status area and the controls are laid out, which the numbers
+// keep clear of. A number names the stroke its line's click areas lie over,
+// the long lines' two areas together.
+void Triangle4dBoard::placeLineNumbers() {
+  std::vector<shell::Stroke> strokes;
+  for (int key : lineStrokes.indices())
+    if (!hiddenCopy(key)) strokes.push_back(shell::strokeOf(lineStrokes[key], drawnWidth));
+  shell::NumbersBeside beside(*this, std::move(strokes), shell::besideTheDrawing(*this));
+  for (int move = 1; move <= moves; ++move) {
+    const int first = lineOfMove(move) - 1, second = 10 * first;
+    const bool split = std::find(secondClickAreas.begin(), secondClickAreas.end(), second) != secondClickAreas.end();
+    const Segment own{clickStroke(first).a, clickStroke(split ? second : first).b};
+    Label& number = lineNumbers[move];
+    beside.place(number, {own.a.x, own.a.y, own.b.x, own.b.y}, 0, static_cast<int>(number.caption.size()));
+  }
 }
 
 void Triangle4dBoard::designControls() {
