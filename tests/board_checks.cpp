@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstddef>
 #include <cstring>
@@ -34,6 +35,7 @@
 #include "boards/wall/wall_tables.h"
 #include "boards/wheel/wheel_board.h"
 #include "forms/numbers.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 #include "shown_boards.h"
 
@@ -72,12 +74,66 @@ bool named(const std::string& name, const char (&literal)[N]) {
 // What the checks look for by name in a window, each the first control of
 // its name, found in one pass over the window's hundreds of controls: the
 // checks run after every input and at every pause.
+// The numbers a board shows for its keypad: beside its lines and over its
+// circles and their click areas.
+bool namesAGridNumber(const std::string& name) {
+  return named(name, "lineNumbers") || named(name, "circles") || named(name, "circleClickAreas");
+}
+
+// What a board shows beside its drawing in some state of its game, under
+// the names every board gives it: the status line, the game's name, each
+// player's name, count and "Your turn", the counts of moves left, the last
+// move, the results and hints, the move clock's strip, New game and the
+// keypad.
+bool namesWhatShowsBesideTheDrawing(const std::string& name) {
+  // Filed by length: asked of every control of a window after every input,
+  // most names are turned away by their length alone.
+  static const auto byLength = [] {
+    constexpr std::string_view names[] = {"statusLine",
+                                          "gameName",
+                                          "bluePlayerName",
+                                          "redPlayerName",
+                                          "blueScore",
+                                          "redScore",
+                                          "blueTurnMarker",
+                                          "redTurnMarker",
+                                          "movesLeft",
+                                          "movesLeftHeading",
+                                          "lineMovesLeft",
+                                          "safeMovesLeft",
+                                          "nonScoringMovesLeft",
+                                          "claimsOrSafeMovesLeft",
+                                          "lastMove",
+                                          "resultsList",
+                                          "scorePanel",
+                                          "hintsList",
+                                          "timeStrip",
+                                          "newGameButton",
+                                          "keypadEntry",
+                                          "keypadDigits",
+                                          "keypadEnter",
+                                          "keypadClear",
+                                          "keypadPanel",
+                                          "keypadOpen",
+                                          "keypadClose"};
+    std::array<std::vector<std::string_view>, 32> filed;
+    for (const std::string_view n : names) filed[n.size()].push_back(n);
+    return filed;
+  }();
+  if (name.size() >= byLength.size()) return false;
+  return std::ranges::find(byLength[name.size()], std::string_view(name)) != byLength[name.size()].end();
+}
+
 struct Landmarks {
   explicit Landmarks(const Form& form) {
     const auto& all = form.controls();
     for (std::size_t i = 0; i < all.size(); ++i) {
       const Control& c = *all[i];
       const std::string& name = c.name();
+      if (namesAGridNumber(name))
+        numbers.push_back(i);
+      else if (namesWhatShowsBesideTheDrawing(name))
+        besideTheDrawing.push_back(i);
       // The length turns away most names before any text is compared.
       switch (name.size()) {
         case 10:
@@ -112,6 +168,7 @@ struct Landmarks {
   const Control* blueMarker = nullptr;
   bool gameOverShown = false;       // some GAME OVER shows
   std::vector<std::size_t> keypad;  // where the keypad's box and keys stand among the controls
+  std::vector<std::size_t> numbers, besideTheDrawing;  // and the grid's numbers, and the panel's controls
 };
 
 // Something going to make Red's move is a timer of the board; the move
@@ -899,6 +956,52 @@ std::vector<std::string> keypadFaults(const Form& window, const Landmarks& marks
   return out;
 }
 
+// Whenever a board shows its grid's numbers, each keeps its figures, and the
+// ring round them, a pixel clear of everything the board shows beside its
+// drawing in some state of its game, shown now or not, and of every
+// windowed control shown now: under or over one, a number is cut in the
+// state where both show ("26" under Red's "Your turn" reads "2"). Measured
+// in the model's twips.
+std::vector<std::string> numberFaults(const Form& window, const Landmarks& marks) {
+  std::vector<std::string> out;
+  const auto& all = window.controls();
+  struct Shown {
+    const Label* number;
+    shell::NumbersBeside::Box figures;
+  };
+  std::vector<Shown> shown;
+  for (const std::size_t place : marks.numbers) {
+    const Control& c = *all[place];
+    if (c.kind() != ControlKind::Label || !c.shownOnScreen()) continue;
+    const auto& number = static_cast<const Label&>(c);
+    if (number.caption.empty() || !std::ranges::all_of(number.caption, [](char d) { return d >= '0' && d <= '9'; }))
+      continue;
+    const shell::NumbersBeside::Box at = shell::figuresBox(number);
+    // A number parked outside the window is none of the board's.
+    if (at.right <= 0 || at.bottom <= 0 || at.left >= window.clientWidth() || at.top >= window.clientHeight()) continue;
+    shown.push_back({&number, at});
+  }
+  if (shown.empty()) return out;
+  std::vector<const Control*> beside;
+  for (const std::size_t place : marks.besideTheDrawing) beside.push_back(all[place].get());
+  for (const auto& owned : all)
+    if (owned->windowed() && owned->shownOnScreen() && !namesWhatShowsBesideTheDrawing(owned->name()))
+      beside.push_back(owned.get());
+  constexpr double pixel = 15;
+  for (const Shown& s : shown)
+    for (const Control* c : beside) {
+      bool holds = false;
+      for (const Control* up = s.number->container(); up && !holds; up = up->container()) holds = up == c;
+      if (holds) continue;
+      const Area area = shownArea(*c);
+      if (area.empty() || area.left >= s.figures.right + pixel || s.figures.left - pixel >= area.right ||
+          area.top >= s.figures.bottom + pixel || s.figures.top - pixel >= area.bottom)
+        continue;
+      out.push_back(described(*s.number) + " \"" + s.number->caption + "\" lies under or against " + described(*c));
+    }
+  return out;
+}
+
 namespace {
 
 // Every open board's screen and keypad, each line naming the board; `marks`
@@ -911,6 +1014,8 @@ std::vector<std::string> screenFaults(app::Program& program, const MarksOf& mark
     if (!window.loaded()) continue;
     for (const std::string& fault : row.screenFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
     for (const std::string& fault : keypadFaults(window, marks(window)))
+      out.push_back(std::string(row.name) + ": " + fault);
+    for (const std::string& fault : numberFaults(window, marks(window)))
       out.push_back(std::string(row.name) + ": " + fault);
   }
   return out;

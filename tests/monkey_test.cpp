@@ -220,6 +220,39 @@ TEST(KeypadCheck, NoResultsPanelOpensOverTheOpenKeypad) {
   }
 }
 
+// The monkeys' check of the grid's numbers, on every board with a keypad and
+// in every game it offers: with the keypad open, no number it takes lies
+// under or against what the board shows beside its drawing in any state,
+// the "Your turn" of the player not to move among them.
+TEST(KeypadCheck, EveryNumberTheOpenKeypadTakesStandsClearOfThePanel) {
+  for (const shell::BoardRow& row : app::boards()) {
+    SCOPED_TRACE(row.name);
+    BoardAlone alone(row);
+    auto& [host, rt, program, board] = alone;
+    MenuItem* keypadItem = nullptr;
+    MenuItem* newGameItem = nullptr;
+    std::vector<MenuItem*> games;
+    for (const auto& owned : board.menuItems()) {
+      if (!owned->reachable()) continue;
+      if (owned->name() == "showKeypadItem") keypadItem = owned.get();
+      if (owned->name() == "newGameItem") newGameItem = owned.get();
+      if (owned->name() == "gameItems" && owned->visible) games.push_back(owned.get());
+    }
+    if (!keypadItem) continue;
+    for (MenuItem* game : games) {
+      SCOPED_TRACE(game->caption);
+      // A game under way locks the Games Menu until New game.
+      rt.chooseMenu(*newGameItem);
+      host.runFor(20000);
+      rt.chooseMenu(*game);
+      rt.chooseMenu(*newGameItem);
+      host.runFor(20000);
+      if (!keypadItem->checked) rt.chooseMenu(*keypadItem);
+      EXPECT_EQ(board_checks::screenFaults(program), std::vector<std::string>{});
+    }
+  }
+}
+
 // A board of the table of boards with a keypad, one player, as a player
 // who plays by keypad alone finds it: the numbers on the board, typed into
 // the box that holds the keyboard.

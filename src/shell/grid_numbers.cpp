@@ -587,6 +587,12 @@ bool NumbersBeside::apartFromPlaced(const Box& figures, double space) const {
   });
 }
 
+NumbersBeside::Box figuresBox(const Label& number) {
+  const NumbersBeside::Box at = figuresOf(number, static_cast<int>(number.caption.size()));
+  const double x = number.absLeft() - number.left, y = number.absTop() - number.top;
+  return {at.left + x, at.top + y, at.right + x, at.bottom + y};
+}
+
 NumbersBeside::Surroundings NumbersBeside::surroundingsOf(const Stroke& line, int spread, const Box& near) const {
   Surroundings round{line, {}, {}};
   const double dx = line.x2 - line.x1, dy = line.y2 - line.y1, length = std::hypot(dx, dy);

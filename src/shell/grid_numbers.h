@@ -245,4 +245,8 @@ class NumbersBeside {
   std::vector<double> spaces_;
 };
 
+// Where a number shows the figures of its caption, and the ring round them,
+// in twips from its window.
+NumbersBeside::Box figuresBox(const forms::Label& number);
+
 }  // namespace shell
