@@ -3513,7 +3513,8 @@ int expectEachSmallTextReads(const Runtime& rt, const PaintedTexts& painted, con
       auto platePainted = [&](QPoint p) { return painted.shown.pixel(p) == plate && painted.blank.pixel(p) != plate; };
       std::vector<QRect> othersLabels;
       for (const Label* o : texts)
-        if (o != t && !areaOf(*o).isEmpty()) othersLabels.push_back(devicePixelsOf(rt, *o, scale));
+        if (o != t && !areaOf(*o).isEmpty())
+          if (const QRect r = devicePixelsOf(rt, *o, scale); r.intersects(label)) othersLabels.push_back(r);
       auto alone = [&](QPoint p) {
         return std::ranges::none_of(othersLabels, [&](const QRect& r) { return r.contains(p); });
       };
