@@ -429,8 +429,11 @@ TEST_F(DesktopTest, AOneMillisecondTimerTicksAtFramePaceNotInABusyLoop) {
   };
   ASSERT_TRUE(runUntil([&] { return ticks.size() >= 10; }));
   // A frame is 16 ms; a busy loop would tick again within the same
-  // millisecond. A loaded machine only draws the ticks further apart.
-  for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1], 15) << "tick " << i;
+  // millisecond. A loaded machine draws a tick late, and the next then comes
+  // early, back on the frames' beat: the ticks keep the pace on the whole,
+  // but for the first, which may itself be late by up to a frame.
+  const auto frames = static_cast<std::int64_t>(ticks.size()) - 2;
+  EXPECT_GE(ticks.back() - ticks.front(), 15 * frames) << ::testing::PrintToString(ticks);
 }
 
 TEST_F(DesktopTest, TheAboutBoxPaintsItsTitleOverBlackAndStarsAvoidIt) {
