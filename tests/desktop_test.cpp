@@ -5907,7 +5907,7 @@ TEST_F(DesktopTest, APastedMoveWithACharacterNobodySeesPlaysTheNumberTheBoxShows
       const QString figures = QString::number(*number);
       QApplication::clipboard()->setText(figures.front() + QString::fromUcs4(&c.between, 1) + figures.back());
       QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-      EXPECT_EQ(entry->text(), figures);
+      EXPECT_EQ(entry->text().toStdString(), figures.toStdString());
       EXPECT_EQ(model->text, figures.toStdString());
       const int boxes = closer.boxes();
       QTest::keyClick(entry, Qt::Key_Return);
