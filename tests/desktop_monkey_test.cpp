@@ -167,10 +167,19 @@ std::optional<std::string> keyboardFault(const desktop::QtHost& host, const Runt
   return std::nullopt;
 }
 
+// A character a box draws as nothing, as the desktop's own character tables
+// say: a format character (a zero-width space, a direction mark, a soft
+// hyphen) or a control character.
+bool drawnAsNothing(char32_t c) {
+  const QChar::Category category = QChar::category(c);
+  return category == QChar::Other_Format || category == QChar::Other_Control;
+}
+
 // Between moves every text box shows the text its board reads, the text
 // Enter plays, and holds nothing but what was typed or pasted into it: no
 // character cut in half, which would read as "?" or the replacement
-// character, neither of which the monkey sends.
+// character, neither of which the monkey sends, and none that it draws as
+// nothing, which the player reads past and the board does not.
 std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime& rt) {
   for (Form* form : rt.loadedForms()) {
     desktop::FormWindow* window = host.windowOf(*form);
@@ -181,9 +190,13 @@ std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime
       const std::string& held = static_cast<const TextBox&>(*c).text;
       if (held.find('?') != std::string::npos || held.find("\xEF\xBF\xBD") != std::string::npos)
         return form->name() + ": " + c->name() + " holds a character nobody typed: \"" + held + "\"";
-      if (edit && edit->text().toStdString() != held)
-        return form->name() + ": " + c->name() + " shows \"" + edit->text().toStdString() + "\" and holds \"" +
-               held + "\"";
+      if (!edit) continue;
+      QString seen;
+      for (const char32_t character : edit->text().toUcs4())
+        if (!drawnAsNothing(character)) seen += QString::fromUcs4(&character, 1);
+      if (seen.toStdString() != held || edit->text().toStdString() != held)
+        return form->name() + ": " + c->name() + " shows \"" + seen.toStdString() + "\", holds \"" +
+               edit->text().toStdString() + "\" and its board reads \"" + held + "\"";
     }
   }
   return std::nullopt;
@@ -450,13 +463,23 @@ class DesktopMonkey {
 
   // A paste into whatever has the keyboard: digits and blanks, often about
   // as long as the keypad's bound, with characters beyond the basic plane
-  // that may fall across it.
+  // that may fall across it, and the characters nobody sees that chats and
+  // messages put between figures.
   void queuePaste() {
+    static constexpr char32_t unseen[] = {0x200B, 0x200C,  0x200D, 0x200E, 0x200F, 0x00AD, 0xFEFF, 0x2060,
+                                          0x202E, 0xE0001, 0x0001, 0x001B, 0x007F, 0x0085, u'\t',  u'\n'};
     QString text;
     const int length = pick(2) == 0 ? pick(40) : 28 + pick(6);
     for (int i = 0; i < length; ++i) {
       const int what = pick(8);
-      text += what == 0 ? QString(" ") : what == 1 ? QString::fromUtf8("\xF0\x9F\x98\x80") : QString::number(pick(10));
+      if (what == 0)
+        text += QString(" ");
+      else if (what == 1)
+        text += QString::fromUtf8("\xF0\x9F\x98\x80");
+      else if (what == 2)
+        text += QString::fromUcs4(&unseen[pick(static_cast<int>(std::size(unseen)))], 1);
+      else
+        text += QString::number(pick(10));
     }
     QApplication::clipboard()->setText(text);
     // Mostly into an open keypad's box, clicked first, as a player pastes.

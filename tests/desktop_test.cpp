@@ -72,6 +72,7 @@
 #include "desktop/recent_cache.h"
 #include "desktop/tile_cache.h"
 #include "forms/headless_host.h"
+#include "forms/unseen_characters.h"
 #include "shell/palette.h"
 
 namespace {
@@ -5847,6 +5848,105 @@ TEST_F(DesktopTest, TheKeypadsBoxShowsWhatEnterPlaysWhenFilledPastItsBound) {
     }
     host.closeAll();
   });
+}
+
+// A move relayed from a chat or a message comes with characters nobody sees
+// between its figures (zero-width spaces and joiners, direction marks, soft
+// hyphens, byte-order marks, control characters, a tab or a line break). A
+// paste of a figure, such a character and a figure leaves the two figures in
+// the box as the player reads them, and Enter plays that number: on every
+// board with a keypad, in its line game and its claim game.
+TEST_F(DesktopTest, APastedMoveWithACharacterNobodySeesPlaysTheNumberTheBoxShows) {
+  host.setPace(20);
+  BoxCloser closer;
+  const struct {
+    const char* name;
+    char32_t between;
+  } unseen[] = {{"zero-width space", 0x200B},
+                {"zero-width non-joiner", 0x200C},
+                {"zero-width joiner", 0x200D},
+                {"left-to-right mark", 0x200E},
+                {"right-to-left mark", 0x200F},
+                {"soft hyphen", 0x00AD},
+                {"byte-order mark", 0xFEFF},
+                {"start of heading", 0x0001},
+                {"delete", 0x007F},
+                {"tab", 0x0009},
+                {"line feed", 0x000A}};
+  forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
+    TextBox* model = nullptr;
+    for (const auto& c : board.controls())
+      if (c->name() == "keypadEntry") model = static_cast<TextBox*>(c.get());
+    ASSERT_NE(model, nullptr);
+    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*model));
+    ASSERT_TRUE(entry && entry->isVisible());
+    auto lastMove = [&] {
+      for (const auto& c : board.controls())
+        if (c->name() == "lastMove") return static_cast<const Label&>(*c).caption;
+      return std::string();
+    };
+    // A number of two figures, so that the first alone would play another
+    // move, not yet played in the game under way (a taken line keeps its
+    // number on some boards); a new game where none is left.
+    std::set<int> played;
+    auto twoFigures = [&]() -> std::optional<int> {
+      if (shownMoveNumbers(board).empty()) window.actionFor(*menuItemNamed(board, "showGridItem"))->trigger();
+      for (const int n : shownMoveNumbers(board))
+        if (n >= 10 && n <= 99 && !played.count(n)) return n;
+      return std::nullopt;
+    };
+    for (const auto& c : unseen) {
+      SCOPED_TRACE(c.name);
+      if (gameOverShown(board) || !twoFigures()) {
+        window.actionFor(*menuItemNamed(board, "newGameItem"))->trigger();
+        played.clear();
+      }
+      const std::optional<int> number = twoFigures();
+      ASSERT_TRUE(number);
+      played.insert(*number);
+      const QString figures = QString::number(*number);
+      QApplication::clipboard()->setText(figures.front() + QString::fromUcs4(&c.between, 1) + figures.back());
+      QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(entry->text().toStdString(), figures.toStdString());
+      EXPECT_EQ(model->text, figures.toStdString());
+      const int boxes = closer.boxes();
+      QTest::keyClick(entry, Qt::Key_Return);
+      EXPECT_EQ(closer.boxes(), boxes);
+      EXPECT_EQ(lastMove().substr(lastMove().rfind(' ') + 1), figures.toStdString()) << lastMove();
+      EXPECT_EQ(entry->text(), "");
+    }
+    host.closeAll();
+  });
+}
+
+// A paste that brings such characters into the middle of the box leaves the
+// cursor just after what it brought that shows: the figure typed next goes
+// there, as the player sees the cursor.
+TEST_F(DesktopTest, APasteIntoTheBoxWithACharacterNobodySeesLeavesTheCursorAfterIt) {
+  auto [board, window, keypad, entry] = openedKeypad(keypadBoards().front());
+  ASSERT_NE(entry, nullptr);
+  QTest::mouseClick(entry, Qt::LeftButton);
+  QTest::keyClick(entry, Qt::Key_4);
+  QTest::keyClick(entry, Qt::Key_Home);
+  QApplication::clipboard()->setText(QString::fromUtf8("\u200E1\u200B"));
+  QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(entry, Qt::Key_2);
+  EXPECT_EQ(entry->text().toStdString(), "124");
+  EXPECT_EQ(keypad.entry->text, "124");
+}
+
+// The characters a box drops are the ones the desktop's own character
+// tables call format or control characters, all of them; the rest stay,
+// but for those the tables have yet to name.
+TEST(BoxText, TheCharactersABoxDropsAreTheOnesTheDesktopCallsFormatOrControl) {
+  for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
+    const QChar::Category category = QChar::category(c);
+    if (category == QChar::Other_Format || category == QChar::Other_Control) {
+      EXPECT_TRUE(forms::unseenCharacter(c)) << std::hex << "U+" << static_cast<unsigned>(c);
+    } else if (category != QChar::Other_NotAssigned) {
+      EXPECT_FALSE(forms::unseenCharacter(c)) << std::hex << "U+" << static_cast<unsigned>(c);
+    }
+  }
 }
 
 TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeypad) {

@@ -593,6 +593,39 @@ TEST(DefaultButton, TheLastButtonMadeDefaultIsTheOnlyOneAndEnterPressesIt) {
   }
 }
 
+// A box holds what it shows, however its text comes: the characters nobody
+// sees that chats and messages put between figures go as they arrive, and
+// every character that shows stays, spaces of every width included.
+TEST(TextBox, HoldsNoCharacterItDoesNotShow) {
+  HeadlessHost host;
+  Runtime rt{host, "t"};
+  TwoButtons form(rt, "TwoButtons");
+  rt.enter([&] { rt.show(form); });
+  const struct {
+    const char* entered;
+    const char* held;
+  } cases[] = {
+      {"1\u200B2", "12"},          // zero-width space
+      {"1\u200C\u200D2", "12"},    // zero-width non-joiner and joiner
+      {"\u200E2\u200F9", "29"},    // direction marks
+      {"1\u202E23\u202C", "123"},  // a right-to-left override and its end
+      {"3\u00AD4", "34"},          // soft hyphen
+      {"\uFEFF56", "56"},          // byte-order mark
+      {"7\u20608", "78"},          // word joiner
+      {"9\U000E00010", "90"},      // a language tag
+      {"1\0012\0333\177", "123"},  // start of heading, escape, delete
+      {"4\t5\r\n6", "456"},
+      {"1\u00852", "12"},  // next line, a control character
+      {"1 2\u00A03\u200A4", "1 2\u00A03\u200A4"},
+      {"\u00E9\U0001F600x", "\u00E9\U0001F600x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entered);
+    rt.textEdited(*form.entry, c.entered);
+    EXPECT_EQ(form.entry->text, c.held);
+  }
+}
+
 // Two close strokes, each with a click area whose rectangle reaches well
 // past the other's: stroke 1 runs down x = 1200, stroke 2 down x = 1800,
 // and their rectangles overlap between x = 1350 and 1650.

@@ -28,6 +28,7 @@
 
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
+#include "forms/unseen_characters.h"
 
 namespace desktop {
 
@@ -88,7 +89,9 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 // typed character at its bound wherever that falls: a character beyond the
 // basic plane cut there leaves half of it, which nobody typed and which
 // reaches the board as "?". The half goes, so that the bound stops before a
-// character that does not fit whole.
+// character that does not fit whole. So do the characters a box would hold
+// without showing them (a zero-width space, a direction mark, a control
+// character), which the player reads past and the board would not.
 class WholeCharacters : public QValidator {
  public:
   using QValidator::QValidator;
@@ -96,13 +99,13 @@ class WholeCharacters : public QValidator {
   State validate(QString& text, int& cursor) const override {
     for (qsizetype i = 0; i < text.size();) {
       const bool paired = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-      if (paired) {
-        i += 2;
-      } else if (text[i].isSurrogate()) {
-        text.remove(i, 1);
-        if (cursor > i) --cursor;
+      const qsizetype length = paired ? 2 : 1;
+      const char32_t c = paired ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+      if ((text[i].isSurrogate() && !paired) || forms::unseenCharacter(c)) {
+        text.remove(i, length);
+        if (cursor > i) cursor -= static_cast<int>(std::min(length, cursor - i));
       } else {
-        ++i;
+        i += length;
       }
     }
     return Acceptable;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "forms/form.h"
+#include "forms/unseen_characters.h"
 
 namespace forms {
 
@@ -73,17 +74,21 @@ DefaultMark& DefaultMark::operator=(bool on) {
 
 void TextBox::fill(std::string newText) {
   text = std::move(newText);
-  if (maxLength <= 0) return;
-  int units = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    if ((byte & 0xC0) == 0x80) continue;  // inside a character
-    units += byte >= 0xF0 ? 2 : 1;
-    if (units > maxLength) {
-      text.resize(at);
-      return;
+  // Cut first, then the unseen characters go, in the order the box on the
+  // screen takes a paste, so that both hold the same text.
+  if (maxLength > 0) {
+    int units = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      const auto byte = static_cast<unsigned char>(text[at]);
+      if ((byte & 0xC0) == 0x80) continue;  // inside a character
+      units += byte >= 0xF0 ? 2 : 1;
+      if (units > maxLength) {
+        text.resize(at);
+        break;
+      }
     }
   }
+  text = withoutUnseenCharacters(text);
 }
 
 void CheckBox::setValue(int v) {

@@ -246,7 +246,8 @@ class TextBox : public Control {
   // A character counts as a text box counts it, one beyond the basic plane
   // as two, so that the box on the screen holds just what this one holds.
   int maxLength = 0;
-  // Sets the text, cut where the box is full.
+  // Sets the text, cut where the box is full, less the characters a box
+  // would hold without showing them.
   void fill(std::string newText);
   Colour backColour = colours::systemWindowBackground;
   Colour foreColour = colours::systemWindowText;
