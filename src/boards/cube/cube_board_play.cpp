@@ -259,8 +259,7 @@ void CubeBoard::opening() {
     turn = shell::Player::Blue;
   } else if (gamemode == Ostrel || gamemode == PlexorLines) {
     turn = shell::Player::Red;
-    // The status line's colour names the mover, as the marker does.
-    shell::showInColour(*statusLine, palette::redcolour);
+    nameRedToOpen();
     if (onePlayer()) linescore();
   } else if (lineThwonk) {
     turn = shell::Player::Red;

@@ -532,7 +532,7 @@ void TetrahedronBoard::newGame() {
   turn = shell::Player::Red;
   menuLock.lock(LockStep::RedNamed);
   if (lineGame()) {
-    claimTurn.mark(*this, shell::Player::Red);
+    nameRedToOpen();
     if (onePlayer()) linescore();
   } else {
     claimTurn.show(*this, shell::Player::Red);
