@@ -305,13 +305,14 @@ Stroke colourOfMove(const Look& before, const std::vector<Look>& looks) {
 }
 
 // New game with Red to open a two-player game, on every board with player
-// items and in every game its Games Menu offers: the screen names Red as the
-// game names Red's turn later on, with the status line in the colour the
-// board gives Red's turn (as it shows after Blue's first move), Red's marker
-// shown and Blue's hidden; and Red's first move is drawn in Red's colour. A
-// game whose New game plays Red's opening itself shows it in Red. Each New
-// game is followed by a move, so that a game that keeps the last game's turn
-// (the ring's Ostrel) comes to Red's opening too.
+// items and in every game its Games Menu offers, after a move and after a
+// finished game: the screen names Red as the game names Red's turn later on,
+// with the status line in the colour the board gives Red's turn (as it shows
+// after Blue's first move), Red's marker shown and Blue's hidden; and Red's
+// first move is drawn in Red's colour. A game whose New game plays Red's
+// opening itself shows it in Red. Each New game is followed by a move, so
+// that a game that keeps the last game's turn (the ring's) comes to Red's
+// opening too.
 class RedOpening : public ::testing::TestWithParam<WindowId> {};
 
 TEST_P(RedOpening, NamesRedInTheColourOfRedsTurnAndDrawsRedsFirstMoveInRed) {
@@ -325,42 +326,50 @@ TEST_P(RedOpening, NamesRedInTheColourOfRedsTurnAndDrawsRedsFirstMoveInRed) {
   int redOpenings = 0;
   for (const int game : games) {
     SCOPED_TRACE("game " + std::to_string(game));
-    std::mt19937 random(static_cast<unsigned>(game));
-    Session s(id);
-    s.choose(s.item("gameItems", game));
-    ASSERT_TRUE(s.choose(s.playerItems().back()));
     std::optional<Colour> redsTurn;
-    std::optional<TurnShown> redOpened;
-    Stroke redsFirstMove = Stroke::Other;
-    for (int tries = 0; tries < 4 && !(redsTurn && redOpened); ++tries) {
-      s.newGame();
-      const Look opened = s.look();
-      const TurnShown atNewGame = turnShown(opened);
-      if (drawnLines(opened) > 0) {
-        // New game played Red's opening itself.
-        EXPECT_EQ(newlyDrawn(Look{}, opened, Stroke::Red), drawnLines(opened)) << "the opening is not drawn in Red";
-        ++redOpenings;
+    for (const bool afterTheEnd : {false, true}) {
+      SCOPED_TRACE(afterTheEnd ? "New game after a finished game" : "New game after a move");
+      std::mt19937 random(static_cast<unsigned>(game));
+      Session s(id);
+      s.choose(s.item("gameItems", game));
+      ASSERT_TRUE(s.choose(s.playerItems().back()));
+      std::optional<TurnShown> redOpened;
+      Stroke redsFirstMove = Stroke::Other;
+      for (int tries = 0; tries < 4 && !(redsTurn && redOpened); ++tries) {
+        const bool ended = s.gameOver();
+        s.newGame();
+        const Look opened = s.look();
+        const TurnShown atNewGame = turnShown(opened);
+        if (drawnLines(opened) > 0) {
+          // New game played Red's opening itself.
+          EXPECT_EQ(newlyDrawn(Look{}, opened, Stroke::Red), drawnLines(opened)) << "the opening is not drawn in Red";
+          ++redOpenings;
+        }
+        std::vector<Look> looks;
+        ASSERT_TRUE(playAMove(s, random, &looks)) << "no move plays";
+        const Stroke moved = colourOfMove(opened, looks);
+        const TurnShown after = turnShown(looks.back());
+        if (moved == Stroke::Blue && after.redMarker && !after.blueMarker) redsTurn = after.colour;
+        if (!redOpened && ended == afterTheEnd && drawnLines(opened) == 0 &&
+            (atNewGame.named == shell::Player::Red || moved == Stroke::Red)) {
+          redOpened = atNewGame;
+          redsFirstMove = moved;
+        }
+        if (afterTheEnd)
+          while (!s.gameOver() && playAMove(s, random)) {
+          }
       }
-      std::vector<Look> looks;
-      ASSERT_TRUE(playAMove(s, random, &looks)) << "no move plays";
-      const Stroke moved = colourOfMove(opened, looks);
-      const TurnShown after = turnShown(looks.back());
-      if (moved == Stroke::Blue && after.redMarker && !after.blueMarker) redsTurn = after.colour;
-      if (!redOpened && drawnLines(opened) == 0 && (atNewGame.named == shell::Player::Red || moved == Stroke::Red)) {
-        redOpened = atNewGame;
-        redsFirstMove = moved;
-      }
+      if (!redOpened) continue;  // Blue opens every game of this one (Line Thwonk on the 2D boards)
+      ++redOpenings;
+      ASSERT_TRUE(redsTurn) << "Blue's first move never hands the turn to Red";
+      const TurnShown& shown = *redOpened;
+      const std::string said = "\"" + shown.caption + "\"";
+      EXPECT_TRUE(shown.named == shell::Player::Red) << said << " does not name Red";
+      EXPECT_EQ(shown.colour, *redsTurn) << said << " is not in the colour of Red's turn";
+      EXPECT_TRUE(shown.redMarker) << said;
+      EXPECT_FALSE(shown.blueMarker) << said;
+      EXPECT_EQ(redsFirstMove, Stroke::Red) << "Red's first move is not drawn in Red's colour";
     }
-    if (!redOpened) continue;  // Blue opens every game of this one (Line Thwonk on the 2D boards)
-    ++redOpenings;
-    ASSERT_TRUE(redsTurn) << "Blue's first move never hands the turn to Red";
-    const TurnShown& shown = *redOpened;
-    const std::string said = "\"" + shown.caption + "\"";
-    EXPECT_EQ(shown.named, shell::Player::Red) << said;
-    EXPECT_EQ(shown.colour, *redsTurn) << said << " is not in the colour of Red's turn";
-    EXPECT_TRUE(shown.redMarker) << said;
-    EXPECT_FALSE(shown.blueMarker) << said;
-    EXPECT_EQ(redsFirstMove, Stroke::Red) << "Red's first move is not drawn in Red's colour";
   }
   EXPECT_GT(redOpenings, 0) << "no game lets Red open";
 }
