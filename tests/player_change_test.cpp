@@ -374,6 +374,50 @@ TEST_P(RedOpening, NamesRedInTheColourOfRedsTurnAndDrawsRedsFirstMoveInRed) {
   EXPECT_GT(redOpenings, 0) << "no game lets Red open";
 }
 
+// A game chosen from the Games Menu once New game has named Red to open a
+// two-player game, from every game to every game the menu then offers: the
+// markers and the status line's colour name the player whose move comes
+// next, as that move then shows. The cube's and the tetrahedron's claim
+// games once took Blue's claim under Red's marker after Red was named to
+// open Ostrel, and the triangle's Ostrel kept the status line in Red's
+// colour under Blue's marker after Red was named to open a claim game.
+TEST_P(RedOpening, AGameChosenThenNamesThePlayerWhoseMoveComesNext) {
+  const WindowId id = GetParam();
+  std::vector<int> games;
+  {
+    Session probe(id);
+    if (probe.playerItems().empty()) GTEST_SKIP() << "no player items";
+    games = probe.offeredGames();
+  }
+  for (const int from : games)
+    for (const int to : games) {
+      SCOPED_TRACE("game " + std::to_string(from) + ", then game " + std::to_string(to));
+      std::mt19937 random(static_cast<unsigned>(from));
+      Session s(id);
+      s.choose(s.item("gameItems", from));
+      ASSERT_TRUE(s.choose(s.playerItems().back()));
+      bool redNamed = false;
+      for (int tries = 0; tries < 3 && !redNamed; ++tries) {
+        s.newGame();
+        redNamed = turnShown(s.look()).redMarker && drawnLines(s.look()) == 0;
+      }
+      if (!redNamed || !s.choose(s.item("gameItems", to))) continue;
+      const Look chosen = s.look();
+      const TurnShown shown = turnShown(chosen);
+      std::vector<Look> looks;
+      ASSERT_TRUE(playAMove(s, random, &looks)) << "no move plays";
+      const Stroke moved = colourOfMove(chosen, looks);
+      ASSERT_NE(moved, Stroke::Other) << "the move shows in no player's colour";
+      const std::string said = "\"" + shown.caption + "\", then a move in " + (moved == Stroke::Red ? "Red" : "Blue");
+      EXPECT_EQ(shown.redMarker, moved == Stroke::Red) << said;
+      EXPECT_EQ(shown.blueMarker, moved == Stroke::Blue) << said;
+      const bool redColour = shown.colour == shell::palette::redcolour ||
+                             shown.colour == shell::palette::redtextcolour ||
+                             shown.colour == shell::palette::darkredcolour;
+      EXPECT_EQ(redColour, moved == Stroke::Red) << said << " (status colour " << shown.colour << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Boards, RedOpening, ::testing::ValuesIn(everyBoard()), [](const auto& info) {
   return std::string(shell::findBoard(app::boards(), info.param)->name);
 });

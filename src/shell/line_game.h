@@ -314,13 +314,14 @@ class LineGame {
     return freeLines == 0 ? Player::None : busy == 1 ? Player::Red : turn;
   }
   void showTurnMarkers() { markTurn(turn); }
-  // New game names Red to draw the first line under the board's own opening
-  // words: the markers, and the status line in the colour the referee gives
-  // Red's turn after a line that scores nothing.
-  void nameRedToOpen() {
-    markTurn(Player::Red);
-    showInColour(*board().statusLine, board().linePlay().redNoScore);
-    toMove = Player::Red;
+  // The markers and the status line's colour name `p` to draw the next line,
+  // in the colour the referee gives that player's turn after a line that
+  // scores nothing, under words of the board's own (New game's opening, a
+  // game chosen before the first move).
+  void nameToDraw(Player p) {
+    markTurn(p);
+    showInColour(*board().statusLine, p == Player::Red ? board().linePlay().redNoScore : palette::bluecolour);
+    toMove = p;
   }
   // The next line is `p`'s, whoever was to draw it: a change of players
   // (shell/player_change.h).
