@@ -1242,6 +1242,119 @@ TEST(HelpClaims, TheCubesAndTesseractsHintsAreSwitchedOnOnlyBeforeTheFirstMove) 
   }
 }
 
+// A control of the board shown now, by its common name.
+bool shownNow(const Form& board, const std::string& name) {
+  return std::any_of(board.controls().begin(), board.controls().end(),
+                     [&](const auto& c) { return c->name() == name && c->shownOnScreen(); });
+}
+bool hasKeypad(const Form& board) {
+  return std::any_of(board.controls().begin(), board.controls().end(),
+                     [](const auto& c) { return c->name() == "keypadEntry"; });
+}
+std::string statusOf(const Form& board) {
+  for (const auto& c : board.controls())
+    if (c->name() == "statusLine") return static_cast<const Label&>(*c).caption;
+  return "";
+}
+
+// A two-player game that Red opens starts with the words the help gives:
+// Ostrel on the 2D boards and the tesseract with Red's turn, the claim games
+// with "Red player's turn" but on the triangle board and the tesseract, the
+// line games elsewhere with each board's own opening words; and on the ring
+// after a finished game with the player who opens named. The help once said
+// every line game began "Click a line to begin playing" whoever opened.
+TEST(HelpClaims, ATwoPlayerGameThatRedOpensStartsWithTheWordsTheHelpGives) {
+  const std::string lineGames = helpSection("linegames"), claimGames = helpSection("claimgames");
+  EXPECT_NE(
+      lineGames.find("A New game that Red opens with two players shows Red's Your turn and the status line in "
+                     "Red's colour; in Ostrel on the 2D boards and the tesseract it says \"No score Red's turn.\", "
+                     "and in Line Thwonk on the cube board \"Red player's turn\""),
+      std::string::npos);
+  EXPECT_NE(
+      claimGames.find("A New game that Red opens with two players says \"Red player's turn\" instead, under Red's "
+                      "Your turn, except on the triangle board, which keeps its words in Red's colour; on the "
+                      "tesseract, which claims Red's opening square itself and says \"Blue player's turn\"; and "
+                      "on the ring board, whose New game leaves the move with the player who had it and the "
+                      "status line's words as they were, but after a finished game names that player."),
+      std::string::npos);
+  EXPECT_NE(
+      helpSection("cube").find("with two players, when Red opens a game other than Ostrel, \"Red player's turn\""),
+      std::string::npos);
+  using enum shell::WindowId;
+  const struct {
+    shell::WindowId board;
+    int game;
+    const char* says;
+  } cases[] = {
+      {square, square::SquareBoard::Ostrel, "No score    Red's turn."},
+      {square, square::SquareBoard::Thwonk, "Red player's turn"},
+      {house, house::HouseBoard::Ostrel, "No score    Red's turn."},
+      {wheel, wheel::WheelBoard::Ostrel, "No score    Red's turn."},
+      {wheel, wheel::WheelBoard::RibbonThwonk, "Red player's turn"},
+      {triangle, triangle::TriangleBoard::Ostrel, "No score    Red's turn."},
+      {triangle, triangle::TriangleBoard::SuperThwonk, "Click a circle to begin playing"},
+      {largeSquare, large_square::LargeSquareBoard::Ostrel, "No score    Red's turn."},
+      {largeSquare, large_square::LargeSquareBoard::SuperThwonkPlus, "Red player's turn"},
+      {cube, cube::CubeBoard::Ostrel, "Click a line to start playing"},
+      {cube, cube::CubeBoard::LineThwonk, "Red player's turn"},
+      {cube, cube::CubeBoard::PlexorSquares, "Red player's turn"},
+      {wall, wall::WallBoard::ThwonkClassic, "Red player's turn"},
+      {tetrahedron, tetrahedron::TetrahedronBoard::OstrelEasy, "Click on or type a line number"},
+      {tetrahedron, tetrahedron::TetrahedronBoard::SuperClassicEasy, "Red player's turn"},
+      {tesseract, tesseract::TesseractBoard::Ostrel, "No score    Red's turn."},
+      {tesseract, tesseract::TesseractBoard::LineThwonk, "Red player's turn"},
+      {triangle4d, triangle4d::Triangle4dBoard::Ostrel, "Red player's turn"},
+      {triangle4d, triangle4d::Triangle4dBoard::ThwonkSetCount, "Red player's turn"},
+      {ring, ring::RingBoard::Ostrel, "Click a line to begin playing"},
+      {ring, ring::RingBoard::SuperClassic, "Red player's turn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(shell::findBoard(app::boards(), c.board)->name) + ", game " + std::to_string(c.game));
+    Tour t(c.board);
+    t.players(2);
+    t.chooseBetweenGames("gameItems", c.game);
+    // New game until it names Red to open; where the board keeps the last
+    // game's turn, Blue's move between hands it to Red.
+    bool redOpens = false;
+    for (int tries = 0; tries < 4 && !redOpens; ++tries) {
+      t.newGame();
+      redOpens = shownNow(t.board, "redTurnMarker");
+      if (!redOpens && hasKeypad(t.board)) t.type(1);
+    }
+    ASSERT_TRUE(redOpens);
+    EXPECT_EQ(statusOf(t.board), c.says);
+  }
+  {
+    SCOPED_TRACE("tesseract, a claim game");
+    Tour t(tesseract);
+    t.players(2);
+    t.chooseBetweenGames("gameItems", tesseract::TesseractBoard::ThwonkClassic);
+    int claimedByNewGame = 0;
+    for (int game = 0; game < 2; ++game) {
+      const int draws = t.host.randomDraws();
+      t.newGame();
+      if (t.host.randomDraws() == draws) continue;
+      ++claimedByNewGame;
+      EXPECT_EQ(statusOf(t.board), "Blue player's turn");
+      EXPECT_TRUE(shownNow(t.board, "blueTurnMarker"));
+    }
+    EXPECT_EQ(claimedByNewGame, 1);
+  }
+  for (const int game : {ring::RingBoard::ThwonkClassic, ring::RingBoard::SuperSetCount}) {
+    SCOPED_TRACE("ring after a finished game " + std::to_string(game));
+    Tour t(ring);
+    t.players(2);
+    t.chooseBetweenGames("gameItems", game);
+    t.newGame();
+    t.typeUntilOver(ring::squares);
+    ASSERT_TRUE(t.over());
+    t.newGame();
+    const bool red = shownNow(t.board, "redTurnMarker"), blue = shownNow(t.board, "blueTurnMarker");
+    EXPECT_NE(red, blue);
+    EXPECT_EQ(statusOf(t.board), red ? "Red player's turn" : "Blue player's turn");
+  }
+}
+
 // On the cube a Games Menu choice starts no game of the computer's: the
 // person moves first in every game, Line Thwonk included, and the openers
 // take turns at New game only.

@@ -564,13 +564,14 @@ TEST_F(CubeLines, TwoPlayersBringTheKeypadWithTheNumbersItTakes) {
 }
 
 // With two players a New game that Red opens names Red alike on its marker
-// and in its status line's colour, and the first line is Red's.
+// and in its status line's colour, the colour of Red's turn after a line
+// that scores nothing, and the first line is Red's.
 TEST_F(CubeLines, ATwoPlayerGameThatRedOpensNamesRedEverywhere) {
   for (const int game : {CubeBoard::Ostrel, CubeBoard::PlexorLines}) {
     SCOPED_TRACE(game);
     start(game, true);                  // Blue opens
     rt.chooseMenu(*board.newGameItem);  // Red opens
-    EXPECT_EQ(board.statusLine->foreColour, palette::redcolour);
+    EXPECT_EQ(board.statusLine->foreColour, palette::redtextcolour);
     EXPECT_TRUE(board.redTurnMarker->visible);
     EXPECT_FALSE(board.blueTurnMarker->visible);
     playLine(30);

@@ -1,12 +1,14 @@
-// A change to one player on every board with player items, in every game
-// its Games Menu offers: where Red was to move in a two-player game (a game
-// Red opens, or one under way), the person, who plays Blue, has that move;
+// Two players on every board with player items, in every game its Games
+// Menu offers: a New game that Red opens names Red as every later turn of
+// Red's is named; and a change to one player where Red was to move (a game
+// Red opens, or one under way) gives the person, who plays Blue, that move,
 // where Blue was, nothing changes on the screen. Nobody is left waiting on
 // a move that never comes, and nothing names a player who will not move.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -270,6 +272,153 @@ std::vector<WindowId> everyBoard() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, PlayerChange, ::testing::ValuesIn(everyBoard()), [](const auto& info) {
+  return std::string(shell::findBoard(app::boards(), info.param)->name);
+});
+
+}  // namespace
+
+namespace {
+
+// What the screen says about the turn at one moment, kept: a look holds the
+// window's labels, which go on changing.
+struct TurnShown {
+  std::string caption;
+  Colour colour = 0;
+  bool blueMarker = false, redMarker = false;
+  shell::Player named = shell::Player::None;
+};
+TurnShown turnShown(const Look& look) {
+  return {look.status ? look.status->caption : std::string(), look.status ? look.status->foreColour : 0,
+          look.blueMarker && look.blueMarker->visible, look.redMarker && look.redMarker->visible, namedToMove(look)};
+}
+int drawnLines(const Look& look) {
+  return static_cast<int>(std::count_if(look.line.begin() + 1, look.line.begin() + look.lines + 1,
+                                        [](Stroke s) { return s != Stroke::Absent && s != Stroke::Free; }));
+}
+// The colour of the first line a move shows in a player's colour.
+Stroke colourOfMove(const Look& before, const std::vector<Look>& looks) {
+  for (const Look& l : looks) {
+    const int blue = newlyDrawn(before, l, Stroke::Blue), red = newlyDrawn(before, l, Stroke::Red);
+    if (blue + red > 0) return blue > red ? Stroke::Blue : Stroke::Red;
+  }
+  return Stroke::Other;
+}
+
+// New game with Red to open a two-player game, on every board with player
+// items and in every game its Games Menu offers, after a move and after a
+// finished game: the screen names Red as the game names Red's turn later on,
+// with the status line in the colour the board gives Red's turn (as it shows
+// after Blue's first move), Red's marker shown and Blue's hidden; and Red's
+// first move is drawn in Red's colour. A game whose New game plays Red's
+// opening itself shows it in Red. Each New game is followed by a move, so
+// that a game that keeps the last game's turn (the ring's) comes to Red's
+// opening too.
+class RedOpening : public ::testing::TestWithParam<WindowId> {};
+
+TEST_P(RedOpening, NamesRedInTheColourOfRedsTurnAndDrawsRedsFirstMoveInRed) {
+  const WindowId id = GetParam();
+  std::vector<int> games;
+  {
+    Session probe(id);
+    if (probe.playerItems().empty()) GTEST_SKIP() << "no player items";
+    games = probe.offeredGames();
+  }
+  int redOpenings = 0;
+  for (const int game : games) {
+    SCOPED_TRACE("game " + std::to_string(game));
+    std::optional<Colour> redsTurn;
+    for (const bool afterTheEnd : {false, true}) {
+      SCOPED_TRACE(afterTheEnd ? "New game after a finished game" : "New game after a move");
+      std::mt19937 random(static_cast<unsigned>(game));
+      Session s(id);
+      s.choose(s.item("gameItems", game));
+      ASSERT_TRUE(s.choose(s.playerItems().back()));
+      std::optional<TurnShown> redOpened;
+      Stroke redsFirstMove = Stroke::Other;
+      for (int tries = 0; tries < 4 && !(redsTurn && redOpened); ++tries) {
+        const bool ended = s.gameOver();
+        s.newGame();
+        const Look opened = s.look();
+        const TurnShown atNewGame = turnShown(opened);
+        if (drawnLines(opened) > 0) {
+          // New game played Red's opening itself.
+          EXPECT_EQ(newlyDrawn(Look{}, opened, Stroke::Red), drawnLines(opened)) << "the opening is not drawn in Red";
+          ++redOpenings;
+        }
+        std::vector<Look> looks;
+        ASSERT_TRUE(playAMove(s, random, &looks)) << "no move plays";
+        const Stroke moved = colourOfMove(opened, looks);
+        const TurnShown after = turnShown(looks.back());
+        if (moved == Stroke::Blue && after.redMarker && !after.blueMarker) redsTurn = after.colour;
+        if (!redOpened && ended == afterTheEnd && drawnLines(opened) == 0 &&
+            (atNewGame.named == shell::Player::Red || moved == Stroke::Red)) {
+          redOpened = atNewGame;
+          redsFirstMove = moved;
+        }
+        if (afterTheEnd)
+          while (!s.gameOver() && playAMove(s, random)) {
+          }
+      }
+      if (!redOpened) continue;  // Blue opens every game of this one (Line Thwonk on the 2D boards)
+      ++redOpenings;
+      ASSERT_TRUE(redsTurn) << "Blue's first move never hands the turn to Red";
+      const TurnShown& shown = *redOpened;
+      const std::string said = "\"" + shown.caption + "\"";
+      EXPECT_TRUE(shown.named == shell::Player::Red) << said << " does not name Red";
+      EXPECT_EQ(shown.colour, *redsTurn) << said << " is not in the colour of Red's turn";
+      EXPECT_TRUE(shown.redMarker) << said;
+      EXPECT_FALSE(shown.blueMarker) << said;
+      EXPECT_EQ(redsFirstMove, Stroke::Red) << "Red's first move is not drawn in Red's colour";
+    }
+  }
+  EXPECT_GT(redOpenings, 0) << "no game lets Red open";
+}
+
+// A game chosen from the Games Menu once New game has named Red to open a
+// two-player game, from every game to every game the menu then offers: the
+// markers and the status line's colour name the player whose move comes
+// next, as that move then shows. The cube's and the tetrahedron's claim
+// games once took Blue's claim under Red's marker after Red was named to
+// open Ostrel, and the triangle's Ostrel kept the status line in Red's
+// colour under Blue's marker after Red was named to open a claim game.
+TEST_P(RedOpening, AGameChosenThenNamesThePlayerWhoseMoveComesNext) {
+  const WindowId id = GetParam();
+  std::vector<int> games;
+  {
+    Session probe(id);
+    if (probe.playerItems().empty()) GTEST_SKIP() << "no player items";
+    games = probe.offeredGames();
+  }
+  for (const int from : games)
+    for (const int to : games) {
+      SCOPED_TRACE("game " + std::to_string(from) + ", then game " + std::to_string(to));
+      std::mt19937 random(static_cast<unsigned>(from));
+      Session s(id);
+      s.choose(s.item("gameItems", from));
+      ASSERT_TRUE(s.choose(s.playerItems().back()));
+      bool redNamed = false;
+      for (int tries = 0; tries < 3 && !redNamed; ++tries) {
+        s.newGame();
+        redNamed = turnShown(s.look()).redMarker && drawnLines(s.look()) == 0;
+      }
+      if (!redNamed || !s.choose(s.item("gameItems", to))) continue;
+      const Look chosen = s.look();
+      const TurnShown shown = turnShown(chosen);
+      std::vector<Look> looks;
+      ASSERT_TRUE(playAMove(s, random, &looks)) << "no move plays";
+      const Stroke moved = colourOfMove(chosen, looks);
+      ASSERT_NE(moved, Stroke::Other) << "the move shows in no player's colour";
+      const std::string said = "\"" + shown.caption + "\", then a move in " + (moved == Stroke::Red ? "Red" : "Blue");
+      EXPECT_EQ(shown.redMarker, moved == Stroke::Red) << said;
+      EXPECT_EQ(shown.blueMarker, moved == Stroke::Blue) << said;
+      const bool redColour = shown.colour == shell::palette::redcolour ||
+                             shown.colour == shell::palette::redtextcolour ||
+                             shown.colour == shell::palette::darkredcolour;
+      EXPECT_EQ(redColour, moved == Stroke::Red) << said << " (status colour " << shown.colour << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, RedOpening, ::testing::ValuesIn(everyBoard()), [](const auto& info) {
   return std::string(shell::findBoard(app::boards(), info.param)->name);
 });
 

@@ -241,3 +241,17 @@ TEST(ShownRecordOnTheBoard, TheRingsOstrelForTwoOpensWithThePlayerToMove) {
   w.look();
   EXPECT_EQ(w.faults, std::vector<std::string>{});
 }
+
+// A two-player Ostrel that Red opens on the tetrahedron keeps the board's
+// opening words: the status line names Red by its colour, as the marker does.
+TEST(ShownRecordOnTheBoard, TheTetrahedronsOstrelThatRedOpensForTwoNamesRedByTheStatusColour) {
+  Watched<TetrahedronBoard> w(shell::WindowId::tetrahedron);
+  w.host.runFor(12000);  // the opening animation's New game lets Blue open
+  w.rt.chooseMenu(w.board.playerItems[1]);
+  w.rt.chooseMenu(w.board.gameItems[TetrahedronBoard::OstrelEasy]);
+  w.look();
+  w.rt.chooseMenu(*w.board.newGameItem);
+  w.look();
+  ASSERT_TRUE(w.board.redTurnMarker->visible);
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
+}

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "forms/numbers.h"
+#include "shell/palette.h"
 
 namespace shown_record {
 
@@ -233,6 +234,29 @@ class Texts {
   bool ok_ = true;
 };
 
+// The player a status line's colour names: Blue's, or one of the reds the
+// boards give Red's turn; nobody for any other colour (black "Thwonk!").
+Mover namedByColour(forms::Colour c) {
+  namespace palette = shell::palette;
+  if (c == palette::bluecolour) return Mover::Blue;
+  if (c == palette::redcolour || c == palette::redtextcolour || c == palette::darkredcolour) return Mover::Red;
+  return Mover::Nobody;
+}
+
+// Whoever the record takes to be moving, a player reads the turn from the
+// marker and from the status line's colour alike: where one marker shows, a
+// status line in a player's colour names that same player, also before a
+// game's first move, which the record does not judge.
+void statusColourAgreesWithTheMarker(const Look& look, const char* who, std::vector<std::string>& faults) {
+  if (!look.status || look.status->caption.empty() || !look.blueMarker || !look.redMarker) return;
+  const bool blue = look.blueMarker->visible, red = look.redMarker->visible;
+  if (blue == red) return;
+  const Mover marked = blue ? Mover::Blue : Mover::Red, coloured = namedByColour(look.status->foreColour);
+  if (coloured == Mover::Nobody || coloured == marked) return;
+  faults.push_back(std::string(who) + ": the status line \"" + look.status->caption + "\" shows in " +
+                   nameOf(coloured) + "'s colour under " + nameOf(marked) + "'s turn marker");
+}
+
 }  // namespace
 
 // What changed since the last look.
@@ -321,6 +345,7 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     started_ = false;
     return;
   }
+  statusColourAgreesWithTheMarker(look, who, faults);
   const bool sameGame = started_ && look.play == key_.play && look.game == key_.game && look.lines == key_.lines &&
                         look.cells == key_.cells;
   if (!sameGame) {

@@ -35,7 +35,9 @@
 // - who opens a game: before its first move the mover is not named; nor
 //   after a change of players until the next move (a move in the same look
 //   as the change may have come before it); but a two-player game with no
-//   opener of its own opens with the player New game found to move;
+//   opener of its own opens with the player New game found to move. At every
+//   look, whoever moves, a status line in a player's colour names the player
+//   whose turn marker shows;
 // - the order of moves that came between two looks (inputs that arrive
 //   inside another input's pauses, the desktop monkey's bursts) where a
 //   look holds more lines than one move draws, or claims of both players

@@ -314,6 +314,15 @@ class LineGame {
     return freeLines == 0 ? Player::None : busy == 1 ? Player::Red : turn;
   }
   void showTurnMarkers() { markTurn(turn); }
+  // The markers and the status line's colour name `p` to draw the next line,
+  // in the colour the referee gives that player's turn after a line that
+  // scores nothing, under words of the board's own (New game's opening, a
+  // game chosen before the first move).
+  void nameToDraw(Player p) {
+    markTurn(p);
+    showInColour(*board().statusLine, p == Player::Red ? board().linePlay().redNoScore : palette::bluecolour);
+    toMove = p;
+  }
   // The next line is `p`'s, whoever was to draw it: a change of players
   // (shell/player_change.h).
   void giveLineTurnTo(Player p) {

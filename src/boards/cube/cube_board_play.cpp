@@ -259,8 +259,9 @@ void CubeBoard::opening() {
     turn = shell::Player::Blue;
   } else if (gamemode == Ostrel || gamemode == PlexorLines) {
     turn = shell::Player::Red;
-    // The status line's colour names the mover, as the marker does.
-    shell::showInColour(*statusLine, palette::redcolour);
+    // A claim game chosen before the first line opens with Red too.
+    claimTurn.toClaim = shell::Player::Red;
+    nameToDraw(shell::Player::Red);
     if (onePlayer()) linescore();
   } else if (lineThwonk) {
     turn = shell::Player::Red;

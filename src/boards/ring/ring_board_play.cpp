@@ -189,12 +189,20 @@ void RingBoard::openGame() {
     showStatus(turn, "Click a line to begin playing");
     return;
   }
-  if (shell::takeOpening(nextOpener) == shell::Player::Blue) {
-    // Against the computer the person always plays Blue.
-    if (!lineGame() && onePlayer()) showStatus(shell::Player::Blue, "Click a circle to begin playing");
+  const shell::Player opener = shell::takeOpening(nextOpener);
+  if (!onePlayer()) {
+    // Between two players the move stays with the player who had it. Where
+    // the last game's end left nobody named, that player opens and is named
+    // as every turn is.
+    if (toMove && !blueTurnMarker->visible && !redTurnMarker->visible) showStatus(*toMove);
     return;
   }
-  if (onePlayer()) openWithRed();
+  if (opener == shell::Player::Blue) {
+    // Against the computer the person always plays Blue.
+    if (!lineGame()) showStatus(shell::Player::Blue, "Click a circle to begin playing");
+    return;
+  }
+  openWithRed();
 }
 
 // The computer opens at random, played as a move of a second player so that

@@ -532,7 +532,9 @@ void TetrahedronBoard::newGame() {
   turn = shell::Player::Red;
   menuLock.lock(LockStep::RedNamed);
   if (lineGame()) {
-    claimTurn.mark(*this, shell::Player::Red);
+    // A claim game chosen before the first line opens with Red too.
+    claimTurn.toClaim = shell::Player::Red;
+    nameToDraw(shell::Player::Red);
     if (onePlayer()) linescore();
   } else {
     claimTurn.show(*this, shell::Player::Red);

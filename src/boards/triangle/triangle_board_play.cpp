@@ -56,12 +56,14 @@ void TriangleBoard::chooseGame(int index) {
       break;
   }
   if (claimGame()) statusLine->caption = "Click a circle to begin playing";
-  // The markers name who is to move in the game now chosen, not in the
-  // last one: the line game's drawer, or the circle flow's claimer.
+  // The markers and the status line's colour name who is to move in the
+  // game now chosen, not in the last one: the line game's drawer, or the
+  // circle flow's claimer.
   if (ostrelOrZendle()) {
-    showTurnMarkers();
+    nameToDraw(turn);
   } else if (claimGame()) {
     claimTurn.showMarkers(*this);
+    claimTurn.showColour(*this);
   }
   chooseSize(checkedSize());
   shell::keepGridWithKeypad(*showKeypadItem, *showGridItem, [this] { toggleGrid(); });
