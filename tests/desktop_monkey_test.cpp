@@ -189,6 +189,19 @@ std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime
   return std::nullopt;
 }
 
+// A message box up stands over the window whose handler raised it, up too:
+// a box goes with its window.
+std::optional<std::string> boxFault() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    const auto* box = qobject_cast<QMessageBox*>(top);
+    if (!box || !box->isVisible() || !box->windowHandle()) continue;
+    if (const QWindow* over = box->windowHandle()->transientParent(); over && !over->isVisible())
+      return "the box \"" + box->text().toStdString() + "\" outlived its window \"" + over->title().toStdString() +
+             "\"";
+  }
+  return std::nullopt;
+}
+
 // ---- the bursts players met ------------------------------------------------------
 
 class DesktopBurst : public ::testing::Test {
@@ -348,6 +361,7 @@ class DesktopMonkey {
       std::vector<std::string> faults = board_checks::screenFaults(program);
       if (faults.empty()) faults = records.faults(program);
       if (faults.empty()) faults = board_checks::personNamedWhileIgnored(rt, program);
+      if (const auto fault = boxFault(); faults.empty() && fault) faults.push_back(*fault);
       if (!faults.empty()) {
         fail(faults.front());
         QCoreApplication::exit(1);
