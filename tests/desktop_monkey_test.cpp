@@ -267,6 +267,35 @@ TEST_F(DesktopBurst, KeysQueuedBehindTheAboutBoxsOkButtonNeverReachItsFreedContr
   }
 }
 
+// The viewer of the second page F1 opens reports late that it failed, and
+// its box stands over the board the player is on, whose handler has ended;
+// the board closes under the box (the window manager's close reaches a
+// window a box blocks): the box goes with it, and the program ends.
+TEST_F(DesktopBurst, ALateBoxGoesWithTheBoardThatClosesUnderIt) {
+  Form& board = open(shell::WindowId::cube);
+  std::optional<std::string> fault;
+  QTimer player;
+  player.callOnTimeout([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    player.stop();
+    QWindowSystemInterface::handleCloseEvent<Queued>(windowOf(board).windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    fault = boxFault();
+    if (box->isVisible()) queueKey(box->windowHandle(), Qt::Key_Return);
+  });
+  player.start(20);
+  typeTogether({Qt::Key_F1, Qt::Key_F1});
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(fault, std::nullopt);
+  EXPECT_FALSE(board.loaded());
+  EXPECT_TRUE(host.ended());
+  // The program's end asked Qt to leave an event loop while none ran, which
+  // would end the next one at once.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
 TEST_F(DesktopBurst, AKeyQueuedForTheLargeSquaresResultsListAfterASwitchReachesNothing) {
   auto& board = static_cast<large_square::LargeSquareBoard&>(open(shell::WindowId::largeSquare));
   auto* list = qobject_cast<QListWidget*>(windowOf(board).widgetFor(*board.resultsList));
