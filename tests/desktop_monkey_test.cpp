@@ -202,6 +202,19 @@ std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime
   return std::nullopt;
 }
 
+// A message box up stands over the window whose handler raised it, up too:
+// a box goes with its window.
+std::optional<std::string> boxFault() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    const auto* box = qobject_cast<QMessageBox*>(top);
+    if (!box || !box->isVisible() || !box->windowHandle()) continue;
+    if (const QWindow* over = box->windowHandle()->transientParent(); over && !over->isVisible())
+      return "the box \"" + box->text().toStdString() + "\" outlived its window \"" + over->title().toStdString() +
+             "\"";
+  }
+  return std::nullopt;
+}
+
 // ---- the bursts players met ------------------------------------------------------
 
 class DesktopBurst : public ::testing::Test {
@@ -265,6 +278,35 @@ TEST_F(DesktopBurst, KeysQueuedBehindTheAboutBoxsOkButtonNeverReachItsFreedContr
     typeTogether({Qt::Key_Return, Qt::Key_1});
     EXPECT_FALSE(program.aboutBox().loaded()) << round;
   }
+}
+
+// The viewer of the second page F1 opens reports late that it failed, and
+// its box stands over the board the player is on, whose handler has ended;
+// the board closes under the box (the window manager's close reaches a
+// window a box blocks): the box goes with it, and the program ends.
+TEST_F(DesktopBurst, ALateBoxGoesWithTheBoardThatClosesUnderIt) {
+  Form& board = open(shell::WindowId::cube);
+  std::optional<std::string> fault;
+  QTimer player;
+  player.callOnTimeout([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    player.stop();
+    QWindowSystemInterface::handleCloseEvent<Queued>(windowOf(board).windowHandle());
+    QWindowSystemInterface::flushWindowSystemEvents();
+    fault = boxFault();
+    if (box->isVisible()) queueKey(box->windowHandle(), Qt::Key_Return);
+  });
+  player.start(20);
+  typeTogether({Qt::Key_F1, Qt::Key_F1});
+  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(fault, std::nullopt);
+  EXPECT_FALSE(board.loaded());
+  EXPECT_TRUE(host.ended());
+  // The program's end asked Qt to leave an event loop while none ran, which
+  // would end the next one at once.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
 }
 
 TEST_F(DesktopBurst, AKeyQueuedForTheLargeSquaresResultsListAfterASwitchReachesNothing) {
@@ -361,6 +403,7 @@ class DesktopMonkey {
       std::vector<std::string> faults = board_checks::screenFaults(program);
       if (faults.empty()) faults = records.faults(program);
       if (faults.empty()) faults = board_checks::personNamedWhileIgnored(rt, program);
+      if (const auto fault = boxFault(); faults.empty() && fault) faults.push_back(*fault);
       if (!faults.empty()) {
         fail(faults.front());
         QCoreApplication::exit(1);

@@ -6217,6 +6217,42 @@ TEST_F(DesktopTest, KeysAndACloseQueuedBehindABoxsClosingKeyActOnceItsHandlerEnd
   }
 }
 
+// A box belongs to the window whose handler raised it, not to the window
+// shown last (the about box, which opens beside the board and leaves it
+// working): it stands over its own window, and the other one closing under
+// it leaves it up, its handler waiting on it.
+TEST_F(DesktopTest, ABoxStandsOverTheWindowThatRaisedItNotOverTheOneShownLast) {
+  using Queued = QWindowSystemInterface::AsynchronousDelivery;
+  {
+    desktop::QtHost boxHost;
+    Runtime boxRuntime{boxHost, app::programTitle};
+    RefusingWindow window(boxRuntime, "RefusingWindow"), shownLast(boxRuntime, "ShownLast");
+    boxHost.deliver([&] {
+      boxRuntime.show(window);
+      boxRuntime.show(shownLast);
+    });
+    desktop::FormWindow& shown = *boxHost.windowOf(window);
+    QWindow* other = boxHost.windowOf(shownLast)->windowHandle();
+    QWindow* standsOver = nullptr;
+    bool upAfterTheOtherClosed = false;
+    QTimer player;
+    onceABoxIsPainted(player, [&](QWindow* box) {
+      standsOver = box->transientParent();
+      QWindowSystemInterface::handleCloseEvent<Queued>(other);
+      QWindowSystemInterface::flushWindowSystemEvents();
+      upAfterTheOtherClosed = !shownLast.loaded() && box->isVisible();
+      queueKeyOn(box, Qt::Key_Return, "\r");
+    });
+    QTest::mouseClick(shown.widgetFor(*window.refuse), Qt::LeftButton);
+    runUntil([&] { return !window.log.empty(); }, 5000);
+    EXPECT_EQ(standsOver, shown.windowHandle());
+    EXPECT_TRUE(upAfterTheOtherClosed);
+    EXPECT_EQ(window.log, std::vector<std::string>{"handler end"});
+    boxHost.closeAll();
+  }
+  forgetAnEndedProgram();
+}
+
 // A help viewer that fails reports it with a box once the player is on the
 // board again; F12 behind the key that closes that box opens the keypad
 // while the box's report still runs: the keyboard goes to the keypad's

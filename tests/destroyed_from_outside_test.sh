@@ -1,27 +1,28 @@
 #!/usr/bin/env bash
 # On an X display of its own with no window manager, another program
 # destroys the program's windows outright (xdotool's windowclose), and each
-# counts as closed by the player: the help box that names the page to open by
-# hand as its OK, the about box and the board as their close. The program then
-# takes the player's input again (the keyboard comes back, the same box opens
-# once more and is answered), and its Exit or its last close ends it with
-# status 0. Skipped (77) where Xvfb or xdotool is missing.
+# counts as closed by the player: a box as its OK, the about box and the board
+# as their close. A box goes with the board that raised it, and no later box of
+# its handler follows. However the about box closes, the board that opened it
+# has the keyboard again. The program then takes the player's input again, and
+# its last close ends it with status 0. Skipped (77) where Xvfb or xdotool is
+# missing.
 # Argument: the program.
 set -uo pipefail
-program="$1"
 . "$(dirname "$0")/own_x_display.sh" 401
 # Leaks are still checked; the report of the suppressed one would make a
 # second line.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
-# A viewer that fails, first on the path: F1 finds the help page, cannot have
-# it opened, and raises the one box that names the page.
-mkdir "$runtime_dir/bin"
-printf '#!/bin/sh\nexit 1\n' >"$runtime_dir/bin/xdg-open"
-chmod +x "$runtime_dir/bin/xdg-open"
-export PATH="$runtime_dir/bin:$PATH"
+# A copy of the program in a folder of its own, started there, finds no help
+# page beside it: F1 raises the help failure's two boxes, the current folder
+# and then "No help".
+program="$runtime_dir/thwonk-plexor"
+cp "$1" "$program"
+cd "$runtime_dir" || exit 1
 failures=0
 board=" - "
 box="^Thwonk Plexor 2014$"
+second_box="^No help$"
 about="^About "
 
 start() {
@@ -41,50 +42,46 @@ shown() {
     kill -0 "$game" 2>/dev/null || return
     window="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)"
     [ -n "$window" ] && return
-    sleep 0.1
+    sleep 0.05
   done
 }
+
+# Whether window $1 is shown.
+showing() { xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
 
 # Whether the keyboard reaches window $1.
 keyboard_on() {
   for _ in $(bounded); do
     [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
+    sleep 0.05
   done
   return 1
 }
 
-# Answers the box or about box $1 with Return, its OK, once it has the
-# keyboard. A box takes no key before it is painted: Return is pressed again
-# while the box stays.
-answer() {
-  keyboard_on "$1" || return 1
+# Does $2 (a command) on window $1 until the window goes: a window takes no
+# key or click before it is painted, so it is done again while the window
+# stays.
+until_gone() {
   for _ in $(seq 20); do
-    xdotool key Return
-    for _ in $(seq 30); do
-      xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
-      sleep 0.1
+    $2 "$1"
+    for _ in $(seq 60); do
+      showing "$1" || return 0
+      sleep 0.05
     done
   done
   return 1
 }
 
-# Sets `status` to how the program ended, 124 when it did not end by itself.
-ended() {
-  status=124
-  for _ in $(bounded); do
-    if ! kill -0 "$game" 2>/dev/null; then
-      wait "$game"
-      status=$?
-      game=""
-      return
-    fi
-    sleep 0.1
-  done
-  kill "$game" 2>/dev/null
-  wait "$game"
-  game=""
+# Answers the box or about box $1 with Return, its OK, once it has the
+# keyboard.
+press_return() { xdotool key Return; }
+answer() {
+  keyboard_on "$1" || return 1
+  until_gone "$1" press_return
 }
+
+# The about box's OK, in the middle of the button.
+click_ok() { xdotool mousemove --window "$1" 396 154 click 1; }
 
 fail() {
   echo "FAIL $1"
@@ -92,6 +89,35 @@ fail() {
   failures=$((failures + 1))
   [ -n "$game" ] && kill "$game" 2>/dev/null && wait "$game"
   game=""
+}
+
+# Sets `status` to how the program ended, 124 when it did not end by itself;
+# fails the case, $1 done, when a window named as $2 showed meanwhile.
+ended() {
+  status=124
+  for _ in $(bounded); do
+    if ! kill -0 "$game" 2>/dev/null; then
+      wait "$game"
+      status=$?
+      game=""
+      return 0
+    fi
+    if [ -n "${2:-}" ] && xdotool search --onlyvisible --name "$2" >/dev/null 2>&1; then
+      fail "$case: a box followed once $1"
+      return 1
+    fi
+    sleep 0.05
+  done
+  kill "$game" 2>/dev/null
+  wait "$game"
+  game=""
+}
+
+# Fails the case unless the program, $1 done, ends by itself with status 0
+# and with no window named as $2 shown on the way.
+ends_cleanly() {
+  ended "$1" "${2:-}" || return 1
+  [ "$status" -eq 0 ] || { fail "$case: $1 ended the program with status $status"; return 1; }
 }
 
 # The board that the title opens by itself, with the keyboard; empty and
@@ -116,50 +142,50 @@ raise() {
   [ -n "$window" ] || { fail "$case: $1 raised nothing"; return 1; }
 }
 
-# Fails the case unless the program, $1 done, ends by itself with status 0.
-ends_cleanly() {
-  ended
-  [ "$status" -eq 0 ] || { fail "$case: $1 ended the program with status $status"; return 1; }
-}
-
-help_box_destroyed() {
+# The about box closed by Return, from outside, and by its OK: the board has
+# the keyboard back each time. Behind Return, F1 reaches the board: its first
+# box destroyed counts as its OK, and the second follows.
+about_box_and_help_boxes() {
+  raise F2 "$about" || return
+  answer "$window" || { fail "$case: the about box took no Return"; return; }
+  keyboard_on "$cube" || { fail "$case: the keyboard did not come back to the board after Return closed the about box"; return; }
   raise F1 "$box" || return
   xdotool windowclose "$window"
-  keyboard_on "$cube" || { fail "$case: the keyboard never came back to the board"; return; }
-  raise F1 "$box" || return
-  answer "$window" || { fail "$case: the box raised again took no Return"; return; }
-  keyboard_on "$cube" || { fail "$case: the keyboard did not come back to the board after the box"; return; }
-  xdotool key F9
-  ends_cleanly "Exit" || return
-  echo "ok   $case counts as its OK: F1 raises it again, and Exit ends the program with status 0"
-}
-
-# With no window manager, nothing gives the board the keyboard back when the
-# about box closes, however it closes: the player clicks the board.
-about_box_then_board_destroyed() {
+  shown "$second_box"
+  [ -n "$window" ] || { fail "$case: the help's second box did not follow the first destroyed"; return; }
+  answer "$window" || { fail "$case: the help's second box took no Return"; return; }
+  keyboard_on "$cube" || { fail "$case: the keyboard did not come back to the board after the help's boxes"; return; }
   raise F2 "$about" || return
   xdotool windowclose "$window"
-  eval "$(xdotool getwindowgeometry --shell "$cube")"
-  xdotool mousemove --window "$cube" 20 $((HEIGHT - 20)) click 1
-  keyboard_on "$cube" || { fail "$case: a click on the board did not give it the keyboard"; return; }
+  keyboard_on "$cube" || { fail "$case: the keyboard did not come back to the board after the about box was destroyed"; return; }
   raise F2 "$about" || return
-  answer "$window" || { fail "$case: the about box opened again took no Return"; return; }
-  xdotool windowclose "$cube"
-  ends_cleanly "the board destroyed" || return
-  echo "ok   $case count as their close: the about box opens again, and the board ends the program with status 0"
+  until_gone "$window" click_ok || { fail "$case: the about box's OK did not close it"; return; }
+  keyboard_on "$cube" || { fail "$case: the keyboard did not come back to the board after the about box's OK"; return; }
+  echo "ok   $case: the board has the keyboard back each time; the help's first box destroyed counts as its OK"
+  board_destroyed_under_invalid_move
 }
 
-board_destroyed_under_help_box() {
+# Two players (Options, the second item), Ostrel (the Games Menu's first
+# item), the first line typed twice on the keypad that two players bring.
+board_destroyed_under_invalid_move() {
+  case="the board destroyed under its \"Invalid move!\""
+  xdotool key F5 alt+g Left Left Left Left 2 alt+g Left Left Left Left Left o 1 Return 1 Return
+  shown "$box"
+  [ -n "$window" ] || { fail "$case: the move typed twice raised no box"; return; }
+  xdotool windowclose "$cube"
+  ends_cleanly "the board was destroyed" || return
+  echo "ok   $case: the box goes with it and the program ends with status 0"
+}
+
+board_destroyed_under_the_helps_first_box() {
   raise F1 "$box" || return
   xdotool windowclose "$cube"
-  answer "$window" || { fail "$case: the box took no Return"; return; }
-  ends_cleanly "the box answered" || return
-  echo "ok   $case counts as its close: the box is answered, and the program ends with status 0"
+  ends_cleanly "the board was destroyed" "$second_box" || return
+  echo "ok   $case: the box goes with it, the second does not follow, and the program ends with status 0"
 }
 
-for run in "help_box_destroyed:the help box destroyed" \
-  "about_box_then_board_destroyed:the about box destroyed, then the board" \
-  "board_destroyed_under_help_box:the board destroyed under the help box"; do
+for run in "about_box_and_help_boxes:the about box and the help's boxes closed" \
+  "board_destroyed_under_the_helps_first_box:the board destroyed under the help's first box"; do
   case="${run#*:}"
   board_with_keyboard "$case"
   [ -n "$cube" ] && "${run%%:*}"

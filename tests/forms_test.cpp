@@ -452,6 +452,27 @@ TEST_F(BoxOfAHandler, ClosingQueuedBehindItsClosingKeyClosesOnceTheHandlerHasEnd
   EXPECT_TRUE(rt.ended());
 }
 
+// Another program destroys the window while its handler's first box is up
+// (the help's two boxes): the box goes with the window unanswered, no later
+// box of the handler follows, and the window's close ends the program.
+TEST_F(BoxOfAHandler, AWindowDestroyedUnderItsBoxTakesTheRestOfTheHandlerWithIt) {
+  board.okButton->onClick = [this](int) {
+    rt.msgBox("first");
+    rt.msgBox("second");
+    board.log.push_back("handler end");
+  };
+  host.onMessageBox = [&](const MessageRecord&) {
+    EXPECT_EQ(rt.handlingForm(), &board) << "the window that raised the box";
+    rt.closeWindow(board);
+    host.withdrawBox();
+  };
+  rt.clickControl(*board.okButton);
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_TRUE(board.log.empty());
+  EXPECT_FALSE(board.loaded());
+  EXPECT_TRUE(rt.ended());
+}
+
 TEST_F(RuntimeTest, ClosingTheLastWindowDuringAMoveEndsTheProgram) {
   host.after(1000, [&] { rt.closeWindow(board); });
   clickOn(board.area[1]);

@@ -119,8 +119,52 @@ bool QtHost::nativeEventFilter(const QByteArray& eventType, void* message, qintp
   // Closed from the event loop, not in the middle of Qt's reading of events:
   // a form's close runs the game's handlers, which may raise a box of their own.
   for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->internalWinId() == gone) QMetaObject::invokeMethod(top, &QWidget::close, Qt::QueuedConnection);
+    if (top->internalWinId() == gone)
+      QMetaObject::invokeMethod(
+          this, [this, top = QPointer<QWidget>(top)] { closeDestroyed(top); }, Qt::QueuedConnection);
   return false;
+}
+
+// A form's boxes stand over a window that is gone: they go with it, after
+// its close has reached the runtime, so that their handler unwinds into that
+// close instead of going on to its next box.
+void QtHost::closeDestroyed(QWidget* top) {
+  if (!top) return;
+  top->close();
+  if (auto* window = qobject_cast<FormWindow*>(top)) withdrawBoxesOf(window->form());
+}
+
+void QtHost::withdrawBoxesOf(const forms::Form& owner) {
+  for (OpenBox* open : openBoxes_)
+    if (open->owner == &owner && open->box && open->box->isVisible() && !open->withdrawn) {
+      open->withdrawn = true;
+      open->box->close();
+    }
+}
+
+KeyboardPlace::KeyboardPlace(QWidget* givenBack) : widget_(QApplication::focusWidget()) {
+  window_ = widget_ ? qobject_cast<FormWindow*>(widget_->window()) : nullptr;
+  if (!window_ && givenBack) {
+    widget_ = givenBack;
+    window_ = qobject_cast<FormWindow*>(givenBack->window());
+  }
+  if (window_) asked_ = window_->form().focusRequests();
+}
+
+QWidget* KeyboardPlace::widget() const { return widget_; }
+
+FormWindow* KeyboardPlace::window() const { return window_; }
+
+// With no window manager nothing else gives it back: the keyboard that a
+// closed window held goes to the root window, and keys reach no window.
+QWidget* KeyboardPlace::giveBack() const {
+  // Keys that came behind the closing one may have moved it on meanwhile
+  // (F12 opening the keypad).
+  if (window_ && window_->takeKeyboardAskedSince(asked_)) return window_->focusWidget();
+  if (!widget_ || !widget_->isVisible() || !widget_->isEnabled()) return nullptr;
+  widget_->window()->activateWindow();
+  widget_->setFocus(Qt::OtherFocusReason);
+  return widget_;
 }
 
 QtHost::~QtHost() { closeAll(); }
@@ -217,12 +261,17 @@ int titleBarWidth(const QWidget& box, const QString& title) {
 
 }  // namespace
 
-void QtHost::messageBox(const std::string& text, const std::string& title) {
-  FormWindow* parent = nullptr;
-  if (!shownOrder_.empty()) parent = windowOf(*shownOrder_.back());
+bool QtHost::messageBox(const std::string& text, const std::string& title) {
   refreshAll();
   // The box takes the focus; the player goes on typing where they were.
-  const QPointer<QWidget> focus = QApplication::focusWidget();
+  const KeyboardPlace typing(givenBack_);
+  // The box belongs to the window whose handler raised it; one that no
+  // window's handler raised (a viewer's late report) to the window the player
+  // is on, else the last one shown.
+  const forms::Form* owner = runtime_ ? runtime_->handlingForm() : nullptr;
+  if (!owner && typing.window()) owner = &typing.window()->form();
+  if (!owner && !shownOrder_.empty()) owner = shownOrder_.back();
+  FormWindow* parent = owner ? windowOf(*owner) : nullptr;
   // The box stands over the window without being its child: the window may
   // unload while the box is up (a switch, New game or a close queued behind
   // the input that raised it), and a child would go with it, unread.
@@ -236,24 +285,21 @@ void QtHost::messageBox(const std::string& text, const std::string& title) {
     grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount() - 1, 0, 1, grid->columnCount());
   // The window the player was typing in takes the keys behind the closing one.
-  FormWindow* typedIn = focus ? qobject_cast<FormWindow*>(focus->window()) : nullptr;
-  const QPointer<FormWindow> under = typedIn ? typedIn : parent;
-  const QPointer<FormWindow> typedInWindow = typedIn;
-  const std::uint64_t focusAsked = typedIn ? typedIn->form().focusRequests() : 0;
-  UnreadBoxGuard guard(&box, [under, focus](const QKeyEvent& key) {
+  const QPointer<FormWindow> under = typing.window() ? typing.window() : parent;
+  UnreadBoxGuard guard(&box, [under, focus = QPointer<QWidget>(typing.widget())](const QKeyEvent& key) {
     if (under) under->takeKeyFromABox(key, focus);
   });
   box.installEventFilter(&guard);
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&guard);
   CloseBehindABox closes;
+  OpenBox open{&box, owner};
+  openBoxes_.push_back(&open);
   box.exec();
-  if (ended_) return;
-  // The keys behind the one that closed the box may have moved the keyboard
-  // on (F12 opening the keypad) while the box's handler still waited.
-  if (typedInWindow && typedInWindow->takeKeyboardAskedSince(focusAsked)) return;
-  if (!focus || !focus->isVisible() || !focus->isEnabled()) return;
-  focus->window()->activateWindow();
-  focus->setFocus(Qt::OtherFocusReason);
+  openBoxes_.pop_back();
+  // Gone with its window, the box has no keyboard to give back.
+  if (open.withdrawn) return false;
+  if (QWidget* to = ended_ ? nullptr : typing.giveBack()) givenBack_ = to;
+  return true;
 }
 
 namespace {
@@ -402,6 +448,8 @@ void QtHost::formLoaded(forms::Form& form) {
 void QtHost::formShown(forms::Form& form) {
   FormWindow* window = windowOf(form);
   if (!window) return;
+  if (const KeyboardPlace had(givenBack_); had.widget() && had.widget()->window() != window)
+    keyboardBefore_.insert_or_assign(&form, had);
   shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form), shownOrder_.end());
   shownOrder_.push_back(&form);
   if (QScreen* shown = screen(); shown && window->screen() != shown) window->setScreen(shown);
@@ -417,9 +465,18 @@ void QtHost::formUnloaded(forms::Form& form) {
   FormWindow* window = it->second;
   windows_.erase(it);
   shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form), shownOrder_.end());
+  withdrawBoxesOf(form);
+  const QWidget* active = QApplication::activeWindow();
+  // Destroyed from outside, the window may have lost the keyboard to no
+  // window of ours without Qt knowing yet.
+  const bool hadKeyboard = active == window || !active;
+  auto before = keyboardBefore_.extract(&form);
   // The window may be running the handler that unloaded it.
   window->retire();
   window->hide();
+  // The window it opened over takes the keyboard back (the board the about
+  // box opened from).
+  if (QWidget* to = hadKeyboard && before ? before.mapped().giveBack() : nullptr) givenBack_ = to;
   window->deleteLater();
   retired_.erase(std::remove(retired_.begin(), retired_.end(), nullptr), retired_.end());
   retired_.emplace_back(window);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,27 @@
 namespace desktop {
 
 class FormWindow;
+
+// Where the keyboard is as a box or a window opens over it, so that it goes
+// back there as that one closes: the widget that had it, or where its window
+// has asked for it since.
+class KeyboardPlace {
+ public:
+  // Where no window of the program's has the keyboard, it is where it was
+  // last given back (`givenBack`): a window given the keyboard takes it only
+  // once the window system says so, and a box that opens meanwhile (the
+  // help's second) finds it nowhere.
+  explicit KeyboardPlace(QWidget* givenBack);
+  QWidget* widget() const;
+  FormWindow* window() const;
+  // The widget given the keyboard, if any.
+  QWidget* giveBack() const;
+
+ private:
+  QPointer<QWidget> widget_;
+  QPointer<FormWindow> window_;
+  std::uint64_t asked_ = 0;
+};
 
 // Qt draws widgets at a device pixel ratio below 1 as if it were 1: a
 // window shows a corner of its content, and native widgets lie apart from
@@ -52,7 +74,7 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
 
   // forms::Host
   void attach(forms::Runtime& runtime) override { runtime_ = &runtime; }
-  void messageBox(const std::string& text, const std::string& title) override;
+  bool messageBox(const std::string& text, const std::string& title) override;
   bool openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) override;
   std::int64_t now() override { return pacedFrom_ + (clock_.elapsed() - realFrom_) * pace_; }
   void pause(int ms, forms::PauseMode mode) override;
@@ -99,6 +121,10 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
 
  private:
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+  // Closes a window that another program destroyed as the player would.
+  void closeDestroyed(QWidget* top);
+  // The boxes `owner`'s handlers raised that are still up go unanswered.
+  void withdrawBoxesOf(const forms::Form& owner);
   void refreshAll();
   void schedule();
   void tick();
@@ -121,6 +147,18 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
   RecentCache<std::string, forms::TextSize, std::hash<std::string>> measured_{std::size_t{1} << 20};
   // Windows of unloaded forms, until the event loop deletes them.
   std::vector<QPointer<FormWindow>> retired_;
+  // The message boxes up, the innermost last, each with the window whose
+  // handler raised it.
+  struct OpenBox {
+    QPointer<QWidget> box;
+    const forms::Form* owner;
+    bool withdrawn = false;
+  };
+  std::vector<OpenBox*> openBoxes_;
+  // Where the keyboard was as a window opened over another (the about box
+  // over its board).
+  std::map<const forms::Form*, KeyboardPlace> keyboardBefore_;
+  QPointer<QWidget> givenBack_;
 };
 
 }  // namespace desktop

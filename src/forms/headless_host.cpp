@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "forms/runtime.h"
 
@@ -10,9 +11,11 @@ namespace forms {
 
 HeadlessHost::HeadlessHost() = default;
 
-void HeadlessHost::messageBox(const std::string& text, const std::string& title) {
+bool HeadlessHost::messageBox(const std::string& text, const std::string& title) {
   messages_.push_back({text, title, clock_});
+  boxWithdrawn_ = false;
   if (onMessageBox) onMessageBox(messages_.back());
+  return !std::exchange(boxWithdrawn_, false);
 }
 
 bool HeadlessHost::openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) {

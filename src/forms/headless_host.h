@@ -35,7 +35,7 @@ class HeadlessHost : public Host {
 
   // Host
   void attach(Runtime& runtime) override { runtime_ = &runtime; }
-  void messageBox(const std::string& text, const std::string& title) override;
+  bool messageBox(const std::string& text, const std::string& title) override;
   bool openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) override;
   std::int64_t now() override { return clock_; }
   void pause(int ms, PauseMode mode) override;
@@ -75,6 +75,8 @@ class HeadlessHost : public Host {
   std::function<void(bool starting)> onPause;
   // Runs while a message box is up, before it is dismissed.
   std::function<void(const MessageRecord&)> onMessageBox;
+  // Called from onMessageBox: the box goes with its window, unanswered.
+  void withdrawBox() { boxWithdrawn_ = true; }
 
   const std::vector<std::string>& documents() const { return documents_; }
   std::function<bool(const std::string&)> documentOpens = [](const std::string&) { return true; };
@@ -118,6 +120,7 @@ class HeadlessHost : public Host {
   ClassicRandom classic_;
   int randomDraws_ = 0;
   std::vector<MessageRecord> messages_;
+  bool boxWithdrawn_ = false;
   std::vector<std::string> documents_;
   std::vector<std::function<void()>> documentFailures_;
   std::vector<PauseRecord> pauses_;

@@ -36,8 +36,10 @@ class Host {
   // Called once by the runtime that this host serves.
   virtual void attach(Runtime& runtime) = 0;
 
-  // Modal, OK only.
-  virtual void messageBox(const std::string& text, const std::string& title) = 0;
+  // Modal, OK only. False where the box went unanswered with the window it
+  // belongs to, the one whose handler raised it (Runtime::handlingForm): that
+  // window was destroyed by another program, or closed, while the box was up.
+  virtual bool messageBox(const std::string& text, const std::string& title) = 0;
   // Opens a file or web address in the desktop's default viewer; never
   // through a command line. False when no viewer could be started. A
   // viewer that starts may still fail: where the desktop says so later,

@@ -87,12 +87,16 @@ void Runtime::msgBox(const std::string& text, const std::string& title) {
   // queued behind the key that closes the box comes before this returns.
   Form* const outer = movingForm_;
   if (!waiting()) movingForm_ = innermostForm();
+  bool answered = false;
   {
     DepthGuard modal(modalDepth_);
-    host_.messageBox(text, title.empty() ? defaultTitle_ : title);
+    answered = host_.messageBox(text, title.empty() ? defaultTitle_ : title);
   }
   movingForm_ = outer;
   if (ended_) throw ProgramEnded{};
+  // Its window was destroyed under it: the handler has nothing left to tell
+  // the player, and the window's close runs as soon as the handler unwinds.
+  if (!answered) throw MoveInterrupted{};
 }
 
 bool Runtime::openDocument(const std::string& pathOrUrl, std::function<void()> failedLater) {

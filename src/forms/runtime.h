@@ -123,6 +123,9 @@ class Runtime {
   bool interruptPending() const { return static_cast<bool>(pendingInterrupt_); }
   bool moving(const Form& form) const { return pauseDepth_ > 0 && movingForm_ == &form; }
   bool inHandler() const { return dispatchDepth_ > 0; }
+  // The window whose handler is running innermost, null for code of no
+  // window's (the start, a viewer's late report).
+  Form* handlingForm() const { return innermostForm(); }
 
  private:
   // Hover is a mouse move: board input that leaves the keyboard alone.
