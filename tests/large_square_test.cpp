@@ -952,6 +952,40 @@ TEST(LargeSquareGridNumbers, ShowGridWritesTheNumbersOfTheGameAndNothingElse) {
   EXPECT_EQ(t.board.lineNumbers[50].caption, "");
 }
 
+// While the last free cell waits, the cell claimed before it shows its number
+// over its player's fill, coloured to read there; the end of the game hides
+// it. The New game that Blue opens gives every circle back its plain fill,
+// and every number the colours it had on the plain circle.
+TEST(LargeSquareGridNumbers, NewGameShowsEachNumberAsOnTheFirstOpening) {
+  const Session fresh;
+  Session s;
+  s.players(true);
+  s.game(Board::Thwonk);
+  s.size(5);
+  s.newGame();  // Red opens this one, so Blue claims the last cell but one
+  // Every cell but the first, in order: the far corner's claim leaves cell 1
+  // to be played for nobody.
+  int claimed = 0;
+  while (!s.board.gameOverWords[0].visible) {
+    int next = 0;
+    for (int cell = 2; cell <= cells && !next; ++cell)
+      if (s.board.circleClickAreas[cell].visible && s.board.celltaken[cell] == 0) next = cell;
+    ASSERT_NE(next, 0);
+    s.clickCircle(claimed = next);
+  }
+  ASSERT_EQ(claimed, 41);
+  ASSERT_EQ(s.board.circles[claimed].fillColour, blue);
+  s.newGame();
+  s.expectStatus("Click a circle to begin playing", blue);
+  for (int cell = 1; cell <= cells; ++cell) {
+    const Label& number = s.board.circleClickAreas[cell];
+    if (!number.visible) continue;
+    EXPECT_EQ(number.caption, numText(cell));
+    EXPECT_EQ(number.foreColour, fresh.board.circleClickAreas[cell].foreColour) << cell;
+    EXPECT_EQ(number.textRing, fresh.board.circleClickAreas[cell].textRing) << cell;
+  }
+}
+
 // ---- the window, reopening and the clock -------------------------------------------------
 
 TEST(LargeSquareShell, TheWindowOpensOnSuperThwonkPlusAtSizeNine) {

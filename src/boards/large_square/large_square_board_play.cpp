@@ -7,6 +7,7 @@
 #include "boards/large_square/large_square_board.h"
 #include "forms/numbers.h"
 #include "forms/runtime.h"
+#include "shell/grid_numbers.h"
 #include "shell/palette.h"
 #include "shell/player_change.h"
 
@@ -135,9 +136,11 @@ void LargeSquareBoard::newGame() {
   resetPoints();
   startCircleRound();
   statusLine->caption = claimGame() ? "Click a circle to begin playing" : "Click a line to begin playing";
+  // A number hidden over a held cell kept the colours of that cell's fill.
   for (int cell = 1; cell <= cells; ++cell) {
     circles[cell].fillColour = backColour;
     circles[cell].borderColour = colours::black;
+    shell::readableOn(circleClickAreas[cell], circles[cell], backColour);
   }
   for (int line = 1; line <= lines; ++line) {
     lineStrokes[line].borderWidth = 1;
