@@ -165,12 +165,42 @@ about_box_and_help_boxes() {
   board_destroyed_under_invalid_move
 }
 
+# Whether a menu of the program's shows, beside its board.
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -c .)" -ge 2 ]; }
+
+# Chooses the item with key $2 of the menu $1 to the left of the Game menu.
+# The Game menu opens with Alt+G once the window takes keys, and a key that
+# comes before the menu shows moves over the menu bar instead: the keys wait
+# for it.
+choose() {
+  for _ in $(seq 20); do
+    xdotool key alt+g
+    for _ in $(seq 60); do menu_open && break 2; sleep 0.05; done
+  done
+  for _ in $(seq "$1"); do xdotool key Left; done
+  xdotool key "$2"
+  for _ in $(bounded); do menu_open || return 0; sleep 0.05; done
+  return 1
+}
+
 # Two players (Options, the second item), Ostrel (the Games Menu's first
-# item), the first line typed twice on the keypad that two players bring.
+# item), the first line typed twice on the keypad that two players bring. A
+# number typed while the board is busy stays unplayed in the keypad's entry:
+# the line is typed again until the box shows, the second time it is played.
 board_destroyed_under_invalid_move() {
   case="the board destroyed under its \"Invalid move!\""
-  xdotool key F5 alt+g Left Left Left Left 2 alt+g Left Left Left Left Left o 1 Return 1 Return
-  shown "$box"
+  xdotool key F5
+  choose 4 2 && choose 5 o || { fail "$case: a menu stayed open"; return; }
+  window=""
+  for _ in $(seq 100); do
+    kill -0 "$game" 2>/dev/null || break
+    xdotool key 1 Return
+    for _ in $(seq 20); do
+      window="$(xdotool search --onlyvisible --name "$box" 2>/dev/null | head -1)"
+      [ -n "$window" ] && break 2
+      sleep 0.05
+    done
+  done
   [ -n "$window" ] || { fail "$case: the move typed twice raised no box"; return; }
   xdotool windowclose "$cube"
   ends_cleanly "the board was destroyed" || return
