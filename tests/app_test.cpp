@@ -29,6 +29,7 @@
 #include "boards/triangle4d/triangle4d_tables.h"
 #include "forms/headless_host.h"
 #include "forms/numbers.h"
+#include "shell/grid_numbers.h"
 #include "shell/help.h"
 #include "shell/other_games.h"
 
@@ -450,6 +451,35 @@ TEST(TableOfBoards, EveryBoardFolderHasARowAndEveryRowBuildsItsWindow) {
     EXPECT_EQ(program.window(row.id).name(), row.name);
   }
   EXPECT_EQ(names, folders);
+}
+
+// Each board lays its numbers out at its first opening; an opening after
+// that, other boards opened between, shows every number where the first
+// opening put it.
+TEST(TableOfBoards, EveryBoardOpenedAgainShowsItsNumbersWhereItsFirstOpeningPutThem) {
+  using Places = std::map<std::string, std::pair<int, int>>;
+  auto opened = [](shell::WindowId id) {
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    Form& board = program.window(id);
+    rt.enter([&] { rt.load(board); });
+    Places places;
+    for (const auto& c : board.controls())
+      if (c->kind() == ControlKind::Label) places[c->name() + "(" + std::to_string(c->index()) + ")"] = {c->left, c->top};
+    return places;
+  };
+  shell::NumbersBeside::forgetLayouts();
+  std::map<std::string, Places> first;
+  for (const shell::BoardRow& row : app::boards()) first[row.name] = opened(row.id);
+  ASSERT_GT(shell::NumbersBeside::layoutsKept(), 0U);
+  const auto& rows = app::boards();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    SCOPED_TRACE(row->name);
+    const Places again = opened(row->id);
+    for (const auto& [name, at] : first[row->name])
+      EXPECT_EQ(again.at(name), at) << name;
+  }
 }
 
 // Every board: its help item is on F1 and opens the help page, and every

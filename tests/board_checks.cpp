@@ -101,7 +101,6 @@ bool namesWhatShowsBesideTheDrawing(const std::string& name) {
                                           "movesLeftHeading",
                                           "lineMovesLeft",
                                           "safeMovesLeft",
-                                          "nonScoringMovesLeft",
                                           "claimsOrSafeMovesLeft",
                                           "lastMove",
                                           "resultsList",
@@ -121,7 +120,8 @@ bool namesWhatShowsBesideTheDrawing(const std::string& name) {
     return filed;
   }();
   if (name.size() >= byLength.size()) return false;
-  return std::ranges::find(byLength[name.size()], std::string_view(name)) != byLength[name.size()].end();
+  // The first letter turns away most of the rest.
+  return std::ranges::any_of(byLength[name.size()], [&](std::string_view n) { return n[0] == name[0] && n == name; });
 }
 
 struct Landmarks {
@@ -130,10 +130,6 @@ struct Landmarks {
     for (std::size_t i = 0; i < all.size(); ++i) {
       const Control& c = *all[i];
       const std::string& name = c.name();
-      if (namesAGridNumber(name))
-        numbers.push_back(i);
-      else if (namesWhatShowsBesideTheDrawing(name))
-        besideTheDrawing.push_back(i);
       // The length turns away most names before any text is compared.
       switch (name.size()) {
         case 10:
@@ -168,7 +164,6 @@ struct Landmarks {
   const Control* blueMarker = nullptr;
   bool gameOverShown = false;       // some GAME OVER shows
   std::vector<std::size_t> keypad;  // where the keypad's box and keys stand among the controls
-  std::vector<std::size_t> numbers, besideTheDrawing;  // and the grid's numbers, and the panel's controls
 };
 
 // Something going to make Red's move is a timer of the board; the move
@@ -961,18 +956,22 @@ std::vector<std::string> keypadFaults(const Form& window, const Landmarks& marks
 // drawing in some state of its game, shown now or not, and of every
 // windowed control shown now: under or over one, a number is cut in the
 // state where both show ("26" under Red's "Your turn" reads "2"). Measured
-// in the model's twips.
-std::vector<std::string> numberFaults(const Form& window, const Landmarks& marks) {
+// in the model's twips. The controls beside the drawing are looked for only
+// while some number shows, which is seldom.
+std::vector<std::string> numberFaults(const Form& window) {
   std::vector<std::string> out;
   const auto& all = window.controls();
   struct Shown {
     const Label* number;
     shell::NumbersBeside::Box figures;
   };
-  std::vector<Shown> shown;
-  for (const std::size_t place : marks.numbers) {
-    const Control& c = *all[place];
-    if (c.kind() != ControlKind::Label || !c.shownOnScreen()) continue;
+  // Kept from one check to the next: under the sanitizers, memory taken
+  // anew after every input costs more than the check.
+  static std::vector<Shown> shown;
+  shown.clear();
+  for (const auto& owned : all) {
+    const Control& c = *owned;
+    if (c.kind() != ControlKind::Label || !namesAGridNumber(c.name()) || !c.shownOnScreen()) continue;
     const auto& number = static_cast<const Label&>(c);
     if (number.caption.empty() || !std::ranges::all_of(number.caption, [](char d) { return d >= '0' && d <= '9'; }))
       continue;
@@ -982,21 +981,31 @@ std::vector<std::string> numberFaults(const Form& window, const Landmarks& marks
     shown.push_back({&number, at});
   }
   if (shown.empty()) return out;
-  std::vector<const Control*> beside;
-  for (const std::size_t place : marks.besideTheDrawing) beside.push_back(all[place].get());
-  for (const auto& owned : all)
-    if (owned->windowed() && owned->shownOnScreen() && !namesWhatShowsBesideTheDrawing(owned->name()))
-      beside.push_back(owned.get());
+  // Each control's area is worked out once, not once for every number.
+  struct Beside {
+    const Control* control;
+    Area area;
+  };
+  static std::vector<Beside> beside, windowed;
+  beside.clear();
+  windowed.clear();
+  for (const auto& owned : all) {
+    const Control& c = *owned;
+    if (namesWhatShowsBesideTheDrawing(c.name()))
+      beside.push_back({&c, shownArea(c)});
+    else if (c.windowed() && c.shownOnScreen())
+      windowed.push_back({&c, shownArea(c)});
+  }
+  beside.insert(beside.end(), windowed.begin(), windowed.end());
   constexpr double pixel = 15;
   for (const Shown& s : shown)
-    for (const Control* c : beside) {
-      bool holds = false;
-      for (const Control* up = s.number->container(); up && !holds; up = up->container()) holds = up == c;
-      if (holds) continue;
-      const Area area = shownArea(*c);
+    for (const auto& [c, area] : beside) {
       if (area.empty() || area.left >= s.figures.right + pixel || s.figures.left - pixel >= area.right ||
           area.top >= s.figures.bottom + pixel || s.figures.top - pixel >= area.bottom)
         continue;
+      bool holds = false;
+      for (const Control* up = s.number->container(); up && !holds; up = up->container()) holds = up == c;
+      if (holds) continue;
       out.push_back(described(*s.number) + " \"" + s.number->caption + "\" lies under or against " + described(*c));
     }
   return out;
@@ -1015,8 +1024,7 @@ std::vector<std::string> screenFaults(app::Program& program, const MarksOf& mark
     for (const std::string& fault : row.screenFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
     for (const std::string& fault : keypadFaults(window, marks(window)))
       out.push_back(std::string(row.name) + ": " + fault);
-    for (const std::string& fault : numberFaults(window, marks(window)))
-      out.push_back(std::string(row.name) + ": " + fault);
+    for (const std::string& fault : numberFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
   }
   return out;
 }

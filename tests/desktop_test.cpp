@@ -4466,20 +4466,12 @@ double nearestToBox(QPointF a, QPointF b, const QRectF& box) {
 // "2"); and each number beside a line lies nearer that line than any other
 // stroke shown, the strokes as wide as they are drawn: from the pixel of its
 // figures nearest a stroke to that stroke's edge. Nearer another, the player
-// reads it as that stroke's number. The count of numbers seen.
-int expectNumbersClearAndBesideTheirLines(const Runtime& rt, const std::function<QImage()>& picture, const Form& board,
-                                          const BoardNumbers& numbers, double scale) {
-  std::vector<Label*> all = numbers.besideLines;
-  all.insert(all.end(), numbers.overCircles.begin(), numbers.overCircles.end());
-  std::vector<Label*> shown;
-  for (Label* n : all)
-    if (n->shownOnScreen() && !n->caption.empty()) shown.push_back(n);
-  if (shown.empty()) return 0;
-  for (Label* n : shown) n->visible = false;
-  const QImage without = picture();
-  for (Label* n : shown) n->visible = true;
-  const double pixels = scale * without.devicePixelRatio(), k = pixels / 15;
-  const std::vector<NumberInk> inks = inksOf(rt, picture, shown, without, scale);
+// reads it as that stroke's number. The count of numbers seen. `inks` are
+// the numbers' own pixels (inksOf), `ratio` the device pixels to a pixel of
+// the window.
+int expectNumbersClearAndBesideTheirLines(const Runtime& rt, const std::vector<NumberInk>& inks, double ratio,
+                                          const Form& board, const BoardNumbers& numbers, double scale) {
+  const double pixels = scale * ratio, k = pixels / 15;
   const auto beside = besideTheDrawing(rt, board, k);
   struct Drawn {
     const Line* line;
@@ -4598,6 +4590,22 @@ int expectNumbersClearAndBesideTheirLines(const Runtime& rt, const std::function
     }
   }
   return seen;
+}
+
+// The same, the numbers' pixels found here.
+int expectNumbersClearAndBesideTheirLines(const Runtime& rt, const std::function<QImage()>& picture, const Form& board,
+                                          const BoardNumbers& numbers, double scale) {
+  std::vector<Label*> all = numbers.besideLines;
+  all.insert(all.end(), numbers.overCircles.begin(), numbers.overCircles.end());
+  std::vector<Label*> shown;
+  for (Label* n : all)
+    if (n->shownOnScreen() && !n->caption.empty()) shown.push_back(n);
+  if (shown.empty()) return 0;
+  for (Label* n : shown) n->visible = false;
+  const QImage without = picture();
+  for (Label* n : shown) n->visible = true;
+  return expectNumbersClearAndBesideTheirLines(rt, inksOf(rt, picture, shown, without, scale),
+                                               without.devicePixelRatio(), board, numbers, scale);
 }
 
 // A text on a box of its own back hides whatever the board draws under the
@@ -5356,9 +5364,8 @@ TEST_F(DesktopTest, EveryBoardsLineNumbersReadBesideTheirLinesAndHideNone) {
       expectStrokeMiddlesBare(board, beside, ratio);
       expectNumbersInsideTheirCircles(
           rt, [&] { return picture(board); }, shown.overCircles, window.scale());
-      EXPECT_GT(expectNumbersClearAndBesideTheirLines(
-                    rt, [&] { return picture(board); }, board, shown, window.scale()),
-                0);
+      // The pixels of the numbers found above.
+      EXPECT_GT(expectNumbersClearAndBesideTheirLines(rt, inks, ratio, board, shown, window.scale()), 0);
       std::vector<std::string> before;
       for (const Label* n : numbers) before.push_back(n->caption);
       c.turn(board, window);

@@ -4,7 +4,8 @@
 // twice the pixel density unless the option names another), a whole
 // move of a one-player game (Blue's click on a free line or circle and the
 // computer's answer, its pauses passed on the fake clock), a burst of ten
-// thousand keys into the open keypad's box of a desktop window, and one
+// thousand keys into the open keypad's box of a desktop window, the
+// opening of a board that lays its numbers out beside its drawing, and one
 // frame of the title's star field, and prints one table of the median and
 // the worst run in milliseconds. A developer's tool; not installed, not a
 // test.
@@ -31,6 +32,7 @@
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
 #include "forms/headless_host.h"
+#include "shell/grid_numbers.h"
 
 namespace {
 
@@ -206,6 +208,29 @@ Timing keypadBurst(const std::string& name, int runs) {
   return summarise(ms);
 }
 
+// The window's opening in the model alone, its design and load routine:
+// with the layouts of the numbers forgotten, as at the first opening of a
+// run, where the board searches for a spot for each of its numbers, or as
+// kept from an opening before. Nothing where the window lays out no
+// numbers.
+Timing opening(const std::string& name, bool searched, int runs) {
+  std::vector<double> ms;
+  shell::NumbersBeside::forgetLayouts();
+  for (int i = 0; i <= runs; ++i) {
+    forms::HeadlessHost host;
+    forms::Runtime runtime{host, app::programTitle};
+    app::Program program{runtime};
+    forms::Form* form = program.windowNamed(name);
+    if (!form) return {};
+    if (searched) shell::NumbersBeside::forgetLayouts();
+    const double t = timeOnce([&] { runtime.enter([&] { runtime.load(*form); }); });
+    if (shell::NumbersBeside::layoutsKept() == 0) return {};
+    // The first opening only keeps the layouts.
+    if (i > 0) ms.push_back(t);
+  }
+  return summarise(ms);
+}
+
 Timing starFrames(int runs) {
   Session s("title");
   auto& title = static_cast<app::TitleWindow&>(*s.form);
@@ -264,6 +289,10 @@ int main(int argc, char** argv) {
       printRow(name, "Blue's move and the reply", computerMoves(s, runs));
     if (const Timing burst = keypadBurst(name, std::max(3, runs / 10)); burst.runs > 0)
       printRow(name, "10000 keys into the keypad's box", burst);
+    if (const Timing searched = opening(name, true, runs); searched.runs > 0) {
+      printRow(name, "opening, numbers searched for", searched);
+      printRow(name, "opening, numbers as kept", opening(name, false, runs));
+    }
   }
   printRow("title", "star-field frame", starFrames(runs * 4));
   return 0;

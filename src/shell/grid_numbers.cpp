@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -380,29 +382,75 @@ bool NumbersBeside::Filed::anyNear(const Box& area, const Holds& holds) const {
 NumbersBeside::NumbersBeside(const forms::Form& window, std::vector<Stroke> strokes,
                              std::vector<const forms::Control*> beside)
     : strokes_(std::move(strokes)),
-      middles_(middlesOf<Middle>(strokes_)),
-      area_{0, 0, static_cast<double>(window.clientWidth()), static_cast<double>(window.clientHeight())},
-      strokeCells_(area_),
-      middleCells_(area_),
-      besideCells_(area_),
-      placedCells_(area_) {
+      area_{0, 0, static_cast<double>(window.clientWidth()), static_cast<double>(window.clientHeight())} {
+  beside_.reserve(beside.size());
+  for (const forms::Control* control : beside) {
+    const Area a = areaOf(*control);
+    beside_.push_back({static_cast<double>(a.left), static_cast<double>(a.top), static_cast<double>(a.right),
+                       static_cast<double>(a.bottom)});
+  }
+  std::vector<std::shared_ptr<Layout>>& kept = keptLayouts();
+  for (const std::shared_ptr<Layout>& layout : kept)
+    if (layout->area == area_ && layout->strokes == strokes_ && layout->beside == beside_) layout_ = layout;
+  if (layout_) {
+    placed_.reserve(layout_->laidOut.size());
+    spaces_.reserve(layout_->laidOut.size());
+    return;
+  }
+  // A few windows lay out numbers; a bound keeps a long run from gathering
+  // layouts should a window ever be laid out at sizes without end.
+  constexpr std::size_t keptAtMost = 32;
+  if (kept.size() == keptAtMost) kept.erase(kept.begin());
+  layout_ = std::make_shared<Layout>(Layout{area_, strokes_, beside_, {}});
+  kept.push_back(layout_);
+}
+
+void NumbersBeside::fileForSearch() {
+  if (strokeCells_) return;
+  middles_ = middlesOf<Middle>(strokes_);
+  strokeCells_.emplace(area_);
+  middleCells_.emplace(area_);
+  besideCells_.emplace(area_);
+  placedCells_.emplace(area_);
   for (std::size_t i = 0; i < strokes_.size(); ++i) {
     const double half = halfWidthOf(strokes_[i]);
     widestHalf_ = std::max(widestHalf_, half);
-    strokeCells_.add(static_cast<int>(i), boxOf(strokes_[i]), half, half);
-    middleCells_.add(static_cast<int>(i), boxOf(middles_[i]), half, half);
+    strokeCells_->add(static_cast<int>(i), boxOf(strokes_[i]), half, half);
+    middleCells_->add(static_cast<int>(i), boxOf(middles_[i]), half, half);
   }
-  for (const forms::Control* control : beside) {
-    const Area a = areaOf(*control);
-    const Box box{static_cast<double>(a.left), static_cast<double>(a.top), static_cast<double>(a.right),
-                  static_cast<double>(a.bottom)};
-    besideCells_.add(static_cast<int>(beside_.size()), box);
-    beside_.push_back(box);
-  }
+  for (std::size_t i = 0; i < beside_.size(); ++i) besideCells_->add(static_cast<int>(i), beside_[i]);
+  for (std::size_t i = 0; i < placed_.size(); ++i) filePlaced(i);
 }
 
+// A number keeps others at most a space and a pixel and a half away beside
+// it, half a space and as much above and below.
+void NumbersBeside::filePlaced(std::size_t i) {
+  placedCells_->add(static_cast<int>(i), placed_[i], spaces_[i] + 1.5 * pixel, spaces_[i] / 2 + 1.5 * pixel);
+}
+
+bool NumbersBeside::Asked::asks(const Label& number, std::span<const Choice> asked, int spreadAsked,
+                                int figuresAsked) const {
+  return fontSize == number.font.size && autoSize == number.autoSize && alignment == number.alignment &&
+         width == number.width && spread == spreadAsked && figures == figuresAsked &&
+         std::ranges::equal(choices, asked);
+}
+
+std::vector<std::shared_ptr<NumbersBeside::Layout>>& NumbersBeside::keptLayouts() {
+  static std::vector<std::shared_ptr<Layout>> kept;
+  return kept;
+}
+
+std::size_t NumbersBeside::layoutsKept() { return keptLayouts().size(); }
+
+void NumbersBeside::forgetLayouts() { keptLayouts().clear(); }
+
 void NumbersBeside::place(Label& number, const Stroke& line, int spread, int figures) {
-  place(number, std::vector<Choice>{{line, number.left, number.top}}, spread, figures);
+  const Choice only{line, number.left, number.top};
+  placeAmong(number, {&only, 1}, spread, figures);
+}
+
+void NumbersBeside::place(Label& number, const std::vector<Choice>& choices, int spread, int figures) {
+  placeAmong(number, choices, spread, figures);
 }
 
 namespace {
@@ -442,35 +490,54 @@ void movesBeside(const Stroke& line, double ox, double oy, double cx, double cy,
 // all; then the same on a stroke but off its middle; where the drawing
 // leaves no room beside the line, on the line itself: a label on a line
 // names that line.
-void NumbersBeside::place(Label& number, const std::vector<Choice>& choices, int spread, int figures) {
+void NumbersBeside::placeAmong(Label& number, std::span<const Choice> choices, int spread, int figures) {
   number.left = choices.front().left;
   number.top = choices.front().top;
-  Figures f{{}, spaceWidth * emOf(number)};
-  for (int n = 1; n <= figures; ++n) f.shown.push_back(figuresOf(number, n));
-  const Box& first = f.widest();
-  const double reach = farthestMove + (first.right - first.left) + (first.bottom - first.top) + 4 * pixel + widestHalf_;
-  std::vector<Surroundings> rounds;
-  for (const Choice& c : choices) rounds.push_back(surroundingsOf(c.line, spread, grown(boxOf(c.line), reach)));
-  std::optional<Move> spot = spotBeside(f, choices, rounds, true, namesItsLine);
-  if (!spot) spot = spotBeside(f, choices, rounds, true, namesItsLineMostly);
-  if (!spot) spot = spotNearestItsLine(f, choices, rounds, true);
-  if (!spot) spot = spotBeside(f, choices, rounds, false, namesItsLineMostly);
-  if (!spot) spot = spotNearestItsLine(f, choices, rounds, false);
-  if (!spot) spot = spotOnLine(f, choices, rounds);
+  const double space = spaceWidth * emOf(number);
+  const Box first = figuresOf(number, figures);
+  std::vector<std::pair<Asked, std::optional<Move>>>& laidOut = layout_->laidOut;
+  std::optional<Move> spot;
+  if (asKept_ && asked_ < laidOut.size() && laidOut[asked_].first.asks(number, choices, spread, figures)) {
+    spot = laidOut[asked_].second;
+  } else {
+    asKept_ = asKept_ && asked_ == laidOut.size();
+    fileForSearch();
+    Figures f{{}, space};
+    for (int n = 1; n <= figures; ++n) f.shown.push_back(figuresOf(number, n));
+    spot = search(f, choices, spread);
+    if (asKept_)
+      laidOut.push_back({{number.font.size, number.autoSize, number.alignment, number.width,
+                          std::vector<Choice>(choices.begin(), choices.end()), spread, figures},
+                         spot});
+  }
+  ++asked_;
   Box at = first;
   if (spot) {
     number.left += static_cast<int>(spot->x);
     number.top += static_cast<int>(spot->y);
     at = moved(at, spot->x, spot->y);
   }
-  // A number keeps others at most a space and a pixel and a half away
-  // beside it, half a space and as much above and below.
-  placedCells_.add(static_cast<int>(placed_.size()), at, f.space + 1.5 * pixel, f.space / 2 + 1.5 * pixel);
   placed_.push_back(at);
-  spaces_.push_back(f.space);
+  spaces_.push_back(space);
+  if (placedCells_) filePlaced(placed_.size() - 1);
 }
 
-std::optional<NumbersBeside::Move> NumbersBeside::spotBeside(const Figures& figures, const std::vector<Choice>& choices,
+std::optional<NumbersBeside::Move> NumbersBeside::search(const Figures& figures, std::span<const Choice> choices,
+                                                         int spread) const {
+  const Box& first = figures.widest();
+  const double reach = farthestMove + (first.right - first.left) + (first.bottom - first.top) + 4 * pixel + widestHalf_;
+  std::vector<Surroundings> rounds;
+  for (const Choice& c : choices) rounds.push_back(surroundingsOf(c.line, spread, grown(boxOf(c.line), reach)));
+  std::optional<Move> spot = spotBeside(figures, choices, rounds, true, namesItsLine);
+  if (!spot) spot = spotBeside(figures, choices, rounds, true, namesItsLineMostly);
+  if (!spot) spot = spotNearestItsLine(figures, choices, rounds, true);
+  if (!spot) spot = spotBeside(figures, choices, rounds, false, namesItsLineMostly);
+  if (!spot) spot = spotNearestItsLine(figures, choices, rounds, false);
+  if (!spot) spot = spotOnLine(figures, choices, rounds);
+  return spot;
+}
+
+std::optional<NumbersBeside::Move> NumbersBeside::spotBeside(const Figures& figures, std::span<const Choice> choices,
                                                              const std::vector<Surroundings>& rounds, bool offStrokes,
                                                              double nearer) const {
   const Box& first = figures.widest();
@@ -490,7 +557,7 @@ std::optional<NumbersBeside::Move> NumbersBeside::spotBeside(const Figures& figu
 }
 
 std::optional<NumbersBeside::Move> NumbersBeside::spotNearestItsLine(const Figures& figures,
-                                                                     const std::vector<Choice>& choices,
+                                                                     std::span<const Choice> choices,
                                                                      const std::vector<Surroundings>& rounds,
                                                                      bool offStrokes) const {
   const Box& first = figures.widest();
@@ -513,7 +580,7 @@ std::optional<NumbersBeside::Move> NumbersBeside::spotNearestItsLine(const Figur
   return spot;
 }
 
-std::optional<NumbersBeside::Move> NumbersBeside::spotOnLine(const Figures& figures, const std::vector<Choice>& choices,
+std::optional<NumbersBeside::Move> NumbersBeside::spotOnLine(const Figures& figures, std::span<const Choice> choices,
                                                              const std::vector<Surroundings>& rounds) const {
   const Box& first = figures.widest();
   const double cx = (first.left + first.right) / 2, cy = (first.top + first.bottom) / 2;
@@ -549,7 +616,7 @@ bool NumbersBeside::fits(const Box& figures, double space) const {
 // pixel and a half beside its edge.
 bool NumbersBeside::clearOfStrokeMiddles(const Box& figures) const {
   constexpr double margin = 1.5 * pixel;
-  return !middleCells_.anyNear(grown(figures, margin + widestHalf_), [&](int i) {
+  return !middleCells_->anyNear(grown(figures, margin + widestHalf_), [&](int i) {
     const Middle& m = middles_[static_cast<std::size_t>(i)];
     return meets(m.x1, m.y1, m.x2, m.y2, grown(figures, margin + halfWidthOf(strokes_[static_cast<std::size_t>(i)])));
   });
@@ -559,7 +626,7 @@ bool NumbersBeside::clearOfStrokeMiddles(const Box& figures) const {
 // whole pixels and may reach one further than the figures' ring.
 bool NumbersBeside::clearOfStrokes(const Box& figures) const {
   constexpr double margin = pixel;
-  return !strokeCells_.anyNear(grown(figures, margin + widestHalf_), [&](int i) {
+  return !strokeCells_->anyNear(grown(figures, margin + widestHalf_), [&](int i) {
     const Stroke& s = strokes_[static_cast<std::size_t>(i)];
     return meets(s.x1, s.y1, s.x2, s.y2, grown(figures, margin + halfWidthOf(s)));
   });
@@ -568,7 +635,7 @@ bool NumbersBeside::clearOfStrokes(const Box& figures) const {
 // A pixel clear of everything the board shows beside its drawing.
 bool NumbersBeside::clearOfBeside(const Box& figures) const {
   const Box near = grown(figures, pixel);
-  return !besideCells_.anyNear(near, [&](int i) {
+  return !besideCells_->anyNear(near, [&](int i) {
     const Box& b = beside_[static_cast<std::size_t>(i)];
     return b.left < near.right && near.left < b.right && b.top < near.bottom && near.top < b.bottom;
   });
@@ -577,7 +644,7 @@ bool NumbersBeside::clearOfBeside(const Box& figures) const {
 // Side by side, a space and a pixel between two numbers' figures; one above
 // the other, half a space and a pixel; between, the ellipse through both.
 bool NumbersBeside::apartFromPlaced(const Box& figures, double space) const {
-  return !placedCells_.anyNear(figures, [&](int i) {
+  return !placedCells_->anyNear(figures, [&](int i) {
     const Box& other = placed_[static_cast<std::size_t>(i)];
     const double least = std::min(space, spaces_[static_cast<std::size_t>(i)]);
     const double across = least + 1.5 * pixel, above = least / 2 + 1.5 * pixel;
@@ -603,7 +670,7 @@ NumbersBeside::Surroundings NumbersBeside::surroundingsOf(const Stroke& line, in
            t <= length * length;
   };
   std::vector<int> nearby;
-  strokeCells_.anyNear(near, [&](int i) {
+  strokeCells_->anyNear(near, [&](int i) {
     nearby.push_back(i);
     return false;
   });
@@ -619,13 +686,41 @@ NumbersBeside::Surroundings NumbersBeside::surroundingsOf(const Stroke& line, in
   }
   // Two pixels off the line's strokes a stroke reads as a line of its own.
   const double apartBy = 2 * pixel;
-  auto apart = [&](double x, double y) {
-    if (round.own.empty()) return distanceTo(line, x, y) > spread + apartBy;
-    return std::none_of(round.own.begin(), round.own.end(),
-                        [&](const Stroke& s) { return distanceTo(s, x, y) <= apartBy; });
+  // A point or a stroke that lies beyond the box round a stroke by more than
+  // a distance, across or down, lies farther from the stroke than that: the
+  // distance is not worked out. A twip more is left for the rounding.
+  struct Far {
+    Box box;
+    double by;
+    bool of(double x, double y) const {
+      return x < box.left - by - 1 || x > box.right + by + 1 || y < box.top - by - 1 || y > box.bottom + by + 1;
+    }
+    bool of(const Box& b) const {
+      return b.right < box.left - by - 1 || b.left > box.right + by + 1 || b.bottom < box.top - by - 1 ||
+             b.top > box.bottom + by + 1;
+    }
   };
-  // Each stroke looked at a pixel at a time, its runs apart kept.
+  std::vector<Far> fromOwn;
+  for (const Stroke& s : round.own) fromOwn.push_back({boxOf(s), apartBy});
+  const Far fromLine{boxOf(line), spread + apartBy};
+  auto apart = [&](double x, double y) {
+    if (round.own.empty()) return fromLine.of(x, y) || distanceTo(line, x, y) > spread + apartBy;
+    for (std::size_t i = 0; i < round.own.size(); ++i)
+      if (!fromOwn[i].of(x, y) && distanceTo(round.own[i], x, y) <= apartBy) return false;
+    return true;
+  };
+  auto wholeApart = [&](const Stroke& s) {
+    const Box b = boxOf(s);
+    if (round.own.empty()) return fromLine.of(b);
+    return std::ranges::all_of(fromOwn, [&](const Far& far) { return far.of(b); });
+  };
+  // Each stroke looked at a pixel at a time, its runs apart kept; a stroke
+  // apart from end to end is kept whole.
   for (const Stroke* s : others) {
+    if (wholeApart(*s)) {
+      round.apart.push_back(*s);
+      continue;
+    }
     const double sx = s->x2 - s->x1, sy = s->y2 - s->y1;
     const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(sx, sy) / pixel)));
     int from = -1;

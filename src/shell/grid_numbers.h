@@ -3,7 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "forms/controls.h"
@@ -71,6 +75,7 @@ void readablePlayTexts(Board& b) {
 struct Stroke {
   int x1, y1, x2, y2;
   int width = 1;
+  bool operator==(const Stroke&) const = default;
 };
 inline Stroke strokeOf(const forms::Line& line, int widest = 1) {
   return {line.x1, line.y1, line.x2, line.y2, std::max(widest, line.borderWidth)};
@@ -106,7 +111,6 @@ std::vector<const forms::Control*> besideTheDrawing(const Board& b) {
   if constexpr (requires { b.lineMovesLeft; }) add(b.lineMovesLeft);
   if constexpr (requires { b.claimsOrSafeMovesLeft; }) add(b.claimsOrSafeMovesLeft);
   if constexpr (requires { b.safeMovesLeft; }) add(b.safeMovesLeft);
-  if constexpr (requires { b.nonScoringMovesLeft; }) add(b.nonScoringMovesLeft);
   if constexpr (requires { b.lastMove; }) add(b.lastMove);
   if constexpr (requires { b.resultsList; }) add(b.resultsList);
   if constexpr (requires { b.scorePanel; }) add(b.scorePanel);
@@ -134,6 +138,12 @@ std::vector<const forms::Control*> besideTheDrawing(const Board& b) {
 // so that it still names that line; where no spot near it is clear of every
 // stroke, it may lie on a stroke away from its middle. Strokes are taken
 // as wide as they are drawn at their widest.
+//
+// A board lays out the same numbers beside the same drawing at every
+// opening, and the search is the costliest step of opening it: what the
+// search finds is kept for the rest of the run and given again whenever the
+// same numbers are asked for, in the same order, beside the same strokes and
+// controls in a window of the same size.
 class NumbersBeside {
  public:
   // The strokes the board may show and the controls it shows beside them in
@@ -150,6 +160,7 @@ class NumbersBeside {
   struct Choice {
     Stroke line;
     int left, top;
+    bool operator==(const Choice&) const = default;
   };
   // A line drawn in several places: the number beside the first of
   // `choices` near which a spot holds it, each looked at in turn; where none
@@ -158,7 +169,13 @@ class NumbersBeside {
 
   struct Box {
     double left, top, right, bottom;
+    bool operator==(const Box&) const = default;
   };
+
+  // How many layouts are kept, and forgetting them, so that the next is
+  // searched for anew: for timing the search.
+  static std::size_t layoutsKept();
+  static void forgetLayouts();
 
  private:
   // Boxes filed by the cells of a coarse grid over the window that they
@@ -210,17 +227,21 @@ class NumbersBeside {
   // The nearest spot beside one of the choices where the figures fit, clear
   // of every stroke or only of their middles, and lie `nearer` their line
   // than any other.
-  std::optional<Move> spotBeside(const Figures& figures, const std::vector<Choice>& choices,
+  std::optional<Move> spotBeside(const Figures& figures, std::span<const Choice> choices,
                                  const std::vector<Surroundings>& rounds, bool offStrokes, double nearer) const;
   // The spot beside one of the choices where the figures fit, clear of
   // every stroke or only of their middles, and lie the most nearer their
   // line than any other, if nearer at all.
-  std::optional<Move> spotNearestItsLine(const Figures& figures, const std::vector<Choice>& choices,
+  std::optional<Move> spotNearestItsLine(const Figures& figures, std::span<const Choice> choices,
                                          const std::vector<Surroundings>& rounds, bool offStrokes) const;
   // The spot on one of the choices' lines, the figures' middle on it, where
   // the other lines lie farthest off.
-  std::optional<Move> spotOnLine(const Figures& figures, const std::vector<Choice>& choices,
+  std::optional<Move> spotOnLine(const Figures& figures, std::span<const Choice> choices,
                                  const std::vector<Surroundings>& rounds) const;
+  // Where the figures go: the first of the spots above that any choice
+  // gives.
+  std::optional<Move> search(const Figures& figures, std::span<const Choice> choices, int spread) const;
+  void placeAmong(forms::Label& number, std::span<const Choice> choices, int spread, int figures);
   bool fits(const Box& figures, double space) const;
 
   bool clearOfStrokeMiddles(const Box& figures) const;
@@ -239,10 +260,39 @@ class NumbersBeside {
   std::vector<Middle> middles_;
   Box area_;
   std::vector<Box> beside_;
-  Filed strokeCells_, middleCells_, besideCells_;
   std::vector<Box> placed_;
-  Filed placedCells_;
   std::vector<double> spaces_;
+  // The strokes, their middles, the controls beside and the numbers placed,
+  // filed for the search; a layout kept needs none of them.
+  std::optional<Filed> strokeCells_, middleCells_, besideCells_, placedCells_;
+  void fileForSearch();
+  void filePlaced(std::size_t i);
+
+  // All that place() reads of a number and its choices.
+  struct Asked {
+    double fontSize;
+    bool autoSize;
+    forms::Alignment alignment;
+    int width;
+    std::vector<Choice> choices;
+    int spread, figures;
+    bool asks(const forms::Label& number, std::span<const Choice> choices, int spread, int figures) const;
+  };
+  // A drawing's numbers, in the order they were laid out, each with the
+  // move the search found for it.
+  struct Layout {
+    Box area;
+    std::vector<Stroke> strokes;
+    std::vector<Box> beside;
+    std::vector<std::pair<Asked, std::optional<Move>>> laidOut;
+  };
+  static std::vector<std::shared_ptr<Layout>>& keptLayouts();
+  std::shared_ptr<Layout> layout_;
+  // How many numbers this layout has placed, and whether each was asked
+  // for as it was when the layout was kept: past the first that was not,
+  // the numbers before differ, and every spot is searched for.
+  std::size_t asked_ = 0;
+  bool asKept_ = true;
 };
 
 // Where a number shows the figures of its caption, and the ring round them,
