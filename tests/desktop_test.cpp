@@ -4696,7 +4696,7 @@ TEST_F(DesktopTest, EveryTextThePlayerReadsToPlayReadsOnWhatLiesBehindIt) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
   // The texts are read between moves; the pauses inside them pass sooner.
-  host.setPace(20);
+  host.setPace(100);
   enum class Size { design, smallScreen, half };
   int small = 0, midCircle = 0, clearNumbers = 0;
   for (const Size size : {Size::design, Size::smallScreen, Size::half}) {
