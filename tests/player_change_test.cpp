@@ -207,17 +207,22 @@ void expectNothingChangesForBlue(Session& s) {
   }
 }
 
+// The games a board's Games Menu offers, where it has the two player items
+// these tests choose between; nothing where it has none.
+std::optional<std::vector<int>> gamesOfABoardWithPlayers(WindowId id) {
+  Session probe(id);
+  if (probe.playerItems().empty()) return std::nullopt;
+  EXPECT_EQ(probe.playerItems().size(), 2u);
+  return probe.offeredGames();
+}
+
 class PlayerChange : public ::testing::TestWithParam<WindowId> {};
 
 TEST_P(PlayerChange, RedsMoveGoesToThePersonAndBluesStaysAsItWas) {
   const WindowId id = GetParam();
-  std::vector<int> games;
-  {
-    Session probe(id);
-    if (probe.playerItems().empty()) GTEST_SKIP() << "no player items";
-    ASSERT_EQ(probe.playerItems().size(), 2u);
-    games = probe.offeredGames();
-  }
+  const std::optional<std::vector<int>> offered = gamesOfABoardWithPlayers(id);
+  if (!offered) GTEST_SKIP() << "no player items";
+  const std::vector<int>& games = *offered;
   ASSERT_FALSE(games.empty());
   int redToMove = 0;
   // Where a two-player game can be when one player is chosen: a way there
@@ -317,12 +322,9 @@ class RedOpening : public ::testing::TestWithParam<WindowId> {};
 
 TEST_P(RedOpening, NamesRedInTheColourOfRedsTurnAndDrawsRedsFirstMoveInRed) {
   const WindowId id = GetParam();
-  std::vector<int> games;
-  {
-    Session probe(id);
-    if (probe.playerItems().empty()) GTEST_SKIP() << "no player items";
-    games = probe.offeredGames();
-  }
+  const std::optional<std::vector<int>> offered = gamesOfABoardWithPlayers(id);
+  if (!offered) GTEST_SKIP() << "no player items";
+  const std::vector<int>& games = *offered;
   int redOpenings = 0;
   for (const int game : games) {
     SCOPED_TRACE("game " + std::to_string(game));
@@ -383,12 +385,9 @@ TEST_P(RedOpening, NamesRedInTheColourOfRedsTurnAndDrawsRedsFirstMoveInRed) {
 // colour under Blue's marker after Red was named to open a claim game.
 TEST_P(RedOpening, AGameChosenThenNamesThePlayerWhoseMoveComesNext) {
   const WindowId id = GetParam();
-  std::vector<int> games;
-  {
-    Session probe(id);
-    if (probe.playerItems().empty()) GTEST_SKIP() << "no player items";
-    games = probe.offeredGames();
-  }
+  const std::optional<std::vector<int>> offered = gamesOfABoardWithPlayers(id);
+  if (!offered) GTEST_SKIP() << "no player items";
+  const std::vector<int>& games = *offered;
   for (const int from : games)
     for (const int to : games) {
       SCOPED_TRACE("game " + std::to_string(from) + ", then game " + std::to_string(to));
