@@ -72,7 +72,6 @@
 #include "desktop/recent_cache.h"
 #include "desktop/tile_cache.h"
 #include "forms/headless_host.h"
-#include "forms/unseen_characters.h"
 #include "shell/palette.h"
 
 namespace {
@@ -5859,27 +5858,44 @@ TEST_F(DesktopTest, TheKeypadsBoxShowsWhatEnterPlaysWhenFilledPastItsBound) {
 
 // A move relayed from a chat or a message comes with characters nobody sees
 // between its figures (zero-width spaces and joiners, direction marks, soft
-// hyphens, byte-order marks, control characters, a tab or a line break). A
-// paste of a figure, such a character and a figure leaves the two figures in
-// the box as the player reads them, and Enter plays that number: on every
-// board with a keypad, in its line game and its claim game.
+// hyphens, byte-order marks, variation selectors, control characters, a tab
+// or a line break), or with a space that is not the space key's. A paste of
+// a figure, such a character and a figure leaves the two figures in the box
+// as the player reads them, a space between them where one shows, and Enter
+// plays that number: on every board with a keypad, in its line game and its
+// claim game. The characters nobody sees count nothing against the box's
+// bound.
 TEST_F(DesktopTest, APastedMoveWithACharacterNobodySeesPlaysTheNumberTheBoxShows) {
   host.setPace(20);
   BoxCloser closer;
+  const std::u32string zeroWidthSpaces(31, U'\u200B');
   const struct {
     const char* name;
-    char32_t between;
-  } unseen[] = {{"zero-width space", 0x200B},
-                {"zero-width non-joiner", 0x200C},
-                {"zero-width joiner", 0x200D},
-                {"left-to-right mark", 0x200E},
-                {"right-to-left mark", 0x200F},
-                {"soft hyphen", 0x00AD},
-                {"byte-order mark", 0xFEFF},
-                {"start of heading", 0x0001},
-                {"delete", 0x007F},
-                {"tab", 0x0009},
-                {"line feed", 0x000A}};
+    std::u32string between;
+    bool showsAsSpace = false;
+    std::u32string before = U"";
+  } pastes[] = {{"zero-width space", U"\u200B"},
+                {"zero-width non-joiner", U"\u200C"},
+                {"zero-width joiner", U"\u200D"},
+                {"left-to-right mark", U"\u200E"},
+                {"right-to-left mark", U"\u200F"},
+                {"soft hyphen", U"\u00AD"},
+                {"byte-order mark", U"\uFEFF"},
+                {"start of heading", U"\u0001"},
+                {"delete", U"\u007F"},
+                {"tab", U"\u0009"},
+                {"line feed", U"\u000A"},
+                {"variation selector 16", U"\uFE0F"},
+                {"combining grapheme joiner", U"\u034F"},
+                {"Mongolian variation selector", U"\u180B"},
+                {"variation selector beyond the basic plane", U"\U000E0100"},
+                {"Khmer vowel that shows nothing", U"\u17B4"},
+                {"no-break space", U"\u00A0", true},
+                {"narrow no-break space", U"\u202F", true},
+                {"thin space", U"\u2009", true},
+                {"ideographic space", U"\u3000", true},
+                {"line separator", U"\u2028", true},
+                {"31 zero-width spaces before the number", U"\u200B", false, zeroWidthSpaces}};
   forEveryKeypadGame([&](Form& board, desktop::FormWindow& window) {
     TextBox* model = nullptr;
     for (const auto& c : board.controls())
@@ -5894,7 +5910,8 @@ TEST_F(DesktopTest, APastedMoveWithACharacterNobodySeesPlaysTheNumberTheBoxShows
     };
     // A number of two figures, so that the first alone would play another
     // move, not yet played in the game under way (a taken line keeps its
-    // number on some boards); a new game where none is left.
+    // number on some boards); a new game where none is left, and every few
+    // pastes, before the claims take cells beside the ones they name.
     std::set<int> played;
     auto twoFigures = [&]() -> std::optional<int> {
       if (shownMoveNumbers(board).empty()) window.actionFor(*menuItemNamed(board, "showGridItem"))->trigger();
@@ -5902,9 +5919,11 @@ TEST_F(DesktopTest, APastedMoveWithACharacterNobodySeesPlaysTheNumberTheBoxShows
         if (n >= 10 && n <= 99 && !played.count(n)) return n;
       return std::nullopt;
     };
-    for (const auto& c : unseen) {
-      SCOPED_TRACE(c.name);
-      if (gameOverShown(board) || !twoFigures()) {
+    constexpr int pastesPerGame = 8;
+    int pasted = 0;
+    for (const auto& paste : pastes) {
+      SCOPED_TRACE(paste.name);
+      if (gameOverShown(board) || !twoFigures() || pasted++ % pastesPerGame == 0) {
         window.actionFor(*menuItemNamed(board, "newGameItem"))->trigger();
         played.clear();
       }
@@ -5912,10 +5931,12 @@ TEST_F(DesktopTest, APastedMoveWithACharacterNobodySeesPlaysTheNumberTheBoxShows
       ASSERT_TRUE(number);
       played.insert(*number);
       const QString figures = QString::number(*number);
-      QApplication::clipboard()->setText(figures.front() + QString::fromUcs4(&c.between, 1) + figures.back());
+      QApplication::clipboard()->setText(QString::fromStdU32String(paste.before) + figures.front() +
+                                         QString::fromStdU32String(paste.between) + figures.back());
       QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
-      EXPECT_EQ(entry->text().toStdString(), figures.toStdString());
-      EXPECT_EQ(model->text, figures.toStdString());
+      const QString shown = paste.showsAsSpace ? figures.front() + u' ' + figures.back() : figures;
+      EXPECT_EQ(entry->text(), shown);
+      EXPECT_EQ(model->text, shown.toStdString());
       const int boxes = closer.boxes();
       QTest::keyClick(entry, Qt::Key_Return);
       EXPECT_EQ(closer.boxes(), boxes);
@@ -5942,18 +5963,26 @@ TEST_F(DesktopTest, APasteIntoTheBoxWithACharacterNobodySeesLeavesTheCursorAfter
   EXPECT_EQ(keypad.entry->text, "124");
 }
 
-// The characters a box drops are the ones the desktop's own character
-// tables call format or control characters, all of them; the rest stay,
-// but for those the tables have yet to name.
-TEST(BoxText, TheCharactersABoxDropsAreTheOnesTheDesktopCallsFormatOrControl) {
-  for (char32_t c = 0; c <= QChar::LastValidCodePoint; ++c) {
-    const QChar::Category category = QChar::category(c);
-    if (category == QChar::Other_Format || category == QChar::Other_Control) {
-      EXPECT_TRUE(forms::unseenCharacter(c)) << std::hex << "U+" << static_cast<unsigned>(c);
-    } else if (category != QChar::Other_NotAssigned) {
-      EXPECT_FALSE(forms::unseenCharacter(c)) << std::hex << "U+" << static_cast<unsigned>(c);
-    }
-  }
+// Into a box near its bound, a paste keeps what fits of what it brought,
+// counting only what shows, where it brought it: the characters after the
+// cursor stay, and so does the cursor after what came in.
+TEST_F(DesktopTest, APasteIntoANearlyFullBoxKeepsWhatFitsOfWhatItBroughtWhereItBroughtIt) {
+  auto [board, window, keypad, entry] = openedKeypad(keypadBoards().front());
+  ASSERT_NE(entry, nullptr);
+  const std::string zeros(shell::Keypad::entryLength - 4, '0');
+  QTest::mouseClick(entry, Qt::LeftButton);
+  QTest::keyClicks(entry, QString::fromStdString("9" + zeros));
+  QTest::keyClick(entry, Qt::Key_Home);
+  QTest::keyClick(entry, Qt::Key_Right);
+  QApplication::clipboard()->setText(QString::fromUtf8("\u200B1\u00A02\uFE0F34"));
+  QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(entry->text().toStdString(), "91 2" + zeros);
+  EXPECT_EQ(entry->cursorPosition(), 4);
+  EXPECT_EQ(keypad.entry->text, entry->text().toStdString());
+  // Full now: a figure typed changes nothing.
+  QTest::keyClick(entry, Qt::Key_5);
+  EXPECT_EQ(entry->text().toStdString(), "91 2" + zeros);
+  EXPECT_EQ(keypad.entry->text, entry->text().toStdString());
 }
 
 TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeypad) {
@@ -6116,6 +6145,8 @@ void onceABoxIsPainted(QTimer& player, std::function<void(QWindow*)> closeAndFol
 // once in a pause that processes events: the player need not wait for the
 // whole reply. Every board with a keypad, in a line game and a claim game.
 TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
+  // The games whose move had a pause after the one F12 was pressed in.
+  int reached = 0;
   forEveryKeypadGameAgainstTheComputer([&](Form& board, desktop::FormWindow& window, QLineEdit* entry,
                                            const BoxCloser&) {
     const std::vector<int> free = shownMoveNumbers(board);
@@ -6142,9 +6173,11 @@ TEST_F(DesktopTest, F12PressedInAPauseActsAsThatPauseEnds) {
       EXPECT_FALSE(keypadItem->checked) << "after the move";
       if (shownAtTheNextPause) {
         EXPECT_FALSE(*shownAtTheNextPause) << "at the pause after the one F12 was pressed in";
+        ++reached;
       }
     }
   });
+  EXPECT_GT(reached, 0) << "no game's move reached a pause after the one F12 was pressed in";
 }
 
 // A button whose handler refuses with a box, and a Game menu with New game

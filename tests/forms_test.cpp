@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include <unicode/uchar.h>
+
 #include "forms/headless_host.h"
 #include "forms/runtime.h"
 #include "forms/table.h"
+#include "forms/unseen_characters.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ class TestBoard : public Form {
   Ctl<CheckBox> check;
   Ctl<PictureBox> panel;
   Ctl<Label> panelLabel;
-  Ctl<MenuItem> gameMenu, newGame, quit, other, keypad;
+  Ctl<MenuItem> gameMenu, newGame, quit, waitingItem, keypad;
   Ctl<MenuItem> options;
   Array<MenuItem> limit;
   Ctl<Timer> clock;
@@ -97,8 +100,8 @@ class TestBoard : public Form {
     q.interruptsMove = true;
     q.onClick = [this](int) { runtime().endProgram(); };
     MenuItem& o = menu(options, "opt", "Options");
-    MenuItem& x = menu(other, "grid", "Show grid", &o);
-    x.onClick = [this](int) { log.push_back("grid"); };
+    MenuItem& x = menu(waitingItem, "waiting", "Waits for the move", &o);
+    x.onClick = [this](int) { log.push_back("waiting item"); };
     MenuItem& kp = menu(keypad, "keypad", "Show keypad", &o);
     kp.duringMove = MenuItem::DuringMove::BesideIt;
     kp.onClick = [this](int) { log.push_back("keypad"); };
@@ -173,13 +176,13 @@ TEST_F(RuntimeTest, ClicksReachTheTopmostControlThatTakesThem) {
 }
 
 TEST_F(RuntimeTest, MenusOfDisabledOrHiddenParentsDoNothing) {
-  rt.chooseMenu(*board.other);
+  rt.chooseMenu(*board.waitingItem);
   board.options->enabled = false;
-  rt.chooseMenu(*board.other);
+  rt.chooseMenu(*board.waitingItem);
   board.options->enabled = true;
-  board.other->visible = false;
-  rt.chooseMenu(*board.other);
-  EXPECT_EQ(board.log, (std::vector<std::string>{"grid"}));
+  board.waitingItem->visible = false;
+  rt.chooseMenu(*board.waitingItem);
+  EXPECT_EQ(board.log, (std::vector<std::string>{"waiting item"}));
 }
 
 TEST_F(RuntimeTest, EnterPressesTheDefaultButtonAndCheckBoxesClickOnChange) {
@@ -231,13 +234,13 @@ TEST_F(RuntimeTest, TimersTickOnlyInPausesThatProcessEvents) {
 
 TEST_F(RuntimeTest, BoardInputDuringAMoveIsIgnoredAndMenusStillWork) {
   host.after(100, [&] { clickOn(board.area[2]); });     // board: ignored
-  host.after(200, [&] { rt.chooseMenu(*board.other); });  // menu: runs
+  host.after(200, [&] { rt.chooseMenu(*board.waitingItem); });  // menu: runs
   host.after(300, [&] { rt.keyDown(board, keys::enter); });  // ignored
   host.after(700, [&] { rt.chooseMenu(*board.keypad); });  // during the hold: runs as it ends
-  host.after(800, [&] { rt.chooseMenu(*board.other); });  // during the hold: runs once the move has ended
+  host.after(800, [&] { rt.chooseMenu(*board.waitingItem); });  // during the hold: runs once the move has ended
   clickOn(board.area[1]);
-  EXPECT_EQ(board.log,
-            (std::vector<std::string>{"move 1", "grid", "reply", "keypad", "reply end", "move end", "grid"}));
+  EXPECT_EQ(board.log, (std::vector<std::string>{"move 1", "waiting item", "reply", "keypad", "reply end", "move end",
+                                                 "waiting item"}));
 }
 
 // Input a move ignores is reported to its control as the move meets it:
@@ -270,12 +273,12 @@ TEST_F(RuntimeTest, InputDuringAHoldRunsInOrderAsItEndsAndAfterAnInterruptionItC
   } cases[] = {
       {"held",
        false,
-       {"move 1", "reply", "ok ignored at 1500", "ok ignored at 1500", "reply end", "move end", "grid",
+       {"move 1", "reply", "ok ignored at 1500", "ok ignored at 1500", "reply end", "move end", "waiting item",
         "panel label at 1500", "ok"}},
       {"held round New game",
        true,
-       {"move 1", "reply", "ok ignored at 700", "ok ignored at 700", "new game", "grid", "panel label at 700", "ok",
-        "move 2", "reply", "reply end", "move end"}},
+       {"move 1", "reply", "ok ignored at 700", "ok ignored at 700", "new game", "waiting item", "panel label at 700",
+        "ok", "move 2", "reply", "reply end", "move end"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -286,7 +289,7 @@ TEST_F(RuntimeTest, InputDuringAHoldRunsInOrderAsItEndsAndAfterAnInterruptionItC
     host.after(600, [&] { rt.clickControl(*board.okButton); });
     host.after(650, [&] { clickOn(*board.panelLabel); });
     host.after(680, [&] { rt.keyDown(board, keys::enter); });
-    host.after(690, [&] { rt.chooseMenu(*board.other); });
+    host.after(690, [&] { rt.chooseMenu(*board.waitingItem); });
     host.after(700, [&] {
       if (c.interrupt) rt.chooseMenu(*board.newGame);
       clickOn(*board.panelLabel);
@@ -321,7 +324,7 @@ TEST_F(RuntimeTest, ThePlayersInputLeavesTheKeyboardAtItsHome) {
   clickOn(board.area[1]);
   EXPECT_EQ(afterIgnoredClick, board.okButton.pointer());
   rt.focusControl(*board.check);
-  rt.chooseMenu(*board.other);
+  rt.chooseMenu(*board.waitingItem);
   EXPECT_EQ(board.focus(), board.okButton.pointer());
   rt.focusControl(*board.check);
   rt.keyDown(board, keys::enter);
@@ -390,7 +393,7 @@ TEST_F(RuntimeTest, ExitDuringAMoveEndsTheProgramWithNothingRunAfter) {
   EXPECT_EQ(host.endCount(), 1);
   EXPECT_EQ(board.moveEnds, 0);
   // Nothing runs once the program has ended.
-  rt.chooseMenu(*board.other);
+  rt.chooseMenu(*board.waitingItem);
   host.runFor(1000);
   EXPECT_EQ(board.log, (std::vector<std::string>{"move 1"}));
 }
@@ -615,16 +618,20 @@ TEST(DefaultButton, TheLastButtonMadeDefaultIsTheOnlyOneAndEnterPressesIt) {
 }
 
 // A box holds what it shows, however its text comes: the characters nobody
-// sees that chats and messages put between figures go as they arrive, and
-// every character that shows stays, spaces of every width included.
-TEST(TextBox, HoldsNoCharacterItDoesNotShow) {
+// sees that chats and messages put between figures go as they arrive, a
+// character that shows as a space is the space it shows, and every other
+// character stays. Only then does the bound count.
+TEST(TextBox, HoldsWhatItShows) {
   HeadlessHost host;
   Runtime rt{host, "t"};
   TwoButtons form(rt, "TwoButtons");
   rt.enter([&] { rt.show(form); });
+  std::string zeroWidthSpaces;
+  for (int i = 0; i < 40; ++i) zeroWidthSpaces += "\u200B";
   const struct {
-    const char* entered;
-    const char* held;
+    std::string entered;
+    std::string held;
+    int maxLength = 0;
   } cases[] = {
       {"1\u200B2", "12"},          // zero-width space
       {"1\u200C\u200D2", "12"},    // zero-width non-joiner and joiner
@@ -636,14 +643,40 @@ TEST(TextBox, HoldsNoCharacterItDoesNotShow) {
       {"9\U000E00010", "90"},      // a language tag
       {"1\0012\0333\177", "123"},  // start of heading, escape, delete
       {"4\t5\r\n6", "456"},
-      {"1\u00852", "12"},  // next line, a control character
-      {"1 2\u00A03\u200A4", "1 2\u00A03\u200A4"},
+      {"1\u00852", "12"},             // next line, a control character
+      {"1\uFE0F2\uFE0E3", "123"},     // variation selectors 16 and 15, after digits in chats
+      {"1\U000E01002", "12"},         // a variation selector beyond the basic plane
+      {"1\u180B2", "12"},             // a Mongolian variation selector
+      {"1\u034F2", "12"},             // the combining grapheme joiner
+      {"1\u17B42\u31643", "123"},     // a Khmer vowel that shows nothing, the Hangul filler
+      {"1\u00A02", "1 2"},            // no-break space
+      {"1\u202F234\u20095", "1 234 5"},  // narrow no-break space, thin space
+      {"1\u30002\u20283\u20294", "1 2 3 4"},  // ideographic space, line and paragraph separators
       {"\u00E9\U0001F600x", "\u00E9\U0001F600x"},
+      // The bound counts what the box shows.
+      {zeroWidthSpaces.substr(0, 31 * 3) + "1\u200B2", "12", 32},
+      {zeroWidthSpaces, "", 32},
+      {"\u00A0123456", " 123", 4},  // a no-break space counts as the one space it shows
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entered);
+    form.entry->maxLength = c.maxLength;
     rt.textEdited(*form.entry, c.entered);
     EXPECT_EQ(form.entry->text, c.held);
+  }
+}
+
+// Every code point the box drops or reads as a space is one Unicode's data
+// says shows nothing (a default-ignorable code point, a format or control
+// character) or is a space, line or paragraph separator, and no other.
+TEST(TextBox, TheCharactersItDropsOrSpacesAreUnicodes) {
+  for (UChar32 c = 0; c <= 0x10FFFF; ++c) {
+    const auto type = static_cast<UCharCategory>(u_charType(c));
+    const bool unseen = u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || type == U_CONTROL_CHAR ||
+                        type == U_FORMAT_CHAR;
+    const bool space = type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
+    ASSERT_EQ(forms::unseenCharacter(static_cast<char32_t>(c)), unseen) << std::hex << "U+" << c;
+    ASSERT_EQ(forms::showsAsSpace(static_cast<char32_t>(c)), space) << std::hex << "U+" << c;
   }
 }
 

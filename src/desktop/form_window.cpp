@@ -85,16 +85,22 @@ QKeySequence shortcutKey(Shortcut s) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// A box's length counts UTF-16 units, and the widget cuts a paste or a
-// typed character at its bound wherever that falls: a character beyond the
-// basic plane cut there leaves half of it, which nobody typed and which
-// reaches the board as "?". The half goes, so that the bound stops before a
-// character that does not fit whole. So do the characters a box would hold
-// without showing them (a zero-width space, a direction mark, a control
-// character), which the player reads past and the board would not.
-class WholeCharacters : public QValidator {
+// What a box holds of what reaches it, by every route (typing, a paste by
+// keys, menu or the middle button, a drop, an input method): the characters
+// that show nothing go and those that show as a space are spaces
+// (forms::boxText), and only then does its bound count, so that a paste
+// from a chat holds what it shows. The bound is the validator's, not the
+// widget's, which would count first: a paste past it keeps what fits of
+// what it brought, as the widget's own would, and never half a character
+// beyond the basic plane, which nobody typed and which would reach the
+// board as "?".
+class BoxText : public QValidator {
  public:
   using QValidator::QValidator;
+
+  // The most UTF-16 units the box holds; 0 for no bound.
+  void setBound(int units) { bound_ = units; }
+  int bound() const { return bound_; }
 
   State validate(QString& text, int& cursor) const override {
     for (qsizetype i = 0; i < text.size();) {
@@ -105,11 +111,54 @@ class WholeCharacters : public QValidator {
         text.remove(i, length);
         if (cursor > i) cursor -= static_cast<int>(std::min(length, cursor - i));
       } else {
+        // Every character that shows as a space is in the basic plane.
+        if (forms::showsAsSpace(c)) text[i] = u' ';
         i += length;
       }
     }
+    if (bound_ > 0 && text.size() > bound_) keepWhatFits(text, cursor);
+    held_ = text;
     return Acceptable;
   }
+
+ private:
+  // What came in since the text the box held is what lies between the
+  // start and the end they share; of that, what fits.
+  void keepWhatFits(QString& text, int& cursor) const {
+    const qsizetype shared = std::min(held_.size(), text.size());
+    qsizetype head = 0, tail = 0;
+    while (head < shared && held_[head] == text[head]) ++head;
+    while (tail < shared - head && held_[held_.size() - 1 - tail] == text[text.size() - 1 - tail]) ++tail;
+    if (head > 0 && text[head - 1].isHighSurrogate()) --head;
+    if (tail > 0 && text[text.size() - tail].isLowSurrogate()) --tail;
+    const qsizetype room = bound_ - head - tail;
+    if (room < 0) {
+      // The box held more than it now may: its start stays.
+      qsizetype cut = bound_;
+      if (text[cut - 1].isHighSurrogate()) --cut;
+      text.truncate(cut);
+      cursor = std::min(cursor, static_cast<int>(cut));
+      return;
+    }
+    qsizetype brought = room;
+    if (brought > 0 && text[head + brought - 1].isHighSurrogate()) --brought;
+    text = text.left(head + brought) + text.right(tail);
+    cursor = static_cast<int>(head + brought);
+  }
+
+  int bound_ = 0;
+  mutable QString held_;
+};
+
+// A form's text box on the screen.
+class BoxEdit : public QLineEdit {
+ public:
+  explicit BoxEdit(QWidget* parent) : QLineEdit(parent), boxText_(new BoxText(this)) { setValidator(boxText_); }
+  BoxText& boxText() const { return *boxText_; }
+  bool full() const { return boxText_->bound() > 0 && text().size() >= boxText_->bound(); }
+
+ private:
+  BoxText* boxText_;
 };
 
 // List rows line their columns up at TAB stops, as the results lists do: a
@@ -374,8 +423,7 @@ QWidget* FormWindow::makeWidget(Control& c) {
       break;
     }
     case ControlKind::TextBox: {
-      auto* edit = new QLineEdit(surface_);
-      edit->setValidator(new WholeCharacters(edit));
+      auto* edit = new BoxEdit(surface_);
       auto& box = static_cast<TextBox&>(c);
       connect(edit, &QLineEdit::textEdited, this, [this, &box](const QString& t) {
         send([&] { host_.runtime().textEdited(box, t.toStdString()); });
@@ -454,10 +502,7 @@ void FormWindow::syncWidget(Control& c, QWidget* w) {
     case ControlKind::TextBox: {
       auto& model = static_cast<TextBox&>(c);
       auto* edit = static_cast<QLineEdit*>(w);
-      // No limit is the widget's own default.
-      constexpr int unlimited = 32767;
-      const int maxLength = model.maxLength > 0 ? model.maxLength : unlimited;
-      if (edit->maxLength() != maxLength) edit->setMaxLength(maxLength);
+      static_cast<BoxEdit*>(edit)->boxText().setBound(model.maxLength);
       if (edit->text() != text(model.text)) edit->setText(text(model.text));
       // Whatever the player did with the cursor since, a text the model
       // holds selected stays selected until something is typed.
@@ -908,14 +953,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = keyCode(key->key());
-    // A character that a full box refuses changes nothing: the box alone
-    // sees it, so that a long burst of them costs the window nothing. A box
-    // whose text the next key replaces is not full, nor one that shows a
-    // text the board has since changed.
-    if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && code != keys::enter && !key->text().isEmpty() &&
-        key->text().front().isPrint() && !edit->hasSelectedText() && edit->text().size() >= edit->maxLength()) {
+    // A character that a full box refuses changes nothing: nothing sees it,
+    // so that a long burst of them costs the window nothing. A box whose
+    // text the next key replaces is not full, nor one that shows a text the
+    // board has since changed.
+    if (auto* edit = dynamic_cast<BoxEdit*>(watched); edit && code != keys::enter && !key->text().isEmpty() &&
+        key->text().front().isPrint() && !edit->hasSelectedText() && edit->full()) {
       const auto& box = static_cast<const TextBox&>(c);
-      if (!box.textSelected && edit->text() == text(box.text)) return false;
+      if (!box.textSelected && edit->text() == text(box.text)) return true;
     }
     if (code == keys::enter || (code && c.kind() == ControlKind::TextBox)) {
       send([&] {

@@ -73,9 +73,9 @@ DefaultMark& DefaultMark::operator=(bool on) {
 }
 
 void TextBox::fill(std::string newText) {
-  text = std::move(newText);
-  // Cut first, then the unseen characters go, in the order the box on the
-  // screen takes a paste, so that both hold the same text.
+  // What the box shows goes in first, then the bound counts it, as the box
+  // on the screen takes a paste, so that both hold the same text.
+  text = boxText(newText);
   if (maxLength > 0) {
     int units = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
@@ -88,7 +88,6 @@ void TextBox::fill(std::string newText) {
       }
     }
   }
-  text = withoutUnseenCharacters(text);
 }
 
 void CheckBox::setValue(int v) {

@@ -246,8 +246,9 @@ class TextBox : public Control {
   // A character counts as a text box counts it, one beyond the basic plane
   // as two, so that the box on the screen holds just what this one holds.
   int maxLength = 0;
-  // Sets the text, cut where the box is full, less the characters a box
-  // would hold without showing them.
+  // Sets the text as the box shows it (boxText: the characters that show
+  // nothing dropped, those that show as a space a space), cut where the box
+  // is full.
   void fill(std::string newText);
   Colour backColour = colours::systemWindowBackground;
   Colour foreColour = colours::systemWindowText;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 namespace forms {
 
@@ -11,14 +12,30 @@ struct Range {
   char32_t first, last;
 };
 
-// The controls, then Unicode's format characters, ascending.
+// Taken from Unicode 15's character data (the version the desktop's own
+// Unicode library answers from, which the tests check every code point
+// against): the default-ignorable code points, the format characters and
+// the controls, ascending.
 constexpr Range unseenRanges[] = {
-    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
-    {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-    {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
-    {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
+    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
+    {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
 };
+
+// The space, line and paragraph separators, ascending.
+constexpr Range spaceRanges[] = {
+    {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
+    {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+};
+
+bool inRanges(std::span<const Range> ranges, char32_t c) {
+  const auto after = std::upper_bound(ranges.begin(), ranges.end(), c,
+                                      [](char32_t value, const Range& r) { return value < r.first; });
+  return after != ranges.begin() && c <= std::prev(after)->last;
+}
 
 // The length of the UTF-8 sequence that `lead` starts; 0 where it starts
 // none.
@@ -32,13 +49,11 @@ int sequenceLength(unsigned char lead) {
 
 }  // namespace
 
-bool unseenCharacter(char32_t c) {
-  const auto after = std::upper_bound(std::begin(unseenRanges), std::end(unseenRanges), c,
-                                      [](char32_t value, const Range& r) { return value < r.first; });
-  return after != std::begin(unseenRanges) && c <= std::prev(after)->last;
-}
+bool unseenCharacter(char32_t c) { return inRanges(unseenRanges, c); }
 
-std::string withoutUnseenCharacters(std::string_view utf8) {
+bool showsAsSpace(char32_t c) { return inRanges(spaceRanges, c); }
+
+std::string boxText(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
@@ -52,7 +67,12 @@ std::string withoutUnseenCharacters(std::string_view utf8) {
       c = (c << 6) | (next & 0x3F);
     }
     const std::size_t taken = whole ? static_cast<std::size_t>(length) : 1;
-    if (!whole || !unseenCharacter(c)) out.append(utf8.substr(at, taken));
+    if (!whole)
+      out.append(utf8.substr(at, taken));
+    else if (showsAsSpace(c))
+      out += ' ';
+    else if (!unseenCharacter(c))
+      out.append(utf8.substr(at, taken));
     at += taken;
   }
   return out;
