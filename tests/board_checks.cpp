@@ -8,6 +8,7 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,10 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include "app/boards.h"
 #include "app/program.h"
@@ -1013,8 +1018,41 @@ std::vector<std::string> numberFaults(const Form& window) {
 
 namespace {
 
-// Every open board's screen and keypad, each line naming the board; `marks`
-// gives each window's landmarks.
+// A box holds what it shows, read as the player reads it: no character
+// Unicode's data says shows nothing (a default-ignorable code point, a
+// format or control character), no space but the space key's, nothing that
+// is not a character, and no more than its bound, a character beyond the
+// basic plane counting two.
+std::vector<std::string> boxFaults(const Form& window) {
+  std::vector<std::string> out;
+  for (const auto& c : window.controls()) {
+    if (c->kind() != ControlKind::TextBox) continue;
+    const auto& box = static_cast<const TextBox&>(*c);
+    const auto* text = reinterpret_cast<const std::uint8_t*>(box.text.data());
+    const auto length = static_cast<std::int32_t>(box.text.size());
+    int units = 0;
+    for (std::int32_t at = 0; at < length;) {
+      UChar32 character = 0;
+      U8_NEXT(text, at, length, character);
+      const auto type = u_charType(character);
+      if (character < 0 || u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+          type == U_CONTROL_CHAR || type == U_FORMAT_CHAR ||
+          (character != ' ' &&
+           (type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR))) {
+        out.push_back(described(box) + " holds \"" + box.text + "\", which does not show as it reads");
+        break;
+      }
+      units += U16_LENGTH(character);
+    }
+    if (box.maxLength > 0 && units > box.maxLength)
+      out.push_back(described(box) + " holds \"" + box.text + "\", past its bound of " +
+                    numText(box.maxLength));
+  }
+  return out;
+}
+
+// Every open board's screen, keypad and boxes, each line naming the board;
+// `marks` gives each window's landmarks.
 template <class MarksOf>
 std::vector<std::string> screenFaults(app::Program& program, const MarksOf& marks) {
   std::vector<std::string> out;
@@ -1025,6 +1063,7 @@ std::vector<std::string> screenFaults(app::Program& program, const MarksOf& mark
     for (const std::string& fault : keypadFaults(window, marks(window)))
       out.push_back(std::string(row.name) + ": " + fault);
     for (const std::string& fault : numberFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
+    for (const std::string& fault : boxFaults(window)) out.push_back(std::string(row.name) + ": " + fault);
   }
   return out;
 }

@@ -211,14 +211,14 @@ TEST_F(CubeWindow, NewGameOpensInTurnAndLineThwonkHasAFixedOpening) {
   EXPECT_EQ(board.statusLine->caption, "Click a circle to start playing");
   EXPECT_EQ(board.statusLine->foreColour, palette::bluecolour);
   EXPECT_EQ(board.claimsOrSafeMovesLeft->caption, "36 moves left");
-  EXPECT_EQ(board.nextOpenerOutsideLineThwonk, shell::Player::Red);
+  EXPECT_EQ(board.alternatingOpener, shell::Player::Red);
   newGame();  // Red opens: the computer's claim, then Blue's turn
   EXPECT_EQ(board.statusLine->caption, "Blue player's turn");
-  EXPECT_EQ(board.nextOpenerOutsideLineThwonk, shell::Player::Blue);
+  EXPECT_EQ(board.alternatingOpener, shell::Player::Blue);
 
   // The claim locked the Games Menu until New game; choose directly.
   rt.enter([&] { board.chooseGame(CubeBoard::LineThwonk); });
-  newGame();  // Line Thwonk opens with the other player than nextOpenerOutsideLineThwonk names: Red
+  newGame();  // Line Thwonk opens with the other player than alternatingOpener names: Red
   for (int k : {40, 23, 15, 49, 21, 20, 24, 50, 41}) {
     EXPECT_EQ(board.lineStrokes[k].borderWidth, 5) << k;
     EXPECT_EQ(board.lineStrokes[k].borderColour, palette::redcolour) << k;

@@ -28,6 +28,8 @@
 #include <string>
 #include <vector>
 
+#include <unicode/uchar.h>
+
 #include "app/aboutbox.h"
 #include "app/boards.h"
 #include "app/program.h"
@@ -167,19 +169,27 @@ std::optional<std::string> keyboardFault(const desktop::QtHost& host, const Runt
   return std::nullopt;
 }
 
-// A character a box draws as nothing, as the desktop's own character tables
-// say: a format character (a zero-width space, a direction mark, a soft
-// hyphen) or a control character.
-bool drawnAsNothing(char32_t c) {
-  const QChar::Category category = QChar::category(c);
-  return category == QChar::Other_Format || category == QChar::Other_Control;
+// A character that shows nothing, as Unicode's own data says: a
+// default-ignorable code point (a zero-width space, a direction mark, a
+// variation selector, a filler), a format or a control character.
+bool showsNothing(char32_t c) {
+  const auto type = u_charType(static_cast<UChar32>(c));
+  return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+         type == U_CONTROL_CHAR || type == U_FORMAT_CHAR;
+}
+
+// A character that shows as a space without being the space key's.
+bool anotherSpace(char32_t c) {
+  const auto type = u_charType(static_cast<UChar32>(c));
+  return c != U' ' && (type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR);
 }
 
 // Between moves every text box shows the text its board reads, the text
 // Enter plays, and holds nothing but what was typed or pasted into it: no
 // character cut in half, which would read as "?" or the replacement
-// character, neither of which the monkey sends, and none that it draws as
-// nothing, which the player reads past and the board does not.
+// character, neither of which the monkey sends; none that shows nothing,
+// which the player reads past and the board would not; and no space but the
+// space key's, which the board reads as the blank the player sees.
 std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime& rt) {
   for (Form* form : rt.loadedForms()) {
     desktop::FormWindow* window = host.windowOf(*form);
@@ -192,8 +202,11 @@ std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime
         return form->name() + ": " + c->name() + " holds a character nobody typed: \"" + held + "\"";
       if (!edit) continue;
       QString seen;
-      for (const char32_t character : edit->text().toUcs4())
-        if (!drawnAsNothing(character)) seen += QString::fromUcs4(&character, 1);
+      for (const char32_t character : edit->text().toUcs4()) {
+        if (showsNothing(character)) continue;
+        const char32_t read = anotherSpace(character) ? U' ' : character;
+        seen += QString::fromUcs4(&read, 1);
+      }
       if (seen.toStdString() != held || edit->text().toStdString() != held)
         return form->name() + ": " + c->name() + " shows \"" + seen.toStdString() + "\", holds \"" +
                edit->text().toStdString() + "\" and its board reads \"" + held + "\"";
@@ -506,23 +519,31 @@ class DesktopMonkey {
 
   // A paste into whatever has the keyboard: digits and blanks, often about
   // as long as the keypad's bound, with characters beyond the basic plane
-  // that may fall across it, and the characters nobody sees that chats and
-  // messages put between figures.
+  // that may fall across it, the characters nobody sees that chats and
+  // messages put between figures (a paste that opens with a zero-width
+  // space opens with a run of them), and the spaces they put between digit
+  // groups. One draw for each character, as ever, so that a seed sends the
+  // clicks and keys it always sent.
   void queuePaste() {
-    static constexpr char32_t unseen[] = {0x200B, 0x200C,  0x200D, 0x200E, 0x200F, 0x00AD, 0xFEFF, 0x2060,
-                                          0x202E, 0xE0001, 0x0001, 0x001B, 0x007F, 0x0085, u'\t',  u'\n'};
+    static constexpr char32_t unseenOrSpaces[] = {
+        0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x00AD, 0xFEFF, 0x2060, 0x202E, 0xE0001, 0x0001, 0x001B,
+        0x007F, 0x0085, u'\t', u'\n', 0xFE0F, 0x034F, 0x180B, 0xE0100, 0x17B4, 0x3164, 0x115F,
+        // shown as spaces
+        0x00A0, 0x202F, 0x2009, 0x3000, 0x2028, 0x2029, 0x1680};
     QString text;
     const int length = pick(2) == 0 ? pick(40) : 28 + pick(6);
     for (int i = 0; i < length; ++i) {
       const int what = pick(8);
-      if (what == 0)
+      if (what == 0) {
         text += QString(" ");
-      else if (what == 1)
+      } else if (what == 1) {
         text += QString::fromUtf8("\xF0\x9F\x98\x80");
-      else if (what == 2)
-        text += QString::fromUcs4(&unseen[pick(static_cast<int>(std::size(unseen)))], 1);
-      else
+      } else if (what == 2) {
+        const char32_t c = unseenOrSpaces[pick(static_cast<int>(std::size(unseenOrSpaces)))];
+        text += i == 0 && c == 0x200B ? QString(31, QChar(0x200B)) : QString::fromUcs4(&c, 1);
+      } else {
         text += QString::number(pick(10));
+      }
     }
     QApplication::clipboard()->setText(text);
     // Mostly into an open keypad's box, clicked first, as a player pastes.

@@ -89,7 +89,9 @@ class Monkey {
   void typeOnKeypad(Runtime& rt, Form& form) {
     static const char* const texts[] = {"",   " ",    "  7 ", "x",  "1e",   "0",    "-3",  "99999999999",
                                         "2.5", "0.49", "1.5", "12", "54",   "55",   "91",  "180",
-                                        "36", "39",   "80",   "3",  "1,5",  "+4",   "7x",  "&H10"};
+                                        "36", "39",   "80",   "3",  "1,5",  "+4",   "7x",  "&H10",
+                                        // as chats relay them
+                                        "1\u00A02", "2\uFE0F7", "\u200B\u200B\u200B5", "1\u202F0", "\u30003"};
     for (const auto& c : form.controls()) {
       if (c->name() != "keypadEntry" || !c->shownOnScreen()) continue;
       rt.textEdited(static_cast<TextBox&>(*c), texts[pick(std::size(texts))]);

@@ -808,7 +808,7 @@ TEST(RingSquares, HandingTheMoveOverNamesTheOtherPlayerUnlessNobodyIsToMove) {
   s.board.handMoveOver();
   s.expectStatus("Blue player's turn", blue);
   s.board.statusLine->caption = "Thwonk!";  // as the Thwonk move leaves it: nobody named
-  s.board.toMove.reset();
+  s.board.statusColourTurn.reset();
   s.board.handMoveOver();
   EXPECT_EQ(s.board.statusLine->caption, "Thwonk!");
 }

@@ -16,7 +16,7 @@
 //
 // A board whose claim games keep the turn apart from its line game holds a
 // ClaimTurn (the circle games' flow holds one for the 2D boards). The
-// ring's games all take their turn from its line game's `toMove`, and
+// ring's games all take their turn from its line game's `statusColourTurn`, and
 // name it through `showTurn` here.
 #pragma once
 

@@ -292,12 +292,13 @@ class LineGame {
   Player turn = Player::Blue;  // who draws the next line
   LinePoints points;           // figures scored in the game under way
   int busy = 0;                // the computer is drawing: line clicks are ignored
-  // Who is to move, the player the status line's colour names: the drawer
-  // of the next line, and Red through the computer's lines while `turn` is
-  // Blue's already; set with every write of that colour. The ring's square
-  // games and Line Thwonk have no other turn: this is theirs, empty (nobody)
-  // after their Thwonk move.
-  std::optional<Player> toMove = Player::Blue;
+  // The player whose turn the status line's colour names, set with every
+  // write of that colour: the drawer of the next line, and Red through the
+  // computer's lines while `turn` is Blue's already; a score that leaves the
+  // colour as it was leaves this too. The ring's square games and Line
+  // Thwonk have no other turn: this is theirs, empty (nobody) after their
+  // Thwonk move.
+  std::optional<Player> statusColourTurn = Player::Blue;
 
   // A line is drawn: the turn passes to the other player, whose marker shows.
   // Returns who drew it.
@@ -321,13 +322,13 @@ class LineGame {
   void nameToDraw(Player p) {
     markTurn(p);
     showInColour(*board().statusLine, p == Player::Red ? board().linePlay().redNoScore : palette::bluecolour);
-    toMove = p;
+    statusColourTurn = p;
   }
   // The next line is `p`'s, whoever was to draw it: a change of players
   // (shell/player_change.h).
   void giveLineTurnTo(Player p) {
     turn = p;
-    toMove = p;
+    statusColourTurn = p;
   }
   // The markers name `p` (neither for nobody).
   void markTurn(Player p) { markTurnOf(board(), p); }
@@ -352,7 +353,7 @@ class LineGame {
   void closeComputerTurn() {
     showTurnMarkers();
     showInColour(*board().statusLine, palette::bluecolour);
-    toMove = Player::Blue;
+    statusColourTurn = Player::Blue;
     board().statusLine->caption = scoreCaption(0, Player::Blue, board().linePlay());
     busy = 0;
   }
@@ -509,10 +510,10 @@ void LineGame<Board, Lines>::nameNext(int completed, const LinePlay& play) {
   b.statusLine->caption = scoreCaption(completed, turn, play);
   if (completed == 0) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redNoScore : palette::bluecolour);
-    toMove = turn;
+    statusColourTurn = turn;
   } else if (play.colourAfterScore) {
     showInColour(*b.statusLine, turn == Player::Red ? play.redAfterScore : palette::bluecolour);
-    toMove = turn;
+    statusColourTurn = turn;
   }
 }
 

@@ -122,10 +122,11 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // claim of a game chosen from the Games menu; a turn of the board redraws
   // the claimed squares only once it is 1.
   int gameon = 0;
-  // Who opens the next game New game starts outside Line Thwonk; Line
-  // Thwonk opens with the other player (opening()).
+  // The player whose turn it is to open, from game to game: the next game
+  // New game starts opens with this player, but Line Thwonk, which opens
+  // with the other (opening()).
   static constexpr shell::Player firstOpener = shell::Player::Blue;
-  shell::Player nextOpenerOutsideLineThwonk = firstOpener;
+  shell::Player alternatingOpener = firstOpener;
   // The circle games' mover and counts; the status line, the markers and the
   // counts show them.
   shell::ClaimTurn claimTurn;

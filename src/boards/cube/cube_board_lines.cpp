@@ -176,7 +176,7 @@ void CubeBoard::personToMove(bool afterComputer) {
     suddenDeath.restart(onePlayer());
     return;
   }
-  keypad.entry->foreColour = toMove == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
+  keypad.entry->foreColour = statusColourTurn == shell::Player::Red ? palette::redtextcolour : palette::bluecolour;
   keypad.enterButton->isDefault = true;
   setFocus(*keypad.entry);
   // In a one-player game the person is to move again: time that move.

@@ -138,7 +138,7 @@ void CubeBoard::choosePlayers(int index) {
       keypad.show(false);
       keypad.clearButton->visible = false;
     }
-    nextOpenerOutsideLineThwonk = shell::Player::Blue;
+    alternatingOpener = shell::Player::Blue;
   } else {
     titlePanel->visible = false;
     playerItems[0].checked = false;
@@ -248,7 +248,7 @@ void CubeBoard::opening() {
     for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   // Line Thwonk opens with the other player, so that the last game's opener
   // opens again when New game goes from Line Thwonk to another game or back.
-  const shell::Player named = shell::takeOpening(nextOpenerOutsideLineThwonk);
+  const shell::Player named = shell::takeOpening(alternatingOpener);
   const shell::Player opener = lineThwonk ? shell::opponentOf(named) : named;
   const bool redOpens = opener == shell::Player::Red;
   // The markers show who opens. A game that ended, or a reply that New game

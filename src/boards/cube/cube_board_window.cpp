@@ -499,7 +499,7 @@ void CubeBoard::onLoad() {
   typedmove = 0;
   typedNumber->caption = "      ";
   resultsList->addItem("");
-  nextOpenerOutsideLineThwonk = firstOpener;
+  alternatingOpener = firstOpener;
   for (int i = 1; i <= lines; ++i) {
     gridcolour[i] = lineNumbers[i].foreColour;
     lineNumbers[i].autoSize = true;

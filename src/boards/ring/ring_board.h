@@ -212,7 +212,9 @@ class RingBoard : public forms::Form,
   bool lineThwonkGame() const { return gamemode == LineThwonk || gamemode == LineThwonkMove; }
   // Whose move is next in the game in play (shell/player_change.h): Ostrel's
   // turn, or the one the square games and Line Thwonk share.
-  shell::Player playerToMove() const { return gamemode == Ostrel ? turn : toMove.value_or(shell::Player::None); }
+  shell::Player playerToMove() const {
+    return gamemode == Ostrel ? turn : statusColourTurn.value_or(shell::Player::None);
+  }
   bool superGame() const { return gamemode == SuperClassic || gamemode == SuperSetCount; }
   bool classicGame() const { return gamemode == ThwonkClassic || gamemode == SuperClassic; }
   static int lineOfArea(int area) { return area > 100 ? area / 10 : area; }

@@ -154,7 +154,7 @@ void RingBoard::endComputerTurn() {
   // After the game's last line nobody is to move.
   if (gameover == 0) {
     shell::showInColour(*statusLine, turn == shell::Player::Red ? palette::redcolour : palette::bluecolour);
-    toMove = turn;
+    statusColourTurn = turn;
     statusLine->caption = shell::scoreCaption(0, turn, linePlay());
   }
   turn = shell::Player::Blue;  // whatever ended the computer's turn

@@ -126,7 +126,7 @@ void RingBoard::beginThwonkMove(int line) {
   hideLostThwonkSquares();
   lastMove->caption = "Last move: " + numText(moveNumber(line));
   shell::showInColour(*statusLine, palette::thwonkcolour);
-  toMove.reset();
+  statusColourTurn.reset();
   statusLine->caption = "Thwonk!";
   // The program's own last move: nobody is to move from here on.
   shell::endTurnDisplay(shell::scoreboardOf(*this));

@@ -33,7 +33,7 @@ void RingBoard::chooseGame(int index) {
     case Ostrel:
       gameName->caption = "Game = Ostrel";
       shell::showInColour(*statusLine, palette::bluecolour);
-      toMove = shell::Player::Blue;
+      statusColourTurn = shell::Player::Blue;
       blueTurnMarker->visible = true;
       redTurnMarker->visible = false;
       turn = shell::Player::Blue;
@@ -101,14 +101,14 @@ void RingBoard::choosePlayers(int index) {
 // The ring's line game names Red in the same red as Red's lines, and the
 // Thwonk move nobody.
 Colour RingBoard::colourToMove() const {
-  if (!toMove) return palette::thwonkcolour;
-  return *toMove == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
+  if (!statusColourTurn) return palette::thwonkcolour;
+  return *statusColourTurn == shell::Player::Blue ? palette::bluecolour : palette::redcolour;
 }
 
 void RingBoard::showStatus(shell::Player player) { showStatus(player, shell::turnCaption(player)); }
 
 void RingBoard::showStatus(shell::Player player, const std::string& text) {
-  toMove = player;
+  statusColourTurn = player;
   shell::showTurn(*this, player, text);
 }
 
@@ -116,8 +116,8 @@ void RingBoard::showStatus(shell::Player player, const std::string& text) {
 // line game; the other player moves next. After the Thwonk move nobody is to
 // move, and no turn passes.
 void RingBoard::handMoveOver() {
-  if (!toMove) return;
-  showStatus(toMove == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
+  if (!statusColourTurn) return;
+  showStatus(statusColourTurn == shell::Player::Blue ? shell::Player::Red : shell::Player::Blue);
 }
 
 // ---- New game ------------------------------------------------------------------
@@ -194,7 +194,7 @@ void RingBoard::openGame() {
     // Between two players the move stays with the player who had it. Where
     // the last game's end left nobody named, that player opens and is named
     // as every turn is.
-    if (toMove && !blueTurnMarker->visible && !redTurnMarker->visible) showStatus(*toMove);
+    if (statusColourTurn && !blueTurnMarker->visible && !redTurnMarker->visible) showStatus(*statusColourTurn);
     return;
   }
   if (opener == shell::Player::Blue) {

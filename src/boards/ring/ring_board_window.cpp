@@ -264,7 +264,7 @@ void RingBoard::designStatus() {
 
   Label& status = dress(make(statusLine, "statusLine"), "Click a line to begin playing", palette::bluecolour,
                         palette::panelGrey, 8.25, false);
-  toMove = shell::Player::Blue;
+  statusColourTurn = shell::Player::Blue;
   // Between New game and the drawing's stubs, as wide and tall as its
   // longest caption is set at the smallest sizes.
   status.setBounds(1500, 180, 4020, 375);

@@ -46,7 +46,7 @@ std::vector<std::string> RingBoard::screenFaults() const {
     faults.reads("The moves left", *movesLeft, shell::movesLeftText(free));
     // The Thwonk move leaves nobody to move, and so does the last move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
-                  free == 0 ? shell::Player::None : toMove.value_or(shell::Player::None));
+                  free == 0 ? shell::Player::None : statusColourTurn.value_or(shell::Player::None));
   }
   if (gameover == 1) faults.gameOver(*blueTurnMarker, *redTurnMarker, *statusLine);
   return faults.take();
