@@ -37,6 +37,8 @@ struct Case {
   bool fault;  // the last look's texts are false
   bool squareC = false;  // C is in play
   bool newGameKeepsMover = false;
+  // Orbfield: each line drawn with its twin.
+  std::vector<std::pair<int, int>> twins = {};
 };
 
 class Squares {
@@ -96,6 +98,11 @@ class Squares {
     look.number = [](bool, int item) { return item; };
     look.computerClaimsYellow = true;
     look.newGameKeepsMover = c.newGameKeepsMover;
+    if (!c.twins.empty()) look.linesPerMove = 2;
+    for (const auto& [line, twin] : c.twins) {
+      look.twin[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(twin);
+      look.twin[static_cast<std::size_t>(twin)] = static_cast<std::int16_t>(line);
+    }
     return look;
   }
 
@@ -219,6 +226,21 @@ Shown answerCompletingA(const char* red) {
 Shown answerCompletedA(const char* blue, const char* red) {
   return {{{1, B}, {2, R}, {3, B}, {6, R}, {4, R}}, {}, "2 moves left", "Last move: 4", blue, red, 'R',
           "Red's turn again."};
+}
+
+// Orbfield, with C in play and the twins 2 and 5, 3 and 6, 8 and 10: Blue's
+// line 2, seen while the computer thinks; then, with no look between, New
+// game, its opening on line 8 in Red at once, Blue's line 2 again and the
+// computer's answer on line 3 showing yellow, its twin 6 shown red with it
+// or still to come, with the moves left given and the texts of before the
+// answer.
+const std::vector<std::pair<int, int>> someTwins = {{2, 5}, {3, 6}, {8, 10}};
+std::vector<Shown> orbfieldNewGameAnsweredOnThree(bool twinShown, const char* movesLeft) {
+  std::vector<std::pair<int, Stroke>> lines = {{2, B}, {5, B}, {8, R}, {10, R}, {3, Y}};
+  if (twinShown) lines.push_back({6, R});
+  return {{{}, {}, "11 moves left", "Last move: ", "0", "0", 'B', "Click a line to begin playing"},
+          {{{2, B}, {5, B}}, {}, "9 moves left", "Last move: 2", "0", "0", 'R', "No score    Red's turn."},
+          {lines, {}, movesLeft, "Last move: 2", "0", "0", 'R', "No score    Red's turn."}};
 }
 
 // Two players: Blue's line 1, then New game, showing the marker given.
@@ -377,6 +399,12 @@ const Case cases[] = {
      Play::Lines, newGameOpenedOnTheYellowFive("Last move: 1"), false},
     {"the same naming the opening the last move while the computer answers", Play::Lines,
      newGameOpenedOnTheYellowFive("Last move: 5"), true},
+    {"the same on Orbfield, the answer's twin shown red with it", Play::Lines,
+     orbfieldNewGameAnsweredOnThree(true, "7 moves left"), false, true, false, someTwins},
+    {"the same on Orbfield, the answer's twin still to come", Play::Lines,
+     orbfieldNewGameAnsweredOnThree(false, "7 moves left"), false, true, false, someTwins},
+    {"the same on Orbfield with the moves left of neither", Play::Lines,
+     orbfieldNewGameAnsweredOnThree(true, "8 moves left"), true, true, false, someTwins},
     {"New game's lines and the computer's yellow answer completing a square, read as before the answer",
      Play::Lines,
      {clean, blueDrewOne, answerCompletingA("0")},
