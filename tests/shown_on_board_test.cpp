@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,6 +191,95 @@ TEST(ShownRecordOnTheBoard, NewGamesOpeningAndThePersonsLineOfTheLastGameAgain) 
   w.lookAfter(300);
   w.rt.enter([&] { w.board.playGridNumber(triangle4d::moveOfLine(43)); });
   EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// Blue's line 31, seen `lookBefore` into the computer's answer on line 2,
+// which thinks 500 ms and then shows yellow 1.5 s. Then, with no look
+// between, New game while that line shows yellow, Red's opening on
+// `opening` at once, Blue's click on 31 again, kept from the yellow's pause
+// and played after New game, and the computer's answer to it: `atAnswer`
+// runs `ms` into that answer.
+constexpr int persons = 31;
+
+void newGameThenTheKeptLineAndTheComputersAnswer(Watched<Triangle4dBoard>& w, int lookBefore, int opening, int ms,
+                                                 const std::function<void()>& atAnswer) {
+  w.answerWith(2, persons);
+  w.host.scriptRandom({(triangle4d::moveOfLine(opening) - 0.5) / triangle4d::moves});
+  w.lookAfter(lookBefore);
+  w.host.after(1000, [&w, ms, atAnswer] {
+    w.rt.chooseMenu(*w.board.newGameItem);
+    w.click(w.board.lineClickAreas[persons - 1]);
+    w.host.after(ms, atAnswer);
+  });
+  w.rt.enter([&] { w.board.playGridNumber(triangle4d::moveOfLine(persons)); });
+}
+
+// The lines the window shows yellow.
+std::vector<int> yellowLines(const Triangle4dBoard& board) {
+  shown_record::Look shown;
+  shown_record::read(board, shown);
+  std::vector<int> yellow;
+  for (int line = 1; line <= shown.lines; ++line)
+    if (shown.line[static_cast<std::size_t>(line)] == shown_record::Stroke::Yellow) yellow.push_back(line);
+  return yellow;
+}
+
+// The look after New game comes before the answer shows, or while it shows
+// yellow and the texts tell the board before it; then come looks at every
+// moment of the computer's turn and of the person's next line and its
+// answer. Opened on line 30, the answer is line 7, which completes the
+// triangle of 7, 30 and 31, and the computer goes on. Opened on the line of
+// the answer seen yellow before, the look reads as that line turned red and
+// the computer's next one shown while the person was to move, unless New
+// game came between.
+TEST(ShownRecordOnTheBoard, NewGamesOpeningThePersonsKeptLineAndTheComputersYellowAnswer) {
+  struct Replay {
+    int lookBefore, opening, ms;
+    std::vector<int> yellow;
+    const char* redCount;  // once the computer's turn is over
+  };
+  for (const Replay& r :
+       {Replay{300, 30, 300, {}, "1"}, Replay{300, 30, 1000, {7}, "1"}, Replay{800, 2, 1000, {40}, "0"}}) {
+    SCOPED_TRACE(testing::Message() << r.opening << " at " << r.ms);
+    Watched<Triangle4dBoard> w{shell::WindowId::triangle4d};
+    newGameThenTheKeptLineAndTheComputersAnswer(w, r.lookBefore, r.opening, r.ms, [&] {
+      EXPECT_EQ(yellowLines(w.board), r.yellow);
+      w.look();
+      w.host.onPause = [&](bool) { w.look(); };
+    });
+    ASSERT_EQ(w.board.redScore->caption, r.redCount);
+    w.look();
+    const std::vector<int> safe = w.board.safeLines();
+    ASSERT_FALSE(safe.empty());
+    w.rt.enter([&] { w.board.playGridNumber(triangle4d::moveOfLine(safe.front())); });
+    w.look();
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+  }
+}
+
+// The same look with a text that neither the board before the answer nor
+// the board it made says is still told.
+TEST(ShownRecordOnTheBoard, AFalseTextBesideNewGamesOpeningThePersonsKeptLineAndTheComputersYellowAnswer) {
+  struct FalseText {
+    forms::Ctl<forms::Label> Triangle4dBoard::*label;
+    const char* shown;
+    const char* falsely;
+  };
+  for (const FalseText& f : {FalseText{&Triangle4dBoard::movesLeft, "34 moves left", "35 moves left"},
+                             FalseText{&Triangle4dBoard::lastMove, "Last move: 19", "Last move: 18"}}) {
+    SCOPED_TRACE(f.falsely);
+    Watched<Triangle4dBoard> w{shell::WindowId::triangle4d};
+    newGameThenTheKeptLineAndTheComputersAnswer(w, 300, 30, 1000, [&] {
+      forms::Label& label = *(w.board.*f.label);
+      ASSERT_EQ(label.caption, f.shown);
+      label.caption = f.falsely;
+      w.look();
+      label.caption = f.shown;
+    });
+    ASSERT_EQ(w.faults.size(), 1u);
+    EXPECT_NE(w.faults[0].find("this look: Blue lines 31, Red lines 30, yellow lines 7;"), std::string::npos)
+        << w.faults[0];
+  }
 }
 
 // So on the tesseract, where New game's opening by the computer shows

@@ -492,7 +492,11 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
                                   : Texts(look, nullptr).agree(now_, &before_, false);
   if (fine) return;
   bool newGameFits = false;
-  if (heldBefore && move.lineCount > 0 && !computerStep_ && !playersChanged && readAsNewGame(look, newGameFits))
+  // The computer answers only on its turn: its line shown yellow where the
+  // record had the person to move tells of a New game since the last look.
+  const bool outOfTurn = computerStep_ && before_.toMove == Mover::Blue;
+  if (heldBefore && move.lineCount > 0 && (!computerStep_ || outOfTurn) && !playersChanged &&
+      readAsNewGame(look, newGameFits))
     return;
   const auto listed = [](const std::vector<std::string>& messages) {
     std::string out;
@@ -516,12 +520,40 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
 // A line game's few settled lines may be a New game's, every one of them
 // drawn again since the last look in an order the board does not keep: the
 // last move any line whose drawer can have drawn last, and the turn after it.
-// `fits` tells whether the lines are few enough for that.
+// Against the computer its answer may show yellow after them, with its
+// Orbfield twin in red or still to come, where the settled lines left Red to
+// move: the screen then tells the board just before the answer or, all at
+// once, the board it made, as at any yellow step of the computer. `fits`
+// tells whether the settled lines are few enough for that.
 bool Record::readAsNewGame(const Look& look, bool& fits) {
   if (look.play != Play::Lines || !look.figures) return false;
+  int answer = 0;
+  for (int l = 1; l <= look.lines; ++l)
+    if (look.line[static_cast<std::size_t>(l)] == Stroke::Yellow) {
+      if (!look.onePlayer || answer != 0) return false;
+      answer = l;
+    }
+  // The settled lines: the look's, with the answer's free as before it.
+  std::array<Stroke, maxLines + 1> settled = look.line, answered = look.line;
+  std::array<int, 2> answerLines{};
+  int answerCount = 0;
+  if (answer != 0) {
+    // A yellow line in a completed figure's flash is its drawer's, shown.
+    for (const std::int16_t f : look.figures->of(answer))
+      if (look.figureFlashing(f)) return false;
+    const int twin = look.twin[static_cast<std::size_t>(answer)];
+    const Stroke twinShows = look.line[static_cast<std::size_t>(twin)];
+    if (twin != 0 && twinShows != Stroke::Red && twinShows != Stroke::Free) return false;
+    for (const int l : {answer, twin})
+      if (l != 0 && drawn(look.line[static_cast<std::size_t>(l)])) {
+        answerLines[static_cast<std::size_t>(answerCount++)] = l;
+        settled[static_cast<std::size_t>(l)] = Stroke::Free;
+        answered[static_cast<std::size_t>(l)] = Stroke::Red;
+      }
+  }
   int lines = 0, blue = 0, red = 0;
   for (int l = 1; l <= look.lines; ++l) {
-    const Stroke shows = look.line[static_cast<std::size_t>(l)];
+    const Stroke shows = settled[static_cast<std::size_t>(l)];
     if (!drawn(shows)) continue;
     if (shows != Stroke::Blue && shows != Stroke::Red) return false;
     ++lines;
@@ -529,11 +561,11 @@ bool Record::readAsNewGame(const Look& look, bool& fits) {
   }
   if (lines > newGameMoves * look.linesPerMove) return false;
   fits = true;
-  // Whether a figure shows all its sides drawn, by anyone or, on Zendle,
-  // only by `by`.
-  const auto complete = [&](int f, Stroke by) {
+  // Whether a figure shows all its sides drawn in `line`, by anyone or, on
+  // Zendle, only by `by`.
+  const auto complete = [&](const std::array<Stroke, maxLines + 1>& line, int f, Stroke by) {
     for (int k = 1; k <= look.figures->sides(); ++k) {
-      const Stroke side = look.line[static_cast<std::size_t>(look.figures->side(f, k))];
+      const Stroke side = line[static_cast<std::size_t>(look.figures->side(f, k))];
       if (look.zendle ? side != by : !drawn(side)) return false;
     }
     return true;
@@ -541,35 +573,57 @@ bool Record::readAsNewGame(const Look& look, bool& fits) {
   // On Zendle a figure is its sides' drawer's whatever the order.
   int completed = 0, blueHolds = 0, redHolds = 0;
   for (int f = 1; f <= look.figures->count(); ++f) {
-    blueHolds += complete(f, Stroke::Blue);
-    redHolds += complete(f, Stroke::Red);
-    completed += complete(f, Stroke::Blue) || complete(f, Stroke::Red);
+    blueHolds += complete(settled, f, Stroke::Blue);
+    redHolds += complete(settled, f, Stroke::Red);
+    completed += complete(settled, f, Stroke::Blue) || complete(settled, f, Stroke::Red);
   }
   const bool anyComplete = completed > 0;
+  // What the answer completed, Red's.
+  Said after;
+  for (int n = 0; n < answerCount; ++n) {
+    const int l = answerLines[static_cast<std::size_t>(n)];
+    if (look.number) after.lastMoves[static_cast<std::size_t>(after.lastMoveCount++)] = look.number(false, l);
+    for (const std::int16_t f : look.figures->of(l)) {
+      const auto end = after.completed.begin() + after.completedCount;
+      if (complete(answered, f, Stroke::Red) && std::find(after.completed.begin(), end, f) == end &&
+          after.completedCount < static_cast<int>(after.completed.size()))
+        after.completed[static_cast<std::size_t>(after.completedCount++)] = f;
+    }
+  }
+  std::sort(after.completed.begin(), after.completed.begin() + after.completedCount);
+  after.movesLeft = now_.movesLeft;
+  after.safeLeft = safeLeft(look, look.line);
+  after.toMove = after.movesLeft == 0                       ? Mover::Nobody
+                 : after.completedCount > 0 && !look.zendle ? Mover::Red
+                                                            : Mover::Blue;
+  after.scorer = Mover::Red;
+  after.countsKnown = true;
   // Without a figure completed out of turn the players drew in turn, so
   // the last drawer drew as many moves as the other or one more.
   const bool inTurn = !anyComplete || look.zendle;
   for (int l = 1; l <= look.lines; ++l) {
     const auto i = static_cast<std::size_t>(l);
-    const Stroke by = look.line[i];
+    const Stroke by = settled[i];
     const std::int16_t twin = look.twin[i];
     if (!drawn(by) || (twin != 0 && twin < l)) continue;
     const int ahead = (by == Stroke::Blue ? blue - red : red - blue);
     if (inTurn && ahead != 0 && ahead != look.linesPerMove) continue;
     const Player drew = by == Stroke::Blue ? Player::Blue : Player::Red;
     int completes = 0;
-    for (const std::int16_t f : look.figures->of(l)) completes += complete(f, by);
+    for (const std::int16_t f : look.figures->of(l)) completes += complete(settled, f, by);
     if (twin != 0)
       for (const std::int16_t f : look.figures->of(twin)) {
         const auto ofLine = look.figures->of(l);
-        completes += complete(f, by) && std::find(ofLine.begin(), ofLine.end(), f) == ofLine.end();
+        completes += complete(settled, f, by) && std::find(ofLine.begin(), ofLine.end(), f) == ofLine.end();
       }
     Said said;
-    said.movesLeft = now_.movesLeft;
-    said.safeLeft = now_.safeLeft;
+    said.movesLeft = now_.movesLeft + answerCount;
+    said.safeLeft = safeLeft(look, settled);
     said.toMove = said.movesLeft == 0             ? Mover::Nobody
                  : completes > 0 && !look.zendle ? moverOf(drew)
                                                  : moverOf(opponent(drew));
+    // The computer answers only on its turn.
+    if (answer != 0 && said.toMove != Mover::Red) continue;
     said.countsKnown = true;
     for (const int side : {l, static_cast<int>(twin)})
       if (side != 0 && look.number)
@@ -581,13 +635,45 @@ bool Record::readAsNewGame(const Look& look, bool& fits) {
       said.blue = look.zendle ? blueHolds : bluesShare;
       said.red = look.zendle ? redHolds : completed - bluesShare;
       if (!look.zendle && (drew == Player::Blue ? said.blue : said.red) < completes) continue;
-      agrees = Texts(look, nullptr).agree(said, nullptr, false);
+      if (answer == 0) {
+        agrees = Texts(look, nullptr).agree(said, nullptr, false);
+        continue;
+      }
+      after.blueBefore = after.blue = said.blue;
+      after.redBefore = said.red;
+      after.red = said.red + after.completedCount;
+      agrees = Texts(look, nullptr).agree(after, &said, true) || Texts(look, nullptr).agree(said, nullptr, false);
     }
     if (!agrees) continue;
-    now_ = said;
-    if (anyComplete && !look.zendle) countsKnown_ = now_.countsKnown = false;
     lastMoveText_ = "a New game whose lines came since the last look, " + std::string(nameOf(drew)) + "'s line " +
                     forms::numText(said.lastMoveCount > 0 ? said.lastMoves[0] : l) + " last";
+    if (answer == 0) {
+      now_ = said;
+      if (anyComplete && !look.zendle) countsKnown_ = now_.countsKnown = false;
+      return true;
+    }
+    // The answer shows yellow as the computer's other lines do: it is Red's,
+    // the move it began, and the board it made is the record's from now on.
+    before_ = said;
+    now_ = after;
+    computerStep_ = true;
+    deferred_ = false;
+    lastLineCount_ = 0;
+    for (int n = 0; n < answerCount; ++n) {
+      const auto a = static_cast<std::size_t>(answerLines[static_cast<std::size_t>(n)]);
+      line_[a] = Stroke::Red;
+      lastLines_[static_cast<std::size_t>(lastLineCount_++)] = static_cast<std::int16_t>(a);
+    }
+    for (int f = 1; f <= look.figures->count(); ++f)
+      scored_[static_cast<std::size_t>(f)] = complete(answered, f, Stroke::Blue) || complete(answered, f, Stroke::Red);
+    // Who completed the settled figures hangs on their order; what the
+    // answer completed does not.
+    countsKnown_ = !anyComplete || look.zendle;
+    before_.countsKnown = now_.countsKnown = countsKnown_;
+    blue_ = now_.blue;
+    red_ = now_.red;
+    lastMoveText_ +=
+        ", then Red's line " + forms::numText(now_.lastMoveCount > 0 ? now_.lastMoves[0] : answer) + ", shown yellow";
     return true;
   }
   return false;
@@ -909,22 +995,27 @@ Said Record::deriveLines(const Look& look, const Move& move, Player drew) {
 
 // The free lines that bring no figure within one side of completion, every
 // line the record holds taken as drawn.
-void Record::countSafe(const Look& look, Said& said) const {
-  if (!look.superHint || !look.figures || look.play != Play::Lines) return;
+void Record::countSafe(const Look& look, Said& said) const { said.safeLeft = safeLeft(look, line_); }
+
+// The same where `line` tells which lines are drawn; -1 where the game
+// offers no Super Hint.
+int Record::safeLeft(const Look& look, const std::array<Stroke, maxLines + 1>& line) {
+  if (!look.superHint || !look.figures || look.play != Play::Lines) return -1;
   std::array<bool, maxLines + 1> unsafe{};
   for (int f = 1; f <= look.figures->count(); ++f) {
     int sides = 0;
     for (int k = 1; k <= look.figures->sides(); ++k)
-      sides += drawn(line_[static_cast<std::size_t>(look.figures->side(f, k))]);
+      sides += drawn(line[static_cast<std::size_t>(look.figures->side(f, k))]);
     if (sides == look.figures->sides() - 2)
       for (int k = 1; k <= look.figures->sides(); ++k)
         unsafe[static_cast<std::size_t>(look.figures->side(f, k))] = true;
   }
-  said.safeLeft = 0;
+  int safe = 0;
   for (int l = 1; l <= look.lines; ++l) {
     const auto i = static_cast<std::size_t>(l);
-    said.safeLeft += look.line[i] != Stroke::Absent && line_[i] == Stroke::Free && !unsafe[i];
+    safe += look.line[i] != Stroke::Absent && line[i] == Stroke::Free && !unsafe[i];
   }
+  return safe;
 }
 
 // The claim games and Line Thwonk count the figures whose sides all show one

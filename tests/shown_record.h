@@ -61,10 +61,14 @@
 //   clean board;
 // - which of a line game's few settled lines came last, where the texts
 //   read the look as a New game that drew them all since the last look
-//   (where no more than `newGameMoves` moves are on the board, each line of
-//   the looks before among them): the last move is any line whose drawer
-//   can have drawn last, the turn then following; the counts, where a
-//   figure shows completed, not until the next clean board;
+//   (where no more than `newGameMoves` moves are settled on the board, each
+//   line of the looks before among them): the last move is any line whose
+//   drawer can have drawn last, the turn then following; the counts, where
+//   a figure shows completed, not until the next clean board. Against the
+//   computer its answer may show yellow after them, where they leave Red to
+//   move (also where the record, reading the game as gone on, had the person
+//   to move as it showed): the screen then says what the answer made or what
+//   it said just before it, the answer's figures Red's;
 // - which cells a claim takes: the board's marks say so (a cell once taken
 //   stays taken), not the claim rules of each game;
 // - the counts after the program's Thwonk move, which one board counts and
@@ -229,6 +233,7 @@ class Record {
   Said deriveLines(const Look& look, const Move& move, shell::Player drew);
   void holders(const Look& look, Said& said) const;
   void countSafe(const Look& look, Said& said) const;
+  static int safeLeft(const Look& look, const std::array<Stroke, maxLines + 1>& line);
   static void lastMovesOf(const Look& look, const Move& move, Said& said);
   int freeNow(const Look& look) const;
   bool readAsNewGame(const Look& look, bool& fits);

@@ -37,6 +37,8 @@ struct Case {
   bool fault;  // the last look's texts are false
   bool squareC = false;  // C is in play
   bool newGameKeepsMover = false;
+  // Orbfield: each line drawn with its twin.
+  std::vector<std::pair<int, int>> twins = {};
 };
 
 class Squares {
@@ -96,6 +98,11 @@ class Squares {
     look.number = [](bool, int item) { return item; };
     look.computerClaimsYellow = true;
     look.newGameKeepsMover = c.newGameKeepsMover;
+    if (!c.twins.empty()) look.linesPerMove = 2;
+    for (const auto& [line, twin] : c.twins) {
+      look.twin[static_cast<std::size_t>(line)] = static_cast<std::int16_t>(twin);
+      look.twin[static_cast<std::size_t>(twin)] = static_cast<std::int16_t>(line);
+    }
     return look;
   }
 
@@ -185,6 +192,56 @@ const std::vector<Shown> noSafeLineLeft = then(
 // Blue's line 1, the computer's line 5 yellow beside it.
 const Shown computersYellowFive{
     {{1, B}, {5, Y}}, {}, "6 moves left", "Last move: 1", "0", "0", 'R', "No score    Red's turn.", true, ""};
+
+// The looks given, the last with Blue's line 1; then, with no look between,
+// New game, its opening on `opening` in Red at once, Blue's line 1 again and
+// the computer's answer on `answer` showing yellow, with the texts given.
+std::vector<Shown> newGameThePersonsLineAgainAndTheComputersYellow(std::vector<Shown> looks, int opening, int answer,
+                                                                   const char* movesLeft, const char* lastMove,
+                                                                   char marker) {
+  looks.push_back({{{1, B}, {opening, R}, {answer, Y}}, {}, movesLeft, lastMove, "0", "0", marker,
+                   marker == 'R' ? "No score    Red's turn." : "No score    Blue's turn."});
+  return looks;
+}
+// Blue's line 1 seen while the computer thinks, New game opened on line 2 and
+// answered on 5.
+std::vector<Shown> newGameOpenedOnTwoAndAnsweredOnFive(const char* movesLeft, const char* lastMove, char marker) {
+  return newGameThePersonsLineAgainAndTheComputersYellow({clean, blueDrewOne}, 2, 5, movesLeft, lastMove, marker);
+}
+// Blue's line 1 and the computer's answer on 5 seen yellow, New game opened
+// on line 5 and answered on 3.
+std::vector<Shown> newGameOpenedOnTheYellowFive(const char* lastMove) {
+  return newGameThePersonsLineAgainAndTheComputersYellow({clean, blueDrewOne, computersYellowFive}, 5, 3,
+                                                         "5 moves left", lastMove, 'R');
+}
+
+// The same, where New game's lines are the opening on line 2, Blue's lines 1
+// and 3 and the computer's 6, and its answer on line 4 completes A: seen
+// yellow while the texts tell the board before it, Red's count as given;
+// then settled, with the counts given.
+Shown answerCompletingA(const char* red) {
+  return {{{1, B}, {2, R}, {3, B}, {6, R}, {4, Y}}, {}, "3 moves left", "Last move: 3", "0", red, 'R',
+          "No score    Red's turn."};
+}
+Shown answerCompletedA(const char* blue, const char* red) {
+  return {{{1, B}, {2, R}, {3, B}, {6, R}, {4, R}}, {}, "2 moves left", "Last move: 4", blue, red, 'R',
+          "Red's turn again."};
+}
+
+// Orbfield, with C in play and the twins 2 and 5, 3 and 6, 8 and 10: Blue's
+// line 2, seen while the computer thinks; then, with no look between, New
+// game, its opening on line 8 in Red at once, Blue's line 2 again and the
+// computer's answer on line 3 showing yellow, its twin 6 shown red with it
+// or still to come, with the moves left given and the texts of before the
+// answer.
+const std::vector<std::pair<int, int>> someTwins = {{2, 5}, {3, 6}, {8, 10}};
+std::vector<Shown> orbfieldNewGameAnsweredOnThree(bool twinShown, const char* movesLeft) {
+  std::vector<std::pair<int, Stroke>> lines = {{2, B}, {5, B}, {8, R}, {10, R}, {3, Y}};
+  if (twinShown) lines.push_back({6, R});
+  return {{{}, {}, "11 moves left", "Last move: ", "0", "0", 'B', "Click a line to begin playing"},
+          {{{2, B}, {5, B}}, {}, "9 moves left", "Last move: 2", "0", "0", 'R', "No score    Red's turn."},
+          {lines, {}, movesLeft, "Last move: 2", "0", "0", 'R', "No score    Red's turn."}};
+}
 
 // Two players: Blue's line 1, then New game, showing the marker given.
 std::vector<Shown> twoPlayersNewGameShowing(char marker) {
@@ -327,6 +384,42 @@ const Case cases[] = {
                         "0",
                         'R',
                         "No score    Red's turn."}}),
+     true},
+    {"New game, its opening in Red at once, the person's line again and the computer's yellow answer between two "
+     "looks, read as before the answer",
+     Play::Lines, newGameOpenedOnTwoAndAnsweredOnFive("5 moves left", "Last move: 1", 'R'), false},
+    {"the same read as after the answer", Play::Lines,
+     newGameOpenedOnTwoAndAnsweredOnFive("4 moves left", "Last move: 5", 'B'), false},
+    {"the same with the moves left of neither", Play::Lines,
+     newGameOpenedOnTwoAndAnsweredOnFive("6 moves left", "Last move: 1", 'R'), true},
+    {"the same naming New game's opening the last move while the computer answers", Play::Lines,
+     newGameOpenedOnTwoAndAnsweredOnFive("5 moves left", "Last move: 2", 'R'), true},
+    {"the same where the computer's answer was seen yellow on line 5 and New game opens on it, read as before the "
+     "answer",
+     Play::Lines, newGameOpenedOnTheYellowFive("Last move: 1"), false},
+    {"the same naming the opening the last move while the computer answers", Play::Lines,
+     newGameOpenedOnTheYellowFive("Last move: 5"), true},
+    {"the same on Orbfield, the answer's twin shown red with it", Play::Lines,
+     orbfieldNewGameAnsweredOnThree(true, "7 moves left"), false, true, false, someTwins},
+    {"the same on Orbfield, the answer's twin still to come", Play::Lines,
+     orbfieldNewGameAnsweredOnThree(false, "7 moves left"), false, true, false, someTwins},
+    {"the same on Orbfield with the moves left of neither", Play::Lines,
+     orbfieldNewGameAnsweredOnThree(true, "8 moves left"), true, true, false, someTwins},
+    {"New game's lines and the computer's yellow answer completing a square, read as before the answer",
+     Play::Lines,
+     {clean, blueDrewOne, answerCompletingA("0")},
+     false},
+    {"the same with the square counted beside the moves left of before it",
+     Play::Lines,
+     {clean, blueDrewOne, answerCompletingA("1")},
+     true},
+    {"then the answer settled, its square counted for the computer",
+     Play::Lines,
+     {clean, blueDrewOne, answerCompletingA("0"), answerCompletedA("0", "1")},
+     false},
+    {"then the answer settled, its square counted for the person",
+     Play::Lines,
+     {clean, blueDrewOne, answerCompletingA("0"), answerCompletedA("1", "0")},
      true},
     {"a claim hands the move over and counts what its colour holds",
      Play::Claims,
