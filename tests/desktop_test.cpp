@@ -6378,6 +6378,51 @@ TEST_F(TesseractAnswering, EnterF12AndEnterLeaveTheKeypadTheyOpenWithTheKeyboard
   EXPECT_EQ(board.turn, shell::Player::Blue);
 }
 
+// F12 pressed while the computer thinks, and the player away to another
+// window and back meanwhile: the window's report of where its keyboard went
+// back to (New game, or the window itself after Tab), held behind F12, gives
+// way to the keypad F12 opens.
+TEST_F(TesseractAnswering, AWindowActivatedWhileKeysAreHeldLeavesTheKeypadTheyOpenWithTheKeyboard) {
+  for (const bool onTheWindow : {false, true}) {
+    SCOPED_TRACE(onTheWindow ? "the window had the keyboard" : "New game had the keyboard");
+    ASSERT_NO_FATAL_FAILURE(openAndPressNewGameTwice());
+    auto& window = windowOf(board);
+    if (onTheWindow) window.surface()->setFocus(Qt::TabFocusReason);
+    const std::string holder = keyboardHolder(window);
+    ASSERT_EQ(holder, onTheWindow ? "the window" : "newGameButton");
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    elsewhere.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int pauses = 0;
+    bool backWhileHeld = false;
+    std::string keyboardInTheAnswer;
+    host.onPause = [&](int, PauseMode mode) {
+      switch (pauses++) {
+        case 0:
+          ASSERT_EQ(mode, PauseMode::HoldEvents);
+          pressInThePause(window.windowHandle(), Qt::Key_F12);
+          elsewhere.activateWindow();
+          if (!QTest::qWaitForWindowActive(&elsewhere)) return;
+          window.activateWindow();
+          backWhileHeld = QTest::qWaitForWindowActive(&window) && rt.holding() && keyboardHolder(window) == holder;
+          break;
+        case 1:
+          // As the pause brings the window in line with what was held.
+          window.refresh();
+          keyboardInTheAnswer = keyboardHolder(window);
+          break;
+      }
+    };
+    playFirstPlace(board, window);
+    host.onPause = nullptr;
+    ASSERT_TRUE(backWhileHeld);
+    ASSERT_TRUE(board.showKeypadItem->checked);
+    EXPECT_EQ(keyboardInTheAnswer, "keypadEntry");
+  }
+}
+
 }  // namespace
 
 namespace {
