@@ -6324,6 +6324,138 @@ TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
   EXPECT_EQ(QApplication::focusWidget(), window.widgetFor(*board.keypad.entry));
 }
 
+// Plays the first line or claim a board shows, with the mouse.
+void playFirstPlace(Form& form, desktop::FormWindow& window);
+
+// The tesseract against the computer, its keypad closed, in a game Blue
+// opens, the keyboard on New game, which Blue pressed. The computer is to
+// answer Blue's line.
+class TesseractAnswering : public DesktopTest {
+ protected:
+  using Board = tesseract::TesseractBoard;
+  Board& board = static_cast<Board&>(program.window(shell::WindowId::tesseract));
+
+  void openAndPressNewGameTwice() {
+    // The board's pauses pass sooner: what the tests do inside them
+    // arrives there before the pause can end.
+    host.setPace(20);
+    if (board.loaded()) host.deliver([&] { rt.unload(board); });
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(board.onePlayer());
+    ASSERT_FALSE(board.showKeypadItem->checked);
+    // Red opens the first game New game starts, Blue the second.
+    QWidget& newGame = *window.widgetFor(*board.newGameButton);
+    for (int press = 0; press < 2; ++press) QTest::mouseClick(&newGame, Qt::LeftButton);
+    ASSERT_EQ(board.turn, shell::Player::Blue);
+    ASSERT_EQ(QApplication::focusWidget(), &newGame);
+  }
+  // The control whose widget has the keyboard, or what else has it.
+  std::string keyboardHolder(const desktop::FormWindow& window) const {
+    QWidget* focus = QApplication::focusWidget();
+    for (const auto& c : board.controls())
+      if (focus && window.widgetFor(*c) == focus) return c->name();
+    if (focus == window.surface()) return "the window";
+    return focus ? focus->metaObject()->className() : "nothing";
+  }
+  int redLines() const {
+    return static_cast<int>(std::count(board.lineowner.begin(), board.lineowner.end(), Board::redOwner));
+  }
+};
+
+// Enter, F12 and Enter pressed while the computer thinks: the first Enter
+// presses New game, which throws the answer away, and F12 opens the keypad
+// as Red opens the new game. What the keys held meanwhile told of the
+// keyboard (New game had it) is past by then: the keypad's entry keeps the
+// keyboard through Red's opening, the 5 typed there goes into it, and its
+// Enter, which plays nothing during the move, leaves Red's opening standing.
+TEST_F(TesseractAnswering, EnterF12AndEnterLeaveTheKeypadTheyOpenWithTheKeyboard) {
+  ASSERT_NO_FATAL_FAILURE(openAndPressNewGameTwice());
+  auto& window = windowOf(board);
+  QWindow* const keys = window.windowHandle();
+  int pauses = 0;
+  std::string keyboardInTheOpening;
+  host.onPause = [&](int, PauseMode mode) {
+    // The computer's answer thinks holding events; Red's opening shows its
+    // line in its second pause, which processes them.
+    switch (pauses++) {
+      case 0:
+        ASSERT_EQ(mode, PauseMode::HoldEvents);
+        queueKeyOn(keys, Qt::Key_Return, "\r");
+        queueKeyOn(keys, Qt::Key_F12);
+        queueKeyOn(keys, Qt::Key_Return, "\r");
+        QWindowSystemInterface::flushWindowSystemEvents();
+        break;
+      case 2:
+        ASSERT_EQ(mode, PauseMode::ProcessEvents);
+        keyboardInTheOpening = keyboardHolder(window);
+        queueKeyOn(keys, Qt::Key_5, "5");
+        queueKeyOn(keys, Qt::Key_Return, "\r");
+        QWindowSystemInterface::flushWindowSystemEvents();
+        break;
+    }
+  };
+  playFirstPlace(board, window);
+  host.onPause = nullptr;
+  ASSERT_EQ(pauses, 3);
+  ASSERT_TRUE(board.showKeypadItem->checked);
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(keyboardInTheOpening, "keypadEntry");
+  EXPECT_EQ(keyboardHolder(window), "keypadEntry");
+  EXPECT_EQ(entry->text().toStdString(), "5");
+  EXPECT_EQ(entry->selectedText().toStdString(), "5");
+  EXPECT_EQ(redLines(), 1) << "Red's opening thrown away";
+  EXPECT_EQ(board.turn, shell::Player::Blue);
+}
+
+// F12 pressed while the computer thinks, and the player away to another
+// window and back meanwhile: the window's report of where its keyboard went
+// back to (New game, or the window itself after Tab), held behind F12, gives
+// way to the keypad F12 opens.
+TEST_F(TesseractAnswering, AWindowActivatedWhileKeysAreHeldLeavesTheKeypadTheyOpenWithTheKeyboard) {
+  for (const bool onTheWindow : {false, true}) {
+    SCOPED_TRACE(onTheWindow ? "the window had the keyboard" : "New game had the keyboard");
+    ASSERT_NO_FATAL_FAILURE(openAndPressNewGameTwice());
+    auto& window = windowOf(board);
+    if (onTheWindow) window.surface()->setFocus(Qt::TabFocusReason);
+    const std::string holder = keyboardHolder(window);
+    ASSERT_EQ(holder, onTheWindow ? "the window" : "newGameButton");
+    QWidget elsewhere;
+    elsewhere.resize(200, 100);
+    elsewhere.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int pauses = 0;
+    bool backWhileHeld = false;
+    std::string keyboardInTheAnswer;
+    host.onPause = [&](int, PauseMode mode) {
+      switch (pauses++) {
+        case 0:
+          ASSERT_EQ(mode, PauseMode::HoldEvents);
+          pressInThePause(window.windowHandle(), Qt::Key_F12);
+          elsewhere.activateWindow();
+          if (!QTest::qWaitForWindowActive(&elsewhere)) return;
+          window.activateWindow();
+          backWhileHeld = QTest::qWaitForWindowActive(&window) && rt.holding() && keyboardHolder(window) == holder;
+          break;
+        case 1:
+          // As the pause brings the window in line with what was held.
+          window.refresh();
+          keyboardInTheAnswer = keyboardHolder(window);
+          break;
+      }
+    };
+    playFirstPlace(board, window);
+    host.onPause = nullptr;
+    ASSERT_TRUE(backWhileHeld);
+    ASSERT_TRUE(board.showKeypadItem->checked);
+    EXPECT_EQ(keyboardInTheAnswer, "keypadEntry");
+  }
+}
+
 }  // namespace
 
 namespace {

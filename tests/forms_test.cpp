@@ -336,6 +336,53 @@ TEST_F(RuntimeTest, ThePlayersInputLeavesTheKeyboardAtItsHome) {
   EXPECT_EQ(board.focus(), board.check.pointer());
 }
 
+// A report of where the keyboard went, kept while a move holds events, tells
+// where it was then: handled after the window has asked for the keyboard
+// since (the keypad's item, a click that sends it home, both kept before
+// it), it leaves the keyboard where the window asked for it; with no request
+// since, it is still where the keyboard is.
+TEST_F(RuntimeTest, AKeptReportOfWhereTheKeyboardWentGivesWayToARequestSince) {
+  Control* home = nullptr;
+  board.keyboardHome = [&] { return home; };
+  board.keypad->onClick = [&](int) { board.setFocus(*board.okButton); };
+  const auto where = [](const Control* c) { return c ? c->name() : std::string("the window"); };
+  std::string afterTheHold;
+  board.area[1].onClick = [&](int) {
+    rt.pause(1000, PauseMode::HoldEvents);
+    afterTheHold = where(board.focus());
+  };
+  const struct {
+    const char* name;
+    std::function<void()> request;
+    Control* home;
+  } requests[] = {
+      {"nothing asked", nullptr, nullptr},
+      {"the keypad's item", [&] { rt.chooseMenu(*board.keypad); }, nullptr},
+      {"a click on the board", [&] { clickOn(board.area[2]); }, board.okButton.pointer()},
+  };
+  const struct {
+    const char* name;
+    std::function<void()> report;
+    Control* reported;
+  } reports[] = {
+      {"on a control", [&] { rt.focusControl(*board.check); }, board.check.pointer()},
+      {"on the window", [&] { rt.focusWindow(board); }, nullptr},
+  };
+  for (const auto& asked : requests)
+    for (const auto& report : reports) {
+      SCOPED_TRACE(std::string(asked.name) + ", the keyboard reported " + report.name);
+      board.setFocus(*board.panel);
+      afterTheHold = "not seen";
+      home = asked.home;
+      host.after(100, [&] {
+        if (asked.request) asked.request();
+        report.report();
+      });
+      clickOn(board.area[1]);
+      EXPECT_EQ(afterTheHold, where(asked.request ? board.okButton.pointer() : report.reported));
+    }
+}
+
 TEST_F(RuntimeTest, AnInterruptedMoveChangesNothingAfterwards) {
   host.after(200, [&] { rt.chooseMenu(*board.newGame); });
   clickOn(board.area[1]);

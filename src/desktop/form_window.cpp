@@ -920,14 +920,19 @@ bool FormWindow::keepKeyWhileHeld(QObject* widget, const QKeyEvent& key) {
 }
 
 // A list or a button the mouse gave the keyboard to hands it back as a click
-// would, also where the click itself plays nothing.
+// would, also where the click itself plays nothing. Kept while a pause holds
+// events, the report is dropped once the window has asked for the keyboard
+// since: it tells where the keyboard was, not where it is to go.
 void FormWindow::focused(Control& c, bool byMouse) {
   send([&] {
     auto take = [this, &c, byMouse] {
       host_.runtime().focusControl(c);
       if (byMouse) host_.runtime().returnKeyboard(form_);
     };
-    if (!host_.runtime().keepWhileHeld(form_, take)) take();
+    auto takeUnlessAskedSince = [this, take, asked = form_.focusRequests()] {
+      if (form_.focusRequests() == asked) take();
+    };
+    if (!host_.runtime().keepWhileHeld(form_, takeUnlessAskedSince)) take();
     // Kept or not, the keyboard goes back at once: keys typed next belong to
     // the home's entry, not to the button.
     else if (byMouse) host_.runtime().returnKeyboard(form_);

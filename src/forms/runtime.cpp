@@ -26,6 +26,16 @@ bool hasMouseHandler(const Control& c) {
 
 bool takesInput(const Control& c) { return c.receivesMouse() && c.shownOnScreen() && c.enabled; }
 
+// A report of where the keyboard went, kept while a pause holds events, says
+// where it was when the report came. Once the window has asked for the
+// keyboard since (the keypad opened by a key kept before it, a click that
+// sent it home), the report is out of date and must not take it back.
+std::function<void()> unlessAskedSince(const Form& form, std::function<void()> report) {
+  return [&form, asked = form.focusRequests(), report = std::move(report)] {
+    if (form.focusRequests() == asked) report();
+  };
+}
+
 }  // namespace
 
 Runtime::Runtime(Host& host, std::string defaultTitle) : host_(host), defaultTitle_(std::move(defaultTitle)) {
@@ -426,7 +436,7 @@ void Runtime::textEdited(TextBox& box, const std::string& text) {
 void Runtime::focusControl(Control& c) {
   Form& form = c.form();
   if (!form.loaded_) return;
-  if (keptForLater(&form, false, [this, &c] { focusControl(c); })) return;
+  if (keptForLater(&form, false, unlessAskedSince(form, [this, &c] { focusControl(c); }))) return;
   if (form.focus_ == &c) return;
   form.focus_ = &c;
   auto handler = c.onGotFocus;
@@ -442,7 +452,7 @@ void Runtime::returnKeyboard(Form& form) {
 }
 
 void Runtime::focusWindow(Form& form) {
-  if (!form.loaded_ || keptForLater(&form, false, [this, &form] { focusWindow(form); })) return;
+  if (!form.loaded_ || keptForLater(&form, false, unlessAskedSince(form, [this, &form] { focusWindow(form); }))) return;
   form.focus_ = nullptr;
 }
 
