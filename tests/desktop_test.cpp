@@ -6318,10 +6318,14 @@ TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
   });
   window.actionFor(*board.helpItem)->trigger();
   ASSERT_TRUE(runUntil([&] { return !player.isActive() && !QApplication::activeModalWidget(); }, 5000));
-  // What follows the box's end has happened by now.
-  runUntil([] { return false; }, 200);
-  ASSERT_TRUE(board.showKeypadItem->checked);
-  EXPECT_EQ(QApplication::focusWidget(), window.widgetFor(*board.keypad.entry));
+  // Once the keypad is open with the keyboard, whatever the box's end still
+  // had queued runs before the look: none of it takes the keyboard back.
+  QWidget* const entry = window.widgetFor(*board.keypad.entry);
+  ASSERT_TRUE(runUntil([&] { return board.showKeypadItem->checked && QApplication::focusWidget() == entry; }, 5000))
+      << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), entry);
 }
 
 // Plays the first line or claim a board shows, with the mouse.
