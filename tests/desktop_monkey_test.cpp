@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -364,6 +365,7 @@ class DesktopMonkey {
   }
   bool failed() const { return failed_; }
   const std::string& failure() const { return failure_; }
+  std::string where() const { return "seed " + std::to_string(seed_) + " step " + std::to_string(step_); }
 
  private:
   void runProgram() {
@@ -629,7 +631,13 @@ class DesktopMonkey {
 
 void runDesktopMonkey(unsigned seed, int steps) {
   DesktopMonkey monkey(seed, steps);
-  monkey.run();
+  // An exception the program lets out of an event handler ends the run; the
+  // seed and step say where to look again.
+  try {
+    monkey.run();
+  } catch (const std::exception& e) {
+    FAIL() << "the program let out \"" << e.what() << "\": " << monkey.where();
+  }
   ASSERT_FALSE(monkey.failed()) << monkey.failure();
 }
 
