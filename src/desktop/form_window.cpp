@@ -28,6 +28,7 @@
 
 #include "desktop/painter.h"
 #include "desktop/qt_host.h"
+#include "forms/focus_reports.h"
 #include "forms/unseen_characters.h"
 
 namespace desktop {
@@ -929,10 +930,7 @@ void FormWindow::focused(Control& c, bool byMouse) {
       host_.runtime().focusControl(c);
       if (byMouse) host_.runtime().returnKeyboard(form_);
     };
-    auto takeUnlessAskedSince = [this, take, asked = form_.focusRequests()] {
-      if (form_.focusRequests() == asked) take();
-    };
-    if (!host_.runtime().keepWhileHeld(form_, takeUnlessAskedSince)) take();
+    if (!host_.runtime().keepWhileHeld(form_, forms::unlessAskedSince(form_, take))) take();
     // Kept or not, the keyboard goes back at once: keys typed next belong to
     // the home's entry, not to the button.
     else if (byMouse) host_.runtime().returnKeyboard(form_);

@@ -4,6 +4,8 @@
 #include <array>
 #include <span>
 
+#include "forms/focus_reports.h"
+
 namespace forms {
 
 namespace {
@@ -25,16 +27,6 @@ bool hasMouseHandler(const Control& c) {
 }
 
 bool takesInput(const Control& c) { return c.receivesMouse() && c.shownOnScreen() && c.enabled; }
-
-// A report of where the keyboard went, kept while a pause holds events, says
-// where it was when the report came. Once the window has asked for the
-// keyboard since (the keypad opened by a key kept before it, a click that
-// sent it home), the report is out of date and must not take it back.
-std::function<void()> unlessAskedSince(const Form& form, std::function<void()> report) {
-  return [&form, asked = form.focusRequests(), report = std::move(report)] {
-    if (form.focusRequests() == asked) report();
-  };
-}
 
 }  // namespace
 
