@@ -6328,6 +6328,33 @@ TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
   EXPECT_EQ(QApplication::focusWidget(), entry);
 }
 
+// Behind that box's closing key, F5 (New game, which waits for the box's
+// report to end) and then a close of the board, which does not: the board
+// goes at once, and its New game goes with it instead of running in a window
+// that is gone.
+TEST_F(DesktopTest, NewGameTypedIntoABoxGoesWithTheBoardClosedBehindIt) {
+  host.setDocumentOpener([&](const std::string&, std::function<void()> failedLater) {
+    QTimer::singleShot(0, &host, [&, failedLater] { host.deliver(failedLater); });
+    return true;
+  });
+  auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+  host.deliver([&] { rt.show(board); });
+  host.deliver([&] { board.endOpeningAnimation(); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTimer player;
+  onceABoxIsPainted(player, [&](QWindow* box) {
+    queueKeyOn(box, Qt::Key_Return, "\r");
+    queueKeyOn(box, Qt::Key_F5);
+    QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::AsynchronousDelivery>(window.windowHandle());
+  });
+  window.actionFor(*board.helpItem)->trigger();
+  EXPECT_TRUE(runUntil([&] { return host.ended(); }, 5000));
+  EXPECT_FALSE(board.loaded());
+  forgetAnEndedProgram();
+}
+
 // Plays the first line or claim a board shows, with the mouse.
 void playFirstPlace(Form& form, desktop::FormWindow& window);
 

@@ -463,6 +463,40 @@ TEST_F(RuntimeTest, AMoveStartedAsAnotherHandlersBoxClosesIsItsWindowsMove) {
   EXPECT_EQ(board.log, (std::vector<std::string>{"move 1"}));
 }
 
+// Behind the same box, New game (its key, which the box passes on) waits for
+// the box's code to end, and closing the board does not: the window goes at
+// once, and the New game it left waiting goes with it. The move it was
+// waiting on still unwinds.
+TEST_F(RuntimeTest, InputWaitingOnAMoveGoesWithItsWindowClosedMeanwhile) {
+  board.newGame->onClick = [this](int) {
+    board.status->caption = "new game";
+    board.log.push_back("new game");
+  };
+  TestBoard other{rt};
+  rt.enter([&] { rt.show(other); });
+  for (const bool inAPause : {false, true}) {
+    SCOPED_TRACE(inAPause ? "another window's move" : "a box of no window's");
+    rt.enter([&] { rt.show(board); });
+    const auto newGameThenClose = [&] {
+      rt.chooseMenu(*board.newGame);
+      rt.closeWindow(board);
+    };
+    if (inAPause) {
+      host.after(200, newGameThenClose);
+      rt.click(other, other.area[1].absLeft() + 100, other.area[1].absTop() + 100);
+    } else {
+      host.onMessageBox = [&](const MessageRecord&) { newGameThenClose(); };
+      rt.enter([&] { rt.msgBox("The help page could not be opened."); });
+      host.onMessageBox = nullptr;
+    }
+    EXPECT_FALSE(board.loaded());
+    EXPECT_TRUE(board.log.empty()) << board.log.front();
+    EXPECT_FALSE(rt.ended());
+    EXPECT_EQ(other.moveEnds, 0) << "the move waited on unwinds";
+    EXPECT_FALSE(rt.pausing());
+  }
+}
+
 // A handler's box closes by a key, and input queued behind the key comes
 // before the box's code has returned: the handler is still under way, as in
 // a pause. A click on its board plays nothing; New game and closing the

@@ -67,6 +67,12 @@ void Runtime::unload(Form& form) {
   // Input kept for the window would reach controls that are gone; a window
   // loaded again is a new one.
   std::erase_if(held_, [&form](const HeldInput& h) { return h.form == &form; });
+  // So would the window's New game or switch that waits for a move to
+  // unwind; the move unwinds all the same.
+  if (pendingInterrupt_ && pendingForm_ == &form) {
+    pendingInterrupt_ = [] {};
+    pendingForm_ = nullptr;
+  }
   host_.formUnloaded(form);
   unloadedSinceCheck_ = true;
 }
