@@ -297,6 +297,68 @@ TEST(ShownRecordOnTheBoard, TheTesseractsNewGameOpeningAndThePersonsEdgeOfTheLas
   EXPECT_EQ(w.faults, std::vector<std::string>{});
 }
 
+// On the bigger wall, Blue's claim of box 6, which takes its neighbours 1, 7
+// and 11 too, seen while the computer thinks. Then, with no look between,
+// New game, which the computer opens with box 58 and its neighbours 57 and
+// 59 in Red at once, and Blue's click on 6 again, kept from the computer's
+// thinking and played after New game; `atAnswer` runs while the computer
+// thinks over it.
+void newGameThenTheKeptClaim(Watched<WallBoard>& w, const std::function<void()>& atAnswer) {
+  w.rt.chooseMenu(w.board.wallItems[2]);
+  w.look();
+  w.lookAfter(300);
+  w.host.after(1000, [&w] {
+    w.host.scriptRandom({(58 - 0.5) / wall::boxes});
+    w.rt.clickControl(*w.board.newGameButton);
+    w.click(w.board.circleClickAreas[6]);
+  });
+  // The computer thinks 2 s before each claim.
+  w.host.after(3000, atAnswer);
+  w.click(w.board.circleClickAreas[6]);
+}
+
+// Seen then, the last move is Blue's 6 and Red is to move; then come looks
+// at every moment of the computer's answer and of the person's next claim.
+TEST(ShownRecordOnTheBoard, TheWallsNewGameOpeningAndThePersonsClaimOfTheLastGameAgain) {
+  Watched<WallBoard> w{shell::WindowId::wall};
+  newGameThenTheKeptClaim(w, [&] {
+    ASSERT_EQ(w.board.lastMove->caption, "Last move: 6");
+    ASSERT_NE(w.board.celltaken[58], 0);
+    w.look();
+    w.host.onPause = [&](bool) { w.look(); };
+  });
+  w.look();
+  for (int box = 1; box <= wall::boxes; ++box)
+    if (w.board.inWall(box) && w.board.celltaken[box] == 0) {
+      w.click(w.board.circleClickAreas[box]);
+      break;
+    }
+  w.look();
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// The same look with a text that neither reading says is still told.
+TEST(ShownRecordOnTheBoard, AFalseTextBesideTheWallsNewGameOpeningAndThePersonsClaimAgain) {
+  for (const auto& [label, falsely] : {std::pair{&WallBoard::lastMove, "Last move: 58"},
+                                       std::pair{&WallBoard::lastMove, "Last move: 2"},
+                                       std::pair{&WallBoard::movesLeft, "24 moves left"}}) {
+    SCOPED_TRACE(falsely);
+    Watched<WallBoard> w{shell::WindowId::wall};
+    newGameThenTheKeptClaim(w, [&, label = label, falsely = falsely] {
+      forms::Label& shown = *(w.board.*label);
+      const std::string was = shown.caption;
+      ASSERT_NE(was, falsely);
+      shown.caption = falsely;
+      w.look();
+      shown.caption = was;
+    });
+    ASSERT_EQ(w.faults.size(), 1u);
+    EXPECT_NE(w.faults[0].find("changed: Red lines 68 69 70 71 104 105 133 134 135, cells taken 57 58 59]"),
+              std::string::npos)
+        << w.faults[0];
+  }
+}
+
 }  // namespace
 
 // The computer's claim seen yellow; then, with no look between, its claim

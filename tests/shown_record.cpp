@@ -498,6 +498,8 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   if (heldBefore && move.lineCount > 0 && (!computerStep_ || outOfTurn) && !playersChanged &&
       readAsNewGame(look, newGameFits))
     return;
+  if (heldBefore && !playersChanged && readAsOpeningBeforeTheSameClaims(look, before, move))
+    return;
   const auto listed = [](const std::vector<std::string>& messages) {
     std::string out;
     for (std::size_t i = 0; i < messages.size(); ++i) out += (i ? "; " : "") + messages[i];
@@ -677,6 +679,39 @@ bool Record::readAsNewGame(const Look& look, bool& fits) {
     return true;
   }
   return false;
+}
+
+// Against the computer, whose claims show yellow first, a claim game's
+// claims settled in Red alone, beside the person's claims of the last look,
+// which showed nothing else, may be a New game's: the computer's opening,
+// shown at once, and then the person's same claims again, kept from the
+// computer's move that New game interrupted. The last move is then one of
+// the person's, and the computer's answer is still to come.
+bool Record::readAsOpeningBeforeTheSameClaims(const Look& look, const Look& before, const Move& move) {
+  if (look.play != Play::Claims || !look.onePlayer || !look.computerClaimsYellow) return false;
+  if (!move.red || move.blue || move.yellow || move.black) return false;
+  bool persons = false;
+  for (int l = 1; l <= look.lines; ++l) {
+    const auto i = static_cast<std::size_t>(l);
+    if (!drawn(before.line[i])) continue;
+    if (before.line[i] != Stroke::Blue || look.line[i] != Stroke::Blue) return false;
+    persons = true;
+  }
+  if (!persons) return false;
+  Said said;
+  said.movesLeft = freeNow(look);
+  said.toMove = said.movesLeft == 0 ? Mover::Nobody : Mover::Red;
+  holders(look, said);
+  for (int c = 1; c <= look.cells && look.number; ++c)
+    if (before.cell[static_cast<std::size_t>(c)] == Spot::Taken &&
+        said.lastMoveCount < static_cast<int>(said.lastMoves.size()))
+      said.lastMoves[static_cast<std::size_t>(said.lastMoveCount++)] = look.number(true, c);
+  if (!Texts(look, nullptr).agree(said, nullptr, false)) return false;
+  before_ = now_;
+  now_ = said;
+  lastMoveText_ = "a New game whose opening by the computer came since the last look, then Blue's claims of the "
+                  "last look again";
+  return true;
 }
 
 void Record::takeMove(const Look& look, Move& move) {

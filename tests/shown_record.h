@@ -237,6 +237,7 @@ class Record {
   static void lastMovesOf(const Look& look, const Move& move, Said& said);
   int freeNow(const Look& look) const;
   bool readAsNewGame(const Look& look, bool& fits);
+  bool readAsOpeningBeforeTheSameClaims(const Look& look, const Look& before, const Move& move);
 
   bool started_ = false;
   bool trusted_ = false;  // the record has seen the board from clean
