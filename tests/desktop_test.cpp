@@ -200,6 +200,14 @@ class DesktopTest : public ::testing::Test {
   Runtime rt{host, app::programTitle};
   app::Program program{rt};
 
+  // Help viewers that start and then report that they could not open the page.
+  void viewersFailLater() {
+    host.setDocumentOpener([this](const std::string&, std::function<void()> failedLater) {
+      QTimer::singleShot(0, &host, [this, failedLater] { host.deliver(failedLater); });
+      return true;
+    });
+  }
+
   void TearDown() override {
     host.closeAll();
     forgetAnEndedProgram();
@@ -6298,10 +6306,7 @@ TEST_F(DesktopTest, ABoxStandsOverTheWindowThatRaisedItNotOverTheOneShownLast) {
 // while the box's report still runs: the keyboard goes to the keypad's
 // entry, not back to the button that held it as the box came up.
 TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
-  host.setDocumentOpener([&](const std::string&, std::function<void()> failedLater) {
-    QTimer::singleShot(0, &host, [&, failedLater] { host.deliver(failedLater); });
-    return true;
-  });
+  viewersFailLater();
   auto& board = static_cast<triangle4d::Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
   host.deliver([&] { rt.show(board); });
   auto& window = windowOf(board);
@@ -6333,10 +6338,7 @@ TEST_F(DesktopTest, TheKeypadOpenedBehindABoxsClosingKeyKeepsTheKeyboard) {
 // goes at once, and its New game goes with it instead of running in a window
 // that is gone.
 TEST_F(DesktopTest, NewGameTypedIntoABoxGoesWithTheBoardClosedBehindIt) {
-  host.setDocumentOpener([&](const std::string&, std::function<void()> failedLater) {
-    QTimer::singleShot(0, &host, [&, failedLater] { host.deliver(failedLater); });
-    return true;
-  });
+  viewersFailLater();
   auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
   host.deliver([&] { rt.show(board); });
   host.deliver([&] { board.endOpeningAnimation(); });
