@@ -379,19 +379,28 @@ TEST(ShownRecordOnTheBoard, ThePersonsClaimAfterTheComputersYellowOneSeenWhileTh
 }
 
 // The ring's Ostrel has no opener: for two players, New game leaves the move
-// with Red, whom Blue's line left to move, and the window must say so.
+// with Red, whom Blue's line left to move, and the window must say so. Its
+// game chosen again on the clean board, seen with no look between or after
+// a look, opens it with Blue.
 TEST(ShownRecordOnTheBoard, TheRingsOstrelForTwoOpensWithThePlayerToMove) {
-  Watched<RingBoard> w(shell::WindowId::ring);
-  w.rt.chooseMenu(w.board.gameItems[RingBoard::Ostrel]);
-  w.rt.chooseMenu(w.board.playerItems[1]);
-  w.look();
-  const forms::Line& line = w.board.lineStrokes[10 * 4 + ring::clickedCopy(4)];
-  w.rt.click(w.board, (line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
-  w.look();
-  ASSERT_EQ(w.board.lineowner[4], RingBoard::blue);
-  w.rt.chooseMenu(*w.board.newGameItem);
-  w.look();
-  EXPECT_EQ(w.faults, std::vector<std::string>{});
+  for (const bool lookBetween : {true, false}) {
+    SCOPED_TRACE(lookBetween);
+    Watched<RingBoard> w(shell::WindowId::ring);
+    w.rt.chooseMenu(w.board.gameItems[RingBoard::Ostrel]);
+    w.rt.chooseMenu(w.board.playerItems[1]);
+    w.look();
+    const forms::Line& line = w.board.lineStrokes[10 * 4 + ring::clickedCopy(4)];
+    w.rt.click(w.board, (line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
+    w.look();
+    ASSERT_EQ(w.board.lineowner[4], RingBoard::blue);
+    w.rt.chooseMenu(*w.board.newGameItem);
+    ASSERT_TRUE(w.board.redTurnMarker->visible);
+    if (lookBetween) w.look();
+    w.rt.chooseMenu(w.board.gameItems[RingBoard::Ostrel]);
+    ASSERT_TRUE(w.board.blueTurnMarker->visible);
+    w.look();
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+  }
 }
 
 // A two-player Ostrel that Red opens on the tetrahedron keeps the board's

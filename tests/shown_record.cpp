@@ -491,6 +491,18 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
                                         Texts(look, nullptr).agree(before_, nullptr, false)
                                   : Texts(look, nullptr).agree(now_, &before_, false);
   if (fine) return;
+  // A game with no opener between two players: New game keeps the mover,
+  // but the game chosen again on the clean board, which its menu allows
+  // until the first move, opens it with Blue.
+  if (look.newGameKeepsMover && !look.onePlayer && now_.toMove == Mover::Red && clean(look)) {
+    Said chosen = now_;
+    chosen.toMove = Mover::Blue;
+    if (Texts(look, nullptr).agree(chosen, nullptr, false)) {
+      now_ = before_ = chosen;
+      lastMoveText_ = "a clean board, its game chosen again";
+      return;
+    }
+  }
   bool newGameFits = false;
   // The computer answers only on its turn: its line shown yellow where the
   // record had the person to move tells of a New game since the last look.

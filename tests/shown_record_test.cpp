@@ -244,10 +244,11 @@ std::vector<Shown> orbfieldNewGameAnsweredOnThree(bool twinShown, const char* mo
 }
 
 // Two players: Blue's line 1, then New game, showing the marker given.
-std::vector<Shown> twoPlayersNewGameShowing(char marker) {
+std::vector<Shown> twoPlayersNewGameShowing(char marker, const char* movesLeft = "7 moves left") {
   Shown first = clean, drewOne = blueDrewOne, cleared = clean;
   first.onePlayer = drewOne.onePlayer = cleared.onePlayer = false;
   cleared.marker = marker;
+  cleared.movesLeft = movesLeft;
   return {first, drewOne, cleared};
 }
 
@@ -505,8 +506,10 @@ const Case cases[] = {
      true},
     {"a two-player game with no opener opens with the player New game found to move", Play::Lines,
      twoPlayersNewGameShowing('R'), false, false, true},
-    {"a two-player game with no opener that opens with the other player", Play::Lines, twoPlayersNewGameShowing('B'),
-     true, false, true},
+    {"a two-player game with no opener that opens with Blue, its game chosen again", Play::Lines,
+     twoPlayersNewGameShowing('B'), false, false, true},
+    {"a two-player game with no opener that opens with Blue, its moves left miscounted", Play::Lines,
+     twoPlayersNewGameShowing('B', "6 moves left"), true, false, true},
     {"a game with an opener of its own names nobody before its first move", Play::Lines,
      twoPlayersNewGameShowing('B'), false},
 };
