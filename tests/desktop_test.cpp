@@ -72,6 +72,7 @@
 #include "desktop/recent_cache.h"
 #include "desktop/tile_cache.h"
 #include "forms/headless_host.h"
+#include "overflowing_pastes.h"
 #include "shell/palette.h"
 
 namespace {
@@ -5991,6 +5992,31 @@ TEST_F(DesktopTest, APasteIntoANearlyFullBoxKeepsWhatFitsOfWhatItBroughtWhereItB
   QTest::keyClick(entry, Qt::Key_5);
   EXPECT_EQ(entry->text().toStdString(), "91 2" + zeros);
   EXPECT_EQ(keypad.entry->text, entry->text().toStdString());
+}
+
+// A paste past the bound by ctrl+v keeps every character the box held,
+// wherever the cursor stands and whatever the paste begins or ends with: of
+// what it brought, what fits, where it went, with the cursor after it.
+TEST_F(DesktopTest, APasteOverTheBoundKeepsEveryCharacterTheBoxHeld) {
+  auto [board, window, keypad, entry] = openedKeypad(keypadBoards().front());
+  ASSERT_NE(entry, nullptr);
+  QTest::mouseClick(entry, Qt::LeftButton);
+  for (const auto& p : overflowing_pastes::pastes) {
+    SCOPED_TRACE(p.name);
+    QTest::keyClick(entry, Qt::Key_End);
+    QTest::keyClick(entry, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    QTest::keyClicks(entry, QString::fromStdString(p.held));
+    ASSERT_EQ(entry->text().toStdString(), p.held);
+    QTest::keyClick(entry, Qt::Key_Home);
+    for (int i = 0; i < p.cursor; ++i) QTest::keyClick(entry, Qt::Key_Right);
+    for (int i = 0; i < p.selected; ++i) QTest::keyClick(entry, Qt::Key_Right, Qt::ShiftModifier);
+    QApplication::clipboard()->setText(QString::fromStdString(p.pasted));
+    QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(entry->text().toStdString(), p.kept);
+    EXPECT_EQ(entry->cursorPosition(), p.cursorAfter);
+    EXPECT_EQ(keypad.entry->text, p.kept);
+  }
 }
 
 TEST_F(DesktopTest, EveryControlUsedWithTheMouseLeavesTheKeyboardWithTheOpenKeypad) {

@@ -11,6 +11,7 @@
 #include "forms/runtime.h"
 #include "forms/table.h"
 #include "forms/unseen_characters.h"
+#include "overflowing_pastes.h"
 
 namespace {
 
@@ -745,6 +746,26 @@ TEST(TextBox, HoldsWhatItShows) {
     rt.textEdited(*form.entry, c.entered);
     EXPECT_EQ(form.entry->text, c.held);
   }
+}
+
+// A paste past the bound, as the headless route reports it: the text after
+// the edit and where its cursor stands, just after what the paste brought.
+// The box keeps what it held; a text with no cursor came in at the end.
+TEST(TextBox, APasteOverTheBoundKeepsWhatTheBoxHeld) {
+  HeadlessHost host;
+  Runtime rt{host, "t"};
+  TwoButtons form(rt, "TwoButtons");
+  rt.enter([&] { rt.show(form); });
+  form.entry->maxLength = overflowing_pastes::bound;
+  for (const auto& p : overflowing_pastes::pastes) {
+    SCOPED_TRACE(p.name);
+    rt.textEdited(*form.entry, p.held);
+    ASSERT_EQ(form.entry->text, p.held);
+    rt.textEdited(*form.entry, overflowing_pastes::edited(p), static_cast<std::size_t>(p.cursor) + p.pasted.size());
+    EXPECT_EQ(form.entry->text, p.kept);
+  }
+  rt.textEdited(*form.entry, std::string(40, '7'));
+  EXPECT_EQ(form.entry->text, std::string(32, '7'));
 }
 
 // Every code point the box drops or reads as a space is one Unicode's data

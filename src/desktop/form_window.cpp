@@ -118,22 +118,20 @@ class BoxText : public QValidator {
       }
     }
     if (bound_ > 0 && text.size() > bound_) keepWhatFits(text, cursor);
-    held_ = text;
     return Acceptable;
   }
 
  private:
-  // What came in since the text the box held is what lies between the
-  // start and the end they share; of that, what fits.
+  // An edit brings its text in just before the cursor (a typed key, a
+  // paste, a drop and an input method's text leave it there), in place of
+  // any selection. What lies behind the cursor the box held before, and so
+  // it did what lies before the edit's start, wherever that is: keeping
+  // both and what fits of what came in, from its start, is cutting what
+  // lies before the cursor at the bound less what lies behind it.
   void keepWhatFits(QString& text, int& cursor) const {
-    const qsizetype shared = std::min(held_.size(), text.size());
-    qsizetype head = 0, tail = 0;
-    while (head < shared && held_[head] == text[head]) ++head;
-    while (tail < shared - head && held_[held_.size() - 1 - tail] == text[text.size() - 1 - tail]) ++tail;
-    if (head > 0 && text[head - 1].isHighSurrogate()) --head;
-    if (tail > 0 && text[text.size() - tail].isLowSurrogate()) --tail;
-    const qsizetype room = bound_ - head - tail;
-    if (room < 0) {
+    cursor = std::clamp(cursor, 0, static_cast<int>(text.size()));
+    const qsizetype behind = text.size() - cursor;
+    if (behind > bound_) {
       // The box held more than it now may: its start stays.
       qsizetype cut = bound_;
       if (text[cut - 1].isHighSurrogate()) --cut;
@@ -141,14 +139,13 @@ class BoxText : public QValidator {
       cursor = std::min(cursor, static_cast<int>(cut));
       return;
     }
-    qsizetype brought = room;
-    if (brought > 0 && text[head + brought - 1].isHighSurrogate()) --brought;
-    text = text.left(head + brought) + text.right(tail);
-    cursor = static_cast<int>(head + brought);
+    qsizetype kept = bound_ - behind;
+    if (kept > 0 && text[kept - 1].isHighSurrogate()) --kept;
+    text.remove(kept, cursor - kept);
+    cursor = static_cast<int>(kept);
   }
 
   int bound_ = 0;
-  mutable QString held_;
 };
 
 // A form's text box on the screen.

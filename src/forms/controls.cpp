@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "forms/form.h"
@@ -72,22 +74,56 @@ DefaultMark& DefaultMark::operator=(bool on) {
   return *this;
 }
 
-void TextBox::fill(std::string newText) {
-  // What the box shows goes in first, then the bound counts it, as the box
-  // on the screen takes a paste, so that both hold the same text.
-  text = boxText(newText);
-  if (maxLength > 0) {
-    int units = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-      const auto byte = static_cast<unsigned char>(text[at]);
-      if ((byte & 0xC0) == 0x80) continue;  // inside a character
-      units += byte >= 0xF0 ? 2 : 1;
-      if (units > maxLength) {
-        text.resize(at);
-        break;
-      }
+namespace {
+
+// The UTF-16 units of a UTF-8 text: one a character, two beyond the basic
+// plane.
+int unitsOf(std::string_view utf8) {
+  int units = 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
+  }
+  return units;
+}
+
+// Cuts `utf8` before the first character that does not fit in `units`.
+void cutAt(std::string& utf8, int units) {
+  int held = 0;
+  for (std::size_t at = 0; at < utf8.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(utf8[at]);
+    if ((byte & 0xC0) == 0x80) continue;  // inside a character
+    held += byte >= 0xF0 ? 2 : 1;
+    if (held > units) {
+      utf8.resize(at);
+      return;
     }
   }
+}
+
+}  // namespace
+
+void TextBox::fill(std::string newText, std::size_t cursor) {
+  // What the box shows goes in first, then the bound counts it, as the box
+  // on the screen takes a paste, so that both hold the same text. What lies
+  // behind the cursor the box held, and so the start of what lies before
+  // it: of the rest, which the edit brought, what fits stays.
+  cursor = std::min(cursor, newText.size());
+  while (cursor > 0 && cursor < newText.size() && (static_cast<unsigned char>(newText[cursor]) & 0xC0) == 0x80)
+    --cursor;
+  text = boxText(std::string_view(newText).substr(0, cursor));
+  const std::string behind = boxText(std::string_view(newText).substr(cursor));
+  if (maxLength > 0) {
+    const int behindUnits = unitsOf(behind);
+    if (behindUnits > maxLength) {
+      // The box held more than it now may: its start stays.
+      text += behind;
+      cutAt(text, maxLength);
+      return;
+    }
+    cutAt(text, maxLength - behindUnits);
+  }
+  text += behind;
 }
 
 void CheckBox::setValue(int v) {

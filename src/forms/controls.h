@@ -247,9 +247,11 @@ class TextBox : public Control {
   // as two, so that the box on the screen holds just what this one holds.
   int maxLength = 0;
   // Sets the text as the box shows it (boxText: the characters that show
-  // nothing dropped, those that show as a space a space), cut where the box
-  // is full.
-  void fill(std::string newText);
+  // nothing dropped, those that show as a space a space) after an edit that
+  // brought what lies just before `cursor` (a byte of `newText`; npos: at the
+  // end). The bound never changes what the box held: of what the edit
+  // brought, the part that fits stays, from its start.
+  void fill(std::string newText, std::size_t cursor = std::string::npos);
   Colour backColour = colours::systemWindowBackground;
   Colour foreColour = colours::systemWindowText;
   Alignment alignment = Alignment::Left;

@@ -424,10 +424,10 @@ void Runtime::keyDown(Form& form, int keyCode, int shift) {
   if (!taken && keyCode == keys::enter) ignored(*focus, index);
 }
 
-void Runtime::textEdited(TextBox& box, const std::string& text) {
+void Runtime::textEdited(TextBox& box, const std::string& text, std::size_t cursor) {
   if (!box.form().loaded_) return;
-  if (keptForLater(&box.form(), false, [this, &box, text] { textEdited(box, text); })) return;
-  box.fill(text);
+  if (keptForLater(&box.form(), false, [this, &box, text, cursor] { textEdited(box, text, cursor); })) return;
+  box.fill(text, cursor);
   box.textSelected = false;
 }
 

@@ -90,7 +90,9 @@ class Runtime {
   void clickControl(Control& c);         // a windowed control's own click
   void dblClickControl(Control& c);
   void keyDown(Form& form, int keyCode, int shift = 0);
-  void textEdited(TextBox& box, const std::string& text);
+  // The box's text after an edit; `cursor` is the byte just after what the
+  // edit brought (a typed key, a paste), at the end where nothing says.
+  void textEdited(TextBox& box, const std::string& text, std::size_t cursor = std::string::npos);
   // The player put the focus on a control, or on the window and none of its
   // controls.
   void focusControl(Control& c);
