@@ -297,6 +297,63 @@ TEST(ShownRecordOnTheBoard, TheTesseractsNewGameOpeningAndThePersonsEdgeOfTheLas
   EXPECT_EQ(w.faults, std::vector<std::string>{});
 }
 
+// The computer opens Ostrel with edge 25, seen yellow. Then, with no look
+// between, New game in that line's hold, which the person opens, and the
+// person's 25 by its move number, kept from the hold and played after New
+// game; `inTheHold` runs while that move is held in view, the texts naming
+// Red to move.
+void newGameThenThePersonsEdgeOnTheComputersYellowOne(Watched<TesseractBoard>& w,
+                                                      const std::function<void()>& inTheHold) {
+  w.rt.chooseMenu(*w.board.showKeypadItem);
+  w.answerWith(25);
+  w.lookAfter(500);
+  w.host.after(700, [&w, inTheHold] {
+    w.rt.chooseMenu(*w.board.newGameItem);
+    w.rt.textEdited(*w.board.keypad.entry, "7");  // edge 25 in the view New game turns to
+    w.rt.clickControl(*w.board.keypad.enterButton);
+    w.host.after(1000, inTheHold);
+  });
+  w.rt.chooseMenu(*w.board.newGameItem);
+}
+
+// Seen then, the last move is Blue's edge 25 on a new board, and Red is to
+// move; then come looks at every pause of the computer's answer.
+TEST(ShownRecordOnTheBoard, TheTesseractsNewGameInTheComputersYellowLineAndThePersonsEdgeOnIt) {
+  Watched<TesseractBoard> w{shell::WindowId::tesseract};
+  newGameThenThePersonsEdgeOnTheComputersYellowOne(w, [&] {
+    ASSERT_EQ(w.board.lineowner[25], TesseractBoard::blueOwner);
+    ASSERT_EQ(w.board.statusLine->caption, "No score    Red's turn.");
+    w.look();
+    w.host.onPause = [&](bool) { w.look(); };
+  });
+  w.host.runFor(10000);
+  w.look();
+  EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// The same look with a text that the new board does not say is still told.
+TEST(ShownRecordOnTheBoard, AFalseTextBesideThePersonsEdgeOnTheComputersYellowOneAfterNewGame) {
+  for (const auto& [label, falsely] : {std::pair{&TesseractBoard::lastMove, "Last move: 8"},
+                                       std::pair{&TesseractBoard::movesLeft, "32 moves left"},
+                                       std::pair{&TesseractBoard::statusLine, "No score    Blue's turn."}}) {
+    SCOPED_TRACE(falsely);
+    Watched<TesseractBoard> w{shell::WindowId::tesseract};
+    newGameThenThePersonsEdgeOnTheComputersYellowOne(w, [&, label = label, falsely = falsely] {
+      forms::Label& shown = *(w.board.*label);
+      const std::string was = shown.caption;
+      ASSERT_NE(was, falsely);
+      shown.caption = falsely;
+      w.look();
+      shown.caption = was;
+    });
+    w.host.runFor(10000);
+    ASSERT_EQ(w.faults.size(), 1u);
+    EXPECT_NE(w.faults[0].find("[the look before: yellow lines 25; this look: Blue lines 25; changed: Blue lines 25]"),
+              std::string::npos)
+        << w.faults[0];
+  }
+}
+
 // On the bigger wall, Blue's claim of box 6, which takes its neighbours 1, 7
 // and 11 too, seen while the computer thinks. Then, with no look between,
 // New game, which the computer opens with box 58 and its neighbours 57 and

@@ -377,7 +377,14 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
     const auto i = static_cast<std::size_t>(l);
     const Stroke was = line_[i], shows = look.line[i];
     cleared = drawn(was) && shows == Stroke::Free;
-    if (look.play != Play::Lines || cleared || yellow_[i] || !drawn(was) || shows == was) continue;
+    // A line held yellow as one player's move (the computer's, or a flash's
+    // drawer's) and settled now in the other player's colour changed hands.
+    // A yellow line whose player the record does not know tells nothing.
+    if (look.play == Play::Lines && !cleared && yellow_[i]) {
+      cleared = (was == Stroke::Blue && shows == Stroke::Red) || (was == Stroke::Red && shows == Stroke::Blue);
+      continue;
+    }
+    if (look.play != Play::Lines || cleared || !drawn(was) || shows == was) continue;
     if (shows == Stroke::Yellow) {
       cleared = true;
       if (look.figures)
