@@ -3938,7 +3938,7 @@ TextsCase DesktopHooks<triangle4d::Triangle4dBoard>::texts(DesktopTest&) {
             using Triangle4d = triangle4d::Triangle4dBoard;
             auto& b = static_cast<Triangle4d&>(f);
             return std::vector<std::pair<Label*, std::string>>{
-                {b.movesLeft.pointer(), shell::movesLeftText(triangle4d::moves, Triangle4d::movesLeftWords)},
+                {b.movesLeft.pointer(), shell::movesLeftText(triangle4d::moves, Triangle4d::movesLeftWithOne)},
                 {b.safeMovesLeft.pointer(), shell::movesLeftText(triangle4d::moves, shell::safeMovesLeftWords)},
                 {b.lastMove.pointer(), "Last move: " + numText(triangle4d::moves)}};
           }};

@@ -96,7 +96,10 @@ void RingBoard::playOstrelLine(int line) {
 // ---- the referee's hooks -------------------------------------------------------------
 
 namespace {
-// The ring's own words for three and four squares at once.
+// What a line that completes several squares at once says on the ring: two,
+// as every board says it; three and four, in the ring's own words. The row
+// for five repeats four's and is never said, as the texts name four at most
+// (`LinePlay::largestMultiple`).
 constexpr shell::MultipleScoreTexts ringMultipleScores = {"  Double score!      Two cool!", "  Triple score!      Wow!",
                                                           "  Quadruple score!    Amazing!",
                                                           "  Quadruple score!    Amazing!"};

@@ -64,7 +64,9 @@ class Triangle4dBoard : public forms::Form, public shell::LineGame<Triangle4dBoa
   forms::Ctl<forms::Label> statusLine;  // its text colour is the player to move
   forms::Ctl<forms::Label> gameName;
   forms::Ctl<forms::Label> movesLeft;
-  static constexpr shell::MovesLeftWords movesLeftWords{" moves left", " move left"};
+  // The count's words, with "1 move left" for the last move where the
+  // other boards say "1 moves left".
+  static constexpr shell::MovesLeftWords movesLeftWithOne{" moves left", " move left"};
   forms::Ctl<forms::Label> lastMove;
   forms::Ctl<forms::Label> levelNote;                      // gone at the first click on a line or circle
   forms::Ctl<forms::Label> bluePlayerName, redPlayerName;  // their back colours are the players' pens

@@ -21,7 +21,7 @@ int randomChoice(Runtime& runtime, int count) { return std::clamp(randomPick(run
 
 }  // namespace
 
-void Triangle4dBoard::showMovesLeftCount() { shell::writeMovesLeft(*movesLeft, movesleft, movesLeftWords); }
+void Triangle4dBoard::showMovesLeftCount() { shell::writeMovesLeft(*movesLeft, movesleft, movesLeftWithOne); }
 
 // ---- the line move ------------------------------------------------------------------
 

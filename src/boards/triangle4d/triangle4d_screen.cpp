@@ -17,7 +17,7 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     faults.counts(*blueScore, *redScore, points);
     int free = 0;
     for (int line = 1; line <= lines; ++line) free += linestate[line] == 0;
-    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, movesLeftWords));
+    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, movesLeftWithOne));
     faults.superHint(*this, *safeMovesLeft);
     // The computer's whole turn is Red's; with no line free nobody is to move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine, lineMover(free));
@@ -32,7 +32,7 @@ std::vector<std::string> Triangle4dBoard::screenFaults() const {
     int free = 0;
     for (int cell = 1; cell <= cells; ++cell)
       free += circles[cell].borderWidth == freeCircle || circles[cell].borderColour == palette::flashcolour;
-    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, movesLeftWords));
+    faults.reads("The moves left", *movesLeft, shell::movesLeftText(free, movesLeftWithOne));
     // The claim turn names the mover; the computer's claim showing yellow is still its move,
     // and with no cell free nobody is to move.
     faults.toMove(*blueTurnMarker, *redTurnMarker, *statusLine,
