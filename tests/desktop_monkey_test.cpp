@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -216,6 +217,104 @@ std::optional<std::string> entryFault(const desktop::QtHost& host, const Runtime
   return std::nullopt;
 }
 
+// Every paste by keys into a box keeps what the box held before it: the text
+// before the selection it replaces and after it. Of the clipboard's text, as
+// the box shows it, what fits comes in where the paste went, from its start,
+// with the cursor after it, as the toolkit's own bound would take it. A paste
+// that a pause holds is judged when it reaches the box.
+class PasteWatch : public QObject {
+ public:
+  PasteWatch(const desktop::QtHost& host, const Runtime& rt) : host_(host), rt_(rt), judge_(*this) {
+    QApplication::instance()->installEventFilter(this);
+  }
+  const std::optional<std::string>& fault() const { return fault_; }
+  int judged() const { return judged_; }
+
+ protected:
+  // Sees every event first, and puts the judge on each box's widget behind
+  // its window's own filter, which may select the whole text before the
+  // widget takes the key (a text the board holds selected is replaced by
+  // what comes next): the judge sees the box as the paste finds it.
+  bool eventFilter(QObject* watched, QEvent*) override {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit || edit->property(judgedProperty).toBool()) return false;
+    edit->setProperty(judgedProperty, true);
+    const TextBox* box = boxOf(edit);
+    desktop::FormWindow* window = box ? host_.windowOf(box->form()) : nullptr;
+    if (!window) return false;
+    // The filter installed last sees an event first.
+    edit->removeEventFilter(window);
+    edit->installEventFilter(&judge_);
+    edit->installEventFilter(window);
+    return false;
+  }
+
+ private:
+  static constexpr const char* judgedProperty = "pasteWatched";
+
+  class Judge : public QObject {
+   public:
+    explicit Judge(PasteWatch& watch) : watch_(watch) {}
+
+   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      auto* edit = qobject_cast<QLineEdit*>(watched);
+      if (!edit || watch_.fault_ || event->type() != QEvent::KeyPress ||
+          !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        return false;
+      watch_.judge(*edit, *event);
+      return true;
+    }
+
+   private:
+    PasteWatch& watch_;
+  };
+
+  // The widget takes the paste here, and it is judged.
+  void judge(QLineEdit& edit, QEvent& paste) {
+    const QString before = edit.text();
+    const int start = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    const int end = start + static_cast<int>(edit.selectedText().size());
+    QString shown;
+    for (const char32_t c : QApplication::clipboard()->text().toUcs4()) {
+      if (showsNothing(c)) continue;
+      const char32_t read = anotherSpace(c) ? U' ' : c;
+      shown += QString::fromUcs4(&read, 1);
+    }
+    static_cast<QObject&>(edit).event(&paste);
+    const TextBox* box = boxOf(&edit);
+    if (!box || edit.text() == before) return;
+    ++judged_;
+    qsizetype fits = shown.size();
+    if (box->maxLength > 0) fits = std::min(fits, box->maxLength - (before.size() - (end - start)));
+    if (fits > 0 && shown[fits - 1].isHighSurrogate()) --fits;
+    const QString kept = before.left(start) + shown.left(fits) + before.mid(end);
+    const int cursor = start + static_cast<int>(fits);
+    if (edit.text() != kept || edit.cursorPosition() != cursor)
+      fault_ = box->form().name() + ": " + box->name() + " held \"" + before.toStdString() + "\" with " +
+               (start == end ? "the cursor at " + std::to_string(start)
+                             : std::to_string(start) + " to " + std::to_string(end) + " selected") +
+               "; a paste of \"" + shown.toStdString() + "\" left \"" + edit.text().toStdString() +
+               "\", the cursor at " + std::to_string(edit.cursorPosition()) + ", where it keeps \"" +
+               kept.toStdString() + "\", the cursor at " + std::to_string(cursor);
+  }
+
+  const TextBox* boxOf(const QLineEdit* edit) const {
+    for (Form* form : rt_.loadedForms())
+      if (desktop::FormWindow* window = host_.windowOf(*form))
+        for (const auto& c : form->controls())
+          if (c->kind() == ControlKind::TextBox && window->widgetFor(*c) == edit)
+            return static_cast<const TextBox*>(c.get());
+    return nullptr;
+  }
+
+  const desktop::QtHost& host_;
+  const Runtime& rt_;
+  Judge judge_;
+  int judged_ = 0;
+  std::optional<std::string> fault_;
+};
+
 // A message box up stands over the window whose handler raised it, up too:
 // a box goes with its window.
 std::optional<std::string> boxFault() {
@@ -339,6 +438,37 @@ TEST_F(DesktopBurst, AKeyQueuedForTheTesseractsNewGameButtonAfterASwitchReachesN
   switchWithAKeyQueuedFor(button, board);
 }
 
+// Thirty figures typed into the tesseract's keypad, the cursor ten back,
+// and a paste of four figures like those beside it, all queued as the
+// window system queues them: the watch judges the paste, and the box keeps
+// what it held and the two figures that fit, the cursor after them.
+TEST_F(DesktopBurst, ThePasteWatchJudgesAPasteIntoANearlyFullBox) {
+  auto& board = static_cast<tesseract::TesseractBoard&>(open(shell::WindowId::tesseract));
+  const PasteWatch watch(host, rt);
+  auto* entry = qobject_cast<QLineEdit*>(windowOf(board).widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  // Keys that come in the computer's opening reach the box once it ends.
+  const auto waitFor = [](const std::function<bool()>& done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 120000) settle(20);
+    return done();
+  };
+  typeTogether({Qt::Key_F12});
+  ASSERT_TRUE(waitFor([&] { return entry->isVisible() && entry->hasFocus(); }));
+  for (int i = 0; i < 30; ++i) queueKey(entry->window()->windowHandle(), Qt::Key_1);
+  for (int i = 0; i < 10; ++i) queueKey(entry->window()->windowHandle(), Qt::Key_Left);
+  ASSERT_TRUE(waitFor([&] { return entry->text().size() == 30 && entry->cursorPosition() == 20; }));
+  QApplication::clipboard()->setText("1111");
+  QWindow* window = entry->window()->windowHandle();
+  QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+  QWindowSystemInterface::handleKeyEvent<Queued>(window, QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_TRUE(waitFor([&] { return watch.judged() > 0; }));
+  EXPECT_EQ(watch.fault(), std::nullopt);
+  EXPECT_EQ(entry->text(), QString(32, QLatin1Char('1')));
+  EXPECT_EQ(entry->cursorPosition(), 22);
+}
+
 // ---- the monkey ---------------------------------------------------------------------
 
 int fromEnvironment(const char* name, int fallback) {
@@ -375,6 +505,7 @@ class DesktopMonkey {
     Runtime rt{host, app::programTitle};
     app::Program program{rt};
     board_checks::ShownRecords records;
+    const PasteWatch pastes(host, rt);
     host.deliver([&] { program.start(); });
     // A run in four watches the title and waits for the cube board; the
     // others start on a board of the table at once, as the seed says.
@@ -419,6 +550,7 @@ class DesktopMonkey {
       if (faults.empty()) faults = records.faults(program);
       if (faults.empty()) faults = board_checks::personNamedWhileIgnored(rt, program);
       if (const auto fault = boxFault(); faults.empty() && fault) faults.push_back(*fault);
+      if (faults.empty() && pastes.fault()) faults.push_back(*pastes.fault());
       if (!faults.empty()) {
         fail(faults.front());
         QCoreApplication::exit(1);
