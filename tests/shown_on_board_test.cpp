@@ -51,8 +51,16 @@ struct Watched {
     shown_record::read(board, shown);
     record.check(shown, "board", faults);
   }
-  // A look `ms` into what comes next.
+  // A look while `label` reads `falsely`, which it does not.
+  void lookWhileReading(forms::Label& label, const std::string& falsely) {
+    const std::string was = label.caption;
+    ASSERT_NE(was, falsely);
+    label.caption = falsely;
+    look();
+    label.caption = was;
+  }
   void click(const forms::Control& c) { rt.click(board, c.left + c.width / 2, c.top + c.height / 2); }
+  // A look `ms` into what comes next.
   void lookAfter(int ms) {
     host.after(ms, [this] { look(); });
   }
@@ -339,12 +347,7 @@ TEST(ShownRecordOnTheBoard, AFalseTextBesideThePersonsEdgeOnTheComputersYellowOn
     SCOPED_TRACE(falsely);
     Watched<TesseractBoard> w{shell::WindowId::tesseract};
     newGameThenThePersonsEdgeOnTheComputersYellowOne(w, [&, label = label, falsely = falsely] {
-      forms::Label& shown = *(w.board.*label);
-      const std::string was = shown.caption;
-      ASSERT_NE(was, falsely);
-      shown.caption = falsely;
-      w.look();
-      shown.caption = was;
+      w.lookWhileReading(*(w.board.*label), falsely);
     });
     w.host.runFor(10000);
     ASSERT_EQ(w.faults.size(), 1u);
@@ -402,12 +405,7 @@ TEST(ShownRecordOnTheBoard, AFalseTextBesideTheWallsNewGameOpeningAndThePersonsC
     SCOPED_TRACE(falsely);
     Watched<WallBoard> w{shell::WindowId::wall};
     newGameThenTheKeptClaim(w, [&, label = label, falsely = falsely] {
-      forms::Label& shown = *(w.board.*label);
-      const std::string was = shown.caption;
-      ASSERT_NE(was, falsely);
-      shown.caption = falsely;
-      w.look();
-      shown.caption = was;
+      w.lookWhileReading(*(w.board.*label), falsely);
     });
     ASSERT_EQ(w.faults.size(), 1u);
     EXPECT_NE(w.faults[0].find("changed: Red lines 68 69 70 71 104 105 133 134 135, cells taken 57 58 59]"),
