@@ -155,6 +155,10 @@ TEST_F(LineThwonk, TheComputersOpeningIsRedsMoveAndStaysOnTheBoard) {
   EXPECT_EQ(board.turn, shell::Player::Blue);
   EXPECT_TRUE(board.blueTurnMarker->visible);
   EXPECT_FALSE(board.redTurnMarker->visible);
+  // It is the game's first move: no other game is laid out over its lines
+  // until New game.
+  EXPECT_FALSE(board.gameItems[CubeBoard::Ostrel].reachable());
+  EXPECT_FALSE(board.gameItems[CubeBoard::ThwonkClassic].reachable());
 
   // Its lines are taken like any drawn line.
   for (int line : {41, 23}) {

@@ -249,9 +249,14 @@ TEST_F(CubeWindow, NoTimeLimitStopsARunningClockAndTwoPlayersNeverStartIt) {
   choose(CubeBoard::LineThwonk);
   newGame();
   EXPECT_TRUE(board.suddenDeath.running());
-  rt.chooseMenu(board.suddenDeath.items[1]);
+  // The computer's opening greys the Options menu until New game, as any
+  // first move does; the program's own code still reaches the item.
+  ASSERT_FALSE(board.suddenDeath.items[1].reachable());
+  rt.enter([&] { board.suddenDeath.items[1].onClick(1); });
   EXPECT_FALSE(board.suddenDeath.running());
   EXPECT_EQ(board.suddenDeath.timelimit, 30000);
+  newGame();
+  ASSERT_TRUE(board.playerItems[1].reachable());
   rt.chooseMenu(board.playerItems[1]);
   rt.chooseMenu(board.suddenDeath.items[5]);
   newGame();

@@ -129,6 +129,9 @@ std::span<const int> CubeBoard::linegroup(int position) {
 // The computer's fixed opening for Red, recorded like any Red move so that
 // its lines are refused, counted and redrawn as Red's.
 void CubeBoard::lineThwonkOpening() {
+  // The game's first move greys the menus, as the person's first line does:
+  // no other game is laid out over its lines.
+  menuLock.lock();
   for (int line : openingLines) drawThwonkLine(positionOfLine(line), palette::redcolour);
   shell::writeMovesLeft(*lineMovesLeft, shell::thwonkLinesLeft(*this), thwonkMovesLeftWords);
   shell::showInColour(*statusLine, palette::bluecolour);
