@@ -124,10 +124,10 @@ class BoxText : public QValidator {
  private:
   // An edit brings its text in just before the cursor (a typed key, a
   // paste, a drop and an input method's text leave it there), in place of
-  // any selection. What lies behind the cursor the box held before, and so
-  // it did what lies before the edit's start, wherever that is: keeping
-  // both and what fits of what came in, from its start, is cutting what
-  // lies before the cursor at the bound less what lies behind it.
+  // any selection. So the box held what lies behind the cursor before the
+  // edit, and the text before the edit's start too, wherever that start
+  // is: keeping both, and of what came in what fits from its start, is
+  // cutting what lies before the cursor at the bound less what lies behind.
   void keepWhatFits(QString& text, int& cursor) const {
     cursor = std::clamp(cursor, 0, static_cast<int>(text.size()));
     const qsizetype behind = text.size() - cursor;

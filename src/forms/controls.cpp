@@ -105,9 +105,9 @@ void cutAt(std::string& utf8, int units) {
 
 void TextBox::fill(std::string newText, std::size_t cursor) {
   // What the box shows goes in first, then the bound counts it, as the box
-  // on the screen takes a paste, so that both hold the same text. What lies
-  // behind the cursor the box held, and so the start of what lies before
-  // it: of the rest, which the edit brought, what fits stays.
+  // on the screen takes a paste, so that both hold the same text. The box
+  // held what lies behind the cursor, and the start of what lies before it;
+  // of the rest, which the edit brought, what fits stays.
   cursor = std::min(cursor, newText.size());
   while (cursor > 0 && cursor < newText.size() && (static_cast<unsigned char>(newText[cursor]) & 0xC0) == 0x80)
     --cursor;
