@@ -76,14 +76,16 @@ DefaultMark& DefaultMark::operator=(bool on) {
 
 namespace {
 
-// The UTF-16 units of a UTF-8 text: one a character, two beyond the basic
-// plane.
+// The UTF-16 units of the character a UTF-8 byte starts: two beyond the
+// basic plane, none for a byte inside a character.
+int unitsStartedBy(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte & 0xC0) == 0x80 ? 0 : byte >= 0xF0 ? 2 : 1;
+}
+
 int unitsOf(std::string_view utf8) {
   int units = 0;
-  for (const char c : utf8) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte & 0xC0) != 0x80) units += byte >= 0xF0 ? 2 : 1;
-  }
+  for (const char c : utf8) units += unitsStartedBy(c);
   return units;
 }
 
@@ -91,9 +93,7 @@ int unitsOf(std::string_view utf8) {
 void cutAt(std::string& utf8, int units) {
   int held = 0;
   for (std::size_t at = 0; at < utf8.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(utf8[at]);
-    if ((byte & 0xC0) == 0x80) continue;  // inside a character
-    held += byte >= 0xF0 ? 2 : 1;
+    held += unitsStartedBy(utf8[at]);
     if (held > units) {
       utf8.resize(at);
       return;
