@@ -37,7 +37,9 @@
 #include "app/program.h"
 #include "app/title.h"
 #include "board_checks.h"
+#include "board_session.h"
 #include "boards/cube/cube_board.h"
+#include "boards/house/house_board.h"
 #include "boards/large_square/large_square_board.h"
 #include "boards/tesseract/tesseract_board.h"
 #include "desktop/form_window.h"
@@ -421,6 +423,49 @@ TEST_F(DesktopBurst, ALateBoxGoesWithTheBoardThatClosesUnderIt) {
   QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
   QCoreApplication::exec();
 }
+
+// One player on the house: while the computer's answer to the player's line
+// shows yellow, F5 and the window's close come in one burst, the close as
+// the window manager sends it (alt+F4) or as the program passes on a
+// window that another program destroyed. The close is not lost behind the
+// New game: the window goes, and the program ends.
+class CloseBehindNewGame : public DesktopBurst, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CloseBehindNewGame, InTheComputersLineEndsTheProgram) {
+  const bool destroyed = GetParam();
+  auto& board = static_cast<house::HouseBoard&>(open(shell::WindowId::house));
+  desktop::FormWindow& window = windowOf(board);
+  bool sent = false;
+  QTimer player;
+  player.callOnTimeout([&] {
+    const auto& strokes = board.lineStrokes;
+    const auto indices = strokes.indices();
+    if (sent || !rt.pausing() ||
+        std::none_of(indices.begin(), indices.end(), [&](int i) { return strokes[i].borderColour == 0x00FFFF; }))
+      return;
+    sent = true;
+    queueKey(window.windowHandle(), Qt::Key_F5);
+    if (destroyed)
+      QMetaObject::invokeMethod(&window, [&window] { window.close(); }, Qt::QueuedConnection);
+    else
+      QWindowSystemInterface::handleCloseEvent<Queued>(window.windowHandle());
+  });
+  player.start(5);
+  const std::vector<Control*> lines = moveTargets(board);
+  ASSERT_FALSE(lines.empty());
+  host.deliver([&] { clickTarget(rt, board, *lines.front()); });
+  settle();
+  EXPECT_TRUE(sent) << "the computer's line never showed yellow";
+  EXPECT_FALSE(board.loaded());
+  EXPECT_TRUE(host.ended());
+  // The program's end asked Qt to leave an event loop while none ran, which
+  // would end the next one at once.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheWindowManagerAndFromOutside, CloseBehindNewGame, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Destroyed" : "Closed"; });
 
 TEST_F(DesktopBurst, AKeyQueuedForTheLargeSquaresResultsListAfterASwitchReachesNothing) {
   auto& board = static_cast<large_square::LargeSquareBoard&>(open(shell::WindowId::largeSquare));

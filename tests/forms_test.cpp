@@ -99,6 +99,7 @@ class TestBoard : public Form {
     separator(&g);
     MenuItem& q = menu(quit, "quit", "E&xit", &g);
     q.interruptsMove = true;
+    q.endsProgram = true;
     q.onClick = [this](int) { runtime().endProgram(); };
     MenuItem& o = menu(options, "opt", "Options");
     MenuItem& x = menu(waitingItem, "waiting", "Waits for the move", &o);
@@ -444,6 +445,54 @@ TEST_F(RuntimeTest, ExitDuringAMoveEndsTheProgramWithNothingRunAfter) {
   rt.chooseMenu(*board.waitingItem);
   host.runFor(1000);
   EXPECT_EQ(board.log, (std::vector<std::string>{"move 1"}));
+}
+
+// Two interruptions in one burst during a move (F5 and alt+F4 typed
+// together): the one that ends more runs, whichever came first, so that a
+// close is never lost behind New game; of two that end as much, the first.
+TEST(Interruptions, OfTwoInOneMoveTheOneThatEndsMoreRuns) {
+  struct Case {
+    std::vector<std::string> burst;
+    bool ends;
+    std::vector<std::string> log;
+  };
+  const std::vector<Case> cases = {
+      {{"new game", "close"}, true, {}},
+      {{"close", "new game"}, true, {}},
+      {{"new game", "exit"}, true, {}},
+      {{"close", "exit"}, true, {}},
+      {{"exit", "close"}, true, {}},
+      {{"new game", "new game"}, false, {"new game"}},
+  };
+  // In the move's pause that takes events, and in its reply's that holds them.
+  for (const auto& [at, before] : {std::pair{200, std::vector<std::string>{"move 1"}},
+                                   std::pair{900, std::vector<std::string>{"move 1", "reply"}}})
+    for (const Case& c : cases) {
+      HeadlessHost host;
+      Runtime rt{host, "Thwonk Plexor 2014"};
+      TestBoard board{rt};
+      rt.enter([&] { rt.show(board); });
+      std::string burst;
+      for (const std::string& input : c.burst) burst += input + ", ";
+      SCOPED_TRACE(burst + "at " + std::to_string(at) + " ms");
+      host.after(at, [&] {
+        for (const std::string& input : c.burst)
+          if (input == "new game")
+            rt.chooseMenu(*board.newGame);
+          else if (input == "exit")
+            rt.chooseMenu(*board.quit);
+          else
+            rt.closeWindow(board);
+      });
+      rt.click(board, board.area[1].absLeft() + 100, board.area[1].absTop() + 100);
+      EXPECT_EQ(rt.ended(), c.ends);
+      EXPECT_EQ(host.endCount(), c.ends ? 1 : 0);
+      std::vector<std::string> log = before;
+      log.insert(log.end(), c.log.begin(), c.log.end());
+      EXPECT_EQ(board.log, log);
+      EXPECT_EQ(board.moveEnds, 0);
+      EXPECT_FALSE(rt.pausing());
+    }
 }
 
 // A box that no window's handler raised (a viewer failing late) closes by

@@ -37,6 +37,9 @@ class MenuItem {
   // Choosing it while a move of its window is paused interrupts the move
   // (New game, Exit, another board) rather than running beside it.
   bool interruptsMove = false;
+  // Choosing it ends the program (Exit): an interruption that no other
+  // waiting for the move to unwind may stand in front of.
+  bool endsProgram = false;
   // When a choice that does not interrupt the move runs, made while a move
   // of its window is paused.
   enum class DuringMove {

@@ -67,11 +67,13 @@ void Runtime::unload(Form& form) {
   // Input kept for the window would reach controls that are gone; a window
   // loaded again is a new one.
   std::erase_if(held_, [&form](const HeldInput& h) { return h.form == &form; });
-  // So would the window's New game or switch that waits for a move to
-  // unwind; the move unwinds all the same.
-  if (pendingInterrupt_ && pendingForm_ == &form) {
+  // So would the window's New game, switch or close that waits for a move
+  // to unwind; the move unwinds all the same. Exit is the program's and
+  // still ends it.
+  if (pendingInterrupt_ && pendingForm_ == &form && pendingKind_ != Input::Exit) {
     pendingInterrupt_ = [] {};
     pendingForm_ = nullptr;
+    pendingKind_ = Input::Other;
   }
   host_.formUnloaded(form);
   unloadedSinceCheck_ = true;
@@ -484,7 +486,8 @@ void Runtime::chooseMenu(MenuItem& item) {
   auto handler = item.onClick;
   if (!handler) return;
   const int index = item.index();
-  dispatch(&form, Input::Menu, item.interruptsMove, [handler, index] { handler(index); });
+  dispatch(&form, item.endsProgram ? Input::Exit : Input::Menu, item.interruptsMove,
+           [handler, index] { handler(index); });
 }
 
 void Runtime::enter(const std::function<void()>& code) {
@@ -590,8 +593,12 @@ bool Runtime::run(Form* form, Input kind, bool interrupting, const std::function
     // Closing another window (the about box, say) is no reason to give up
     // the move; closing the moving window is.
     if (kind == Input::Close ? form == movingForm_ : interrupting) {
-      // The paused move unwinds first; this input runs after it.
-      if (!pendingInterrupt_) {
+      // The paused move unwinds first; this input runs after it. Of two
+      // that come during one move, the one that ends more runs: a close
+      // behind New game takes its place, as the window it would play on
+      // goes, and Exit behind either ends everything. Of two that end as
+      // much, the first runs.
+      if (!pendingInterrupt_ || reach(kind) > reach(pendingKind_)) {
         pendingInterrupt_ = handler;
         pendingForm_ = form;
         pendingKind_ = kind;

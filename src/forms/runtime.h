@@ -131,7 +131,11 @@ class Runtime {
 
  private:
   // Hover is a mouse move: board input that leaves the keyboard alone.
-  enum class Input { Board, Hover, Menu, Timer, Close, Other };
+  // Exit is the menu choice that ends the program.
+  enum class Input { Board, Hover, Menu, Exit, Timer, Close, Other };
+  // How much an interruption ends: the program (Exit), the moving window
+  // (its close), or the move (New game, a switch, which leave a window).
+  static int reach(Input kind) { return kind == Input::Exit ? 2 : kind == Input::Close ? 1 : 0; }
   // A windowed control's click, wherever it came from, with the focus left alone.
   void press(Control& c);
   // False when the input was ignored: a move of its window is under way or

@@ -19,6 +19,7 @@ void wireNewGame(forms::CommandButton& button, std::function<void()> newGame) {
 
 void wireExit(forms::MenuItem& item, forms::Runtime& runtime) {
   item.interruptsMove = true;
+  item.endsProgram = true;
   item.onClick = [&runtime](int) { runtime.endProgram(); };
 }
 
