@@ -418,6 +418,35 @@ TEST(Help, AViewerThatFailsAfterStartingNamesThePage) {
             "The help page could not be opened. You can open it by hand: /home/player/thwonk plexor help.htm");
 }
 
+// Viewers asked for before the failure box went up add nothing to it; one
+// asked for behind the key that answered it, while the box's code is still
+// under way, has a box of its own, and so does one that fails after it.
+TEST(Help, AFailureBoxNamesThePageForTheViewersAskedForBeforeIt) {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  host.setDirectories("/opt/thwonk", "/home/player");
+  host.existingFiles = {"/home/player/thwonk plexor help.htm"};
+  for (int f1 = 0; f1 < 3; ++f1) rt.enter([&] { shell::openHelp(rt); });
+  host.onMessageBox = [&](const MessageRecord&) {
+    if (host.messages().size() > 1) return;
+    host.failOpenedDocuments(1);  // the second viewer, asked for before the box
+    rt.enter([&] { shell::openHelp(rt); });  // F1 behind the box's Return
+    host.failOpenedDocuments(1);  // the third viewer, asked for before the box
+    EXPECT_EQ(host.messages().size(), 1u);
+    host.failOpenedDocuments(1);  // the fourth
+  };
+  host.failOpenedDocuments(1);
+  EXPECT_EQ(host.messages().size(), 2u);
+  EXPECT_EQ(host.documents().size(), 4u);
+  host.onMessageBox = nullptr;
+  rt.enter([&] { shell::openHelp(rt); });
+  host.failOpenedDocuments();
+  ASSERT_EQ(host.messages().size(), 3u);
+  for (const MessageRecord& message : host.messages())
+    EXPECT_EQ(message.text,
+              "The help page could not be opened. You can open it by hand: /home/player/thwonk plexor help.htm");
+}
+
 // ---- the table of boards -------------------------------------------------------
 
 // A board joins the program by its folder and its row in the table of boards:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -25,9 +26,11 @@ bool HeadlessHost::openDocument(const std::string& pathOrUrl, std::function<void
   return true;
 }
 
-void HeadlessHost::failOpenedDocuments() {
-  auto failures = std::move(documentFailures_);
-  documentFailures_.clear();
+void HeadlessHost::failOpenedDocuments(std::size_t count) {
+  const auto end = documentFailures_.begin() + static_cast<std::ptrdiff_t>(std::min(count, documentFailures_.size()));
+  std::vector<std::function<void()>> failures(std::make_move_iterator(documentFailures_.begin()),
+                                              std::make_move_iterator(end));
+  documentFailures_.erase(documentFailures_.begin(), end);
   for (auto& failed : failures) failed();
 }
 

@@ -80,9 +80,10 @@ class HeadlessHost : public Host {
 
   const std::vector<std::string>& documents() const { return documents_; }
   std::function<bool(const std::string&)> documentOpens = [](const std::string&) { return true; };
-  // The viewers started so far report, as a desktop's launcher does once it
-  // exits, that they could not open their documents.
-  void failOpenedDocuments();
+  // The viewers started so far (the first `count` of them still running)
+  // report, as a desktop's launcher does once it exits, that they could not
+  // open their documents.
+  void failOpenedDocuments(std::size_t count = static_cast<std::size_t>(-1));
   const std::vector<PauseRecord>& pauses() const { return pauses_; }
   int endCount() const { return endCount_; }
 

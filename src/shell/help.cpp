@@ -1,5 +1,8 @@
 #include "shell/help.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "forms/runtime.h"
 
 namespace shell {
@@ -30,15 +33,20 @@ void openHelp(forms::Runtime& runtime) {
     return;
   }
   const std::string page = *path;
-  auto cannotOpen = [&runtime, page] {
-    // Viewers that fail while the box is up (F1 pressed again and again)
-    // add nothing to it: one box names the page.
-    static bool boxUp = false;
-    if (boxUp) return;
-    boxUp = true;
-    struct Closed {
-      ~Closed() { boxUp = false; }
-    } closed;
+  // Viewers asked for before the box that names the page went up (F1
+  // pressed again and again) add nothing to it when they fail while it is
+  // up. One asked for once it is up (by keys behind the one that answered
+  // it, while the box's code has yet to return) fails with a box of its own.
+  static std::uint64_t viewersAsked = 0;
+  static std::optional<std::uint64_t> namedByTheBoxUp;
+  const std::uint64_t viewer = ++viewersAsked;
+  auto cannotOpen = [&runtime, page, viewer] {
+    if (namedByTheBoxUp && viewer <= *namedByTheBoxUp) return;
+    struct BoxUp {
+      std::optional<std::uint64_t> before = namedByTheBoxUp;
+      BoxUp() { namedByTheBoxUp = viewersAsked; }
+      ~BoxUp() { namedByTheBoxUp = before; }
+    } boxUp;
     runtime.msgBox("The help page could not be opened. You can open it by hand: " + page);
   };
   if (!runtime.openDocument(page, cannotOpen)) cannotOpen();
