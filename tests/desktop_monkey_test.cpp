@@ -467,6 +467,28 @@ TEST_P(CloseBehindNewGame, InTheComputersLineEndsTheProgram) {
 INSTANTIATE_TEST_SUITE_P(ByTheWindowManagerAndFromOutside, CloseBehindNewGame, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Destroyed" : "Closed"; });
 
+// The window system can hand a window keys before it has made the window
+// active again (F5 right behind the Return that closed a box over it), and
+// Qt's shortcuts see only the active window's: the menu's key still chooses
+// its item. Here the about box is active and F5 goes to the house under it.
+TEST_F(DesktopBurst, AMenuKeyGivenToAWindowThatIsNotActiveChoosesItsItem) {
+  auto& board = static_cast<house::HouseBoard&>(open(shell::WindowId::house));
+  const std::vector<Control*> lines = moveTargets(board);
+  ASSERT_FALSE(lines.empty());
+  host.deliver([&] { clickTarget(rt, board, *lines.front()); });
+  settle();
+  const auto owned = [&] { return std::count_if(board.lineowner.begin(), board.lineowner.end(), [](int o) { return o != 0; }); };
+  ASSERT_EQ(owned(), 2) << "the person's line and the computer's answer";
+  host.deliver([&] { rt.enter([&] { program.showAbout(); }); });
+  settle();
+  ASSERT_TRUE(program.aboutBox().loaded());
+  QWindow* aboutWindow = windowOf(program.aboutBox()).windowHandle();
+  ASSERT_EQ(QGuiApplication::focusWindow(), aboutWindow);
+  queueKey(windowOf(board).windowHandle(), Qt::Key_F5);
+  settle();
+  EXPECT_LE(owned(), 1) << "New game: a clean board, or Red's opening line";
+}
+
 TEST_F(DesktopBurst, AKeyQueuedForTheLargeSquaresResultsListAfterASwitchReachesNothing) {
   auto& board = static_cast<large_square::LargeSquareBoard&>(open(shell::WindowId::largeSquare));
   auto* list = qobject_cast<QListWidget*>(windowOf(board).widgetFor(*board.resultsList));

@@ -310,6 +310,7 @@ void Surface::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void Surface::keyPressEvent(QKeyEvent* e) {
+  if (formWindow().chooseByShortcut(*e)) return;
   const int code = keyCode(e->key());
   if (!code) return QWidget::keyPressEvent(e);
   formWindow().send([&] { host_.runtime().keyDown(form_, code, shiftState(e->modifiers())); });
@@ -883,18 +884,26 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void FormWindow::takeKeyFromABox(const QKeyEvent& key, QWidget* typingIn) {
-  if (retired_) return;
-  if (key.type() == QEvent::KeyPress) {
-    const QKeySequence pressed(key.keyCombination());
-    for (const auto& [item, action] : actions_)
-      if (!item->isSeparator() && action->shortcut() == pressed) {
-        action->trigger();
-        return;
-      }
-  }
+  if (retired_ || chooseByShortcut(key)) return;
   QWidget* target = typingIn && typingIn->window() == this ? typingIn : surface_;
   std::unique_ptr<QEvent> copy(key.clone());
   QCoreApplication::sendEvent(target, copy.get());
+}
+
+// Qt's shortcuts take only the keys of the active window. A box over the
+// window that has just closed (F5 right behind the Return that answered it)
+// leaves the window with the keys before the window system has made it
+// active again: its menu's shortcut then reaches a widget as a plain key,
+// and chooses its item from here.
+bool FormWindow::chooseByShortcut(const QKeyEvent& key) {
+  if (retired_ || key.type() != QEvent::KeyPress) return false;
+  const QKeySequence pressed(key.keyCombination());
+  for (const auto& [item, action] : actions_)
+    if (!item->isSeparator() && !action->shortcut().isEmpty() && action->shortcut() == pressed) {
+      action->trigger();
+      return true;
+    }
+  return false;
 }
 
 // A key for a widget while a pause holds events goes to it once the pause
@@ -952,6 +961,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
+    if (chooseByShortcut(*key)) return true;
     const int code = keyCode(key->key());
     // A character that a full box refuses changes nothing: nothing sees it,
     // so that a long burst of them costs the window nothing. A box whose

@@ -91,6 +91,9 @@ class FormWindow : public QWidget {
   // window: a menu's shortcut chooses its item, any other key goes to
   // `typingIn`, the widget that had the keyboard before the box.
   void takeKeyFromABox(const QKeyEvent& key, QWidget* typingIn);
+  // A key press that is the shortcut of one of the window's menu items
+  // chooses it (as far as the item is enabled); false for any other key.
+  bool chooseByShortcut(const QKeyEvent& key);
   // Where the form has asked for the keyboard since its request `request`,
   // the window takes it there, and says so.
   bool takeKeyboardAskedSince(std::uint64_t request);

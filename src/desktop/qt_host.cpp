@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -113,8 +114,21 @@ QtHost::QtHost() : windowScale_(scaleTaken) {
 // no native window by the time the news arrives.
 bool QtHost::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
-  const auto* event = static_cast<const xcb_generic_event_t*>(message);
-  if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+  auto* event = static_cast<xcb_generic_event_t*>(message);
+  const int type = event->response_type & ~0x80;
+  // A key the window system gave a box that has since closed (F5 right
+  // behind the Return that answered it, read only once the box's code had
+  // returned) would reach no window: it goes to the window the box stood
+  // over, as the keys read while the box was still there do.
+  if ((type == XCB_KEY_PRESS || type == XCB_KEY_RELEASE) && closedBox_.box != 0) {
+    auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+    if (key->event == closedBox_.box && closedBox_.under && closedBox_.under->internalWinId()) {
+      key->event = static_cast<xcb_window_t>(closedBox_.under->internalWinId());
+      key->child = XCB_NONE;
+    }
+    return false;
+  }
+  if (type != XCB_DESTROY_NOTIFY) return false;
   const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
   // Closed from the event loop, not in the middle of Qt's reading of events:
   // a form's close runs the game's handlers, which may raise a box of their own.
@@ -259,6 +273,16 @@ int titleBarWidth(const QWidget& box, const QString& title) {
   return QFontMetrics(font).horizontalAdvance(title) + 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
 }
 
+// On X, the keyboard goes to `window` at once, not once a window manager
+// gets round to it.
+void takeX11Keyboard(QWidget* window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection() || !window || !window->isVisible() || !window->internalWinId()) return;
+  xcb_set_input_focus(x11->connection(), XCB_INPUT_FOCUS_PARENT, static_cast<xcb_window_t>(window->internalWinId()),
+                      XCB_CURRENT_TIME);
+  xcb_flush(x11->connection());
+}
+
 }  // namespace
 
 bool QtHost::messageBox(const std::string& text, const std::string& title) {
@@ -291,11 +315,18 @@ bool QtHost::messageBox(const std::string& text, const std::string& title) {
   });
   box.installEventFilter(&guard);
   for (QWidget* child : box.findChildren<QWidget*>()) child->installEventFilter(&guard);
+  // Answered, the box goes before the window system has given the keyboard
+  // back: keys already on their way (F5 right behind Return) would reach no
+  // window meanwhile. The window under it takes the keyboard as the box goes.
+  QObject::connect(&box, &QMessageBox::buttonClicked, &box, [under] { takeX11Keyboard(under); });
   CloseBehindABox closes;
   OpenBox open{&box, owner};
   openBoxes_.push_back(&open);
+  closedBox_ = {};
+  const auto boxWindow = static_cast<std::uintptr_t>(box.winId());
   box.exec();
   openBoxes_.pop_back();
+  closedBox_ = {boxWindow, under};
   // Gone with its window, the box has no keyboard to give back.
   if (open.withdrawn) return false;
   if (QWidget* to = ended_ ? nullptr : typing.giveBack()) givenBack_ = to;

@@ -155,6 +155,13 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
     bool withdrawn = false;
   };
   std::vector<OpenBox*> openBoxes_;
+  // The native window of the box that closed last, until the next opens,
+  // and the window it stood over, which takes the keys still sent to it.
+  struct ClosedBox {
+    std::uintptr_t box = 0;
+    QPointer<FormWindow> under;
+  };
+  ClosedBox closedBox_;
   // Where the keyboard was as a window opened over another (the about box
   // over its board).
   std::map<const forms::Form*, KeyboardPlace> keyboardBefore_;
