@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <initializer_list>
@@ -570,6 +571,9 @@ class DesktopMonkey {
     std::vector<std::string> opened;
     recordDocuments(host, opened);
     Runtime rt{host, app::programTitle};
+    rt.interruptionNews = [this](const std::string& news) {
+      remember(interruptions_, "step " + std::to_string(step_) + ": " + news);
+    };
     app::Program program{rt};
     board_checks::ShownRecords records;
     const PasteWatch pastes(host, rt);
@@ -674,6 +678,8 @@ class DesktopMonkey {
     QWidget* target = shown[pick(static_cast<int>(shown.size()))];
     QWindow* window = target->windowHandle();
     const QPointF at(pick(target->width() + 1), pick(target->height() + 1));
+    const std::string place = " at " + std::to_string(static_cast<int>(at.x())) + "," +
+                              std::to_string(static_cast<int>(at.y())) + " on " + nameOf(window);
     switch (pick(20)) {
       case 0:
       case 1:
@@ -681,33 +687,52 @@ class DesktopMonkey {
       case 3:
       case 4: {
         const int burst = 1 + pick(4);
-        for (int i = 0; i < burst; ++i) queueKey(keyboardWindow(), randomKey());
+        std::string keys;
+        for (int i = 0; i < burst; ++i) {
+          const int key = randomKey();
+          keys += QKeySequence(key).toString().toStdString() + " ";
+          queueKey(keyboardWindow(), key);
+        }
+        sent("keys " + keys + "to " + nameOf(keyboardWindow()));
         break;
       }
       case 5:
       case 6:
       case 7:
       case 8:
-      case 9:
-        queueClick(window, at, pick(5) == 0);
+      case 9: {
+        const bool twice = pick(5) == 0;
+        queueClick(window, at, twice);
+        sent((twice ? "double click" : "click") + place);
         break;
+      }
       case 10:
         queueMove(window, at);
+        sent("mouse move" + place);
         break;
       case 11:
       case 12:
         chooseMenu(program, pick(2) == 0);
         break;
       case 13:
-        if (pick(4) == 0) QWindowSystemInterface::handleCloseEvent<Queued>(window);
+        if (pick(4) == 0) {
+          QWindowSystemInterface::handleCloseEvent<Queued>(window);
+          sent("close of " + nameOf(window));
+        }
         break;
-      case 14:
-        target->resize(200 + pick(1800), 150 + pick(1200));
+      case 14: {
+        const int width = 200 + pick(1800), height = 150 + pick(1200);
+        target->resize(width, height);
+        sent("resize of " + nameOf(window) + " to " + std::to_string(width) + "x" + std::to_string(height));
         break;
+      }
       case 15: {
         // A click and keys queued together, as a flood sends them.
         queueClick(window, at, false);
-        queueKey(keyboardWindow(), randomKey());
+        const int key = randomKey();
+        queueKey(keyboardWindow(), key);
+        sent("click" + place + " and key " + QKeySequence(key).toString().toStdString() + " to " +
+             nameOf(keyboardWindow()));
         break;
       }
       case 16:
@@ -747,6 +772,7 @@ class DesktopMonkey {
       }
     }
     QApplication::clipboard()->setText(text);
+    sent("paste of " + std::to_string(text.size()) + " units");
     // Mostly into an open keypad's box, clicked first, as a player pastes.
     QWindow* window = keyboardWindow();
     for (QWidget* top : shownTopLevels()) {
@@ -768,7 +794,7 @@ class DesktopMonkey {
   // is up the menus take no clicks.
   void chooseMenu(app::Program& program, bool otherGames) {
     if (QApplication::activeModalWidget()) return;
-    std::vector<QAction*> actions;
+    std::vector<std::pair<QAction*, std::string>> actions;
     for (Form* form : program.runtime().loadedForms()) {
       desktop::FormWindow* window = nullptr;
       for (QWidget* w : shownTopLevels())
@@ -778,11 +804,12 @@ class DesktopMonkey {
         if (!item->children().empty() || item->isSeparator() || !item->reachable()) continue;
         if (otherGames && item->name().rfind("otherGames", 0) != 0) continue;
         if (item->name() == "exitItem" && pick(20) != 0) continue;
-        if (QAction* action = window->actionFor(*item)) actions.push_back(action);
+        if (QAction* action = window->actionFor(*item)) actions.emplace_back(action, form->name());
       }
     }
     if (actions.empty()) return;
-    QAction* action = actions[pick(static_cast<int>(actions.size()))];
+    const auto& [action, window] = actions[pick(static_cast<int>(actions.size()))];
+    sent("menu item \"" + action->text().toStdString() + "\" of " + window);
     action->trigger();
   }
 
@@ -808,10 +835,32 @@ class DesktopMonkey {
     }
   }
 
+  // What the last inputs were and what became of the interruptions among
+  // them, so that an alarm that does not come again can still be read.
+  static constexpr std::size_t trail = 12;
+  static void remember(std::deque<std::string>& list, std::string what) {
+    list.push_back(std::move(what));
+    if (list.size() > trail) list.pop_front();
+  }
+  void sent(std::string what) { remember(sent_, "step " + std::to_string(step_) + ": " + std::move(what)); }
+  static std::string nameOf(QWindow* window) {
+    if (!window) return "no window";
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->windowHandle() == window) {
+        if (auto* form = qobject_cast<desktop::FormWindow*>(top)) return form->form().name();
+        return "\"" + top->windowTitle().toStdString() + "\"";
+      }
+    return "a window of no widget";
+  }
+
   void fail(const std::string& what) {
     failed_ = true;
     std::ostringstream out;
-    out << what << ": seed " << seed_ << " step " << step_;
+    out << what << ": seed " << seed_ << " step " << step_ << "\n  the last inputs sent:";
+    for (const std::string& input : sent_) out << "\n    " << input;
+    out << "\n  the last interruptions:";
+    if (interruptions_.empty()) out << " none";
+    for (const std::string& news : interruptions_) out << "\n    " << news;
     failure_ = out.str();
   }
 
@@ -826,6 +875,7 @@ class DesktopMonkey {
   bool tabbedAway_ = false;
   std::string failure_;
   std::mt19937 random_;
+  std::deque<std::string> sent_, interruptions_;
 };
 
 void runDesktopMonkey(unsigned seed, int steps) {

@@ -71,6 +71,7 @@ void Runtime::unload(Form& form) {
   // to unwind; the move unwinds all the same. Exit is the program's and
   // still ends it.
   if (pendingInterrupt_ && pendingForm_ == &form && pendingKind_ != Input::Exit) {
+    tellInterruption("dropped with its window", pendingKind_, pendingForm_);
     pendingInterrupt_ = [] {};
     pendingForm_ = nullptr;
     pendingKind_ = Input::Other;
@@ -599,9 +600,13 @@ bool Runtime::run(Form* form, Input kind, bool interrupting, const std::function
       // goes, and Exit behind either ends everything. Of two that end as
       // much, the first runs.
       if (!pendingInterrupt_ || reach(kind) > reach(pendingKind_)) {
+        if (pendingInterrupt_) tellInterruption("dropped for the next", pendingKind_, pendingForm_);
+        tellInterruption("kept", kind, form);
         pendingInterrupt_ = handler;
         pendingForm_ = form;
         pendingKind_ = kind;
+      } else {
+        tellInterruption("dropped behind the one kept", kind, form);
       }
       return true;
     }
@@ -613,6 +618,12 @@ bool Runtime::run(Form* form, Input kind, bool interrupting, const std::function
   runHandler(form, handler);
   if (outermost) finishOutermost();
   return true;
+}
+
+void Runtime::tellInterruption(const std::string& what, Input kind, const Form* form) const {
+  if (!interruptionNews) return;
+  const char* names[] = {"board input", "hover", "menu choice", "Exit", "timer", "close", "input"};
+  interruptionNews(what + ": " + names[static_cast<int>(kind)] + " of " + (form ? form->name() : "no window"));
 }
 
 void Runtime::runHandler(Form* form, const std::function<void()>& handler) {

@@ -119,6 +119,12 @@ class Runtime {
   // The topmost control under (x, y) that `accepts`, or null.
   Control* controlAt(const Form& form, int x, int y, const std::function<bool(const Control&)>& accepts) const;
 
+  // For diagnosis (the desktop monkey's report): told what became of each
+  // input that interrupts a move, kept to run once the move has unwound,
+  // taking the place of one kept before, dropped behind one, or dropped
+  // with its window.
+  std::function<void(const std::string&)> interruptionNews;
+
   // State of moves and pauses, for hosts and tests.
   bool pausing() const { return pauseDepth_ > 0; }
   bool holding() const { return holdDepth_ > 0; }
@@ -160,6 +166,7 @@ class Runtime {
   bool waiting() const { return pauseDepth_ > 0 || modalDepth_ > 0; }
   Form* innermostForm() const { return handlerForms_.empty() ? nullptr : handlerForms_.back(); }
   void finishOutermost();
+  void tellInterruption(const std::string& what, Input kind, const Form* form) const;
   void placeOnScreen(Form& form);
 
   Host& host_;
