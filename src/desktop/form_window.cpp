@@ -658,8 +658,7 @@ void FormWindow::syncGeometry() {
   if (menuBar_) menuBar_->setVisible(form_.hasMenuBar());
   QScreen* screen = host_.screen();
   const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design);
-  const QSize frame = frameAllowance();
-  rescale(openingScale(design, frame + QSize(0, menuHeight), available.size(), host_.windowScale()));
+  rescale(openingScale(design, fittingFrame() + QSize(0, menuHeight), available.size(), host_.windowScale()));
   const QSize client = scaledSize(design, scale_);
   const QSize whole(client.width(), client.height() + menuHeight);
   if (form_.borderStyle == FormBorder::Sizable) {
@@ -678,7 +677,7 @@ void FormWindow::syncGeometry() {
   // Where the load routine put it, moved only as far as it takes to lie on
   // the screen, frame and all.
   const QPoint origin = screen ? screen->geometry().topLeft() : QPoint(0, 0);
-  const QSize outer = whole + frame;
+  const QSize outer = whole + frameAllowance();
   const double placing = host_.windowScale();
   const int x = origin.x() + static_cast<int>(form_.left / 15 * placing);
   const int y = origin.y() + static_cast<int>(form_.top / 15 * placing);
@@ -717,6 +716,11 @@ QSize chromeBeforeShown(const Form& form) {
 }
 
 QSize FormWindow::designPixels() const { return pixelsOf(designWidth_, designHeight_); }
+
+// The frame a window is fitted with: the one guessed before it is shown,
+// whether it is shown yet or not, so that the same design on the same screen
+// is always fitted to the size it opened at.
+QSize FormWindow::fittingFrame() const { return guessedFrame(form_, *style()); }
 
 // The frame the window manager puts round the window: known once it is
 // shown, guessed before.

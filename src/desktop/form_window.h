@@ -121,6 +121,7 @@ class FormWindow : public QWidget {
   QRect toPixels(int left, int top, int width, int height) const;
   QFont scaledFont(const forms::Font& font) const;
   QSize designPixels() const;
+  QSize fittingFrame() const;
   QSize frameAllowance() const;
   void rescale(double scale);
 
