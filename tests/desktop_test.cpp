@@ -2904,6 +2904,58 @@ TEST_F(DesktopTest, AResizedBoardScalesItsContentAndIsPlayedOn) {
             designWidth / 30);  // no smaller than the readable scale
 }
 
+// The cube recentres its window at every line: that moves the window onto
+// the screen and keeps the size it has, the one the player gave it or the
+// one it opened fitted to on a screen too small for its design. Only a size
+// the board sets itself fits the window afresh, and the same design on the
+// same screen fits to the same size, shown or not.
+TEST_F(DesktopTest, ABoardThatRecentresItsWindowKeepsItsSize) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  const struct {
+    const char* name;
+    QScreen* screen;
+    QSize playersSize;  // none: the window keeps the size it opened at
+  } cases[] = {{"resized by the player", screens[0], {800, 560}},
+               {"fitted to the small screen", screens[1], {}},
+               {"resized by the player on the small screen", screens[1], {560, 400}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.setScreen(c.screen);
+    const QRect available = c.screen->availableGeometry();
+    const auto text = [](QRect r) {
+      return QString("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+    };
+    auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+    auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
+    const QSize opened = window.size();
+    const int ownWidth = board.width, ownHeight = board.height;
+    if (!c.playersSize.isEmpty()) window.resize(c.playersSize);
+    window.move(available.topLeft() + QPoint(10, 10));
+    QApplication::processEvents();
+    const QSize kept = window.size();
+    window.actionFor(*board.showKeypadItem)->trigger();
+    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+    ASSERT_NE(entry, nullptr);
+    for (const char* move : {"5", "13"}) {
+      QTest::keyClicks(entry, move);
+      QTest::keyClick(entry, Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_EQ(board.lastMove->caption, std::string("Last move: ") + move);
+      EXPECT_EQ(text(window.geometry()), text(QRect(window.geometry().topLeft(), kept)));
+      EXPECT_TRUE(available.contains(window.frameGeometry())) << text(window.frameGeometry());
+    }
+    // The board's own size, set again after the player's, fits the window
+    // as it opened, though it is shown now.
+    host.deliver([&] {
+      board.width = ownWidth;
+      board.height = ownHeight;
+    });
+    EXPECT_EQ(text(window.geometry()), text(QRect(window.geometry().topLeft(), opened)));
+    host.deliver([&] { rt.unload(board); });
+  }
+}
+
 // A window stretched past its design's shape shows the board whole and the
 // band beside it bare: a control the design parks off the window (a button
 // that only keeps the focus) stays out of sight there too.

@@ -646,33 +646,42 @@ void FormWindow::syncGeometry() {
   if (geometryApplied_ && appliedLeft_ == form_.left && appliedTop_ == form_.top && appliedWidth_ == form_.width &&
       appliedHeight_ == form_.height)
     return;
+  // A form that only moved its window (a board recentring itself) moves it
+  // and keeps the size it has, the player's included: only a size of the
+  // form's own fits the window afresh.
+  const bool sized = !geometryApplied_ || appliedWidth_ != form_.width || appliedHeight_ != form_.height;
   geometryApplied_ = true;
   appliedLeft_ = form_.left;
   appliedTop_ = form_.top;
   appliedWidth_ = form_.width;
   appliedHeight_ = form_.height;
-  designWidth_ = form_.clientWidth();
-  designHeight_ = form_.clientHeight();
+  if (sized) {
+    designWidth_ = form_.clientWidth();
+    designHeight_ = form_.clientHeight();
+  }
   const QSize design = designPixels();
-  const int menuHeight = menuBar_ && form_.hasMenuBar() ? menuBar_->sizeHint().height() : 0;
   if (menuBar_) menuBar_->setVisible(form_.hasMenuBar());
   QScreen* screen = host_.screen();
   const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design);
-  rescale(openingScale(design, fittingFrame() + QSize(0, menuHeight), available.size(), host_.windowScale()));
-  const QSize client = scaledSize(design, scale_);
-  const QSize whole(client.width(), client.height() + menuHeight);
-  if (form_.borderStyle == FormBorder::Sizable) {
-    minScale_ = std::min(smallestReadableScale, scale_);
-    setMinimumSize(scaled(design.width(), minScale_), scaled(design.height(), minScale_) + menuHeight);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    surface_->setMinimumSize(0, 0);
-    surface_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    syncing_ = true;
-    resize(whole);
-    syncing_ = false;
-  } else {
-    surface_->setFixedSize(client);
-    setFixedSize(whole);
+  QSize whole = size();
+  if (sized) {
+    const int menuHeight = menuBar_ && form_.hasMenuBar() ? menuBar_->sizeHint().height() : 0;
+    rescale(openingScale(design, fittingFrame() + QSize(0, menuHeight), available.size(), host_.windowScale()));
+    const QSize client = scaledSize(design, scale_);
+    whole = QSize(client.width(), client.height() + menuHeight);
+    if (form_.borderStyle == FormBorder::Sizable) {
+      minScale_ = std::min(smallestReadableScale, scale_);
+      setMinimumSize(scaled(design.width(), minScale_), scaled(design.height(), minScale_) + menuHeight);
+      setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      surface_->setMinimumSize(0, 0);
+      surface_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      syncing_ = true;
+      resize(whole);
+      syncing_ = false;
+    } else {
+      surface_->setFixedSize(client);
+      setFixedSize(whole);
+    }
   }
   // Where the load routine put it, moved only as far as it takes to lie on
   // the screen, frame and all.
