@@ -214,8 +214,24 @@ board_destroyed_under_the_helps_first_box() {
   echo "ok   $case: the box goes with it, the second does not follow, and the program ends with status 0"
 }
 
+# One player, New game (the Games Menu is greyed while the board says
+# "Please wait..."), Ostrel (the Games Menu's first item), a line typed on the
+# keypad (F12) and, while the computer answers, F5 and the board destroyed
+# in one burst: New game waits for the move to unwind, and the close behind
+# it is not lost. The program ends.
+new_game_then_destroyed_in_a_move() {
+  xdotool key F5
+  choose 5 o || { fail "$case: a menu stayed open"; return; }
+  xdotool key F12 1 Return
+  sleep 0.3
+  xdotool key --delay 0 F5 windowclose "$cube"
+  ends_cleanly "the board was destroyed behind F5" || return
+  echo "ok   $case: the program ends with status 0"
+}
+
 for run in "about_box_and_help_boxes:the about box and the help's boxes closed" \
-  "board_destroyed_under_the_helps_first_box:the board destroyed under the help's first box"; do
+  "board_destroyed_under_the_helps_first_box:the board destroyed under the help's first box" \
+  "new_game_then_destroyed_in_a_move:F5 and the board destroyed in one burst during a move"; do
   case="${run#*:}"
   board_with_keyboard "$case"
   [ -n "$cube" ] && "${run%%:*}"
