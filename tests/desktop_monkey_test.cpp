@@ -490,6 +490,19 @@ TEST_F(DesktopBurst, AMenuKeyGivenToAWindowThatIsNotActiveChoosesItsItem) {
   EXPECT_LE(owned(), 1) << "New game: a clean board, or Red's opening line";
 }
 
+// With no window manager, another program can shrink a board past its
+// smallest size, which the board's moves of its window then keep: it grows
+// back to its smallest at once.
+TEST_F(DesktopBurst, ABoardShrunkPastItsSmallestFromOutsideGrowsBackToIt) {
+  desktop::FormWindow& window = windowOf(open(shell::WindowId::cube));
+  const QSize smallest = window.minimumSize();
+  ASSERT_GT(smallest.width(), 100);
+  QWindowSystemInterface::handleGeometryChange<Queued>(window.windowHandle(),
+                                                       QRect(window.geometry().topLeft(), QSize(100, 100)));
+  settle();
+  EXPECT_EQ(window.size(), smallest);
+}
+
 TEST_F(DesktopBurst, AKeyQueuedForTheLargeSquaresResultsListAfterASwitchReachesNothing) {
   auto& board = static_cast<large_square::LargeSquareBoard&>(open(shell::WindowId::largeSquare));
   auto* list = qobject_cast<QListWidget*>(windowOf(board).widgetFor(*board.resultsList));

@@ -880,6 +880,14 @@ void FormWindow::closeEvent(QCloseEvent* e) {
 void FormWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   if (syncing_ || retired_ || form_.borderStyle != FormBorder::Sizable || !form_.loaded() || !isVisible()) return;
+  // With no window manager to keep to the window's smallest size, another
+  // program can shrink it further, and the board would show a corner of
+  // itself from then on, as a move of the window keeps its size: it grows
+  // back to its smallest.
+  if (width() < minimumWidth() || height() < minimumHeight()) {
+    resize(size().expandedTo(minimumSize()));
+    return;
+  }
   const int menuHeight = menuBar_ && menuBar_->isVisible() ? menuBar_->height() : 0;
   const QSize client(width(), height() - menuHeight);
   rescale(std::max(minScale_, fittingScale(designPixels(), client)));

@@ -622,8 +622,17 @@ bool Runtime::run(Form* form, Input kind, bool interrupting, const std::function
 
 void Runtime::tellInterruption(const std::string& what, Input kind, const Form* form) const {
   if (!interruptionNews) return;
-  const char* names[] = {"board input", "hover", "menu choice", "Exit", "timer", "close", "input"};
-  interruptionNews(what + ": " + names[static_cast<int>(kind)] + " of " + (form ? form->name() : "no window"));
+  const char* name = "input";
+  switch (kind) {
+    case Input::Board: name = "board input"; break;
+    case Input::Hover: name = "hover"; break;
+    case Input::Menu: name = "menu choice"; break;
+    case Input::Exit: name = "Exit"; break;
+    case Input::Timer: name = "timer"; break;
+    case Input::Close: name = "close"; break;
+    case Input::Other: break;
+  }
+  interruptionNews(what + ": " + name + " of " + (form ? form->name() : "no window"));
 }
 
 void Runtime::runHandler(Form* form, const std::function<void()>& handler) {
