@@ -10,6 +10,7 @@
 #include "boards/cube/cube_board.h"
 #include "boards/cube/tables.h"
 #include "cube_fixture.h"
+#include "forms/controls.h"
 #include "forms/headless_host.h"
 #include "shell/palette.h"
 
@@ -226,6 +227,144 @@ TEST_F(CubeCircles, ATurnKeepsTheRingsOfAGameBegunWithoutNewGame) {
   }
 }
 
+// A game whose view buttons hide is chosen in a turned view: the board
+// turns back to view 1, the view such a game plays in, so a circle claims
+// the square it shows and every claim, the computer's too, is drawn round
+// its own circle.
+struct TurnedBeforeTheGame {
+  int turns;  // presses of ">>" before the game is chosen
+  int mode;
+  bool twoPlayers;
+};
+
+class CubeCirclesChosenInATurnedView : public CubeCircles, public ::testing::WithParamInterface<TurnedBeforeTheGame> {};
+
+TEST_P(CubeCirclesChosenInATurnedView, PlayInViewOneRoundTheCircleClicked) {
+  const TurnedBeforeTheGame row = GetParam();
+  for (int i = 0; i < row.turns; ++i) rt.clickControl(board.viewButtons[1]);
+  ASSERT_EQ(board.view, 5 - row.turns);
+  if (row.twoPlayers) rt.chooseMenu(board.playerItems[1]);
+  rt.chooseMenu(board.gameItems[row.mode]);
+  EXPECT_FALSE(board.viewButtons[0].visible);
+  EXPECT_EQ(board.view, 1);
+  EXPECT_EQ(board.viewName->caption, "View 1");
+
+  clickCircle(1);
+  EXPECT_NE(taken(1), 0);
+  if (row.twoPlayers) {
+    EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  }
+  // Every claimed square is drawn round its own circle: its four sides and,
+  // in Plexor (Squares), its diagonal.
+  for (int square = 1; square <= cube::squares; ++square) {
+    if (taken(square) == 0) continue;
+    for (int side = 1; side <= 4; ++side) EXPECT_EQ(sideStroke(square, side).borderWidth, 5) << square;
+    if (row.mode == CubeBoard::PlexorSquares) {
+      EXPECT_TRUE(board.squareMarks[10 * square].visible) << square;
+    }
+  }
+  EXPECT_EQ(board.screenFaults(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CubeCirclesChosenInATurnedView,
+                         ::testing::Values(TurnedBeforeTheGame{1, CubeBoard::PlexorSquares, true},
+                                           TurnedBeforeTheGame{3, CubeBoard::PlexorSquares, false},
+                                           TurnedBeforeTheGame{2, CubeBoard::PlexorSquares, true},
+                                           TurnedBeforeTheGame{1, CubeBoard::SuperSetCount, true}));
+
+// Set count: a turn of the board judges no free square, so a square closed
+// in mixed colours by the claims round it keeps its circle and its fill and
+// stays claimable in every view.
+class CubeCirclesSetCount : public CubeCircles, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CubeCirclesSetCount, ATurnKeepsAMixedFreeSquareClaimable) {
+  start(GetParam(), true);
+  for (int place : {2, 3, 13, 33}) clickCircle(place);  // Blue, Red, Blue, Red round square 1
+  ASSERT_EQ(taken(1), 0);
+  for (int side = 1; side <= 4; ++side) ASSERT_EQ(sideStroke(1, side).borderWidth, 5);
+  for (int button : {0, 1}) {
+    rt.clickControl(board.viewButtons[button]);
+    int place = 1;  // where the view shows square 1
+    while (cube::circlecell(board.view, place) != 1) ++place;
+    EXPECT_TRUE(board.circles[place].visible) << "view " << board.view;
+    EXPECT_TRUE(board.squareFills[place].visible) << "view " << board.view;
+    EXPECT_EQ(board.squareFills[place].borderWidth, 1) << "view " << board.view;
+  }
+  ASSERT_EQ(board.view, 1);
+  clickCircle(1);
+  EXPECT_EQ(board.lastMove->caption, "Last move: 1");
+  EXPECT_NE(taken(1), 0);
+  EXPECT_EQ(movesLeft(), "31 moves left");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CubeCirclesSetCount,
+                         ::testing::Values(CubeBoard::ThwonkSetCount, CubeBoard::ThwonkMove));
+
+// Every number a circle shows is the number of the square a click or the
+// keypad claims there, in every view and whichever way the numbers came;
+// with the grid off no circle shows one.
+enum class NumbersRoute { GridInATurnedView, KeypadInATurnedView, GridThenAnotherGame, ClaimInATurnedView };
+
+class CubeCircleNumbers : public CubeCircles, public ::testing::WithParamInterface<NumbersRoute> {
+ protected:
+  std::vector<std::string> wrongNumbers() const {
+    std::vector<std::string> wrong;
+    for (int place = 1; place <= cube::squares; ++place) {
+      const Label& circle = board.circles[place];
+      if (!circle.visible) continue;
+      const std::string shows =
+          board.showGridItem->checked ? std::to_string(cube::circlecell(board.view, place)) : std::string{};
+      if (circle.caption != shows)
+        wrong.push_back("place " + std::to_string(place) + " reads '" + circle.caption + "', not '" + shows + "'");
+    }
+    return wrong;
+  }
+};
+
+TEST_P(CubeCircleNumbers, AreTheSquaresAClickOrTheKeypadTakes) {
+  switch (GetParam()) {
+    case NumbersRoute::GridInATurnedView:
+      start(CubeBoard::ThwonkSetCount, false);
+      rt.clickControl(board.viewButtons[0]);  // view 2: place 1 shows square 3
+      rt.chooseMenu(*board.showGridItem);
+      break;
+    case NumbersRoute::KeypadInATurnedView:
+      start(CubeBoard::ThwonkClassic, false);
+      rt.clickControl(board.viewButtons[0]);
+      rt.chooseMenu(*board.showKeypadItem);
+      break;
+    case NumbersRoute::GridThenAnotherGame:
+    case NumbersRoute::ClaimInATurnedView:
+      rt.chooseMenu(board.gameItems[CubeBoard::ThwonkSetCount]);
+      rt.chooseMenu(*board.showGridItem);
+      rt.chooseMenu(board.gameItems[CubeBoard::ThwonkClassic]);  // the grid goes off
+      rt.chooseMenu(*board.newGameItem);
+      rt.clickControl(board.viewButtons[0]);
+      if (GetParam() == NumbersRoute::ClaimInATurnedView) {
+        clickCircle(1);                         // square 3
+        rt.clickControl(board.viewButtons[1]);  // back to view 1
+      }
+      break;
+  }
+  EXPECT_EQ(wrongNumbers(), std::vector<std::string>{});
+
+  // The keypad takes the number shown at the first free place: the square
+  // shown there.
+  if (!board.showKeypadItem->checked) rt.chooseMenu(*board.showKeypadItem);
+  EXPECT_EQ(wrongNumbers(), std::vector<std::string>{});
+  int place = 1;
+  while (taken(cube::circlecell(board.view, place)) != 0) ++place;
+  const int square = cube::circlecell(board.view, place);
+  board.keypad.entry->text = board.circles[place].caption;
+  rt.keyDown(board, keys::enter);
+  EXPECT_NE(taken(square), 0);
+  EXPECT_FALSE(board.circles[place].visible);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, CubeCircleNumbers,
+                         ::testing::Values(NumbersRoute::GridInATurnedView, NumbersRoute::KeypadInATurnedView,
+                                           NumbersRoute::GridThenAnotherGame, NumbersRoute::ClaimInATurnedView));
+
 TEST_F(CubeCircles, SuperThwonkPlusPaintsTheTwoSquaresBesideTheClaim) {
   start(CubeBoard::SuperClassic, true);
   clickCircle(6);  // block 5..8: circle 6 brings 5 and 8
@@ -377,7 +516,10 @@ TEST_F(CubeCircles, TwoPlayersNeverStartTheMoveClock) {
   EXPECT_FALSE(rt.ended());
 }
 
-TEST_F(CubeCircles, AFinishedGameAcceptsNoFurtherClaims) {
+// Every square of a finished game is taken: a claim of any is refused as a
+// taken square is, and nothing of the finished game changes, its results
+// panel included.
+TEST_F(CubeCircles, AFinishedGameRefusesEveryClaimAndChangesNothing) {
   start(CubeBoard::ThwonkMove, true);
   for (int round = 0; round < 40 && !board.circleGameOver(); ++round)
     for (int square = 1; square <= 36; ++square)
@@ -386,15 +528,22 @@ TEST_F(CubeCircles, AFinishedGameAcceptsNoFurtherClaims) {
         break;
       }
   ASSERT_TRUE(board.circleGameOver());
+  ASSERT_TRUE(board.closeScorePanelButton->visible);
   const auto before = strokes();
-  const std::string last = board.lastMove->caption, left = movesLeft();
+  const std::string last = board.lastMove->caption, left = movesLeft(), said = status();
+  host.clearMessages();
   for (int place = 0; place <= 36; ++place) rt.enter([&] { board.claimCircle(place); });
   rt.enter([&] { board.thwonkLastSquare(); });
-  EXPECT_TRUE(host.messages().empty());
+  ASSERT_EQ(host.messages().size(), 37u);
+  for (const auto& message : host.messages()) EXPECT_EQ(message.text, "Invalid move!");
   EXPECT_EQ(strokes(), before);
   EXPECT_EQ(board.lastMove->caption, last);
   EXPECT_EQ(movesLeft(), left);
+  EXPECT_EQ(status(), said);
   EXPECT_EQ(board.resultsList->listCount(), 4);
+  EXPECT_TRUE(board.closeScorePanelButton->visible);
+  EXPECT_TRUE(board.circleGameOver());
+  EXPECT_EQ(board.screenFaults(), std::vector<std::string>{});
 
   rt.chooseMenu(*board.newGameItem);  // New game opens the board again (Red opens)
   EXPECT_FALSE(board.circleGameOver());
@@ -558,11 +707,19 @@ TEST_F(CubeCircles, PlexorSquaresRefusesATakenSquareAndEndsAfterTheLast) {
   EXPECT_EQ(std::stoi(board.blueScore->caption) + std::stoi(board.redScore->caption), 8);
   EXPECT_EQ(board.resultsList->listCount(), 4);
   EXPECT_EQ(pausesOf(4000, PauseMode::HoldEvents), 1);
-  // Finished: a click is ignored, not refused.
+  // Finished: a click on a circle is refused as any taken square's is, and
+  // the game's texts stay.
+  const std::string said = status(), last = board.lastMove->caption;
+  const auto before = strokes();
   host.clearMessages();
-  rt.enter([&] { board.claimCircle(1); });
-  EXPECT_TRUE(host.messages().empty());
+  clickCircle(1);
+  ASSERT_EQ(host.messages().size(), 1u);
+  EXPECT_EQ(host.messages()[0].text, "Invalid move!");
   EXPECT_EQ(board.resultsList->listCount(), 4);
+  EXPECT_EQ(status(), said);
+  EXPECT_EQ(board.lastMove->caption, last);
+  EXPECT_EQ(strokes(), before);
+  EXPECT_EQ(movesLeft(), "0 moves left");
 }
 
 TEST_F(CubeCircles, ThePlexorSquaresComputerLeavesNoCubeAFifthFaceAndTheClockTimesThePerson) {

@@ -132,8 +132,7 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   shell::ClaimTurn claimTurn;
   shell::ClaimCounts circleCounts;
   int typedmove = 0;
-  forms::Table<forms::Colour, lines> gridcolour{};     // by shown number
-  forms::Table<std::string, squares> circlecaption{};  // each circle's own number, kept by the load routine
+  forms::Table<forms::Colour, lines> gridcolour{};  // by shown number
   forms::Table<forms::Table<int, 4>, squares> cellline{};
   forms::Table<forms::Table<int, 12>, cubes> cubeline{};
   forms::Table<forms::Table<int, 6>, cubes> cubecell{};
@@ -255,6 +254,10 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
 
   // ---- circle moves ----
   void claimCircle(int place);
+  // The square a click or the keypad claims at a circle place: the one the
+  // view shows there; Plexor (Squares), played in view 1, takes the place's
+  // own number.
+  int squareAt(int place) const;
   // Plexor (Squares): the claim of a circle and the computer's answer.
   void playPlexorSquare(int place);
   // The Thwonk-move games' automatic last square, in black, then the end.
@@ -319,6 +322,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   void circleLayout();
   void opening();
   void showCircleBoard();
+  // Each circle's number while the grid is on in a claim game, none otherwise.
+  void writeCircleNumbers();
   void applyViewLayout();
   void reapplyLines();
   void judgeSquares();

@@ -68,13 +68,15 @@ int pickFrom(const std::vector<int>& entries, double r) {
 
 // ---- the player's claim ---------------------------------------------------------------
 
+int CubeBoard::squareAt(int place) const { return gamemode == PlexorSquares ? place : circlecell(view, place); }
+
 void CubeBoard::claimCircle(int place) {
-  if (busy == 1 || !circleMode() || circleGameOver()) return;
+  if (busy == 1 || !circleMode()) return;
   const int circle = place == 0 ? 30 : place;
   if (circle < 1 || circle > squares) return;
-  // Plexor (Squares) takes the circle's number as the square in every view.
-  const int square = gamemode == PlexorSquares ? circle : circlecell(view, circle);
+  const int square = squareAt(circle);
   // A refused claim is no move: the clock and the menus stay as they were.
+  // A finished game has every square taken, so it refuses every claim.
   if (celltaken[square] != 0) {
     runtime().msgBox("Invalid move!");
     return;
@@ -309,7 +311,6 @@ void CubeBoard::endOfCircleGame() {
 // One claim, then the computer's claims for as long as Red is to move in a
 // one-player game.
 void CubeBoard::playPlexorSquare(int place) {
-  if (circleGameOver()) return;
   int square = place == 0 ? 30 : place;
   if (square < 1 || square > squares) return;
   if (celltaken[square] != 0) {
@@ -328,7 +329,8 @@ void CubeBoard::playPlexorSquare(int place) {
   if (claimTurn.toClaim == shell::Player::Blue) suddenDeath.restart(onePlayer());
 }
 
-// Drawn where the current view shows the square; its lines are recorded so
+// Drawn round the square's own circle: the game is played in view 1, which
+// choosing it or New game turns the board back to. Its lines are recorded so
 // that a redraw keeps them. From its paint on the claim is whole: the cubes
 // it wins are counted, the moves left leave it out and the status and the
 // markers name who is to move, nobody after the last square; its flash and

@@ -82,6 +82,12 @@ void CubeBoard::chooseGame(int index) {
     default: break;
   }
   if (name) gameName->caption = name;
+  // A game that hides the view buttons is played in view 1, where New game
+  // would put it: Plexor (Squares) takes each circle's place as its square.
+  if (!viewButtonsShown() && view != 1) {
+    view = 1;
+    redraw();
+  }
   if (lineMode()) lineLayout();
   if (circleMode()) circleLayout();
   if (index == Ostrel) hintLock.open();
@@ -96,6 +102,7 @@ void CubeBoard::lineLayout() {
     circles[i].visible = false;
   }
   for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = showGridItem->checked;
+  writeCircleNumbers();
   for (int h = 0; h < hotspots; ++h) lineClickAreas[h].visible = true;
   bestHintItem->checked = superHintItem->checked = false;
   hintLock.lock();
@@ -107,6 +114,7 @@ void CubeBoard::lineLayout() {
 
 void CubeBoard::circleLayout() {
   showGridItem->checked = false;
+  writeCircleNumbers();
   for (int k = 1; k <= lines; ++k) lineNumbers[k].visible = false;
   showCircleBoard();
   hintLock.lock();
@@ -390,9 +398,15 @@ void CubeBoard::toggleGrid() {
     showGridItem->checked = show;
     return;
   }
-  const bool show = !showGridItem->checked;
-  for (int s = 1; s <= squares; ++s) circles[s].caption = show ? circlecaption[s] : "";
-  showGridItem->checked = show;
+  showGridItem->checked = !showGridItem->checked;
+  writeCircleNumbers();
+}
+
+// Every number a circle shows is the number the keypad takes there: the
+// square the current view shows at its place.
+void CubeBoard::writeCircleNumbers() {
+  const bool numbered = circleMode() && showGridItem->checked;
+  for (int place = 1; place <= squares; ++place) circles[place].caption = numbered ? numText(squareAt(place)) : "";
 }
 
 // ---- the cumulative score panel -------------------------------------------------------

@@ -44,9 +44,7 @@ void CubeBoard::redraw() {
   }
   for (int p = 1; p <= lines; ++p) lineStrokes[p].borderWidth = 1;
   viewName->caption = "View " + numText(view);
-  const bool circleNumbers = gamemode != Ostrel && gamemode != PlexorLines && gamemode != LineThwonk;
-  if (circleNumbers && showGridItem->checked)
-    for (int s = 1; s <= squares; ++s) circles[s].caption = numText(circlecell(view, s));
+  writeCircleNumbers();
 
   applyViewLayout();
   reapplyLines();
@@ -64,8 +62,6 @@ void CubeBoard::redraw() {
         squareFills[s].visible = false;
         circles[s].visible = false;
       }
-  if (showGridItem->checked)
-    for (int s = 1; s <= squares; ++s) circles[s].caption = numText(circlecell(view, s));
 }
 
 // The view's own numbers and colours for every fixed place.
@@ -111,8 +107,12 @@ void CubeBoard::reapplyLines() {
 }
 
 // A square is judged at its place by the four lines the view shows around
-// it: won by one colour, or closed in mixed colours for nobody.
+// it: won by one colour, or closed in mixed colours for nobody. The Set
+// count games leave a square closed in mixed colours free until it is
+// claimed: a turn does not judge it, so its circle stays to be clicked.
 void CubeBoard::judgeSquares() {
+  const bool setCount =
+      gamemode == ThwonkSetCount || gamemode == SuperSetCount || gamemode == ThwonkMove || gamemode == SuperThwonkMove;
   for (int s = 1; s <= squares; ++s) {
     Shape& fill = squareFills[s];
     fill.borderColour = colours::black;
@@ -124,7 +124,7 @@ void CubeBoard::judgeSquares() {
       red += drawnColour(owner) == palette::redcolour;
       blue += drawnColour(owner) == palette::bluecolour;
     }
-    if (drawn != 4) continue;
+    if (drawn != 4 || (setCount && celltaken[circlecell(view, s)] == 0)) continue;
     settledring[s] = 1;
     fill.borderWidth = settledWidth;
     fill.visible = true;

@@ -509,8 +509,6 @@ void CubeBoard::onLoad() {
   keepNumbersClear(*this);
   for (int i = 0; i <= squares; ++i) {
     circles[i].visible = false;
-    // Circle 0 shows no number of its own: it stands in for circle 30.
-    if (i != 0) circlecaption[i] = circles[i].caption;
     // A game chosen before any New game numbers the design's fills.
     if (i == 0)
       circles[i].foreColour = colours::black;
