@@ -310,6 +310,24 @@ void BoardChecks<cube::CubeBoard>::betweenEvents(const cube::CubeBoard& board) {
     if (board.lineowner[j] != 0) {
       ASSERT_EQ(board.lineStrokes[cube::viewline(board.view, j)].borderWidth, 5) << "line " << j;
     }
+  // Once a game is laid out, a game that hides the view buttons is played
+  // in view 1.
+  if (board.layoutset != 0 && !board.viewButtonsShown()) {
+    ASSERT_EQ(board.view, 1);
+  }
+  // The claim games: a number a circle shows is the number of the square a
+  // click and the keypad take there, and with the grid off no circle shows
+  // one; a free square keeps its circle, so a click can take it.
+  if (board.layoutset != 0 && board.circleMode())
+    for (int place = 1; place <= cube::squares; ++place) {
+      const forms::Label& circle = board.circles[place];
+      const int square = cube::circlecell(board.view, place);
+      const std::string number = board.showGridItem->checked ? std::to_string(square) : std::string{};
+      ASSERT_TRUE(!circle.visible || circle.caption == number)
+          << "the circle at place " << place << " in view " << board.view << " reads '" << circle.caption << "', not '"
+          << number << "'";
+      ASSERT_TRUE(board.celltaken[square] != 0 || circle.visible) << "free square " << square << " has no circle";
+    }
   // In the line games the status line's colour and the marker name the same
   // player to move.
   const Colour status = board.statusLine->foreColour;
