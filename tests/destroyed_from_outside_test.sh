@@ -32,28 +32,47 @@ start() {
 
 # Every wait below is on something the program does at once; the bound of
 # about a minute only ends a wait that a fault made endless.
-bounded() { seq 600; }
+bounded=({1..600})
+
+# The waits look many times a second while the program starts and answers,
+# and on a loaded machine every process started costs more than the look
+# it makes: a look starts xdotool alone, and the pause between two looks
+# starts none.
+mkfifo "$runtime_dir/pause"
+exec {pause_fd}<>"$runtime_dir/pause"
+pause() { read -rt 0.05 -u "$pause_fd"; }
+# Runs xdotool with the arguments given and sets `found` to the lines it
+# prints.
+look() {
+  xdotool "$@" >"$runtime_dir/looked" 2>/dev/null
+  mapfile -t found <"$runtime_dir/looked"
+}
 
 # Sets `window` to a shown window whose name matches $1, or to nothing when
 # the program ended or none showed.
 shown() {
   window=""
-  for _ in $(bounded); do
+  for _ in "${bounded[@]}"; do
     kill -0 "$game" 2>/dev/null || return
-    window="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)"
+    look search --onlyvisible --limit 1 --name "$1"
+    window="${found[0]:-}"
     [ -n "$window" ] && return
-    sleep 0.05
+    pause
   done
 }
 
 # Whether window $1 is shown.
-showing() { xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1"; }
+showing() {
+  look search --onlyvisible --name ''
+  [[ " ${found[*]} " == *" $1 "* ]]
+}
 
 # Whether the keyboard reaches window $1.
 keyboard_on() {
-  for _ in $(bounded); do
-    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.05
+  for _ in "${bounded[@]}"; do
+    look getwindowfocus -f
+    [ "${found[0]:-}" = "$1" ] && return 0
+    pause
   done
   return 1
 }
@@ -62,11 +81,11 @@ keyboard_on() {
 # key or click before it is painted, so it is done again while the window
 # stays.
 until_gone() {
-  for _ in $(seq 20); do
+  for _ in {1..20}; do
     $2 "$1"
-    for _ in $(seq 60); do
+    for _ in {1..60}; do
       showing "$1" || return 0
-      sleep 0.05
+      pause
     done
   done
   return 1
@@ -95,7 +114,7 @@ fail() {
 # fails the case, $1 done, when a window named as $2 showed meanwhile.
 ended() {
   status=124
-  for _ in $(bounded); do
+  for _ in "${bounded[@]}"; do
     if ! kill -0 "$game" 2>/dev/null; then
       wait "$game"
       status=$?
@@ -106,7 +125,7 @@ ended() {
       fail "$case: a box followed once $1"
       return 1
     fi
-    sleep 0.05
+    pause
   done
   kill "$game" 2>/dev/null
   wait "$game"
@@ -166,20 +185,23 @@ about_box_and_help_boxes() {
 }
 
 # Whether a menu of the program's shows, beside its board.
-menu_open() { [ "$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -c .)" -ge 2 ]; }
+menu_open() {
+  look search --onlyvisible --pid "$game"
+  [ "${#found[@]}" -ge 2 ]
+}
 
 # Chooses the item with key $2 of the menu $1 to the left of the Game menu.
 # The Game menu opens with Alt+G once the window takes keys, and a key that
 # comes before the menu shows moves over the menu bar instead: the keys wait
 # for it.
 choose() {
-  for _ in $(seq 20); do
+  for _ in {1..20}; do
     xdotool key alt+g
-    for _ in $(seq 60); do menu_open && break 2; sleep 0.05; done
+    for _ in {1..60}; do menu_open && break 2; pause; done
   done
-  for _ in $(seq "$1"); do xdotool key Left; done
+  for ((left = 0; left < $1; left++)); do xdotool key Left; done
   xdotool key "$2"
-  for _ in $(bounded); do menu_open || return 0; sleep 0.05; done
+  for _ in "${bounded[@]}"; do menu_open || return 0; pause; done
   return 1
 }
 
@@ -192,13 +214,14 @@ board_destroyed_under_invalid_move() {
   xdotool key F5
   choose 4 2 && choose 5 o || { fail "$case: a menu stayed open"; return; }
   window=""
-  for _ in $(seq 100); do
+  for _ in {1..100}; do
     kill -0 "$game" 2>/dev/null || break
     xdotool key 1 Return
-    for _ in $(seq 20); do
-      window="$(xdotool search --onlyvisible --name "$box" 2>/dev/null | head -1)"
+    for _ in {1..20}; do
+      look search --onlyvisible --limit 1 --name "$box"
+      window="${found[0]:-}"
       [ -n "$window" ] && break 2
-      sleep 0.05
+      pause
     done
   done
   [ -n "$window" ] || { fail "$case: the move typed twice raised no box"; return; }

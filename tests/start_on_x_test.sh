@@ -20,17 +20,26 @@ start() {
   game=$!
 }
 
+# The waits look ten times a second while the program starts, and on a
+# loaded machine every process started costs more than the look it makes: a
+# look starts xdotool alone, and the pause between two looks starts none.
+mkfifo "$runtime_dir/pause"
+exec {pause_fd}<>"$runtime_dir/pause"
+pause() { read -rt 0.1 -u "$pause_fd"; }
+
 # Waits until the program has ended or has a window whose name matches $1
 # (shown unless $2 is "any"), and sets `window` to that window. In this
 # shell, which keeps the program's status.
 window_or_end() {
-  local shown=(--onlyvisible)
+  local shown=(--onlyvisible) found
   [ "${2:-}" = any ] && shown=()
   window=""
   while kill -0 "$game" 2>/dev/null; do
-    window="$(xdotool search "${shown[@]}" --name "$1" 2>/dev/null | head -1)"
+    xdotool search "${shown[@]}" --limit 1 --name "$1" >"$runtime_dir/looked" 2>/dev/null
+    mapfile -t found <"$runtime_dir/looked"
+    window="${found[0]:-}"
     [ -n "$window" ] && return
-    sleep 0.1
+    pause
   done
 }
 
