@@ -724,6 +724,71 @@ TEST_F(TesseractTwoPlayers, GridAndKeypadNameWhatTheViewShows) {
   EXPECT_TRUE(board.showGridItem->enabled);
 }
 
+// A claim puts away the number of every taken square, the computer's too,
+// and neither the grid nor the keypad brings one back, to the end of the
+// game: the circles show the free squares' numbers, the ones to type. A View
+// turn redraws every circle with its number, and the grid keeps what it
+// shows, until the next claim puts the taken squares' numbers away again.
+TEST_F(TesseractFixture, NoGridOrKeypadToggleShowsATakenSquaresNumber) {
+  const auto shownNumbers = [&] {
+    std::vector<std::string> out;
+    for (int place = 1; place <= tt::squares; ++place) {
+      const Label& number = board.circleClickAreas[place];
+      out.push_back(number.visible ? number.caption : "");
+    }
+    return out;
+  };
+  const auto freeSquaresNumbers = [&] {
+    std::vector<std::string> out;
+    for (int place = 1; place <= tt::squares; ++place) {
+      const int square = tt::placesquare(place, board.view);
+      out.push_back(board.celltaken[square] == 0 ? std::to_string(square) : "");
+    }
+    return out;
+  };
+  const auto grid = [&] { rt.chooseMenu(*board.showGridItem); };
+  const auto keypad = [&] { rt.chooseMenu(*board.showKeypadItem); };
+  const auto claimFirstFree = [&] {
+    int place = 1;
+    while (board.celltaken[tt::placesquare(place, board.view)] != 0) ++place;
+    click(place);
+  };
+  game(TesseractBoard::ThwonkClassic);
+  click(5);  // the computer answers with square 1
+  ASSERT_EQ(board.lastMove->caption, "Last move: 1");
+  grid();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+  grid();
+  grid();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+  grid();
+  keypad();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+  keypad();
+  EXPECT_EQ(shownNumbers(), std::vector<std::string>(tt::squares));
+  keypad();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+
+  turn(0);
+  const int computersPlace = tt::squareplace(1, 1);
+  ASSERT_EQ(board.circles[computersPlace].borderColour, red);
+  EXPECT_EQ(shownNumbers()[computersPlace - 1], "1");
+  keypad();
+  grid();
+  EXPECT_EQ(shownNumbers()[computersPlace - 1], "1");
+  claimFirstFree();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+
+  while (!board.gameOverWords[0].visible) claimFirstFree();
+  const std::vector<std::string> none(tt::squares);
+  EXPECT_EQ(shownNumbers(), none);
+  grid();
+  grid();
+  EXPECT_EQ(shownNumbers(), none);
+  keypad();
+  EXPECT_EQ(shownNumbers(), none);
+}
+
 // The keypad reads a text as the board's number it names: the leading
 // number, blanks skipped, halves rounded to even, in the home view's
 // numbers of the edges in a line game and of the squares in a claim game.

@@ -133,6 +133,10 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   forms::Table<std::int32_t, squares> celltaken{};
   forms::Table<int, squares> cellscored{};
   forms::Table<int, cubes> cubescored{};
+  // A claim puts away the numbers of the taken squares, and no grid or keypad
+  // brings them back; a View turn shows every circle's number again, as it
+  // redraws the circles, until the next claim.
+  bool takenNumbersAway = false;
 
   // ---- procedures ----
   void onLoad() override;

@@ -109,6 +109,7 @@ bool TesseractBoard::claimGameGoesOn() {
   shell::writeMovesLeft(*claimsOrSafeMovesLeft, squares - taken);
   // A taken square's number goes, the last claims' too: no number of a
   // taken square is one to type, and the grid outlasts the game.
+  takenNumbersAway = true;
   for (int place = 1; place <= squares; ++place)
     if (celltaken[placesquare(place, view)] > 0) circleClickAreas[place].caption.clear();
   if (squares - taken > 0) return true;

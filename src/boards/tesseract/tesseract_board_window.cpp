@@ -549,6 +549,7 @@ void TesseractBoard::onLoad() {
   nextOpener = firstOpener;
   busy = 0;
   roundlogged = 0;
+  takenNumbersAway = false;
   forms::clearTables(lineowner, linestate, sideowner, sidecolour, cubeedgeowner, celltaken, cellscored, cubescored);
 }
 
@@ -799,7 +800,10 @@ void TesseractBoard::writeGridCaptions() {
   for (int position = 1; position <= edges; ++position)
     lineNumbers[position].caption = numText(gridcaption(position, view));
   if (!showGridItem->checked || !claimGame()) return;
-  for (int place = 1; place <= squares; ++place) circleClickAreas[place].caption = numText(placesquare(place, view));
+  for (int place = 1; place <= squares; ++place) {
+    const int square = placesquare(place, view);
+    circleClickAreas[place].caption = takenNumbersAway && celltaken[square] > 0 ? "" : numText(square);
+  }
 }
 
 // The keypad brings the grid with it and locks it on.
