@@ -473,6 +473,41 @@ TEST_F(TesseractLines, TheComputersEdgeMarksItsGuideLineSolidAndTwoWide) {
   EXPECT_EQ(guide.borderWidth, 2);
 }
 
+// The computer's edge flashes yellow for a second in a bar wider than the
+// red it then takes, in both views, wherever the view draws it.
+TEST_F(TesseractLines, TheComputersEdgeFlashesWiderThanItsRed) {
+  turn(0);
+  struct Flash {
+    int position, width, inverseWidth, ms;
+  };
+  std::vector<Flash> flashes;
+  host.onPause = [&](bool starting) {
+    if (!starting) return;
+    for (int p = 1; p <= tt::edges; ++p) {
+      const Line &overlay = board.overlays[p], &inverse = board.inverseOverlays[p];
+      if (overlay.visible && inverse.visible && overlay.borderColour == palette::flashcolour &&
+          inverse.borderColour == palette::flashcolour)
+        flashes.push_back({p, overlay.borderWidth, inverse.borderWidth, host.pauses().back().ms});
+    }
+  };
+  host.scriptRandom({0.0});
+  clickPosition(3);
+  host.onPause = nullptr;
+  int computers = 0;
+  for (int e = 1; e <= tt::edges; ++e)
+    if (board.lineowner[e] == TesseractBoard::redOwner) computers = e;
+  ASSERT_NE(computers, 0);
+  const int position = tt::edgeposition(computers, 1);
+  ASSERT_EQ(flashes.size(), 1u);
+  EXPECT_EQ(flashes[0].position, position);
+  EXPECT_EQ(flashes[0].width, 20);
+  EXPECT_EQ(flashes[0].inverseWidth, 10);
+  EXPECT_EQ(flashes[0].ms, 1000);
+  EXPECT_EQ(board.overlays[position].borderColour, red);
+  EXPECT_EQ(board.overlays[position].borderWidth, 7);
+  EXPECT_EQ(board.inverseOverlays[position].borderWidth, 6);
+}
+
 TEST_F(TesseractLines, NewGameBreaksOffTheComputersClosingEdge) {
   host.scriptRandom({0.0, 0.5});
   host.after(1500, [&] { newGame(); });

@@ -265,6 +265,9 @@ TEST_F(TesseractFixture, TheFirstOpening) {
   // Every line carries its drawn cube's colour, the black cube the window-text colour.
   EXPECT_EQ(board.cubeLine(8, 5).borderColour, 0x80000008u);
   EXPECT_EQ(board.cubeLine(2, 3).borderColour, tt::cubecolours::red);
+  // The inverse view draws two lines of the red cube's inner top square darker.
+  for (int i = 1; i <= 12; ++i)
+    EXPECT_EQ(board.inverseLine(2, i).borderColour, i == 9 || i == 11 ? 0x0000C0u : tt::cubecolours::red) << i;
 }
 
 // The colour search finds every edge at the one position the View step's

@@ -42,6 +42,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   static constexpr int takenWidth = 4;  // the cube lines of a taken edge
   static constexpr int overlayWidth = 7, inverseOverlayWidth = 6;
   static constexpr int computerOverlayWidth = 5;  // a computer's claim
+  // The computer's edge flashes yellow wider than the red it settles to.
+  static constexpr int computerFlashWidth = 20, inverseComputerFlashWidth = 10;
   static constexpr int thickRing = 8;             // a claimed, counting or settled square
 
   TesseractBoard(forms::Runtime& runtime, shell::Services& services);

@@ -117,7 +117,8 @@ void TesseractBoard::designDrawing() {
       const Segment small = smallSegment(position, (slot - 1) * smallSpacing);
       Line& twin = make(inverseLines, "inverseLines", index);
       twin.set(small.x1, small.y1, small.x2, small.y2);
-      twin.borderColour = drawnCubeColour(l.cube);
+      const bool darker = l.cube == 2 && (l.index == 9 || l.index == 11);
+      twin.borderColour = darker ? cubecolours::inverseDarkRed : drawnCubeColour(l.cube);
     }
   }
   for (int position = 1; position <= edges; ++position) {
