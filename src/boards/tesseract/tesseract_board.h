@@ -198,8 +198,12 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // A click on a target over a drawn edge, and on a move number: the edge
   // the view shows at that place, for the player to move. The move-number
   // route, which the keypad and the computer's Line Thwonk moves take,
-  // holds the move in view for two seconds twice: in the line games once
-  // every text tells what it made, in Line Thwonk before and after its record.
+  // holds the move in view for two seconds twice, both holds once the move
+  // is recorded and every text tells what it made: in the line games after
+  // the referee has judged the edge (holdJudgedLine), in Line Thwonk with
+  // the group's six other edges still yellow, which take the mover's colour
+  // after them (flashThwonkGroup). A move shows on the board from its first
+  // moment, so no hold may come before the texts say what it made.
   void playTarget(int target);
   void playPosition(int position);
   void playEdgeMove(int position, bool byNumber);
