@@ -746,6 +746,32 @@ TEST_F(TesseractLinesTwoPlayers, LineThwonkTakesTheNeighboursAndCountsByColour) 
   EXPECT_EQ(board.linestate[16], static_cast<std::int32_t>(red));
 }
 
+// Line Thwonk hides the View buttons, but the arrow keys in the open
+// keypad's box turn the view: the groups drawn move to where it draws their
+// edges and the move numbers follow, so a typed number plays the edge shown
+// beside it.
+TEST_F(TesseractLinesTwoPlayers, InLineThwonkTheKeypadsArrowKeysTurnTheViewAndTheNumbersFollow) {
+  game(TesseractBoard::LineThwonk);
+  board.nextOpener = shell::Player::Blue;
+  newGame();
+  rt.chooseMenu(*board.showKeypadItem);
+  ASSERT_FALSE(board.viewFrame->visible);
+  clickPosition(1);  // edge 1 and its six neighbours, in Blue
+  rt.keyDown(board, keys::left);
+  ASSERT_EQ(board.view, 1);
+  EXPECT_EQ(board.focus(), &*board.keypad.entry);
+  for (int p = 1; p <= tt::edges; ++p) {
+    EXPECT_TRUE(board.lineNumbers[p].visible) << p;
+    EXPECT_EQ(board.lineNumbers[p].caption, std::to_string(tt::gridcaption(p, 1))) << p;
+  }
+  for (int e : {1, 4, 6, 26, 3, 28, 31}) EXPECT_EQ(board.overlays[tt::edgeposition(e, 1)].borderColour, blue) << e;
+  const int edge = tt::viewedge(9, 1);
+  type(std::to_string(tt::gridcaption(9, 1)));  // Red
+  EXPECT_EQ(board.linestate[edge], static_cast<std::int32_t>(red));
+  EXPECT_EQ(board.overlays[9].borderColour, red);
+  EXPECT_EQ(board.lastMove->caption, "Last move: " + std::to_string(tt::shownumber(edge)));
+}
+
 TEST_F(TesseractLines, TheComputersLineThwonkReplyPlaysTheFreeEdgeWhereItIsDrawn) {
   game(TesseractBoard::LineThwonk);
   board.nextOpener = shell::Player::Blue;
