@@ -862,6 +862,26 @@ TEST_F(TesseractFixture, BlueIsNamedOnlyOnceTheComputersClaimHasEnded) {
   EXPECT_NE(board.circles[later].borderWidth, 1);
 }
 
+// The computer's claim of the last square leaves nobody to move: while it
+// shows, before GAME OVER, neither marker nor the status line names Blue.
+TEST_F(TesseractFixture, TheComputersLastClaimNamesNobody) {
+  game(TesseractBoard::ThwonkSetCount);
+  std::vector<std::string> namedAfterTheEnd;
+  host.onPause = [&](bool starting) {
+    bool free = false;
+    for (int square = 1; square <= tt::squares; ++square) free |= board.celltaken[square] == 0;
+    if (!starting || free) return;
+    if (board.blueTurnMarker->visible) namedAfterTheEnd.push_back("Blue's marker");
+    if (board.redTurnMarker->visible) namedAfterTheEnd.push_back("Red's marker");
+    if (!board.statusLine->caption.empty()) namedAfterTheEnd.push_back(board.statusLine->caption);
+  };
+  for (int place = 1; place <= tt::squares; ++place)
+    if (board.celltaken[place] == 0) click(place);
+  host.onPause = nullptr;
+  ASSERT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_EQ(namedAfterTheEnd, std::vector<std::string>{});
+}
+
 TEST_F(TesseractFixture, NewGameBreaksOffTheComputersClaim) {
   game(TesseractBoard::ThwonkClassic);
   host.after(1000, [&] { newGame(); });

@@ -11,6 +11,7 @@
 #include "shell/claim_games.h"
 #include "shell/grid_numbers.h"
 #include "shell/palette.h"
+#include "shell/results.h"
 
 namespace tesseract {
 
@@ -151,6 +152,8 @@ void TesseractBoard::computerClaim() {
   passTurnTo(true);
   claimSquareForRed(square);
   const bool squaresLeft = shell::showClaimsLeft(celltaken, squares, *claimsOrSafeMovesLeft) > 0;
+  // The last square leaves nobody to move while it shows.
+  if (!squaresLeft) shell::endTurnDisplayOn(*this);
   shell::unnamedDuring(*this, squaresLeft, [&] { runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents); });
   if (claimGameGoesOn()) suddenDeath.restart(onePlayer());
 }
