@@ -645,6 +645,11 @@ void BoardChecks<tesseract::TesseractBoard>::betweenEvents(const tesseract::Tess
   namespace tt = tesseract;
   ASSERT_EQ(board.resultsList->listCount() % 3, 1);
   for (int edge = 1; edge <= tt::edges; ++edge) ASSERT_EQ(board.positionsShowing(edge).size(), 1u) << edge;
+  // A move number shown is the one the keypad takes for the edge drawn there.
+  for (int position = 1; position <= tt::edges; ++position)
+    if (board.lineNumbers[position].visible) {
+      ASSERT_EQ(board.lineNumbers[position].caption, numText(tt::gridcaption(position, board.view))) << position;
+    }
   if (board.lineGame()) {
     // Every recorded edge is drawn where the view shows it, in its owner's colour.
     int free = 0;
@@ -673,6 +678,23 @@ void BoardChecks<tesseract::TesseractBoard>::betweenEvents(const tesseract::Tess
   }
   ASSERT_EQ(val(board.blueScore->caption), blue);
   ASSERT_EQ(val(board.redScore->caption), red);
+  // A circle's number is the one the keypad takes for the square it shows;
+  // with the grid on every free square shows it, and once a claim has put
+  // the taken squares' numbers away no grid or keypad brings one back.
+  for (int place = 1; place <= tt::squares; ++place) {
+    const Label& number = board.circleClickAreas[place];
+    const int square = tt::placesquare(place, board.view);
+    const bool shown = number.visible && !number.caption.empty();
+    if (shown) {
+      ASSERT_EQ(number.caption, numText(square)) << "at circle " << place;
+    }
+    if (shown && board.takenNumbersAway) {
+      ASSERT_EQ(board.celltaken[square], 0) << "taken square " << square << " shows its number";
+    }
+    if (board.showGridItem->checked && board.celltaken[square] == 0) {
+      ASSERT_TRUE(shown) << "free square " << square << " shows no number";
+    }
+  }
   // The Super Hint's count never stands in its place.
   ASSERT_EQ(board.claimsOrSafeMovesLeft->caption, std::to_string(tt::squares - taken) + " moves left");
   for (int edge = 1; edge <= tt::edges; ++edge) {
@@ -777,6 +799,43 @@ void MonkeyOpenings<tetrahedron::TetrahedronBoard>::monkeyOpening(tetrahedron::T
     if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " claim " << place;
   }
   ASSERT_TRUE(tetrahedronBoard.gameOver()) << "seed " << seed;
+}
+
+// The monkey's tesseract runs: random input seldom claims squares and then
+// shows the grid again, so half of them first play a claim game to its end,
+// against the computer or for two, with the grid or the keypad turned off
+// and on after every claim and the view turned now and then, checked input
+// by input, and go on from the finished board.
+void MonkeyOpenings<tesseract::TesseractBoard>::monkeyOpening(tesseract::TesseractBoard& tesseractBoard,
+                                                              const MonkeyOpening& run) {
+  if (!(run.seed > 306 && run.seed <= 312 && run.firstProgram)) return;
+  using Tesseract = tesseract::TesseractBoard;
+  const unsigned seed = run.seed;
+  Runtime& rt = run.rt;
+  const auto check = [&](const char* input, int claim) {
+    ASSERT_EQ(run.pauseFault, "") << "seed " << seed << " " << input << " after claim " << claim;
+    checkProgram(rt, run.program, run.shown);
+    if (::testing::Test::HasFatalFailure()) FAIL() << "seed " << seed << " " << input << " after claim " << claim;
+  };
+  if (seed % 2 == 0) rt.chooseMenu(tesseractBoard.playerItems[1]);
+  rt.chooseMenu(tesseractBoard.gameItems[seed % 3 == 0 ? Tesseract::ThwonkSetCount : Tesseract::ThwonkClassic]);
+  MenuItem& toggle = seed % 4 < 2 ? *tesseractBoard.showGridItem : *tesseractBoard.showKeypadItem;
+  rt.chooseMenu(toggle);
+  for (int claim = 1; !tesseractBoard.claimGameOver(); ++claim) {
+    int place = 1;
+    while (tesseractBoard.celltaken[tesseract::placesquare(place, tesseractBoard.view)] != 0) ++place;
+    const Label& area = tesseractBoard.circleClickAreas[place];
+    rt.click(tesseractBoard, area.left + area.width / 2, area.top + area.height / 2);
+    ASSERT_NO_FATAL_FAILURE(check("the claim", claim));
+    for (const char* input : {"the grid or keypad off", "the grid or keypad on"}) {
+      rt.chooseMenu(toggle);
+      ASSERT_NO_FATAL_FAILURE(check(input, claim));
+    }
+    if (claim % 5 == 0) {
+      rt.clickControl(tesseractBoard.viewButtons[0]);
+      ASSERT_NO_FATAL_FAILURE(check("a View turn", claim));
+    }
+  }
 }
 
 namespace {

@@ -63,6 +63,10 @@ template <>
 struct MonkeyOpenings<tetrahedron::TetrahedronBoard> {
   static void monkeyOpening(tetrahedron::TetrahedronBoard& board, const MonkeyOpening& run);
 };
+template <>
+struct MonkeyOpenings<tesseract::TesseractBoard> {
+  static void monkeyOpening(tesseract::TesseractBoard& board, const MonkeyOpening& run);
+};
 
 // A row of the table of boards as the shared headless tests see it.
 struct BoardUnderTest {

@@ -473,6 +473,41 @@ TEST_F(TesseractLines, TheComputersEdgeMarksItsGuideLineSolidAndTwoWide) {
   EXPECT_EQ(guide.borderWidth, 2);
 }
 
+// The computer's edge flashes yellow for a second in a bar wider than the
+// red it then takes, in both views, wherever the view draws it.
+TEST_F(TesseractLines, TheComputersEdgeFlashesWiderThanItsRed) {
+  turn(0);
+  struct Flash {
+    int position, width, inverseWidth, ms;
+  };
+  std::vector<Flash> flashes;
+  host.onPause = [&](bool starting) {
+    if (!starting) return;
+    for (int p = 1; p <= tt::edges; ++p) {
+      const Line &overlay = board.overlays[p], &inverse = board.inverseOverlays[p];
+      if (overlay.visible && inverse.visible && overlay.borderColour == palette::flashcolour &&
+          inverse.borderColour == palette::flashcolour)
+        flashes.push_back({p, overlay.borderWidth, inverse.borderWidth, host.pauses().back().ms});
+    }
+  };
+  host.scriptRandom({0.0});
+  clickPosition(3);
+  host.onPause = nullptr;
+  int computers = 0;
+  for (int e = 1; e <= tt::edges; ++e)
+    if (board.lineowner[e] == TesseractBoard::redOwner) computers = e;
+  ASSERT_NE(computers, 0);
+  const int position = tt::edgeposition(computers, 1);
+  ASSERT_EQ(flashes.size(), 1u);
+  EXPECT_EQ(flashes[0].position, position);
+  EXPECT_EQ(flashes[0].width, 20);
+  EXPECT_EQ(flashes[0].inverseWidth, 10);
+  EXPECT_EQ(flashes[0].ms, 1000);
+  EXPECT_EQ(board.overlays[position].borderColour, red);
+  EXPECT_EQ(board.overlays[position].borderWidth, 7);
+  EXPECT_EQ(board.inverseOverlays[position].borderWidth, 6);
+}
+
 TEST_F(TesseractLines, NewGameBreaksOffTheComputersClosingEdge) {
   host.scriptRandom({0.0, 0.5});
   host.after(1500, [&] { newGame(); });
@@ -709,6 +744,32 @@ TEST_F(TesseractLinesTwoPlayers, LineThwonkTakesTheNeighboursAndCountsByColour) 
   EXPECT_EQ(board.overlays[23].borderColour, red);
   // Edge 16 went to Red: square 16 still holds, square 7 and 8 do not.
   EXPECT_EQ(board.linestate[16], static_cast<std::int32_t>(red));
+}
+
+// Line Thwonk hides the View buttons, but the arrow keys in the open
+// keypad's box turn the view: the groups drawn move to where it draws their
+// edges and the move numbers follow, so a typed number plays the edge shown
+// beside it.
+TEST_F(TesseractLinesTwoPlayers, InLineThwonkTheKeypadsArrowKeysTurnTheViewAndTheNumbersFollow) {
+  game(TesseractBoard::LineThwonk);
+  board.nextOpener = shell::Player::Blue;
+  newGame();
+  rt.chooseMenu(*board.showKeypadItem);
+  ASSERT_FALSE(board.viewFrame->visible);
+  clickPosition(1);  // edge 1 and its six neighbours, in Blue
+  rt.keyDown(board, keys::left);
+  ASSERT_EQ(board.view, 1);
+  EXPECT_EQ(board.focus(), &*board.keypad.entry);
+  for (int p = 1; p <= tt::edges; ++p) {
+    EXPECT_TRUE(board.lineNumbers[p].visible) << p;
+    EXPECT_EQ(board.lineNumbers[p].caption, std::to_string(tt::gridcaption(p, 1))) << p;
+  }
+  for (int e : {1, 4, 6, 26, 3, 28, 31}) EXPECT_EQ(board.overlays[tt::edgeposition(e, 1)].borderColour, blue) << e;
+  const int edge = tt::viewedge(9, 1);
+  type(std::to_string(tt::gridcaption(9, 1)));  // Red
+  EXPECT_EQ(board.linestate[edge], static_cast<std::int32_t>(red));
+  EXPECT_EQ(board.overlays[9].borderColour, red);
+  EXPECT_EQ(board.lastMove->caption, "Last move: " + std::to_string(tt::shownumber(edge)));
 }
 
 TEST_F(TesseractLines, TheComputersLineThwonkReplyPlaysTheFreeEdgeWhereItIsDrawn) {

@@ -265,6 +265,9 @@ TEST_F(TesseractFixture, TheFirstOpening) {
   // Every line carries its drawn cube's colour, the black cube the window-text colour.
   EXPECT_EQ(board.cubeLine(8, 5).borderColour, 0x80000008u);
   EXPECT_EQ(board.cubeLine(2, 3).borderColour, tt::cubecolours::red);
+  // The inverse view draws two lines of the red cube's inner top square darker.
+  for (int i = 1; i <= 12; ++i)
+    EXPECT_EQ(board.inverseLine(2, i).borderColour, i == 9 || i == 11 ? 0x0000C0u : tt::cubecolours::red) << i;
 }
 
 // The colour search finds every edge at the one position the View step's
@@ -724,6 +727,71 @@ TEST_F(TesseractTwoPlayers, GridAndKeypadNameWhatTheViewShows) {
   EXPECT_TRUE(board.showGridItem->enabled);
 }
 
+// A claim puts away the number of every taken square, the computer's too,
+// and neither the grid nor the keypad brings one back, to the end of the
+// game: the circles show the free squares' numbers, the ones to type. A View
+// turn redraws every circle with its number, and the grid keeps what it
+// shows, until the next claim puts the taken squares' numbers away again.
+TEST_F(TesseractFixture, NoGridOrKeypadToggleShowsATakenSquaresNumber) {
+  const auto shownNumbers = [&] {
+    std::vector<std::string> out;
+    for (int place = 1; place <= tt::squares; ++place) {
+      const Label& number = board.circleClickAreas[place];
+      out.push_back(number.visible ? number.caption : "");
+    }
+    return out;
+  };
+  const auto freeSquaresNumbers = [&] {
+    std::vector<std::string> out;
+    for (int place = 1; place <= tt::squares; ++place) {
+      const int square = tt::placesquare(place, board.view);
+      out.push_back(board.celltaken[square] == 0 ? std::to_string(square) : "");
+    }
+    return out;
+  };
+  const auto grid = [&] { rt.chooseMenu(*board.showGridItem); };
+  const auto keypad = [&] { rt.chooseMenu(*board.showKeypadItem); };
+  const auto claimFirstFree = [&] {
+    int place = 1;
+    while (board.celltaken[tt::placesquare(place, board.view)] != 0) ++place;
+    click(place);
+  };
+  game(TesseractBoard::ThwonkClassic);
+  click(5);  // the computer answers with square 1
+  ASSERT_EQ(board.lastMove->caption, "Last move: 1");
+  grid();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+  grid();
+  grid();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+  grid();
+  keypad();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+  keypad();
+  EXPECT_EQ(shownNumbers(), std::vector<std::string>(tt::squares));
+  keypad();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+
+  turn(0);
+  const int computersPlace = tt::squareplace(1, 1);
+  ASSERT_EQ(board.circles[computersPlace].borderColour, red);
+  EXPECT_EQ(shownNumbers()[computersPlace - 1], "1");
+  keypad();
+  grid();
+  EXPECT_EQ(shownNumbers()[computersPlace - 1], "1");
+  claimFirstFree();
+  EXPECT_EQ(shownNumbers(), freeSquaresNumbers());
+
+  while (!board.gameOverWords[0].visible) claimFirstFree();
+  const std::vector<std::string> none(tt::squares);
+  EXPECT_EQ(shownNumbers(), none);
+  grid();
+  grid();
+  EXPECT_EQ(shownNumbers(), none);
+  keypad();
+  EXPECT_EQ(shownNumbers(), none);
+}
+
 // The keypad reads a text as the board's number it names: the leading
 // number, blanks skipped, halves rounded to even, in the home view's
 // numbers of the edges in a line game and of the squares in a claim game.
@@ -792,6 +860,26 @@ TEST_F(TesseractFixture, BlueIsNamedOnlyOnceTheComputersClaimHasEnded) {
   EXPECT_TRUE(board.blueTurnMarker->visible);
   click(later);
   EXPECT_NE(board.circles[later].borderWidth, 1);
+}
+
+// The computer's claim of the last square leaves nobody to move: while it
+// shows, before GAME OVER, neither marker nor the status line names Blue.
+TEST_F(TesseractFixture, TheComputersLastClaimNamesNobody) {
+  game(TesseractBoard::ThwonkSetCount);
+  std::vector<std::string> namedAfterTheEnd;
+  host.onPause = [&](bool starting) {
+    bool free = false;
+    for (int square = 1; square <= tt::squares; ++square) free |= board.celltaken[square] == 0;
+    if (!starting || free) return;
+    if (board.blueTurnMarker->visible) namedAfterTheEnd.push_back("Blue's marker");
+    if (board.redTurnMarker->visible) namedAfterTheEnd.push_back("Red's marker");
+    if (!board.statusLine->caption.empty()) namedAfterTheEnd.push_back(board.statusLine->caption);
+  };
+  for (int place = 1; place <= tt::squares; ++place)
+    if (board.celltaken[place] == 0) click(place);
+  host.onPause = nullptr;
+  ASSERT_TRUE(board.gameOverWords[0].visible);
+  EXPECT_EQ(namedAfterTheEnd, std::vector<std::string>{});
 }
 
 TEST_F(TesseractFixture, NewGameBreaksOffTheComputersClaim) {

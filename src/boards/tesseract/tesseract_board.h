@@ -42,6 +42,8 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   static constexpr int takenWidth = 4;  // the cube lines of a taken edge
   static constexpr int overlayWidth = 7, inverseOverlayWidth = 6;
   static constexpr int computerOverlayWidth = 5;  // a computer's claim
+  // The computer's edge flashes yellow wider than the red it settles to.
+  static constexpr int computerFlashWidth = 20, inverseComputerFlashWidth = 10;
   static constexpr int thickRing = 8;             // a claimed, counting or settled square
 
   TesseractBoard(forms::Runtime& runtime, shell::Services& services);
@@ -133,6 +135,10 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   forms::Table<std::int32_t, squares> celltaken{};
   forms::Table<int, squares> cellscored{};
   forms::Table<int, cubes> cubescored{};
+  // A claim puts away the numbers of the taken squares, and no grid or keypad
+  // brings them back; a View turn shows every circle's number again, as it
+  // redraws the circles, until the next claim.
+  bool takenNumbersAway = false;
 
   // ---- procedures ----
   void onLoad() override;
@@ -192,8 +198,12 @@ class TesseractBoard : public forms::Form, public shell::LineGame<TesseractBoard
   // A click on a target over a drawn edge, and on a move number: the edge
   // the view shows at that place, for the player to move. The move-number
   // route, which the keypad and the computer's Line Thwonk moves take,
-  // holds the move in view for two seconds twice: in the line games once
-  // every text tells what it made, in Line Thwonk before and after its record.
+  // holds the move in view for two seconds twice, both holds once the move
+  // is recorded and every text tells what it made: in the line games after
+  // the referee has judged the edge (holdJudgedLine), in Line Thwonk with
+  // the group's six other edges still yellow, which take the mover's colour
+  // after them (flashThwonkGroup). A move shows on the board from its first
+  // moment, so no hold may come before the texts say what it made.
   void playTarget(int target);
   void playPosition(int position);
   void playEdgeMove(int position, bool byNumber);

@@ -11,6 +11,7 @@
 #include "shell/claim_games.h"
 #include "shell/grid_numbers.h"
 #include "shell/palette.h"
+#include "shell/results.h"
 
 namespace tesseract {
 
@@ -109,6 +110,7 @@ bool TesseractBoard::claimGameGoesOn() {
   shell::writeMovesLeft(*claimsOrSafeMovesLeft, squares - taken);
   // A taken square's number goes, the last claims' too: no number of a
   // taken square is one to type, and the grid outlasts the game.
+  takenNumbersAway = true;
   for (int place = 1; place <= squares; ++place)
     if (celltaken[placesquare(place, view)] > 0) circleClickAreas[place].caption.clear();
   if (squares - taken > 0) return true;
@@ -150,6 +152,8 @@ void TesseractBoard::computerClaim() {
   passTurnTo(true);
   claimSquareForRed(square);
   const bool squaresLeft = shell::showClaimsLeft(celltaken, squares, *claimsOrSafeMovesLeft) > 0;
+  // The last square leaves nobody to move while it shows.
+  if (!squaresLeft) shell::endTurnDisplayOn(*this);
   shell::unnamedDuring(*this, squaresLeft, [&] { runtime().pause(shell::claimFlashMs, PauseMode::HoldEvents); });
   if (claimGameGoesOn()) suddenDeath.restart(onePlayer());
 }

@@ -315,15 +315,16 @@ void TesseractBoard::holdJudgedLine() {
   }
 }
 
-// The computer's edge shows yellow where it is drawn.
+// The computer's edge shows yellow where it is drawn, in a bar wide enough
+// to catch the eye; the move numbers, laid above the overlays, stay on top.
 void TesseractBoard::showComputerEdge(int edge) {
   const int position = locate(edge);
   for (Line* overlay : {&overlays[position], &inverseOverlays[position]}) {
     overlay->visible = true;
     overlay->borderColour = palette::flashcolour;
   }
-  overlays[position].borderWidth = overlayWidth;
-  inverseOverlays[position].borderWidth = inverseOverlayWidth;
+  overlays[position].borderWidth = computerFlashWidth;
+  inverseOverlays[position].borderWidth = inverseComputerFlashWidth;
 }
 
 // Then it takes Red's overlays, thick lines and guide mark.

@@ -125,6 +125,8 @@ void TesseractBoard::turnView(int button) {
     }
     viewName->caption = "View " + numText(view + 1);
   }
+  // The turn redraws every circle with its number, a taken square's too.
+  takenNumbersAway = false;
   if (showGridItem->checked) writeGridCaptions();
   const bool home = view == 0;
   for (int k = 1; k <= 8; ++k) cubeSwitches[k].enabled = home;

@@ -117,7 +117,8 @@ void TesseractBoard::designDrawing() {
       const Segment small = smallSegment(position, (slot - 1) * smallSpacing);
       Line& twin = make(inverseLines, "inverseLines", index);
       twin.set(small.x1, small.y1, small.x2, small.y2);
-      twin.borderColour = drawnCubeColour(l.cube);
+      const bool darker = l.cube == 2 && (l.index == 9 || l.index == 11);
+      twin.borderColour = darker ? cubecolours::inverseDarkRed : drawnCubeColour(l.cube);
     }
   }
   for (int position = 1; position <= edges; ++position) {
@@ -549,6 +550,7 @@ void TesseractBoard::onLoad() {
   nextOpener = firstOpener;
   busy = 0;
   roundlogged = 0;
+  takenNumbersAway = false;
   forms::clearTables(lineowner, linestate, sideowner, sidecolour, cubeedgeowner, celltaken, cellscored, cubescored);
 }
 
@@ -799,7 +801,10 @@ void TesseractBoard::writeGridCaptions() {
   for (int position = 1; position <= edges; ++position)
     lineNumbers[position].caption = numText(gridcaption(position, view));
   if (!showGridItem->checked || !claimGame()) return;
-  for (int place = 1; place <= squares; ++place) circleClickAreas[place].caption = numText(placesquare(place, view));
+  for (int place = 1; place <= squares; ++place) {
+    const int square = placesquare(place, view);
+    circleClickAreas[place].caption = takenNumbersAway && celltaken[square] > 0 ? "" : numText(square);
+  }
 }
 
 // The keypad brings the grid with it and locks it on.
