@@ -684,6 +684,32 @@ TEST(EveryBoardsMenus, TheAboutItemsAndTheNetworkNoticeAreTheBoardsOwn) {
   }
 }
 
+// New game shows its window again, as the house, the triangle and the 4D
+// triangle do: the board comes to the front over the about box it showed,
+// by its menu item (F5) and by its button.
+TEST(NewGame, BringsTheBoardToTheFrontOverTheAboutBox) {
+  for (const shell::WindowId id : {shell::WindowId::house, shell::WindowId::triangle, shell::WindowId::triangle4d}) {
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    Form& board = program.window(id);
+    SCOPED_TRACE(board.name());
+    program.main().apptitle = TitleWindow::titleText;
+    rt.enter([&] { rt.show(board); });
+    std::vector<std::function<void()>> newGames{[&] { rt.chooseMenu(*itemNamed(board, "newGameItem")); }};
+    for (const auto& c : board.controls())
+      if (c->name() == "newGameButton")
+        newGames.push_back([&rt, &c] { rt.clickControl(*c); });
+    for (const auto& newGame : newGames) {
+      rt.chooseMenu(*itemNamed(board, "aboutItem"));
+      ASSERT_EQ(host.shownForms().back(), &program.aboutBox());
+      newGame();
+      EXPECT_EQ(host.shownForms().back(), &board);
+    }
+    EXPECT_EQ(newGames.size(), 2u);
+  }
+}
+
 std::vector<shell::WindowId> everyBoard() {
   std::vector<shell::WindowId> ids;
   for (const shell::BoardRow& row : app::boards()) ids.push_back(row.id);
