@@ -17,4 +17,4 @@ need_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev fonts-liberation2 fonts-dejavu-core)
+build_packages=(cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libxcb1-dev libgl-dev fonts-liberation2 fonts-dejavu-core)

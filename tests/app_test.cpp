@@ -622,6 +622,94 @@ TEST_P(EveryBoard, ARowAddedAheadChangesNoOtherItem) {
   EXPECT_EQ(seen, expected);
 }
 
+// Each board words its two About items and its network notice as its own
+// menus do: the same words on every board would give one board an access
+// key it lacks and another none where it has one. A notice the board's
+// menus leave to the program only has to send the player to the keypad.
+TEST(EveryBoardsMenus, TheAboutItemsAndTheNetworkNoticeAreTheBoardsOwn) {
+  using enum shell::WindowId;
+  const std::string pulled = "   This feature was pulled at the last minute due to lack of adequate testing.";
+  struct Board {
+    shell::WindowId id;
+    const char* gameAbout;
+    const char* helpAbout;
+    std::optional<std::string> noticeOpens;  // none: no network items to choose
+    std::string noticeHolds;
+  };
+  const Board boards[] = {
+      {square, "&About...", "About...", std::nullopt, ""},
+      {triangle, "&About...", "About...", "", "Keypad"},
+      {largeSquare, "&About...", "About...", pulled,
+       "Until then, if then happens, you can play online for now by using the Keypad feature (on the Menu bar) and "
+       "saying or sending messages. The Keypad did / does form the basis for how to play online, only it was meant "
+       "to be more automatic."},
+      {house, "&About...", "About...", std::nullopt, ""},
+      {wheel, "&About...", "About...", std::nullopt, ""},
+      {cube, "&About...", "About...", "", "Keypad"},
+      {wall, "&About,,,", "About...", "", "Keypad"},
+      {tetrahedron, "&About...", "About...", pulled, "Keypad"},
+      {tesseract, "About...", "About...", std::nullopt, ""},
+      {triangle4d, "&About", "About...", pulled, "Keypad"},
+      {ring, "&About...", "&About...", pulled,
+       "you can play online for now by using the Keypad feature (on the Menu bar) and saying or sending messages."},
+  };
+  ASSERT_EQ(std::size(boards), app::boards().size());
+  for (const Board& b : boards) {
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    Form& board = program.window(b.id);
+    SCOPED_TRACE(board.name());
+    rt.enter([&] { rt.show(board); });
+    host.runFor(15000);  // the openings that hold the menus
+    for (const auto& [name, caption] : {std::pair{"aboutItem", b.gameAbout}, std::pair{"helpAboutItem", b.helpAbout}}) {
+      const MenuItem* about = itemNamed(board, name);
+      ASSERT_NE(about, nullptr) << name;
+      EXPECT_EQ(about->caption, caption) << name;
+    }
+    for (const char* name : {"serverModeItem", "clientModeItem"}) {
+      MenuItem* item = itemNamed(board, name);
+      if (!b.noticeOpens) {
+        EXPECT_TRUE(item == nullptr || !item->reachable()) << name;
+        continue;
+      }
+      ASSERT_NE(item, nullptr) << name;
+      host.clearMessages();
+      rt.chooseMenu(*item);
+      ASSERT_EQ(host.messages().size(), 1u) << name;
+      const std::string& text = host.messages()[0].text;
+      EXPECT_TRUE(text.starts_with(*b.noticeOpens)) << text;
+      EXPECT_NE(text.find(b.noticeHolds), std::string::npos) << text;
+    }
+  }
+}
+
+// New game shows its window again, as the house, the triangle and the 4D
+// triangle do: the board comes to the front over the about box it showed,
+// by its menu item (F5) and by its button.
+TEST(NewGame, BringsTheBoardToTheFrontOverTheAboutBox) {
+  for (const shell::WindowId id : {shell::WindowId::house, shell::WindowId::triangle, shell::WindowId::triangle4d}) {
+    HeadlessHost host;
+    Runtime rt{host, app::programTitle};
+    app::Program program{rt};
+    Form& board = program.window(id);
+    SCOPED_TRACE(board.name());
+    program.main().apptitle = TitleWindow::titleText;
+    rt.enter([&] { rt.show(board); });
+    std::vector<std::function<void()>> newGames{[&] { rt.chooseMenu(*itemNamed(board, "newGameItem")); }};
+    for (const auto& c : board.controls())
+      if (c->name() == "newGameButton")
+        newGames.push_back([&rt, &c] { rt.clickControl(*c); });
+    for (const auto& newGame : newGames) {
+      rt.chooseMenu(*itemNamed(board, "aboutItem"));
+      ASSERT_EQ(host.shownForms().back(), &program.aboutBox());
+      newGame();
+      EXPECT_EQ(host.shownForms().back(), &board);
+    }
+    EXPECT_EQ(newGames.size(), 2u);
+  }
+}
+
 std::vector<shell::WindowId> everyBoard() {
   std::vector<shell::WindowId> ids;
   for (const shell::BoardRow& row : app::boards()) ids.push_back(row.id);

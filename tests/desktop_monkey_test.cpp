@@ -446,10 +446,15 @@ TEST_P(CloseBehindNewGame, InTheComputersLineEndsTheProgram) {
       return;
     sent = true;
     queueKey(window.windowHandle(), Qt::Key_F5);
-    if (destroyed)
-      QMetaObject::invokeMethod(&window, [&window] { window.close(); }, Qt::QueuedConnection);
-    else
+    if (!destroyed) {
       QWindowSystemInterface::handleCloseEvent<Queued>(window.windowHandle());
+      return;
+    }
+    // Qt hands its posted calls out before the window system's queue, which
+    // would put the close ahead of F5: F5 goes in first, then the close.
+    QWindowSystemInterface::flushWindowSystemEvents();
+    ASSERT_TRUE(rt.interruptPending()) << "F5 waits for the move to unwind";
+    window.close();
   });
   player.start(5);
   const std::vector<Control*> lines = moveTargets(board);

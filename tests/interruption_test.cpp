@@ -219,4 +219,44 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(Break::newGameItem, Break::newGameButton, Break::otherBoard, Break::closing)),
     [](const auto& info) { return boardName(std::get<0>(info.param)) + "_" + breakName(std::get<1>(info.param)); });
 
+// New game and then Exit (F5, F9) in one burst while a move of the
+// player's and the computer's answer wait: Exit ends more than New game, so
+// it takes New game's place and ends the program.
+class ExitBehindNewGame : public ::testing::TestWithParam<WindowId> {};
+
+TEST_P(ExitBehindNewGame, DuringAMoveEndsTheProgram) {
+  Session s(GetParam());
+  MenuItem* newGame = s.menuItem("newGameItem");
+  MenuItem* exit = s.menuItem("exitItem");
+  ASSERT_NE(newGame, nullptr);
+  ASSERT_NE(exit, nullptr);
+  bool sent = false;
+  s.host.onPause = [&](bool starting) {
+    if (!starting || sent)
+      return;
+    sent = true;
+    s.rt.chooseMenu(*newGame);
+    s.rt.chooseMenu(*exit);
+  };
+  // The board's first game, as a player chooses it.
+  for (const auto& item : s.board.menuItems())
+    if (item->name() == "gameItems" && item->reachable() && !item->isSeparator()) {
+      s.rt.chooseMenu(*item);
+      break;
+    }
+  s.host.runFor(8000);
+  std::mt19937 random(7);
+  // Some boards' first moves answer without a pause.
+  for (int move = 0; move < 10 && !sent && !s.rt.ended(); ++move) {
+    playSomeMove(s, random);
+    s.host.runFor(20000);
+  }
+  ASSERT_TRUE(sent) << "no move paused";
+  EXPECT_TRUE(s.rt.ended());
+  EXPECT_EQ(s.host.endCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, ExitBehindNewGame, ::testing::ValuesIn(everyBoard()),
+                         [](const auto& info) { return boardName(info.param); });
+
 }  // namespace

@@ -246,8 +246,8 @@ TEST(ShownRecordOnTheBoard, NewGamesOpeningThePersonsKeptLineAndTheComputersYell
     std::vector<int> yellow;
     const char* redCount;  // once the computer's turn is over
   };
-  for (const Replay& r :
-       {Replay{300, 30, 300, {}, "1"}, Replay{300, 30, 1000, {7}, "1"}, Replay{800, 2, 1000, {40}, "0"}}) {
+  for (const Replay& r : {Replay{300, 30, 300, {}, "1"}, Replay{300, 30, 1000, {7}, "1"},
+                          Replay{800, 2, 1000, {40}, "0"}, Replay{800, 2, 300, {}, "0"}}) {
     SCOPED_TRACE(testing::Message() << r.opening << " at " << r.ms);
     Watched<Triangle4dBoard> w{shell::WindowId::triangle4d};
     newGameThenTheKeptLineAndTheComputersAnswer(w, r.lookBefore, r.opening, r.ms, [&] {

@@ -514,7 +514,12 @@ void Record::check(const Look& look, const char* who, std::vector<std::string>& 
   // The computer answers only on its turn: its line shown yellow where the
   // record had the person to move tells of a New game since the last look.
   const bool outOfTurn = computerStep_ && before_.toMove == Mover::Blue;
-  if (heldBefore && move.lineCount > 0 && (!computerStep_ || outOfTurn) && !playersChanged &&
+  // Nor does the computer's yellow line alone turning Red tell the old game
+  // going on: New game came between the looks, its opening drew that same
+  // line in Red at once, and the person's lines came back as they were.
+  const bool yellowSettledRed =
+      look.play == Play::Lines && look.onePlayer && !move.any() && move.resolved > 0 && move.resolvedRed;
+  if (heldBefore && (move.lineCount > 0 || yellowSettledRed) && (!computerStep_ || outOfTurn) && !playersChanged &&
       readAsNewGame(look, newGameFits))
     return;
   if (heldBefore && !playersChanged && readAsOpeningBeforeTheSameClaims(look, before, move))

@@ -70,6 +70,10 @@ class HeadlessHost : public Host {
 
   const std::vector<MessageRecord>& messages() const { return messages_; }
   void clearMessages() { messages_.clear(); }
+  // The windows shown, each as it was brought to the front: the last is
+  // the front one.
+  void formShown(Form& form) override { shownForms_.push_back(&form); }
+  const std::vector<const Form*>& shownForms() const { return shownForms_; }
   // Runs as a pause starts (true) and as it ends (false): the moments inside
   // a move at which a player sees the board.
   std::function<void(bool starting)> onPause;
@@ -121,6 +125,7 @@ class HeadlessHost : public Host {
   ClassicRandom classic_;
   int randomDraws_ = 0;
   std::vector<MessageRecord> messages_;
+  std::vector<const Form*> shownForms_;
   bool boxWithdrawn_ = false;
   std::vector<std::string> documents_;
   std::vector<std::function<void()>> documentFailures_;

@@ -153,13 +153,13 @@ void checkPlayers(forms::Array<forms::MenuItem>& items, int index) {
 
 forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const char* helpCaption,
                                forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& help,
-                               forms::Ctl<forms::MenuItem>& about) {
+                               forms::Ctl<forms::MenuItem>& about, const char* aboutCaption) {
   forms::MenuItem& top = window.menu(menu, "helpMenu", "Rules and &Help");
   forms::MenuItem& helpItem = window.menu(help, "helpItem", helpCaption, &top);
   helpItem.shortcut = forms::Shortcut::F1;
   wireHelp(helpItem, window.runtime());
   window.separator(&top);
-  wireAbout(window.menu(about, "helpAboutItem", "About...", &top), services);
+  wireAbout(window.menu(about, "helpAboutItem", aboutCaption, &top), services);
   return top;
 }
 

@@ -107,9 +107,9 @@ forms::MenuItem& buildGridMenu(forms::Form& window, forms::Ctl<forms::MenuItem>&
                                forms::Ctl<forms::MenuItem>& showGridItem, std::function<void()> toggle);
 
 // The "Rules and Help" menu: the help item (F1) with the board's caption,
-// a separator and About.
+// a separator and About with the board's caption.
 forms::MenuItem& buildHelpMenu(forms::Form& window, Services& services, const char* helpCaption,
                                forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& help,
-                               forms::Ctl<forms::MenuItem>& about);
+                               forms::Ctl<forms::MenuItem>& about, const char* aboutCaption = "About...");
 
 }  // namespace shell

@@ -139,6 +139,8 @@ void HouseBoard::choosePlayers(int index) {
 
 void HouseBoard::newGame() {
   for (int i : gameOverWords.indices()) gameOverWords[i].visible = false;
+  // The board comes to the front for its new game, over the about box too.
+  runtime().show(*this);
   const shell::Player opener = shell::beginNewGame(*this);
   gamemode = Ostrel;
   gameName->caption = "Ostrel";

@@ -24,6 +24,10 @@ namespace palette = shell::palette;
 namespace {
 
 constexpr Colour lastMoveColour = 0x80C0FF;
+
+constexpr const char* networkText =
+    "   This feature was pulled at the last minute due to lack of adequate testing. Until a later version brings "
+    "it, you can play online for now by using the Keypad feature (on the Menu bar) and saying or sending messages.";
 constexpr Colour hintColour = 0xFFFF80;
 
 Point middleOf(const Segment& s) { return {(s.a.x + s.b.x) / 2, (s.a.y + s.b.y) / 2}; }
@@ -379,7 +383,7 @@ void RingBoard::designMenus() {
                         .exitShortcut = false,
                         .serverModeItem = &serverModeItem,
                         .clientModeItem = &clientModeItem,
-                        .networkNotice = [this] { shell::networkNotice(runtime()); }});
+                        .networkNotice = [this] { shell::networkNotice(runtime(), networkText); }});
 
   auto table = shell::gamelaunch(services_.boards());
   table[0].caption = "Grendale Plexor 2014 in 2D";
@@ -429,7 +433,7 @@ void RingBoard::designMenus() {
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
   keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
 
-  shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem);
+  shell::buildHelpMenu(*this, services_, "Rules and Help", helpMenu, helpItem, helpAboutItem, "&About...");
 }
 
 // ---- load -----------------------------------------------------------------

@@ -148,6 +148,8 @@ void TriangleBoard::newGame() {
     sizeButtons[size].visible = true;
     sizeItems[size].enabled = true;
   }
+  // The board comes to the front for its new game, over the about box too.
+  runtime().show(*this);
   const shell::Player opener = shell::beginNewGame(*this);
 
   for (int cell = 1; cell <= cells; ++cell) {

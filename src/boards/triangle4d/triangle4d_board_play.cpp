@@ -378,6 +378,8 @@ void Triangle4dBoard::newGame() {
   refreshHints();
   movesleft = moves;
   showMovesLeftCount();
+  // The board comes to the front for its new game, over the about box too.
+  runtime().show(*this);
   openGame(shell::takeOpening(nextOpener));
 }
 
