@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -398,20 +399,64 @@ TEST_F(LineThwonk, TheBonusGameDrawsTheLastLineInBlackForNobody) {
   EXPECT_EQ(rt.point(board, (stroke.x1 + stroke.x2) / 2, (stroke.y1 + stroke.y2) / 2), palette::thwonkcolour);
 }
 
-TEST_F(LineThwonk, AFinishedGameTakesNoMoveUntilNewGame) {
+// A window the player moved comes back to the middle of the screen at every
+// group: the person's, the computer's answer and the bonus game's last line,
+// each moved away again in the flash before it.
+TEST_F(LineThwonk, EveryGroupBringsAMovedWindowBackToTheMiddle) {
+  start(CubeBoard::LineThwonkMove, false);
+  const int middleLeft = host.screenWidth() / 2 - board.width / 2;
+  const int middleTop = host.screenHeight() / 2 - board.height / 2;
+  int groups = 0;
+  host.onPause = [&](bool starting) {
+    if (!starting) return;
+    ++groups;
+    EXPECT_EQ(board.left, middleLeft) << "group " << groups;
+    EXPECT_EQ(board.top, middleTop) << "group " << groups;
+    board.left = 150 * groups;
+    board.top = 0;
+  };
+  host.scriptRandom(0.0, 100);  // the computer takes the lowest free line
+  for (int place = 1; place <= cube::lines && !board.gameOverWords[0].visible; ++place)
+    if (board.lineowner[board.lineAtPosition(place)] == 0) clickPlace(place);
+  host.onPause = nullptr;
+  ASSERT_EQ(board.statusLine->caption, "Thwonk!");
+  EXPECT_EQ(groups, heldFlashes());
+  EXPECT_GE(groups, 3);
+}
+
+// Once no line is free, a click on a line (every line is drawn) or its
+// number is refused as a drawn line is in play: the window comes back to
+// the middle, "   Invalid move!" shows and the keypad empties. The finished
+// game stays as it ended, its results rows written once.
+TEST_F(LineThwonk, AFinishedGameRefusesEveryLineUntilNewGame) {
   start(CubeBoard::LineThwonkMove, true);
   playToLastLine();
   ASSERT_EQ(board.lineMovesLeft->caption, "No moves left");
   const std::vector<std::string> rows = results();
-  host.clearMessages();
+  const std::string blue = board.blueScore->caption, red = board.redScore->caption;
 
-  clickPlace(1);
-  rt.enter([&] { board.playLine(36); });
-  EXPECT_TRUE(host.messages().empty());
-  EXPECT_EQ(results(), rows);
-  EXPECT_EQ(board.statusLine->caption, "Thwonk!");
-  EXPECT_TRUE(drawnIn(54, palette::thwonkcolour));
-  EXPECT_EQ(drawnCount(), 54);
+  const auto refused = [&](const char* how, const std::function<void()>& choose) {
+    SCOPED_TRACE(how);
+    host.clearMessages();
+    board.left = board.top = 0;  // where the player moved the window
+    board.keypad.entry->text = "12";
+    choose();
+    ASSERT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(host.messages()[0].text, "   Invalid move!");
+    EXPECT_EQ(board.left, host.screenWidth() / 2 - board.width / 2);
+    EXPECT_EQ(board.top, host.screenHeight() / 2 - board.height / 2);
+    EXPECT_EQ(board.keypad.entry->text, "");
+    EXPECT_EQ(results(), rows);
+    EXPECT_EQ(board.statusLine->caption, "Thwonk!");
+    EXPECT_EQ(board.blueScore->caption, blue);
+    EXPECT_EQ(board.redScore->caption, red);
+    EXPECT_EQ(board.lineMovesLeft->caption, "No moves left");
+    EXPECT_TRUE(drawnIn(54, palette::thwonkcolour));
+    EXPECT_EQ(drawnCount(), 54);
+    EXPECT_TRUE(board.gameOverWords[0].visible);
+  };
+  refused("a line clicked", [&] { clickPlace(1); });
+  refused("another hotspot", [&] { rt.enter([&] { board.playLine(36); }); });
 
   rt.chooseMenu(*board.newGameItem);  // Blue opens the next game
   EXPECT_EQ(drawnCount(), 0);

@@ -2906,9 +2906,9 @@ TEST_F(DesktopTest, AResizedBoardScalesItsContentAndIsPlayedOn) {
 
 // The cube recentres its window at every line: that moves the window onto
 // the screen and keeps the size it has, the one the player gave it or the
-// one it opened fitted to on a screen too small for its design. Only a size
-// the board sets itself fits the window afresh, and the same design on the
-// same screen fits to the same size, shown or not.
+// one it opened fitted to on a screen too small for its design. Only a change
+// of the size the board sets itself fits the window afresh, and the same
+// design on the same screen fits to the same size, shown or not.
 TEST_F(DesktopTest, ABoardThatRecentresItsWindowKeepsItsSize) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
@@ -2945,12 +2945,13 @@ TEST_F(DesktopTest, ABoardThatRecentresItsWindowKeepsItsSize) {
       EXPECT_EQ(text(window.geometry()), text(QRect(window.geometry().topLeft(), kept)));
       EXPECT_TRUE(available.contains(window.frameGeometry())) << text(window.frameGeometry());
     }
-    // The board's own size, set again after the player's, fits the window
-    // as it opened, though it is shown now.
-    host.deliver([&] {
-      board.width = ownWidth;
-      board.height = ownHeight;
-    });
+    // A size of the board's own, another and then its first again, fits the
+    // window afresh: as it opened, though it is shown now.
+    for (const int narrower : {1500, 0})
+      host.deliver([&] {
+        board.width = ownWidth - narrower;
+        board.height = ownHeight;
+      });
     EXPECT_EQ(text(window.geometry()), text(QRect(window.geometry().topLeft(), opened)));
     host.deliver([&] { rt.unload(board); });
   }
@@ -5688,6 +5689,133 @@ class BoxCloser {
   QPointer<QMessageBox> last_;
   int boxes_ = 0;
 };
+
+// Wherever the window system has moved the cube's window (as a window manager
+// does, the program not asking), each line it plays puts the window's middle
+// on the screen's middle at the size the window has: a line clicked, one
+// typed on the keypad, a Line Thwonk group and the computer's group that
+// answers it, and a drawn line refused.
+TEST_F(DesktopTest, TheCubeCentresItsWindowAtItsOwnSizeAtEveryLine) {
+  host.setPace(20);  // looked at between moves only
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  const struct {
+    const char* name;
+    QScreen* screen;
+    QSize playersSize;  // none: the window keeps the size it opened at
+  } cases[] = {{"as it opened", screens[0], {}},
+               {"resized by the player", screens[0], {800, 560}},
+               {"fitted to the small screen", screens[1], {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.setScreen(c.screen);
+    const QRect available = c.screen->availableGeometry();
+    auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+    auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
+    if (!c.playersSize.isEmpty()) window.resize(c.playersSize);
+    QApplication::processEvents();
+    const QSize kept = window.size();
+    const auto movedAway = [&](QPoint by) {
+      QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+          window.windowHandle(), QRect(available.topLeft() + by, window.geometry().size()));
+      QApplication::processEvents();
+      ASSERT_EQ(window.geometry().topLeft(), available.topLeft() + by);
+    };
+    const auto centred = [&](const char* after) {
+      const QRect frame = window.frameGeometry();
+      EXPECT_EQ(window.size(), kept) << after;
+      EXPECT_LE(std::abs(frame.center().x() - available.center().x()), 1)
+          << after << ": the frame spans " << frame.left() << " to " << frame.right();
+      EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1)
+          << after << ": the frame spans " << frame.top() << " to " << frame.bottom();
+    };
+    const auto click = [&](int hotspot) {
+      const auto& seg = *board.lineClickAreas[hotspot].hitLine;
+      const double k = window.scale() / 15;
+      QTest::mouseClick(
+          window.surface(), Qt::LeftButton, {},
+          QPoint(static_cast<int>((seg.x1 + seg.x2) / 2 * k), static_cast<int>((seg.y1 + seg.y2) / 2 * k)));
+      QApplication::processEvents();
+    };
+
+    movedAway({10, 10});
+    click(94);  // line 3
+    ASSERT_EQ(board.lastMove->caption, "Last move: 3");
+    centred("a line clicked");
+
+    movedAway({30, 5});
+    window.actionFor(*board.showKeypadItem)->trigger();
+    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(entry, "13");
+    QTest::keyClick(entry, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(board.lastMove->caption, "Last move: 13");
+    centred("a line typed");
+
+    // Line Thwonk against the computer, chosen once New game has opened the
+    // menus again.
+    window.actionFor(*board.newGameItem)->trigger();
+    window.actionFor(board.playerItems[0])->trigger();
+    window.actionFor(board.gameItems[cube::CubeBoard::LineThwonk])->trigger();
+    window.actionFor(*board.newGameItem)->trigger();
+    movedAway({5, 20});
+    // Moved again while the person's group shows, before the computer answers.
+    bool movedDuringTheMove = false;
+    host.onPause = [&](int, PauseMode) {
+      if (movedDuringTheMove) return;
+      movedDuringTheMove = true;
+      movedAway({15, 0});
+    };
+    click(0);  // line 1, free
+    host.onPause = nullptr;
+    ASSERT_EQ(board.gamemode, cube::CubeBoard::LineThwonk);
+    ASSERT_TRUE(movedDuringTheMove);
+    ASSERT_EQ(board.lineowner[1], cube::CubeBoard::blueOwner);
+    centred("the computer's group");
+
+    movedAway({0, 0});
+    {
+      const BoxCloser closer;
+      click(0);  // line 1 again, drawn
+      ASSERT_TRUE(runUntil([&] { return closer.boxes() == 1 && !QApplication::activeModalWidget(); }));
+    }
+    centred("a drawn line refused");
+    host.deliver([&] { rt.unload(board); });
+  }
+}
+
+// A board that gives itself again the size it has of its own keeps the size
+// the player gave its window: the wall's score panel sets the design's width
+// as it opens. Resized by the window system, with no window manager on the
+// small screen and beside one's frame on the large.
+TEST_F(DesktopTest, TheWallsScorePanelKeepsThePlayersSize) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  const struct {
+    QScreen* screen;
+    QSize playersSize;
+  } cases[] = {{screens[1], {790, 490}}, {screens[0], {1300, 820}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.playersSize.width());
+    host.setScreen(c.screen);
+    auto& board = static_cast<wall::WallBoard&>(program.window(shell::WindowId::wall));
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        window.windowHandle(), QRect(window.geometry().topLeft(), c.playersSize));
+    QApplication::processEvents();
+    ASSERT_EQ(window.size(), c.playersSize);
+    auto* opener = qobject_cast<QPushButton*>(window.widgetFor(*board.openScorePanelButton));
+    ASSERT_NE(opener, nullptr);
+    ASSERT_TRUE(opener->isVisible());
+    QTest::mouseClick(opener, Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(board.scorePanel->visible);
+    EXPECT_EQ(window.size(), c.playersSize);
+    host.deliver([&] { rt.unload(board); });
+  }
+}
 
 // A board's game played by its keypad between the player's uses of the
 // board's other controls: after each use, the keypad (opened again by F12

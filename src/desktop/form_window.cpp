@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPointer>
 #include <QPainter>
 #include <QPushButton>
@@ -648,28 +649,35 @@ void FormWindow::syncGeometry() {
     return;
   // A form that only moved its window (a board recentring itself) moves it
   // and keeps the size it has, the player's included: only a size of the
-  // form's own fits the window afresh.
-  const bool sized = !geometryApplied_ || appliedWidth_ != form_.width || appliedHeight_ != form_.height;
+  // form's own fits the window afresh. One it gives itself again (a panel
+  // that opens setting the design's width) is no change: the window keeps
+  // the player's size, and the form reads that size again.
+  const bool sized = ownSizeChanged();
+  if (!sized) {
+    form_.width = appliedWidth_;
+    form_.height = appliedHeight_;
+  }
   geometryApplied_ = true;
   appliedLeft_ = form_.left;
   appliedTop_ = form_.top;
-  appliedWidth_ = form_.width;
-  appliedHeight_ = form_.height;
   if (sized) {
+    ownWidth_ = appliedWidth_ = form_.width;
+    ownHeight_ = appliedHeight_ = form_.height;
     designWidth_ = form_.clientWidth();
     designHeight_ = form_.clientHeight();
   }
-  const QSize design = designPixels();
   if (menuBar_) menuBar_->setVisible(form_.hasMenuBar());
   QScreen* screen = host_.screen();
-  const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), design);
+  const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), designPixels());
   QSize whole = size();
   if (sized) {
-    const int menuHeight = menuBar_ && form_.hasMenuBar() ? menuBar_->sizeHint().height() : 0;
-    rescale(openingScale(design, fittingFrame() + QSize(0, menuHeight), available.size(), host_.windowScale()));
+    double fitted = 1;
+    whole = fittedSize(fitted);
+    rescale(fitted);
+    const QSize design = designPixels();
     const QSize client = scaledSize(design, scale_);
-    whole = QSize(client.width(), client.height() + menuHeight);
     if (form_.borderStyle == FormBorder::Sizable) {
+      const int menuHeight = whole.height() - client.height();
       minScale_ = std::min(smallestReadableScale, scale_);
       setMinimumSize(scaled(design.width(), minScale_), scaled(design.height(), minScale_) + menuHeight);
       setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -683,15 +691,59 @@ void FormWindow::syncGeometry() {
       setFixedSize(whole);
     }
   }
-  // Where the load routine put it, moved only as far as it takes to lie on
-  // the screen, frame and all.
-  const QPoint origin = screen ? screen->geometry().topLeft() : QPoint(0, 0);
+  // Where the form put it, moved only as far as it takes to lie on the
+  // available area, frame and all. The form's place counts from that
+  // area's corner, as its screen size is that area's.
   const QSize outer = whole + frameAllowance();
+  const QPoint at = placeOnScreen(form_.left, form_.top);
+  move(std::clamp(at.x(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
+       std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+}
+
+bool FormWindow::ownSizeChanged() const {
+  if (!geometryApplied_) return true;
+  const bool written = appliedWidth_ != form_.width || appliedHeight_ != form_.height;
+  return written && (ownWidth_ != form_.width || ownHeight_ != form_.height);
+}
+
+QSize FormWindow::fittedSize(double& scale) const {
+  const QSize design = desktop::designPixels(form_);
+  const int menuHeight = menuBar_ && form_.hasMenuBar() ? menuBar_->sizeHint().height() : 0;
+  QScreen* screen = host_.screen();
+  const QSize available = screen ? screen->availableGeometry().size() : design;
+  scale = openingScale(design, fittingFrame() + QSize(0, menuHeight), available, host_.windowScale());
+  const QSize client = scaledSize(design, scale);
+  return {client.width(), client.height() + menuHeight};
+}
+
+QSize FormWindow::outerSize() const {
+  if (!ownSizeChanged()) return size() + frameAllowance();
+  double scale = 1;
+  return fittedSize(scale) + frameAllowance();
+}
+
+// The form's place in twips counts from the available area's corner, at the
+// scale windows open at.
+QPoint FormWindow::placeOnScreen(int left, int top) const {
+  QScreen* screen = host_.screen();
+  const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
   const double placing = host_.windowScale();
-  const int x = origin.x() + static_cast<int>(form_.left / 15 * placing);
-  const int y = origin.y() + static_cast<int>(form_.top / 15 * placing);
-  move(std::clamp(x, available.left(), std::max(available.left(), available.right() + 1 - outer.width())),
-       std::clamp(y, available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+  return origin + QPoint(static_cast<int>(left / 15 * placing), static_cast<int>(top / 15 * placing));
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+  QWidget::moveEvent(e);
+  if (retired_ || !form_.loaded() || !isVisible()) return;
+  // The form reads where its window stands, whoever put it there (the
+  // player, a window manager, the host keeping it on the screen): a board
+  // that centres its window moves it from there, where it would otherwise
+  // write the numbers it wrote before and leave it.
+  QScreen* screen = host_.screen();
+  const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
+  const QPoint from = pos() - origin;
+  const double placing = host_.windowScale();
+  form_.left = appliedLeft_ = static_cast<int>(std::lround(from.x() * twipsPerPixel / placing));
+  form_.top = appliedTop_ = static_cast<int>(std::lround(from.y() * twipsPerPixel / placing));
 }
 
 namespace {

@@ -15,6 +15,7 @@ class QMenuBar;
 class QMenu;
 class QAction;
 class QKeyEvent;
+class QMoveEvent;
 
 namespace desktop {
 
@@ -73,6 +74,9 @@ class FormWindow : public QWidget {
   // drawn at one scale, exactly 1 at the design size.
   double scale() const { return scale_; }
   QAction* actionFor(const forms::MenuItem& item) const;
+  // How big the window shows, frame and all: as it stands, the player's size
+  // included, or as the size the form has given itself since will fit it.
+  QSize outerSize() const;
 
   // Brings the window in line with its model: geometry, caption, menus,
   // widgets; repaints what changed.
@@ -104,6 +108,7 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent*) override;
   void resizeEvent(QResizeEvent*) override;
+  void moveEvent(QMoveEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -117,6 +122,14 @@ class FormWindow : public QWidget {
   QWidget* makeWidget(forms::Control& c);
   void syncWidget(forms::Control& c, QWidget* w);
   void syncGeometry();
+  // The form has given itself a size other than its own since the window
+  // last fitted it (the sizes the window tells it are not its own).
+  bool ownSizeChanged() const;
+  // The window, menu bar included, that the form's size fits on the screen,
+  // and the scale it draws the design at there.
+  QSize fittedSize(double& scale) const;
+  // Where a place of the form's, in twips, lies on the screen.
+  QPoint placeOnScreen(int left, int top) const;
   // A rectangle in twips as it lies on the scaled surface.
   QRect toPixels(int left, int top, int width, int height) const;
   QFont scaledFont(const forms::Font& font) const;
@@ -138,6 +151,9 @@ class FormWindow : public QWidget {
   std::uint64_t lastFocusRequest_ = 0;
   bool geometryApplied_ = false;
   int appliedLeft_ = 0, appliedTop_ = 0, appliedWidth_ = 0, appliedHeight_ = 0;
+  // The size the form last gave itself, in twips: only a change of it fits
+  // the window afresh.
+  int ownWidth_ = 0, ownHeight_ = 0;
   bool syncing_ = false;
   bool placingWidgets_ = false;
   double scale_ = 1;

@@ -420,6 +420,14 @@ int QtHost::screenHeight() {
   return static_cast<int>((shown ? shown->availableGeometry().height() : 1040) * 15 / windowScale_);
 }
 
+forms::WindowSize QtHost::windowSize(const forms::Form& form) {
+  const FormWindow* window = windowOf(form);
+  if (!window) return {form.width, form.height};
+  const QSize outer = window->outerSize();
+  return {static_cast<int>(std::lround(outer.width() * 15 / windowScale_)),
+          static_cast<int>(std::lround(outer.height() * 15 / windowScale_))};
+}
+
 std::string QtHost::currentDirectory() { return QDir::currentPath().toStdString(); }
 
 std::string QtHost::programDirectory() {

@@ -82,6 +82,7 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
   void endProgram() override;
   int screenWidth() override;
   int screenHeight() override;
+  forms::WindowSize windowSize(const forms::Form& form) override;
   std::string currentDirectory() override;
   std::string programDirectory() override;
   bool fileExists(const std::string& path) override;

@@ -54,6 +54,8 @@ void HeadlessHost::scriptRandom(double value, std::size_t count) {
   scripted_.back().count += count;
 }
 
+WindowSize HeadlessHost::windowSize(const Form& form) { return {form.width, form.height}; }
+
 bool HeadlessHost::fileExists(const std::string& path) {
   return std::find(existingFiles.begin(), existingFiles.end(), path) != existingFiles.end();
 }

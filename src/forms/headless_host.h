@@ -43,6 +43,8 @@ class HeadlessHost : public Host {
   void endProgram() override { ++endCount_; }
   int screenWidth() override { return screenWidth_; }
   int screenHeight() override { return screenHeight_; }
+  // With no windows, each form shows at its own size.
+  WindowSize windowSize(const Form& form) override;
   std::string currentDirectory() override { return currentDirectory_; }
   std::string programDirectory() override { return programDirectory_; }
   bool fileExists(const std::string& path) override;

@@ -29,6 +29,11 @@ struct TextSize {
   int height = 0;
 };
 
+struct WindowSize {
+  int width = 0;  // twips
+  int height = 0;
+};
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -55,6 +60,12 @@ class Host {
 
   virtual int screenWidth() = 0;  // twips of the available screen area
   virtual int screenHeight() = 0;
+  // How big the form's window shows on that screen, frame and all, in the
+  // same twips: the size the player left it at, or the one the form's own
+  // size opens at where the form has set one it has not shown yet. Where
+  // the window stands the host writes into the form's left and top as it
+  // moves, whoever moves it.
+  virtual WindowSize windowSize(const Form& form) = 0;
   virtual std::string currentDirectory() = 0;
   // Where the program's own files (help page, artwork) are.
   virtual std::string programDirectory() = 0;

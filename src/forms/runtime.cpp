@@ -82,10 +82,13 @@ void Runtime::unload(Form& form) {
 
 std::vector<Form*> Runtime::loadedForms() const { return loaded_; }
 
+// At the size its window shows at, which a screen too small for the design
+// fits below the form's own.
 void Runtime::placeOnScreen(Form& form) {
   const int sw = host_.screenWidth(), sh = host_.screenHeight();
-  if (form.left + form.width > sw) form.left = sw - form.width;
-  if (form.top + form.height > sh) form.top = sh - form.height;
+  const WindowSize shown = host_.windowSize(form);
+  if (form.left + shown.width > sw) form.left = sw - shown.width;
+  if (form.top + shown.height > sh) form.top = sh - shown.height;
   form.left = std::max(0, form.left);
   form.top = std::max(0, form.top);
 }

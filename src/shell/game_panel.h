@@ -145,11 +145,13 @@ inline void designBoardWindow(forms::Form& window, const char* caption, int widt
   window.height = height;
 }
 
-// A board window in the middle of the screen, `raise` twips above it.
+// A board window in the middle of the screen, `raise` twips above it, at the
+// size it shows at: the player's, from wherever the player moved it.
 inline void centreBoardWindow(forms::Form& window, int raise) {
   forms::Host& host = window.runtime().host();
-  window.left = host.screenWidth() / 2 - window.width / 2;
-  window.top = host.screenHeight() / 2 - window.height / 2 - raise;
+  const forms::WindowSize shown = host.windowSize(window);
+  window.left = host.screenWidth() / 2 - shown.width / 2;
+  window.top = host.screenHeight() / 2 - shown.height / 2 - raise;
 }
 
 // A side panel of the game's results on a 3D board: ">" beside the board

@@ -46,9 +46,7 @@ void CubeBoard::showLastMoveAt(int hotspot) {
 
 void CubeBoard::playLine(int hotspot) {
   if (busy == 1 || !lineMode() || hotspot < 0 || hotspot >= hotspots) return;
-  // A finished Line Thwonk game takes no further move and keeps its window.
   const bool lineThwonk = gamemode == LineThwonk || gamemode == LineThwonkMove;
-  if (lineThwonk && std::none_of(lineowner.begin(), lineowner.end(), [](std::int32_t o) { return o == 0; })) return;
   for (int s = 1; s <= squares; ++s) circles[s].visible = false;
   closeScorePanel();
   menuLock.lock();

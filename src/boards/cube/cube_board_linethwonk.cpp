@@ -143,8 +143,10 @@ void CubeBoard::lineThwonkOpening() {
 }
 
 void CubeBoard::playLineThwonk(int hotspot) {
-  // A finished game has no free line left and takes no move until New game.
-  if (shell::thwonkLinesLeft(*this) == 0) return;
+  // The window comes back to the middle before the line is judged, so a
+  // drawn line refused (every line, once the game is over) moves it too.
+  shell::centreBoardWindow(*this, 0);
+  cumulativeScoreItem->checked = false;
   shell::playLineThwonk(*this, hotspotline(hotspot));
 }
 

@@ -312,8 +312,7 @@ void Triangle4dBoard::onLoad() {
     circles[cell].visible = false;
   }
   for (int move = 1; move <= moves; ++move) lineNumbers[move].visible = false;
-  left = (runtime().host().screenWidth() - width) / 2;
-  top = (runtime().host().screenHeight() - height) / 2 - 300;
+  shell::centreBoardWindow(*this, 300);
   boardPicture->setBounds(0, 0, clientWidth(), clientHeight());
   gamemode = Ostrel;
   turn = shell::Player::Blue;
