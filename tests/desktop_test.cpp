@@ -1962,7 +1962,8 @@ TEST_F(TetrahedronDesktopTest, ALineIsDrawnWithTheMouseInATurnedView) {
 }
 
 // F12 pressed during a blink, with the results panel where the keypad
-// stood, opens the keypad as the move ends, the keyboard in its entry.
+// stood, opens the keypad as the move ends, the keyboard in its entry, the
+// board in the view it was turned to.
 TEST_F(TetrahedronDesktopTest, F12PressedDuringABlinkOpensTheKeypadAsTheMoveEnds) {
   auto& window = openGame(Board::OstrelEasy);
   QTest::mouseClick(window.widgetFor(board.viewButtons[0]), Qt::LeftButton);
@@ -1987,7 +1988,7 @@ TEST_F(TetrahedronDesktopTest, F12PressedDuringABlinkOpensTheKeypadAsTheMoveEnds
   QApplication::processEvents();
   EXPECT_EQ(openAtPause, std::vector<bool>(2, false));
   EXPECT_TRUE(board.showKeypadItem->checked);
-  EXPECT_EQ(board.view, 1);
+  EXPECT_EQ(board.view, 2);
   auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->isVisible());
