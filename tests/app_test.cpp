@@ -22,6 +22,7 @@
 #include "app/boards.h"
 #include "app/program.h"
 #include "app/title.h"
+#include "board_session.h"
 #include "boards/cube/cube_board.h"
 #include "boards/cube/hotspots.h"
 #include "boards/ring/ring_tables.h"
@@ -796,6 +797,262 @@ TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) 
     EXPECT_EQ(entry->text, "") << "5 was not played";
     EXPECT_EQ(host.messages().size(), boxes) << "5 was refused";
   }
+}
+
+// ---- the keypad beside a results panel ------------------------------------------------------
+
+// A board with a keypad and a results panel, in a program of its own.
+template <class Board>
+struct PanelAndKeypad {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Board& board;
+
+  explicit PanelAndKeypad(shell::WindowId id) : board(static_cast<Board&>(program.window(id))) {
+    host.onMessageBox = [](const MessageRecord&) {};
+    program.main().apptitle = TitleWindow::titleText;
+    rt.enter([&] { rt.show(board); });
+    settle();  // the opening
+  }
+  // Long enough for any move, the computer's answer and its pauses.
+  void settle() { host.runFor(20000); }
+  void choose(MenuItem& item) {
+    rt.chooseMenu(item);
+    settle();
+  }
+  void click(Control& c) {
+    rt.clickControl(c);
+    settle();
+  }
+  void type(int number) {
+    rt.focusControl(*board.keypad.entry);
+    rt.textEdited(*board.keypad.entry, numText(number));
+    rt.keyDown(board, keys::enter);
+    settle();
+  }
+
+  bool panelOpen() const {
+    if constexpr (requires { board.closeScorePanelButton; })
+      return board.closeScorePanelButton->shownOnScreen();
+    else
+      return board.scorePanel->visible;
+  }
+  bool keypadShown() const {
+    return board.keypad.entry->shownOnScreen() && board.keypad.enterButton->shownOnScreen() &&
+           board.keypad.digits[7].shownOnScreen();
+  }
+  bool gameOver() const { return board.gameOverWords[0].visible; }
+  // What the board shows of its game: every figure, line and number on
+  // screen, the view's name among them.
+  std::map<std::string, std::string> look() const {
+    std::map<std::string, std::string> shown;
+    for (const auto& c : board.controls()) {
+      std::ostringstream out;
+      if (!dynamic_cast<const Label*>(c.get()) && !dynamic_cast<const Shape*>(c.get()) &&
+          !dynamic_cast<const Line*>(c.get()))
+        continue;
+      if (!c->shownOnScreen())
+        out << "hidden";
+      else if (const auto* l = dynamic_cast<const Label*>(c.get()))
+        out << "\"" << l->caption << "\" " << l->foreColour;
+      else if (const auto* s = dynamic_cast<const Shape*>(c.get()))
+        out << s->fillColour << " " << s->borderColour << " " << s->borderWidth;
+      else if (const auto* line = dynamic_cast<const Line*>(c.get()))
+        out << line->borderColour << " " << line->borderWidth;
+      shown[c->name() + "(" + std::to_string(c->index()) + ")"] = out.str();
+    }
+    return shown;
+  }
+  int view() const {
+    if constexpr (requires { board.view; })
+      return board.view;
+    else
+      return 0;
+  }
+  // A move: the first number typed, or place clicked where the keypad is
+  // away, that changes the board.
+  bool playAMove() {
+    for (int number = 1; number <= 120 && keypadShown(); ++number) {
+      const auto before = look();
+      type(number);
+      if (look() != before) return true;
+    }
+    for (Control* target : moveTargets(board)) {
+      const auto before = look();
+      clickTarget(rt, board, *target);
+      settle();
+      if (look() != before) return true;
+    }
+    return false;
+  }
+};
+
+// What changed between two looks.
+std::string changes(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
+  std::string out;
+  for (const auto& [control, shown] : after)
+    if (before.at(control) != shown) out += control + ": " + before.at(control) + " -> " + shown + "; ";
+  return out;
+}
+
+// How the player came to have the keypad: by its item (F12), or by
+// choosing two players where that shows it.
+enum class KeypadOpener { item, twoPlayers };
+const char* nameOf(KeypadOpener opener) { return opener == KeypadOpener::item ? "by its item" : "by two players"; }
+
+// The games a board offers, by their items.
+template <class Board>
+std::vector<int> offeredGames(shell::WindowId id) {
+  PanelAndKeypad<Board> s(id);
+  std::vector<int> games;
+  for (int i : s.board.gameItems.indices())
+    if (s.board.gameItems[i].reachable() && !s.board.gameItems[i].isSeparator()) games.push_back(i);
+  return games;
+}
+
+// The board in `game` with the keypad the player opened, turned where
+// `turn` asks and the board turns; false where that opener shows no keypad
+// of its own on this board.
+template <class Board>
+bool openKeypad(PanelAndKeypad<Board>& s, int game, KeypadOpener opener, bool turn) {
+  Board& b = s.board;
+  s.choose(b.gameItems[game]);
+  if (opener == KeypadOpener::twoPlayers) s.choose(b.playerItems[1]);
+  s.choose(*b.newGameItem);
+  if (opener == KeypadOpener::twoPlayers && (!s.keypadShown() || b.showKeypadItem->checked)) return false;
+  if constexpr (requires { b.viewButtons; })
+    if (turn && b.viewButtons[1].shownOnScreen()) s.click(b.viewButtons[1]);
+  if (opener == KeypadOpener::item && !b.showKeypadItem->checked) s.choose(*b.showKeypadItem);
+  EXPECT_TRUE(s.keypadShown());
+  return true;
+}
+
+enum class PanelCloser { button, item, nextMove };
+const char* nameOf(PanelCloser closer) {
+  return closer == PanelCloser::button ? "the panel's own button"
+         : closer == PanelCloser::item ? "F12"
+                                       : "the next move";
+}
+
+// One game, one opener, one way to close the panel; false where the route
+// does not arise on the board.
+template <class Board>
+bool panelMidGame(shell::WindowId id, int game, KeypadOpener opener, PanelCloser closer) {
+  PanelAndKeypad<Board> s(id);
+  Board& b = s.board;
+  SCOPED_TRACE(b.name() + ", " + b.gameItems[game].caption + ", " + nameOf(opener) + ", " + nameOf(closer));
+  if (!openKeypad(s, game, opener, true)) return false;
+  EXPECT_TRUE(s.playAMove());
+  if (s.gameOver() || !s.keypadShown()) {
+    ADD_FAILURE() << "no game under way with the keypad open";
+    return false;
+  }
+  const bool itemChecked = b.showKeypadItem->checked;
+  const auto before = s.look();
+  const int view = s.view();
+
+  s.click(*b.openScorePanelButton);
+  EXPECT_TRUE(s.panelOpen());
+  EXPECT_FALSE(s.keypadShown());
+  switch (closer) {
+    case PanelCloser::button: s.click(*b.closeScorePanelButton); break;
+    case PanelCloser::item: s.choose(*b.showKeypadItem); break;
+    case PanelCloser::nextMove:
+      EXPECT_TRUE(s.playAMove());
+      if (s.panelOpen()) return false;  // the board keeps its panel through a move
+      break;
+  }
+  EXPECT_FALSE(s.panelOpen());
+  EXPECT_TRUE(s.keypadShown());
+  EXPECT_EQ(b.showKeypadItem->checked, closer == PanelCloser::item || itemChecked);
+  EXPECT_EQ(b.focus(), b.keypad.entry.pointer());
+  EXPECT_EQ(s.view(), view);
+  if (closer != PanelCloser::nextMove) {
+    EXPECT_EQ(changes(before, s.look()), "");
+  }
+
+  const bool itemNow = b.showKeypadItem->checked;
+  s.click(*b.openScorePanelButton);
+  EXPECT_TRUE(s.panelOpen());
+  s.rt.textEdited(*b.keypad.entry, "12");
+  s.choose(*b.newGameItem);
+  EXPECT_FALSE(s.panelOpen()) << "after New game";
+  EXPECT_TRUE(s.keypadShown()) << "after New game";
+  EXPECT_EQ(b.keypad.entry->text, "");
+  EXPECT_EQ(b.showKeypadItem->checked, itemNow);
+  EXPECT_EQ(b.focus(), b.keypad.entry.pointer());
+  return true;
+}
+
+// Mid-game, in every game of every board whose results panel opens where
+// its keypad stands, a keypad the player opened by its item or by choosing
+// two players gives way to the panel and comes back as the panel closes,
+// by its button, by F12 or by the next move, its item as it was (F12 makes
+// it the item's), with the keyboard in its box; the board stays in the view
+// it was turned to, every number and colour where it was. Opened again and
+// then New game: the panel closes and the keypad is back, empty.
+TEST(EveryKeypad, AResultsPanelMidGameGivesBackTheKeypadItClosedAndTurnsNothing) {
+  int runs = 0;
+  app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
+    if constexpr (requires(Board & b) {
+                    b.keypad;
+                    b.openScorePanelButton;
+                    b.closeScorePanelButton;
+                  }) {
+      for (const int game : offeredGames<Board>(id))
+        for (const KeypadOpener opener : {KeypadOpener::item, KeypadOpener::twoPlayers})
+          for (const PanelCloser closer : {PanelCloser::button, PanelCloser::item, PanelCloser::nextMove})
+            runs += panelMidGame<Board>(id, game, opener, closer);
+    }
+  });
+  EXPECT_GT(runs, 0);
+}
+
+// One game played to its end with the keypad the player opened.
+template <class Board>
+bool keypadAfterTheResults(shell::WindowId id, int game, KeypadOpener opener) {
+  PanelAndKeypad<Board> s(id);
+  Board& b = s.board;
+  SCOPED_TRACE(b.name() + ", " + b.gameItems[game].caption + ", " + nameOf(opener));
+  if (!openKeypad(s, game, opener, false)) return false;
+  const bool itemChecked = b.showKeypadItem->checked;
+  for (int number = 1; number <= 400 && !s.gameOver(); ++number) s.type(number);
+  if (!s.gameOver()) {
+    ADD_FAILURE() << "the game does not end";
+    return false;
+  }
+  EXPECT_FALSE(s.keypadShown());
+  EXPECT_EQ(b.showKeypadItem->checked, itemChecked);
+  s.choose(*b.newGameItem);
+  EXPECT_TRUE(s.keypadShown());
+  EXPECT_EQ(b.keypad.entry->text, "");
+  EXPECT_EQ(b.showKeypadItem->checked, itemChecked);
+  EXPECT_EQ(b.focus(), b.keypad.entry.pointer());
+  if constexpr (requires { b.closeScorePanelButton; }) {
+    EXPECT_FALSE(s.panelOpen());
+  }
+  return true;
+}
+
+// At a game's end the keypad the player opened, by its item or with two
+// players, hides for the results with its item as it was; New game brings
+// it back, empty, with the keyboard in its box, and the panel gives way
+// where it would cover it. Every game of every board with a keypad.
+TEST(EveryKeypad, NewGameAfterTheResultsBringsBackTheKeypadThePlayerOpened) {
+  int runs = 0;
+  app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
+    if constexpr (requires(Board & b) {
+                    b.keypad;
+                    b.showKeypadItem;
+                    b.gameItems;
+                  }) {
+      for (const int game : offeredGames<Board>(id))
+        for (const KeypadOpener opener : {KeypadOpener::item, KeypadOpener::twoPlayers})
+          runs += keypadAfterTheResults<Board>(id, game, opener);
+    }
+  });
+  EXPECT_GT(runs, 0);
 }
 
 // ---- the help page against the program -------------------------------------------------------

@@ -1962,7 +1962,8 @@ TEST_F(TetrahedronDesktopTest, ALineIsDrawnWithTheMouseInATurnedView) {
 }
 
 // F12 pressed during a blink, with the results panel where the keypad
-// stood, opens the keypad as the move ends, the keyboard in its entry.
+// stood, opens the keypad as the move ends, the keyboard in its entry, the
+// board in the view it was turned to.
 TEST_F(TetrahedronDesktopTest, F12PressedDuringABlinkOpensTheKeypadAsTheMoveEnds) {
   auto& window = openGame(Board::OstrelEasy);
   QTest::mouseClick(window.widgetFor(board.viewButtons[0]), Qt::LeftButton);
@@ -1987,7 +1988,7 @@ TEST_F(TetrahedronDesktopTest, F12PressedDuringABlinkOpensTheKeypadAsTheMoveEnds
   QApplication::processEvents();
   EXPECT_EQ(openAtPause, std::vector<bool>(2, false));
   EXPECT_TRUE(board.showKeypadItem->checked);
-  EXPECT_EQ(board.view, 1);
+  EXPECT_EQ(board.view, 2);
   auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
   ASSERT_NE(entry, nullptr);
   EXPECT_TRUE(entry->isVisible());
@@ -5507,9 +5508,20 @@ TEST_F(DesktopTest, AnOpenKeypadIsWholeOnTopAndItsKeysTogetherOnEveryBoard) {
       EXPECT_TRUE(w->isVisible()) << key->name();
       EXPECT_TRUE(w->mask().isEmpty()) << key->name();
     }
-    // "enter" lies beside the digits, not a hand's breadth away.
+    // "enter" lies beside the digits, not a hand's breadth away, but on the
+    // 4D triangle, whose own layout sets it below them at the board's left.
     const QRect enter = window.widgetFor(*keypad.enterButton)->geometry();
-    EXPECT_LT(std::max(0, enter.top() - digits.bottom()), digits.height() / 8);
+    if (c.id != shell::WindowId::triangle4d) {
+      EXPECT_LT(std::max(0, enter.top() - digits.bottom()), digits.height() / 8);
+    }
+    // Wherever it stands, it covers no text that shows.
+    const QRect enterOnSurface(window.widgetFor(*keypad.enterButton)->mapTo(window.surface(), QPoint()), enter.size());
+    for (const auto& control : board.controls()) {
+      const auto* text = dynamic_cast<const Label*>(control.get());
+      if (!text || !text->shownOnScreen() || text->caption.empty()) continue;
+      const QRect shown(text->absLeft() / 15, text->absTop() / 15, text->width / 15, text->height / 15);
+      EXPECT_FALSE(enterOnSurface.intersects(shown)) << text->name() << "(" << text->index() << ")";
+    }
     for (const Control* text : c.readBeside(board)) {
       const QRect shown(text->absLeft() / 15, text->absTop() / 15, text->width / 15, text->height / 15);
       std::vector<const Control*> over = keys;

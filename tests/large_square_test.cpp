@@ -873,7 +873,8 @@ TEST(LargeSquareKeypad, TwoPlayersBringTheKeypadAndTheMenuBringsTheGrid) {
   Session s;
   s.players(true);
   EXPECT_TRUE(s.board.keypad.panel->visible);
-  EXPECT_FALSE(s.board.keypad.openButton->visible);
+  // "V" as it was: two players leave it to the item and to "V" itself.
+  EXPECT_TRUE(s.board.keypad.openButton->visible);
   EXPECT_TRUE(s.board.showKeypadItem->checked);
   // The keypad opened comes with the numbers it takes.
   EXPECT_TRUE(s.board.showGridItem->checked);

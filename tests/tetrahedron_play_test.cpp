@@ -762,8 +762,8 @@ TEST_F(TetrahedronFixture, TheOptionsWaitForAFlashToEnd) {
 }
 
 // With the results panel up, F12 chosen during a blink brings the keypad
-// back as the move ends: it turns the board to view 1 then, not under the
-// blink, and is not lost.
+// back as the move ends, not under the blink, and is not lost; the board
+// stays in the view it was turned to, every line where it was.
 TEST_F(TetrahedronFixture, TheKeypadChosenDuringAFlashOpensAsItEnds) {
   start(Board::OstrelEasy, true);
   turn(0);
@@ -784,10 +784,10 @@ TEST_F(TetrahedronFixture, TheKeypadChosenDuringAFlashOpensAsItEnds) {
   EXPECT_TRUE(board.keypad.entry->visible);
   EXPECT_FALSE(board.scorePanel->visible);
   EXPECT_EQ(board.focus(), &*board.keypad.entry);
-  EXPECT_EQ(board.view, 1);
-  for (int line : {1, 4}) EXPECT_EQ(board.lineStrokes[lineplaceOf(1, line)].borderColour, blue) << line;
-  EXPECT_EQ(board.lineStrokes[lineplaceOf(1, 2)].borderColour, palette::redcolour);
-  EXPECT_EQ(board.lineStrokes[lineplaceOf(1, 3)].borderWidth, strokeOf(lineplaceOf(1, 3)).width);
+  EXPECT_EQ(board.view, 2);
+  for (int line : {1, 4}) EXPECT_EQ(board.lineStrokes[lineplaceOf(2, line)].borderColour, blue) << line;
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 2)].borderColour, palette::redcolour);
+  EXPECT_EQ(board.lineStrokes[lineplaceOf(2, 3)].borderWidth, strokeOf(lineplaceOf(2, 3)).width);
 }
 
 TEST_F(TetrahedronFixture, TheComputerOpensALineGameWithOneLine) {

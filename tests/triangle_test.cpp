@@ -492,6 +492,7 @@ TEST(TriangleMenus, PlayersBringTheKeypadAndZendleKeepsTwo) {
   Board& b = s.board;
   s.choose(b.playerItems[1]);
   EXPECT_TRUE(b.keypad.panel->visible);
+  EXPECT_TRUE(b.keypad.openButton->visible);  // as F12 leaves it
   EXPECT_TRUE(b.showKeypadItem->checked);
   EXPECT_TRUE(b.showGridItem->checked);  // the keypad brings the numbers it takes
   EXPECT_EQ(b.circleClickAreas[54].caption, "54");

@@ -681,9 +681,9 @@ TEST_F(WallTwoPlayers, NewGameWritesTheGridAgainAndClosesThePanelOnlyForTheKeypa
 }
 
 // The score panel opens where the keypad stands, by ">" or at the end of a
-// game. Mid-game the keypad gives way as its own item closes it, its
-// numbers with it, and "<<<" gives it back; at the end it hides with its
-// item checked, and Enter starts the next game with the keypad back.
+// game. Mid-game the keypad gives way with its item, the box numbers left as
+// they are, and "<<<" gives it back; at the end it hides with its item
+// checked, and Enter starts the next game with the keypad back.
 TEST_F(WallTwoPlayers, TheScorePanelAndTheKeypadTakeTurns) {
   game(WallBoard::ThwonkSetCount);
   rt.chooseMenu(*board.showKeypadItem);
@@ -700,8 +700,8 @@ TEST_F(WallTwoPlayers, TheScorePanelAndTheKeypadTakeTurns) {
     }
     EXPECT_TRUE(board.scorePanel->visible);
     EXPECT_EQ(board.showKeypadItem->checked, atGameOver);
-    EXPECT_EQ(board.showGridItem->checked, atGameOver);
-    EXPECT_EQ(board.circleClickAreas[2].caption, atGameOver ? "2" : "");
+    EXPECT_TRUE(board.showGridItem->checked);
+    EXPECT_EQ(board.circleClickAreas[2].caption, "2");
     for (const Control* key :
          std::vector<const Control*>{board.keypad.entry.pointer(), board.keypad.enterButton.pointer(),
                                      board.keypad.clearButton.pointer(), &board.keypad.digits[5]})

@@ -111,9 +111,13 @@ void Keypad::buildMenu(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, s
 }
 
 void Keypad::buildMenuWithToggle(Form& window, Ctl<MenuItem>& menu, Ctl<MenuItem>& item, std::function<void()> choose,
-                                 std::function<void()> close) {
+                                 std::function<void()> close, std::function<void()> giveBack) {
   choose_ = std::move(choose);
   close_ = close ? std::move(close) : choose_;
+  giveBack_ = giveBack ? std::move(giveBack) : choose_;
+  // A window opened again holds no keypad of the player's from its last visit.
+  closedForResults_ = Closed::none;
+  heldWithoutItem_ = false;
   buildKeypadMenu(window, menu, item, [this] { choose_(); });
   item_ = &item;
 }
@@ -154,8 +158,12 @@ void Keypad::toggle() {
 
 // However the panel opens, the numbers it takes come onto the board.
 void Keypad::openPanel() {
-  panel->visible = true;
+  openForTwoPlayers();
   openButton->visible = false;
+}
+
+void Keypad::openForTwoPlayers() {
+  panel->visible = true;
   (*item_)->checked = true;
   if (!gridShown_()) toggleGrid_();
 }
@@ -174,22 +182,35 @@ void Keypad::hideAtGameEnd() {
 // nothing left from the last game joins the first number of the next.
 void Keypad::readyForNewGame(Form& window, const std::function<void()>& closeResults) {
   forget();
-  if (!(*item_)->checked) return;
+  if (!(*item_)->checked && !heldWithoutItem_ && closedForResults_ == Closed::none) return;
+  // The panel, closing, gives back the keypad it closed.
   if (closeResults) closeResults();
+  if (closedForResults_ != Closed::none) resultsClosed();
   showWhole(true);
   enterButton->isDefault = true;
   window.setFocus(*entry);
 }
 
 void Keypad::closeForResults() {
-  if (!(*item_)->checked || !shown()) return;
-  close_();
-  backAfterResults_ = true;
+  if (!shown()) return;
+  if ((*item_)->checked) {
+    close_();
+    closedForResults_ = Closed::item;
+  } else if (heldWithoutItem_) {
+    showWhole(false);
+    closedForResults_ = Closed::withoutItem;
+  }
 }
 
+// Its item may have brought the keypad back while the panel was open.
 void Keypad::resultsClosed() {
-  if (!std::exchange(backAfterResults_, false) || (*item_)->checked) return;
-  choose_();
+  if (std::exchange(closedForResults_, Closed::none) == Closed::none || (*item_)->checked) return;
+  giveBack_();
+}
+
+void Keypad::holdWithoutItem(bool held) {
+  heldWithoutItem_ = held;
+  if (!held && closedForResults_ == Closed::withoutItem) closedForResults_ = Closed::none;
 }
 
 void Keypad::closePanel() {

@@ -89,10 +89,12 @@ class Keypad {
                  std::function<bool()> gridShown, std::function<void()> toggleGrid);
   // The same menu on a board whose item does its own opening and closing
   // (`choose`); `close` closes the keypad for a results panel where the
-  // item does not always close it.
-  void buildMenuWithToggle(forms::Form& window, forms::Ctl<forms::MenuItem>& menu,
-                           forms::Ctl<forms::MenuItem>& item, std::function<void()> choose,
-                           std::function<void()> close = nullptr);
+  // item does not always close it, and `giveBack` brings back the keypad
+  // the panel closed where the item would do more than that (turn the
+  // board).
+  void buildMenuWithToggle(forms::Form& window, forms::Ctl<forms::MenuItem>& menu, forms::Ctl<forms::MenuItem>& item,
+                           std::function<void()> choose, std::function<void()> close = nullptr,
+                           std::function<void()> giveBack = nullptr);
   // The panel, hidden, with the keypad's controls ("clear" shown) and
   // "<<<" inside it, and "V" beside it. Needs buildMenu first.
   void buildPanel(forms::Form& window, const KeypadPanelLayout& layout, Handlers handlers);
@@ -103,19 +105,28 @@ class Keypad {
   // "V" and "<<<": the panel alone, the grid numbers as they are.
   void openPanel();
   void closePanel();
+  // Two players: the panel opens with its item checked, "V" as it was.
+  void openForTwoPlayers();
 
   // One rule on every board, its item built by buildMenu. At a game's end
   // the keypad hides and its item stays checked.
   void hideAtGameEnd();
-  // New game, and a change of game, empty the box. New game with the item
-  // checked shows the keypad again, the results panel that lies where it
+  // New game, and a change of game, empty the box. New game shows again the
+  // keypad the player has (its item checked, one held without it, or one
+  // that a results panel closed), the results panel that lies where it
   // stands giving way (`closeResults`, none where no panel covers it), its
   // "enter" the default button and the keyboard in its box.
   void readyForNewGame(forms::Form& window, const std::function<void()>& closeResults = nullptr);
   // Mid-game, a results panel that opens where the open keypad stands closes
-  // it as its item does, and gives it back when it closes.
+  // it, as its item does where the item opened it, and gives it back as it
+  // was when it closes.
   void closeForResults();
   void resultsClosed();
+  // A keypad the board shows without checking its item (two players): the
+  // player's all the same, through the results panel and New game, until
+  // the item or one player takes it.
+  void holdWithoutItem(bool held);
+  bool heldWithoutItem() const { return heldWithoutItem_; }
   // Whether the keypad is in view: its box, and its panel where it has one.
   bool shown() const;
   // After a typed move the box keeps the keyboard, unless the move ended the
@@ -149,10 +160,14 @@ class Keypad {
   forms::Ctl<forms::MenuItem>* item_ = nullptr;
   std::function<void()> choose_;  // what the item does on this board
   std::function<void()> close_;   // what closes the keypad for a results panel
+  std::function<void()> giveBack_;  // what gives it back when the panel closes
   std::function<bool()> gridShown_;
   std::function<void()> toggleGrid_;
-  bool clearShown_ = false;       // "clear" as the keys hid
-  bool backAfterResults_ = false;  // a results panel closed the keypad
+  bool clearShown_ = false;  // "clear" as the keys hid
+  // Which keypad a results panel closed, to give back when it closes.
+  enum class Closed { none, item, withoutItem };
+  Closed closedForResults_ = Closed::none;
+  bool heldWithoutItem_ = false;
   bool itemHidesOpen_ = false;
 };
 

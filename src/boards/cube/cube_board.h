@@ -183,6 +183,8 @@ class CubeBoard : public forms::Form, public shell::LineGame<CubeBoard, lines> {
   // Whenever the keypad shows, by its item or by two players, so do the
   // numbers it takes.
   void showNumbersTheKeypadTakes();
+  void showKeypadOfTwoPlayers();
+  void giveKeypadBack();
   void openScorePanel();
   void closeScorePanel();
   void toggleScorePanel();

@@ -142,6 +142,7 @@ void CubeBoard::choosePlayers(int index) {
     playerItems[0].checked = true;
     playerItems[1].checked = false;
     // The keypad two players brought goes; the one its item opened stays.
+    keypad.holdWithoutItem(false);
     if (!showKeypadItem->checked) {
       keypad.show(false);
       keypad.clearButton->visible = false;
@@ -153,9 +154,8 @@ void CubeBoard::choosePlayers(int index) {
     playerItems[1].checked = true;
     // The keypad opens where the score panel lies: the panel gives way.
     closeScorePanel();
-    keypad.show(true);
-    keypad.clearButton->visible = true;
-    showNumbersTheKeypadTakes();
+    showKeypadOfTwoPlayers();
+    keypad.holdWithoutItem(!showKeypadItem->checked);
   }
   shell::handRedsMoveToThePerson(*this);
 }
@@ -301,6 +301,8 @@ void CubeBoard::opening() {
 
 void CubeBoard::toggleKeypad() {
   if (layoutset == 0) return;
+  // The keypad two players showed becomes the item's.
+  keypad.holdWithoutItem(false);
   if (showKeypadItem->checked) {
     showKeypadItem->checked = false;
     if (showGridItem->checked) toggleGrid();
@@ -320,6 +322,23 @@ void CubeBoard::toggleKeypad() {
   titlePanel->visible = false;
   keypad.show(showKeypadItem->checked);
   for (int digit : keypad.digits.indices()) keypad.digits[digit].enabled = showKeypadItem->checked;
+}
+
+void CubeBoard::showKeypadOfTwoPlayers() {
+  keypad.show(true);
+  keypad.clearButton->visible = true;
+  showNumbersTheKeypadTakes();
+}
+
+// The keypad the score panel closed comes back as the player had it: by
+// its item, or as two players brought it, without.
+void CubeBoard::giveKeypadBack() {
+  if (!keypad.heldWithoutItem()) {
+    toggleKeypad();
+    return;
+  }
+  showKeypadOfTwoPlayers();
+  setFocus(*keypad.entry);
 }
 
 void CubeBoard::playTypedMove() {
@@ -413,7 +432,8 @@ void CubeBoard::writeCircleNumbers() {
 
 // The results list opens over the keypad's place: the keypad gives way, as
 // its own item closes it, and takes its numbers with it; the keypad that
-// two players bring without the item goes too.
+// two players brought without the item goes too. Either comes back as the
+// panel closes.
 void CubeBoard::openScorePanel() {
   keypad.closeForResults();
   keypad.show(false);

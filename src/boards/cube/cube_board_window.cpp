@@ -456,7 +456,8 @@ void CubeBoard::designMenus() {
   separator(optionsMenu.pointer());
 
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
-  keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
+  keypad.buildMenuWithToggle(
+      *this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); }, nullptr, [this] { giveKeypadBack(); });
   menu(windowMenu, "windowMenu", "&Window").visible = false;
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }

@@ -100,7 +100,7 @@ void LargeSquareBoard::choosePlayers(int index) {
     keypad.closePanel();
   } else if (index == 1) {
     shell::checkPlayers(playerItems, 1);
-    keypad.openPanel();
+    keypad.openForTwoPlayers();
   }
   shell::handRedsMoveToThePerson(*this);
 }

@@ -166,6 +166,7 @@ class TetrahedronBoard : public forms::Form, public shell::LineGame<TetrahedronB
   // ---- keypad and grid ----
   void toggleKeypad();
   void closeKeypad();
+  void giveKeypadBack();
   void toggleGrid();
   void playTypedMove();
   void keypadKeyDown(int keyCode);

@@ -146,6 +146,8 @@ void TetrahedronBoard::toggleKeypad() {
     return;
   }
   closeScorePanel();
+  // The side panel gave back the keypad it closed, on the board as it is.
+  if (showKeypadItem->checked) return;
   if (!showGridItem->checked) toggleGrid();
   showKeypadItem->checked = true;
   keypad.show(true);
@@ -161,6 +163,21 @@ void TetrahedronBoard::toggleKeypad() {
   // the box and Enter plays it; a finished claim game leaves the keyboard to
   // New game, so that Enter starts the next.
   if (lineGame() || !gameOver()) setFocus(*keypad.entry);
+}
+
+// The keypad the side panel closed comes back as it was. Ostrel keeps its
+// view and its numbers, which the players may have just relayed: nothing of
+// the board turns.
+void TetrahedronBoard::giveKeypadBack() {
+  if (!lineGame()) {
+    toggleKeypad();
+    return;
+  }
+  showKeypadItem->checked = true;
+  keypad.show(true);
+  keypad.clearButton->visible = true;
+  keypad.entry->enabled = true;
+  setFocus(*keypad.entry);
 }
 
 // The grid numbers go with the keypad; Ostrel keeps its line numbers, which

@@ -309,7 +309,9 @@ void TetrahedronBoard::designMenus() {
   hide.onClick = [this](int) { toggleHideMoves(); };
 
   shell::buildGridMenu(*this, gridMenu, showGridItem, [this] { toggleGrid(); });
-  keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); }, [this] { closeKeypad(); });
+  keypad.buildMenuWithToggle(
+      *this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); }, [this] { closeKeypad(); },
+      [this] { giveKeypadBack(); });
   // Both redraw the board, the keypad in view 1, so chosen during a move's
   // flashes or the computer's reply they act as that move ends.
   showGridItem->duringMove = MenuItem::DuringMove::AfterIt;

@@ -120,7 +120,7 @@ void TriangleBoard::choosePlayers(int index) {
     playerItems[0].checked = false;
     playerItems[1].checked = true;
     // Opened as its item opens it, with the numbers it takes.
-    keypad.openPanel();
+    keypad.openForTwoPlayers();
   }
   shell::handRedsMoveToThePerson(*this);
 }

@@ -224,7 +224,7 @@ void Triangle4dBoard::designControls() {
     pad.digits[static_cast<std::size_t>(digit)] = {60 + 600 * ((digit - 1) % 3), 1200 + 600 * ((digit - 1) / 3), 495,
                                                    495, 13.5};
   pad.digits[0] = {60, 3000, 735, 375, 13.5};
-  pad.enter = {900, 3000, 855, 375, 12};
+  pad.enter = {240, 6000, 975, 375, 12};
   keypad.build(*this, pad, {[this] { playTypedMove(); }, [](int) {}, [this] { return roundlogged != 1; }});
   keypad.clearButton->caption = "Clear";
   keypad.show(false);

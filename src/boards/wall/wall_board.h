@@ -110,6 +110,7 @@ class WallBoard : public forms::Form {
   void toggleHideMoves();
   void toggleGrid();
   void toggleKeypad();
+  void closeKeypadForResults();
   void playTypedBox();
   void openScorePanel();
   void closeScorePanel();

@@ -230,7 +230,8 @@ void WallBoard::designMenus() {
   MenuItem& gridItem = menu(showGridItem, "showGridItem", "&Grid", gridMenu.pointer());
   gridItem.shortcut = Shortcut::F11;
   gridItem.onClick = [this](int) { toggleGrid(); };
-  keypad.buildMenuWithToggle(*this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); });
+  keypad.buildMenuWithToggle(
+      *this, keypadMenu, showKeypadItem, [this] { toggleKeypad(); }, [this] { closeKeypadForResults(); });
   shell::buildHelpMenu(*this, services_, "&Rules and Help", helpMenu, helpItem, helpAboutItem);
 }
 
@@ -387,8 +388,15 @@ void WallBoard::playTypedBox() {
 
 // ---- the score panel --------------------------------------------------------
 
-// The panel opens where the keypad stands: the keypad gives way, as its own
-// item closes it, and takes its numbers with it.
+// The panel opens where the keypad stands: the keypad gives way, and its item
+// with it. The box numbers stay as they are, so that the keypad comes back to
+// the numbers it left, none written again on a claimed box.
+void WallBoard::closeKeypadForResults() {
+  showKeypadItem->checked = false;
+  keypad.show(false);
+  keypad.clearButton->visible = false;
+}
+
 void WallBoard::openScorePanel() {
   keypad.closeForResults();
   width = 15300;
