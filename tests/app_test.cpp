@@ -685,18 +685,27 @@ TEST(EveryBoardsMenus, TheAboutItemsAndTheNetworkNoticeAreTheBoardsOwn) {
   }
 }
 
+// A board shown as the title's launcher shows it, on a host of its own.
+struct ShownBoard {
+  HeadlessHost host;
+  Runtime rt{host, app::programTitle};
+  app::Program program{rt};
+  Form& board;
+
+  explicit ShownBoard(shell::WindowId id) : board(program.window(id)) {
+    program.main().apptitle = TitleWindow::titleText;
+    rt.enter([&] { rt.show(board); });
+  }
+};
+
 // New game shows its window again, as the house, the triangle and the 4D
 // triangle do: the board comes to the front over the about box it showed,
 // by its menu item (F5) and by its button.
 TEST(NewGame, BringsTheBoardToTheFrontOverTheAboutBox) {
   for (const shell::WindowId id : {shell::WindowId::house, shell::WindowId::triangle, shell::WindowId::triangle4d}) {
-    HeadlessHost host;
-    Runtime rt{host, app::programTitle};
-    app::Program program{rt};
-    Form& board = program.window(id);
+    ShownBoard shown(id);
+    auto& [host, rt, program, board] = shown;
     SCOPED_TRACE(board.name());
-    program.main().apptitle = TitleWindow::titleText;
-    rt.enter([&] { rt.show(board); });
     std::vector<std::function<void()>> newGames{[&] { rt.chooseMenu(*itemNamed(board, "newGameItem")); }};
     for (const auto& c : board.controls())
       if (c->name() == "newGameButton")
@@ -743,13 +752,9 @@ TEST(EveryKeypad, ANumberEnteredWhileTheBoardMovesStaysSelectedForTheNextEnter) 
   });
   ASSERT_FALSE(keypadBoards.empty());
   for (const shell::WindowId id : keypadBoards) {
-    HeadlessHost host;
-    Runtime rt{host, app::programTitle};
-    app::Program program{rt};
-    Form& board = program.window(id);
+    ShownBoard shown(id);
+    auto& [host, rt, program, board] = shown;
     SCOPED_TRACE(board.name());
-    program.main().apptitle = TitleWindow::titleText;
-    rt.enter([&] { rt.show(board); });
     host.runFor(15000);  // the openings
     MenuItem* firstGame = nullptr;
     for (const auto& item : board.menuItems())
@@ -928,6 +933,23 @@ bool openKeypad(PanelAndKeypad<Board>& s, int game, KeypadOpener opener, bool tu
   return true;
 }
 
+// Runs `each` for every game of every board with a keypad and a keypad
+// item, once for each way the player opens the keypad.
+template <class Each>
+void forEveryGameOfEveryKeypad(Each&& each) {
+  app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
+    if constexpr (requires(Board & b) {
+                    b.keypad;
+                    b.showKeypadItem;
+                    b.gameItems;
+                  }) {
+      for (const int game : offeredGames<Board>(id))
+        for (const KeypadOpener opener : {KeypadOpener::item, KeypadOpener::twoPlayers})
+          each.template operator()<Board>(id, game, opener);
+    }
+  });
+}
+
 enum class PanelCloser { button, item, nextMove };
 const char* nameOf(PanelCloser closer) {
   return closer == PanelCloser::button ? "the panel's own button"
@@ -994,16 +1016,13 @@ bool panelMidGame(shell::WindowId id, int game, KeypadOpener opener, PanelCloser
 // then New game: the panel closes and the keypad is back, empty.
 TEST(EveryKeypad, AResultsPanelMidGameGivesBackTheKeypadItClosedAndTurnsNothing) {
   int runs = 0;
-  app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
+  forEveryGameOfEveryKeypad([&]<class Board>(shell::WindowId id, int game, KeypadOpener opener) {
     if constexpr (requires(Board & b) {
-                    b.keypad;
                     b.openScorePanelButton;
                     b.closeScorePanelButton;
                   }) {
-      for (const int game : offeredGames<Board>(id))
-        for (const KeypadOpener opener : {KeypadOpener::item, KeypadOpener::twoPlayers})
-          for (const PanelCloser closer : {PanelCloser::button, PanelCloser::item, PanelCloser::nextMove})
-            runs += panelMidGame<Board>(id, game, opener, closer);
+      for (const PanelCloser closer : {PanelCloser::button, PanelCloser::item, PanelCloser::nextMove})
+        runs += panelMidGame<Board>(id, game, opener, closer);
     }
   });
   EXPECT_GT(runs, 0);
@@ -1041,16 +1060,8 @@ bool keypadAfterTheResults(shell::WindowId id, int game, KeypadOpener opener) {
 // where it would cover it. Every game of every board with a keypad.
 TEST(EveryKeypad, NewGameAfterTheResultsBringsBackTheKeypadThePlayerOpened) {
   int runs = 0;
-  app::forEachBoardClass([&]<class Board>(shell::WindowId id) {
-    if constexpr (requires(Board & b) {
-                    b.keypad;
-                    b.showKeypadItem;
-                    b.gameItems;
-                  }) {
-      for (const int game : offeredGames<Board>(id))
-        for (const KeypadOpener opener : {KeypadOpener::item, KeypadOpener::twoPlayers})
-          runs += keypadAfterTheResults<Board>(id, game, opener);
-    }
+  forEveryGameOfEveryKeypad([&]<class Board>(shell::WindowId id, int game, KeypadOpener opener) {
+    runs += keypadAfterTheResults<Board>(id, game, opener);
   });
   EXPECT_GT(runs, 0);
 }

@@ -2905,6 +2905,16 @@ TEST_F(DesktopTest, AResizedBoardScalesItsContentAndIsPlayedOn) {
             designWidth / 30);  // no smaller than the readable scale
 }
 
+// A board window on a screen, at the size the player gave it or, with none,
+// the size it opened at.
+namespace {
+struct WindowSizeCase {
+  const char* name;
+  QScreen* screen;
+  QSize playersSize;
+};
+}  // namespace
+
 // The cube recentres its window at every line: that moves the window onto
 // the screen and keeps the size it has, the one the player gave it or the
 // one it opened fitted to on a screen too small for its design. Only a change
@@ -2913,11 +2923,7 @@ TEST_F(DesktopTest, AResizedBoardScalesItsContentAndIsPlayedOn) {
 TEST_F(DesktopTest, ABoardThatRecentresItsWindowKeepsItsSize) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
-  const struct {
-    const char* name;
-    QScreen* screen;
-    QSize playersSize;  // none: the window keeps the size it opened at
-  } cases[] = {{"resized by the player", screens[0], {800, 560}},
+  const WindowSizeCase cases[] = {{"resized by the player", screens[0], {800, 560}},
                {"fitted to the small screen", screens[1], {}},
                {"resized by the player on the small screen", screens[1], {560, 400}}};
   for (const auto& c : cases) {
@@ -5711,11 +5717,7 @@ TEST_F(DesktopTest, TheCubeCentresItsWindowAtItsOwnSizeAtEveryLine) {
   host.setPace(20);  // looked at between moves only
   const QList<QScreen*> screens = QGuiApplication::screens();
   ASSERT_EQ(screens.size(), 2);
-  const struct {
-    const char* name;
-    QScreen* screen;
-    QSize playersSize;  // none: the window keeps the size it opened at
-  } cases[] = {{"as it opened", screens[0], {}},
+  const WindowSizeCase cases[] = {{"as it opened", screens[0], {}},
                {"resized by the player", screens[0], {800, 560}},
                {"fitted to the small screen", screens[1], {}}};
   for (const auto& c : cases) {
