@@ -700,7 +700,8 @@ struct ShownBoard {
 
 // New game shows its window again, as the house, the triangle and the 4D
 // triangle do: the board comes to the front over the about box it showed,
-// by its menu item (F5) and by its button.
+// by its menu item (F5) and by its button, and stays where the player put
+// it, partly off the screen too.
 TEST(NewGame, BringsTheBoardToTheFrontOverTheAboutBox) {
   for (const shell::WindowId id : {shell::WindowId::house, shell::WindowId::triangle, shell::WindowId::triangle4d}) {
     ShownBoard shown(id);
@@ -713,8 +714,13 @@ TEST(NewGame, BringsTheBoardToTheFrontOverTheAboutBox) {
     for (const auto& newGame : newGames) {
       rt.chooseMenu(*itemNamed(board, "aboutItem"));
       ASSERT_EQ(host.shownForms().back(), &program.aboutBox());
+      board.left = -6000;
+      board.top = host.screenHeight() - board.height / 2;
+      const int left = board.left, top = board.top;
       newGame();
       EXPECT_EQ(host.shownForms().back(), &board);
+      EXPECT_EQ(board.left, left);
+      EXPECT_EQ(board.top, top);
     }
     EXPECT_EQ(newGames.size(), 2u);
   }

@@ -5799,6 +5799,181 @@ TEST_F(DesktopTest, TheCubeCentresItsWindowAtItsOwnSizeAtEveryLine) {
   }
 }
 
+// Maximised or full screen, a window is the window manager's: the board's
+// lines, refused ones and Line Thwonk groups included, and the house's New
+// game neither move nor resize it, and it keeps its state. Restored, the
+// cube centres it again from where the window manager put it back. The
+// window system changes the window as a window manager does: maximised,
+// the title bar kept and the borders past the screen's edges.
+TEST_F(DesktopTest, AWindowTheWindowManagerMaximisedKeepsItsStateAndSize) {
+  host.setPace(20);
+  QScreen* screen = QGuiApplication::screens()[0];
+  host.setScreen(screen);
+  const QRect available = screen->availableGeometry();
+  const struct {
+    Qt::WindowState state;
+    QRect given;
+  } cases[] = {{Qt::WindowMaximized, available.adjusted(-1, 20, 1, 1)},
+               {Qt::WindowFullScreen, screen->geometry()}};
+  const auto text = [](QRect r) {
+    return QString("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.state == Qt::WindowMaximized ? "maximised" : "full screen");
+    const auto heldBy = [&](desktop::FormWindow& window) {
+      QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+          window.windowHandle(), c.state);
+      QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(window.windowHandle(),
+                                                                                              c.given);
+      QApplication::processEvents();
+      ASSERT_EQ(window.windowState(), c.state);
+    };
+    const auto stillHeld = [&](desktop::FormWindow& window, const char* after) {
+      EXPECT_EQ(window.windowState(), c.state) << after;
+      EXPECT_EQ(text(window.geometry()), text(c.given)) << after;
+    };
+
+    auto& board = static_cast<cube::CubeBoard&>(program.window(shell::WindowId::cube));
+    auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
+    const QSize opened = window.size();
+    heldBy(window);
+    const auto click = [&](int hotspot) {
+      const auto& seg = *board.lineClickAreas[hotspot].hitLine;
+      const double k = window.scale() / 15;
+      QTest::mouseClick(
+          window.surface(), Qt::LeftButton, {},
+          QPoint(static_cast<int>((seg.x1 + seg.x2) / 2 * k), static_cast<int>((seg.y1 + seg.y2) / 2 * k)));
+      QApplication::processEvents();
+    };
+    click(94);  // line 3
+    ASSERT_EQ(board.lastMove->caption, "Last move: 3");
+    stillHeld(window, "a line clicked");
+    window.actionFor(*board.showKeypadItem)->trigger();
+    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+    ASSERT_NE(entry, nullptr);
+    QTest::keyClicks(entry, "13");
+    QTest::keyClick(entry, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(board.lastMove->caption, "Last move: 13");
+    stillHeld(window, "a line typed");
+    {
+      const BoxCloser closer;
+      QTest::keyClicks(entry, "13");
+      QTest::keyClick(entry, Qt::Key_Return);
+      ASSERT_TRUE(runUntil([&] { return closer.boxes() == 1 && !QApplication::activeModalWidget(); }));
+    }
+    stillHeld(window, "a drawn line refused");
+    window.actionFor(*board.newGameItem)->trigger();
+    window.actionFor(board.playerItems[0])->trigger();
+    window.actionFor(board.gameItems[cube::CubeBoard::LineThwonk])->trigger();
+    window.actionFor(*board.newGameItem)->trigger();
+    int hotspot = 0;
+    while (board.lineowner[board.lineAtHotspot(hotspot)] != 0) ++hotspot;
+    const int free = board.lineAtHotspot(hotspot);
+    click(hotspot);  // and the computer's group
+    ASSERT_EQ(board.lineowner[free], cube::CubeBoard::blueOwner);
+    stillHeld(window, "a Line Thwonk group");
+
+    // Restored where the window manager chooses, at the size it had, the
+    // window is centred again from there at the next line.
+    // (The offscreen window system takes no new size from outside here: the
+    // window is given it as the window manager's configure would.)
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+        window.windowHandle(), Qt::WindowNoState);
+    window.setGeometry(QRect(available.topLeft() + QPoint(7, 9), opened));
+    QApplication::processEvents();
+    ASSERT_EQ(text(window.geometry()), text(QRect(available.topLeft() + QPoint(7, 9), opened)));
+    {
+      const BoxCloser closer;
+      click(hotspot);  // drawn: refused, the window centred all the same
+    }
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(window.size(), opened);
+    EXPECT_LE(std::abs(frame.center().x() - available.center().x()), 1) << text(frame);
+    EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1) << text(frame);
+    host.deliver([&] { rt.unload(board); });
+
+    auto& house = program.window(shell::WindowId::house);
+    host.deliver([&] { rt.show(house); });
+    auto& houseWindow = windowOf(house);
+    heldBy(houseWindow);
+    houseWindow.actionFor(*menuItemNamed(house, "newGameItem"))->trigger();
+    QApplication::processEvents();
+    stillHeld(houseWindow, "the house's New game");
+    host.deliver([&] { rt.unload(house); });
+  }
+}
+
+// New game shows the house, the triangle and the 4D triangle again, which
+// brings the board to the front and leaves it where the player put it,
+// partly off the screen, by the menu and by the button alike.
+TEST_F(DesktopTest, NewGameLeavesAWindowPartlyOffTheScreenWhereItIs) {
+  QScreen* screen = QGuiApplication::screens()[0];
+  host.setScreen(screen);
+  const QRect available = screen->availableGeometry();
+  for (const shell::WindowId id : {shell::WindowId::house, shell::WindowId::triangle, shell::WindowId::triangle4d}) {
+    Form& board = program.window(id);
+    SCOPED_TRACE(board.name());
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    std::vector<std::function<void()>> newGames{
+        [&] { window.actionFor(*menuItemNamed(board, "newGameItem"))->trigger(); }};
+    for (const auto& c : board.controls())
+      if (c->name() == "newGameButton")
+        newGames.push_back([&window, &c] { QTest::mouseClick(window.widgetFor(*c), Qt::LeftButton); });
+    ASSERT_EQ(newGames.size(), 2u);
+    for (const QPoint off : {QPoint(-400, 200), QPoint(available.width() - 150, -30)})
+      for (const auto& newGame : newGames) {
+        const QPoint at = available.topLeft() + off;
+        QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+            window.windowHandle(), QRect(at, window.size()));
+        showAbout();
+        ASSERT_NE(host.windows().back(), &window);
+        newGame();
+        QApplication::processEvents();
+        EXPECT_EQ(window.geometry().topLeft(), at);
+        EXPECT_EQ(host.windows().back(), &window) << "not brought to the front";
+        host.deliver([&] { rt.unload(program.aboutBox()); });
+      }
+    host.deliver([&] { rt.unload(board); });
+  }
+}
+
+// Every board opens with the frame the window manager is to give it centred
+// where the board centres its window, the cube in the middle and the others
+// 20 pixels above it: with no frame where no window manager runs, with the
+// window manager's frame where it says which. On the small screen as well,
+// where the boards open fitted to it.
+TEST_F(DesktopTest, EveryBoardOpensCentredByTheFrameItGets) {
+  const struct {
+    const char* name;
+    std::optional<QMargins> frame;
+  } managers[] = {{"no window manager", QMargins()}, {"a window manager's frame", QMargins(3, 24, 5, 4)}};
+  for (const auto& manager : managers) {
+    SCOPED_TRACE(manager.name);
+    host.setFrameAsker([&](const QWidget&) { return manager.frame; });
+    for (QScreen* screen : QGuiApplication::screens()) {
+      host.setScreen(screen);
+      const QRect available = screen->availableGeometry();
+      for (const shell::BoardRow& row : app::boards()) {
+        Form& board = program.window(row.id);
+        SCOPED_TRACE(board.name() + " on " + screen->name().toStdString());
+        host.deliver([&] { rt.show(board); });
+        auto& window = windowOf(board);
+        // The frame the window manager draws from where the window stands
+        // (offscreen, the window itself has none).
+        const QRect frame(window.pos(), window.size().grownBy(*manager.frame));
+        const int raise = row.id == shell::WindowId::cube ? 0 : 20;
+        EXPECT_LE(std::abs(frame.center().x() - available.center().x()), 1)
+            << "the frame spans " << frame.left() << " to " << frame.right();
+        const int top = std::max(available.top(), available.center().y() - frame.height() / 2 - raise);
+        EXPECT_LE(std::abs(frame.top() - top), 1) << "the frame spans " << frame.top() << " to " << frame.bottom();
+        host.deliver([&] { rt.unload(board); });
+      }
+    }
+  }
+}
+
 // A board that gives itself again the size it has of its own keeps the size
 // the player gave its window: the wall's score panel sets the design's width
 // as it opens. Resized by the window system, with no window manager on the

@@ -653,20 +653,40 @@ void FormWindow::syncGeometry() {
   // that opens setting the design's width) is no change: the window keeps
   // the player's size, and the form reads that size again.
   const bool sized = ownSizeChanged();
-  if (!sized) {
+  const bool held = heldByWindowManager();
+  if (sized) {
+    // A dimension the form left as the window told it stays its own.
+    if (geometryApplied_ && form_.width == appliedWidth_) form_.width = ownWidth_;
+    if (geometryApplied_ && form_.height == appliedHeight_) form_.height = ownHeight_;
+    ownWidth_ = form_.width;
+    ownHeight_ = form_.height;
+    designWidth_ = form_.clientWidth();
+    designHeight_ = form_.clientHeight();
+  }
+  if (!sized || held) {
     form_.width = appliedWidth_;
     form_.height = appliedHeight_;
+  } else {
+    appliedWidth_ = form_.width;
+    appliedHeight_ = form_.height;
   }
   geometryApplied_ = true;
   appliedLeft_ = form_.left;
   appliedTop_ = form_.top;
-  if (sized) {
-    ownWidth_ = appliedWidth_ = form_.width;
-    ownHeight_ = appliedHeight_ = form_.height;
-    designWidth_ = form_.clientWidth();
-    designHeight_ = form_.clientHeight();
-  }
   if (menuBar_) menuBar_->setVisible(form_.hasMenuBar());
+  if (held) {
+    // Maximised, full screen or minimised, the window is the window
+    // manager's: moved or resized, it would lose that state. A size of the
+    // form's own is only the design its content fits into the window; a
+    // place it writes is taken up once the player restores the window, from
+    // wherever it stands then.
+    if (sized) {
+      const QSize client = fitContent();
+      form_.width = appliedWidth_ = client.width() + form_.frameWidth();
+      form_.height = appliedHeight_ = client.height() + form_.frameHeight();
+    }
+    return;
+  }
   QScreen* screen = host_.screen();
   const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), designPixels());
   QSize whole = size();
@@ -700,10 +720,16 @@ void FormWindow::syncGeometry() {
        std::clamp(at.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
 }
 
+// A dimension counts as written where the form's size is no longer what the
+// window told it; written as the form's own size again, it is no change.
 bool FormWindow::ownSizeChanged() const {
   if (!geometryApplied_) return true;
-  const bool written = appliedWidth_ != form_.width || appliedHeight_ != form_.height;
-  return written && (ownWidth_ != form_.width || ownHeight_ != form_.height);
+  return (form_.width != appliedWidth_ && form_.width != ownWidth_) ||
+         (form_.height != appliedHeight_ && form_.height != ownHeight_);
+}
+
+bool FormWindow::heldByWindowManager() const {
+  return isVisible() && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
 }
 
 QSize FormWindow::fittedSize(double& scale) const {
@@ -733,11 +759,23 @@ QPoint FormWindow::placeOnScreen(int left, int top) const {
 
 void FormWindow::moveEvent(QMoveEvent* e) {
   QWidget::moveEvent(e);
-  if (retired_ || !form_.loaded() || !isVisible()) return;
+  takePlace();
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Restored, the window stands where the window manager put it back.
+  if (e->type() == QEvent::WindowStateChange) takePlace();
+}
+
+void FormWindow::takePlace() {
   // The form reads where its window stands, whoever put it there (the
   // player, a window manager, the host keeping it on the screen): a board
   // that centres its window moves it from there, where it would otherwise
-  // write the numbers it wrote before and leave it.
+  // write the numbers it wrote before and leave it. Where a maximised or
+  // full-screen window stands is the window manager's, not a place of the
+  // form's.
+  if (retired_ || !form_.loaded() || !isVisible() || heldByWindowManager()) return;
   QScreen* screen = host_.screen();
   const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
   const QPoint from = pos() - origin;
@@ -784,10 +822,17 @@ QSize FormWindow::designPixels() const { return pixelsOf(designWidth_, designHei
 QSize FormWindow::fittingFrame() const { return guessedFrame(form_, *style()); }
 
 // The frame the window manager puts round the window: known once it is
-// shown, guessed before.
+// shown; before, the one it says it will put there, where the window system
+// can tell, else guessed.
 QSize FormWindow::frameAllowance() const {
-  if (form_.borderStyle != FormBorder::None && isVisible()) return frameGeometry().size() - size();
-  return guessedFrame(form_, *style());
+  if (form_.borderStyle == FormBorder::None) return {0, 0};
+  if (isVisible()) return frameGeometry().size() - size();
+  if (!frameBeforeShown_) {
+    const std::optional<QMargins> asked = host_.frameBeforeShown(*this);
+    frameBeforeShown_ = asked ? QSize(asked->left() + asked->right(), asked->top() + asked->bottom())
+                              : guessedFrame(form_, *style());
+  }
+  return *frameBeforeShown_;
 }
 
 QRect FormWindow::toPixels(int left, int top, int width, int height) const {
@@ -940,12 +985,8 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     resize(size().expandedTo(minimumSize()));
     return;
   }
-  const int menuHeight = menuBar_ && menuBar_->isVisible() ? menuBar_->height() : 0;
-  const QSize client(width(), height() - menuHeight);
-  rescale(std::max(minScale_, fittingScale(designPixels(), client)));
-  // The form sees a window at least as large as its design, in its units.
-  const int clientW = std::max(designWidth_, static_cast<int>(std::lround(client.width() / scale_ * twipsPerPixel)));
-  const int clientH = std::max(designHeight_, static_cast<int>(std::lround(client.height() / scale_ * twipsPerPixel)));
+  const QSize client = fitContent();
+  const int clientW = client.width(), clientH = client.height();
   if (clientW == form_.clientWidth() && clientH == form_.clientHeight()) return;
   // The size the form is told is the window's, not one the form chose: the
   // repaint that follows the resize steps must not fit the window to it.
@@ -954,6 +995,15 @@ void FormWindow::resizeEvent(QResizeEvent* e) {
     appliedWidth_ = form_.width;
     appliedHeight_ = form_.height;
   });
+}
+
+QSize FormWindow::fitContent() {
+  const int menuHeight = menuBar_ && menuBar_->isVisible() ? menuBar_->height() : 0;
+  const QSize client(width(), height() - menuHeight);
+  rescale(std::max(minScale_, fittingScale(designPixels(), client)));
+  // The form sees a window at least as large as its design, in its units.
+  return {std::max(designWidth_, static_cast<int>(std::lround(client.width() / scale_ * twipsPerPixel))),
+          std::max(designHeight_, static_cast<int>(std::lround(client.height() / scale_ * twipsPerPixel)))};
 }
 
 void FormWindow::takeKeyFromABox(const QKeyEvent& key, QWidget* typingIn) {

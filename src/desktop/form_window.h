@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,7 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent*) override;
   void resizeEvent(QResizeEvent*) override;
   void moveEvent(QMoveEvent*) override;
+  void changeEvent(QEvent*) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -122,6 +124,14 @@ class FormWindow : public QWidget {
   QWidget* makeWidget(forms::Control& c);
   void syncWidget(forms::Control& c, QWidget* w);
   void syncGeometry();
+  // Maximised, full screen or minimised: the window manager's to place and
+  // size, not the form's.
+  bool heldByWindowManager() const;
+  // The form's place is where the window stands now.
+  void takePlace();
+  // Scales the design to fit the window's client area as it is, and says
+  // how large a client area, in twips, the form sees there.
+  QSize fitContent();
   // The form has given itself a size other than its own since the window
   // last fitted it (the sizes the window tells it are not its own).
   bool ownSizeChanged() const;
@@ -154,6 +164,8 @@ class FormWindow : public QWidget {
   // The size the form last gave itself, in twips: only a change of it fits
   // the window afresh.
   int ownWidth_ = 0, ownHeight_ = 0;
+  // The frame the window is to get as it first shows, once asked.
+  mutable std::optional<QSize> frameBeforeShown_;
   bool syncing_ = false;
   bool placingWidgets_ = false;
   double scale_ = 1;

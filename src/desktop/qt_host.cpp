@@ -95,7 +95,7 @@ std::string enlargedScreenFault(const std::vector<const forms::Form*>& windows, 
          size(available) + " pixels, too small to show every window whole at half its size (" + size(needed) + " at least)";
 }
 
-QtHost::QtHost() : windowScale_(scaleTaken) {
+QtHost::QtHost() : frameAsker_(askWindowManagersFrame), windowScale_(scaleTaken) {
   clock_.start();
   scheduler_.setSingleShot(true);
   scheduler_.setTimerType(Qt::PreciseTimer);
@@ -491,7 +491,9 @@ void QtHost::formShown(forms::Form& form) {
     keyboardBefore_.insert_or_assign(&form, had);
   shownOrder_.erase(std::remove(shownOrder_.begin(), shownOrder_.end(), &form), shownOrder_.end());
   shownOrder_.push_back(&form);
-  if (QScreen* shown = screen(); shown && window->screen() != shown) window->setScreen(shown);
+  // A window shown again (New game bringing its board to the front) stays
+  // on the screen the player put it on.
+  if (QScreen* shown = screen(); shown && !window->isVisible() && window->screen() != shown) window->setScreen(shown);
   window->refresh();
   window->show();
   window->raise();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -13,10 +14,12 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "desktop/recent_cache.h"
+#include "desktop/window_frame.h"
 #include "forms/host.h"
 #include "forms/random.h"
 
@@ -112,6 +115,13 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
   // them rather than start a real viewer).
   using DocumentOpener = std::function<bool(const std::string& pathOrUrl, std::function<void()> failedLater)>;
   void setDocumentOpener(DocumentOpener opener) { documentOpener_ = std::move(opener); }
+  // The frame the window manager will put round `window` as it first shows,
+  // in the window's pixels, where the window system can tell before then:
+  // none where no window manager runs (askWindowManagersFrame). Tests stand
+  // in for a window manager with an asker of their own.
+  using FrameAsker = std::function<std::optional<QMargins>(const QWidget& window)>;
+  std::optional<QMargins> frameBeforeShown(const QWidget& window) const { return frameAsker_(window); }
+  void setFrameAsker(FrameAsker asker) { frameAsker_ = std::move(asker); }
   // The screen windows open on and fit: the primary one unless set.
   QScreen* screen() const;
   void setScreen(QScreen* screen) { screen_ = screen; }
@@ -143,6 +153,7 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
   bool ended_ = false;
   QPointer<QScreen> screen_;
   DocumentOpener documentOpener_;
+  FrameAsker frameAsker_;
   double windowScale_ = 1;
   // The sizes of the texts measured lately.
   RecentCache<std::string, forms::TextSize, std::hash<std::string>> measured_{std::size_t{1} << 20};

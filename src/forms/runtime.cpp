@@ -50,8 +50,11 @@ void Runtime::load(Form& form) {
 void Runtime::show(Form& form) {
   load(form);
   if (!form.loaded_) return;  // its load routine unloaded it again
+  // A window already shown stays where the player or the window manager put
+  // it, partly off the screen included: showing it again only brings it to
+  // the front. Only its first show puts it on the screen.
+  if (!form.visible_) placeOnScreen(form);
   form.visible_ = true;
-  placeOnScreen(form);
   host_.formShown(form);
 }
 
