@@ -122,6 +122,9 @@ class Keypad {
   // was when it closes.
   void closeForResults();
   void resultsClosed();
+  // A change of game that closes the keypad closes the one a results panel
+  // closed too: neither the panel, closing, nor New game gives it back.
+  void forgetClosedForResults() { closedForResults_ = Closed::none; }
   // A keypad the board shows without checking its item (two players): the
   // player's all the same, through the results panel and New game, until
   // the item or one player takes it.
