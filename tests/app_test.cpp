@@ -1072,6 +1072,93 @@ TEST(EveryKeypad, NewGameAfterTheResultsBringsBackTheKeypadThePlayerOpened) {
   EXPECT_GT(runs, 0);
 }
 
+// A menu choice that changes the board's game: a game of the Games Menu,
+// or a board size, which chooses a game of its own.
+template <class Board>
+struct GameChange {
+  Array<MenuItem> Board::*items;
+  int index;
+  MenuItem& of(Board& b) const { return (b.*items)[index]; }
+};
+
+template <class Board>
+std::vector<GameChange<Board>> gameChanges(shell::WindowId id) {
+  std::vector<GameChange<Board>> changes;
+  for (const int game : offeredGames<Board>(id)) changes.push_back({&Board::gameItems, game});
+  if constexpr (requires { &Board::boardSizeItems; }) {
+    PanelAndKeypad<Board> s(id);
+    for (int i : s.board.boardSizeItems.indices())
+      if (s.board.boardSizeItems[i].reachable()) changes.push_back({&Board::boardSizeItems, i});
+  }
+  return changes;
+}
+
+// The board in `game` with the keypad the player opened, before the first
+// move, where `change` is open: the computer's opening greys it, and then
+// the next New game, Blue's, opens it.
+template <class Board>
+bool openKeypadBeforeAChange(PanelAndKeypad<Board>& s, int game, KeypadOpener opener, const GameChange<Board>& change) {
+  if (!openKeypad(s, game, opener, false)) return false;
+  if (!change.of(s.board).reachable()) s.choose(*s.board.newGameItem);
+  return change.of(s.board).reachable() && s.keypadShown();
+}
+
+// One game with the keypad the player opened, then `change`; where the
+// change closes that keypad, the change made while the results panel has
+// closed it closes it all the same. Returns the runs through the panel.
+template <class Board>
+int gameChangeAfterTheResults(shell::WindowId id, int game, KeypadOpener opener, const GameChange<Board>& change) {
+  PanelAndKeypad<Board> plain(id);
+  if (!openKeypadBeforeAChange(plain, game, opener, change)) return 0;
+  plain.choose(change.of(plain.board));
+  if (plain.keypadShown()) return 0;  // the board keeps its keypad through this change
+  SCOPED_TRACE(plain.board.name() + ", " + plain.board.gameItems[game].caption + ", " + nameOf(opener) + ", then " +
+               change.of(plain.board).caption);
+  const auto changed = plain.look();
+  const bool itemChanged = plain.board.showKeypadItem->checked;
+  plain.choose(*plain.board.newGameItem);
+  EXPECT_FALSE(plain.keypadShown()) << "New game after the change";
+
+  int runs = 0;
+  if constexpr (requires(Board & b) {
+                  b.openScorePanelButton;
+                  b.closeScorePanelButton;
+                }) {
+    for (const bool panelClosedFirst : {true, false}) {
+      PanelAndKeypad<Board> s(id);
+      Board& b = s.board;
+      openKeypadBeforeAChange(s, game, opener, change);
+      s.click(*b.openScorePanelButton);
+      EXPECT_FALSE(s.keypadShown());
+      s.choose(change.of(b));
+      if (panelClosedFirst) {
+        if (s.panelOpen()) s.click(*b.closeScorePanelButton);
+        EXPECT_FALSE(s.keypadShown()) << "the panel closed after the change";
+        EXPECT_EQ(b.showKeypadItem->checked, itemChanged);
+        EXPECT_EQ(changes(changed, s.look()), "");
+      }
+      s.choose(*b.newGameItem);
+      EXPECT_FALSE(s.keypadShown()) << "New game after the change"
+                                    << (panelClosedFirst ? ", the panel closed" : ", the panel open");
+      EXPECT_EQ(b.showKeypadItem->checked, itemChanged);
+      ++runs;
+    }
+  }
+  return runs;
+}
+
+// A change of game that closes the keypad the player opened closes the one
+// the results panel closed too: neither the panel, closing, nor New game
+// gives it back, nor its grid or circle numbers. Every game of every board
+// with a keypad, to every game and board size it offers.
+TEST(EveryKeypad, AGameChangeThatClosesTheKeypadClosesTheOneTheResultsPanelClosed) {
+  int runs = 0;
+  forEveryGameOfEveryKeypad([&]<class Board>(shell::WindowId id, int game, KeypadOpener opener) {
+    for (const GameChange<Board>& change : gameChanges<Board>(id))
+      runs += gameChangeAfterTheResults<Board>(id, game, opener, change);
+  });
+  EXPECT_GT(runs, 0);
+}
 // ---- the help page against the program -------------------------------------------------------
 
 // A text the help page quotes as the program's own, in a "say" span of the

@@ -102,10 +102,13 @@ class Keypad {
   // The Keypad item: the panel opens with the grid numbers and the focus in
   // the box, or closes and takes the grid numbers with it.
   void toggle();
-  // "V" and "<<<": the panel alone, the grid numbers as they are.
+  // "V": the panel opens with its item checked and brings the grid numbers
+  // it takes, "V" hidden. "<<<": the panel closes alone, its item unchecked,
+  // the grid numbers as they are.
   void openPanel();
   void closePanel();
-  // Two players: the panel opens with its item checked, "V" as it was.
+  // Two players: the panel opens with its item checked and brings the grid
+  // numbers it takes, "V" as it was.
   void openForTwoPlayers();
 
   // One rule on every board, its item built by buildMenu. At a game's end
@@ -122,6 +125,9 @@ class Keypad {
   // was when it closes.
   void closeForResults();
   void resultsClosed();
+  // A change of game that closes the keypad closes the one a results panel
+  // closed too: neither the panel, closing, nor New game gives it back.
+  void forgetClosedForResults() { closedForResults_ = Closed::none; }
   // A keypad the board shows without checking its item (two players): the
   // player's all the same, through the results panel and New game, until
   // the item or one player takes it.

@@ -27,9 +27,6 @@ inline constexpr int views = 4;  // View steps 0..3
 namespace cubecolours {
 constexpr forms::Colour yellow = 0x00FFFF, red = 0x0000FF, magenta = 0xFF00FF, blue = 0xFF0000, green = 0x00FF00,
                         white = 0xFFFFFF, lightBlue = 0xFFFF00, black = forms::colours::systemWindowText;
-// Lines 9 and 11 of the red cube in the inverse view are drawn darker; no
-// search reads that view's colours.
-constexpr forms::Colour inverseDarkRed = 0x0000C0;
 }  // namespace cubecolours
 
 // The design colour of drawn cube k.

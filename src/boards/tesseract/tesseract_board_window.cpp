@@ -24,6 +24,8 @@ namespace palette = shell::palette;
 namespace {
 
 constexpr Colour overlayGrey = 0xC0C0C0;
+// Red's heading and total in the score panel, and lines 9 and 11 of the red
+// cube in the inverse view, drawn darker; no search reads that view's colours.
 constexpr Colour darkRed = 0x0000C0;
 constexpr int largeSpacing = 60, smallSpacing = 30;  // between an edge's three lines
 
@@ -118,7 +120,7 @@ void TesseractBoard::designDrawing() {
       Line& twin = make(inverseLines, "inverseLines", index);
       twin.set(small.x1, small.y1, small.x2, small.y2);
       const bool darker = l.cube == 2 && (l.index == 9 || l.index == 11);
-      twin.borderColour = darker ? cubecolours::inverseDarkRed : drawnCubeColour(l.cube);
+      twin.borderColour = darker ? darkRed : drawnCubeColour(l.cube);
     }
   }
   for (int position = 1; position <= edges; ++position) {

@@ -436,7 +436,9 @@ void TetrahedronBoard::chooseGame(int index) {
     showFullBoard();
   gamemode = index;
   showViewButtons();
+  // A claim game closes the keypad, also the one the side panel closed.
   if (showKeypadItem->checked) toggleKeypad();
+  keypad.forgetClosedForResults();
   for (int place = 1; place <= lines; ++place) {
     lineNumbers[place].caption = numText(viewnumberOf(view, place));
     lineNumbers[place].visible = false;
