@@ -1,6 +1,7 @@
 # Sourced by the tests that start the program on an X display of their own,
 # with no window manager. Skips the test (77) where Xvfb or xdotool is
-# missing; starts a 1400x1000 Xvfb on the first free display from $1 on, which
+# missing; starts an Xvfb of `screen_width` x `screen_height` (1400x1000
+# unless the test set them) on the first free display from $1 on, which
 # stays up between clients; exports DISPLAY, XDG_RUNTIME_DIR and the real
 # platform for the program; and returns once the server answers. Leaves
 # `runtime_dir` for the program's files, `server`, and `game` for the
@@ -11,7 +12,7 @@ display=""
 for n in $(seq "$1" $(($1 + 98))); do
   if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
 done
-screen_width=1400 screen_height=1000
+screen_width=${screen_width:-1400} screen_height=${screen_height:-1000}
 # Left by its last client, an X server resets, and a program that connects
 # meanwhile finds none: this one does not.
 Xvfb "$display" -noreset -screen 0 "${screen_width}x${screen_height}x24" >/dev/null 2>&1 &

@@ -753,8 +753,8 @@ QSize FormWindow::outerSize() const {
 QPoint FormWindow::placeOnScreen(int left, int top) const {
   QScreen* screen = host_.screen();
   const QPoint origin = screen ? screen->availableGeometry().topLeft() : QPoint(0, 0);
-  const double placing = host_.windowScale();
-  return origin + QPoint(static_cast<int>(left / 15 * placing), static_cast<int>(top / 15 * placing));
+  const double placing = host_.windowScale() / twipsPerPixel;
+  return origin + QPoint(static_cast<int>(std::lround(left * placing)), static_cast<int>(std::lround(top * placing)));
 }
 
 void FormWindow::moveEvent(QMoveEvent* e) {
@@ -828,8 +828,12 @@ QSize FormWindow::frameAllowance() const {
   if (form_.borderStyle == FormBorder::None) return {0, 0};
   if (isVisible()) return frameGeometry().size() - size();
   if (!frameBeforeShown_) {
+    // In the window's pixels, which Qt may scale: each side may be half a
+    // pixel, their sum is rounded once.
     const std::optional<QMargins> asked = host_.frameBeforeShown(*this);
-    frameBeforeShown_ = asked ? QSize(asked->left() + asked->right(), asked->top() + asked->bottom())
+    const double ratio = devicePixelRatioF();
+    const auto pixels = [ratio](int real) { return static_cast<int>(std::lround(real / ratio)); };
+    frameBeforeShown_ = asked ? QSize(pixels(asked->left() + asked->right()), pixels(asked->top() + asked->bottom()))
                               : guessedFrame(form_, *style());
   }
   return *frameBeforeShown_;

@@ -116,7 +116,7 @@ class QtHost : public QObject, public forms::Host, private QAbstractNativeEventF
   using DocumentOpener = std::function<bool(const std::string& pathOrUrl, std::function<void()> failedLater)>;
   void setDocumentOpener(DocumentOpener opener) { documentOpener_ = std::move(opener); }
   // The frame the window manager will put round `window` as it first shows,
-  // in the window's pixels, where the window system can tell before then:
+  // in the screen's real pixels, where the window system can tell before then:
   // none where no window manager runs (askWindowManagersFrame). Tests stand
   // in for a window manager with an asker of their own.
   using FrameAsker = std::function<std::optional<QMargins>(const QWidget& window)>;

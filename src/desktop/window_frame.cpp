@@ -63,7 +63,13 @@ std::optional<QMargins> askWindowManagersFrame(const QWidget& window) {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* c = x11 ? x11->connection() : nullptr;
   if (!c) return std::nullopt;
-  const auto id = static_cast<xcb_window_t>(window.winId());
+  // Asked of a stand-in of the same kind: a window created before it first
+  // shows would leave Qt placing its client where its frame is to go.
+  QWidget standIn(nullptr, window.windowFlags());
+  standIn.setMinimumSize(window.minimumSize());
+  standIn.setMaximumSize(window.maximumSize());
+  standIn.resize(window.size());
+  const auto id = static_cast<xcb_window_t>(standIn.winId());
   const auto tree = owned(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
   if (!tree) return std::nullopt;
   if (!windowManagerRuns(c, tree->root)) return QMargins();
@@ -88,10 +94,8 @@ std::optional<QMargins> askWindowManagersFrame(const QWidget& window) {
     unanswered = true;
     return std::nullopt;
   }
-  const double ratio = window.devicePixelRatioF();
-  const auto scaled = [ratio](std::uint32_t pixels) { return static_cast<int>(std::lround(pixels / ratio)); };
   const auto [left, right, top, bottom] = *frame;
-  return QMargins(scaled(left), scaled(top), scaled(right), scaled(bottom));
+  return QMargins(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom));
 }
 
 }  // namespace desktop

@@ -12,9 +12,9 @@ namespace desktop {
 
 // What the window system says of `window`'s frame before it is shown: no
 // frame where no window manager runs, the frame the window manager answers
-// for the window, in the window's own (scaled) pixels; nothing where it
-// cannot tell (another window system, a manager that does not answer).
-// Creates the window's native window to ask for it.
+// for the window, in the screen's real pixels; nothing where it cannot tell
+// (another window system, a manager that does not answer).
+// Asks for a hidden stand-in window with `window`'s flags and size limits.
 std::optional<QMargins> askWindowManagersFrame(const QWidget& window);
 
 }  // namespace desktop

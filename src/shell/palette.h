@@ -15,7 +15,9 @@ constexpr forms::Colour claimcolour = 0x00FF00;    // ring of a circle taken by 
 constexpr forms::Colour mixedfill = 0x808080;      // a circle not wholly one colour
 constexpr forms::Colour takenring = 0xC000C0;      // a circle once wholly one colour
 constexpr forms::Colour thwonkcolour = 0x000000;   // the automatic last move, nobody's
-constexpr forms::Colour darkredcolour = 0x0000C0;  // Red's lines in the tetrahedron's claim games and on the 4D boards
+// Red's lines in the tetrahedron's claim games and on the 4D boards, the
+// tesseract's Red in its score panel and its inverse view's darker red lines.
+constexpr forms::Colour darkredcolour = 0x0000C0;
 
 
 // The window furniture every board shares.

@@ -24,9 +24,6 @@ namespace palette = shell::palette;
 namespace {
 
 constexpr Colour overlayGrey = 0xC0C0C0;
-// Red's heading and total in the score panel, and lines 9 and 11 of the red
-// cube in the inverse view, drawn darker; no search reads that view's colours.
-constexpr Colour darkRed = 0x0000C0;
 constexpr int largeSpacing = 60, smallSpacing = 30;  // between an edge's three lines
 
 // The click targets as the window lays them out (left, top, width, height).
@@ -119,8 +116,10 @@ void TesseractBoard::designDrawing() {
       const Segment small = smallSegment(position, (slot - 1) * smallSpacing);
       Line& twin = make(inverseLines, "inverseLines", index);
       twin.set(small.x1, small.y1, small.x2, small.y2);
+      // Lines 9 and 11 of the red cube are drawn darker here; no search reads
+      // this view's colours.
       const bool darker = l.cube == 2 && (l.index == 9 || l.index == 11);
-      twin.borderColour = darker ? darkRed : drawnCubeColour(l.cube);
+      twin.borderColour = darker ? palette::darkredcolour : drawnCubeColour(l.cube);
     }
   }
   for (int position = 1; position <= edges; ++position) {
@@ -422,7 +421,7 @@ void TesseractBoard::designPanels() {
                              .blueSubtotal = {1560, 3840, 1215, 495},
                              .redSubtotal = {3120, 3840, 1215, 495},
                              .container = &panel,
-                             .redColour = darkRed});
+                             .redColour = palette::darkredcolour});
   shell::countsUnderHeadings(results, *blueHeading, *redHeading, shell::doubleTab);
 
   // The keypad in its panel, its keys where this board places them; made
