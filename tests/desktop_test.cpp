@@ -5708,6 +5708,22 @@ class BoxCloser {
   int boxes_ = 0;
 };
 
+// A number typed on a keypad's entry and entered.
+void enterOn(QLineEdit* entry, const char* number) {
+  QTest::keyClicks(entry, number);
+  QTest::keyClick(entry, Qt::Key_Return);
+  QApplication::processEvents();
+}
+
+// A click on the middle of the stroke under one of the cube's hotspots.
+void clickCubeLine(cube::CubeBoard& board, desktop::FormWindow& window, int hotspot) {
+  const auto& seg = *board.lineClickAreas[hotspot].hitLine;
+  const double k = window.scale() / 15;
+  QTest::mouseClick(window.surface(), Qt::LeftButton, {},
+                    QPoint(static_cast<int>((seg.x1 + seg.x2) / 2 * k), static_cast<int>((seg.y1 + seg.y2) / 2 * k)));
+  QApplication::processEvents();
+}
+
 // Wherever the window system has moved the cube's window (as a window manager
 // does, the program not asking), each line it plays puts the window's middle
 // on the screen's middle at the size the window has: a line clicked, one
@@ -5743,14 +5759,7 @@ TEST_F(DesktopTest, TheCubeCentresItsWindowAtItsOwnSizeAtEveryLine) {
       EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1)
           << after << ": the frame spans " << frame.top() << " to " << frame.bottom();
     };
-    const auto click = [&](int hotspot) {
-      const auto& seg = *board.lineClickAreas[hotspot].hitLine;
-      const double k = window.scale() / 15;
-      QTest::mouseClick(
-          window.surface(), Qt::LeftButton, {},
-          QPoint(static_cast<int>((seg.x1 + seg.x2) / 2 * k), static_cast<int>((seg.y1 + seg.y2) / 2 * k)));
-      QApplication::processEvents();
-    };
+    const auto click = [&](int hotspot) { clickCubeLine(board, window, hotspot); };
 
     movedAway({10, 10});
     click(94);  // line 3
@@ -5761,9 +5770,7 @@ TEST_F(DesktopTest, TheCubeCentresItsWindowAtItsOwnSizeAtEveryLine) {
     window.actionFor(*board.showKeypadItem)->trigger();
     auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
     ASSERT_NE(entry, nullptr);
-    QTest::keyClicks(entry, "13");
-    QTest::keyClick(entry, Qt::Key_Return);
-    QApplication::processEvents();
+    enterOn(entry, "13");
     ASSERT_EQ(board.lastMove->caption, "Last move: 13");
     centred("a line typed");
 
@@ -5837,29 +5844,19 @@ TEST_F(DesktopTest, AWindowTheWindowManagerMaximisedKeepsItsStateAndSize) {
     auto& window = openCubeGame(board, cube::CubeBoard::Ostrel);
     const QSize opened = window.size();
     heldBy(window);
-    const auto click = [&](int hotspot) {
-      const auto& seg = *board.lineClickAreas[hotspot].hitLine;
-      const double k = window.scale() / 15;
-      QTest::mouseClick(
-          window.surface(), Qt::LeftButton, {},
-          QPoint(static_cast<int>((seg.x1 + seg.x2) / 2 * k), static_cast<int>((seg.y1 + seg.y2) / 2 * k)));
-      QApplication::processEvents();
-    };
+    const auto click = [&](int hotspot) { clickCubeLine(board, window, hotspot); };
     click(94);  // line 3
     ASSERT_EQ(board.lastMove->caption, "Last move: 3");
     stillHeld(window, "a line clicked");
     window.actionFor(*board.showKeypadItem)->trigger();
     auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
     ASSERT_NE(entry, nullptr);
-    QTest::keyClicks(entry, "13");
-    QTest::keyClick(entry, Qt::Key_Return);
-    QApplication::processEvents();
+    enterOn(entry, "13");
     ASSERT_EQ(board.lastMove->caption, "Last move: 13");
     stillHeld(window, "a line typed");
     {
       const BoxCloser closer;
-      QTest::keyClicks(entry, "13");
-      QTest::keyClick(entry, Qt::Key_Return);
+      enterOn(entry, "13");
       ASSERT_TRUE(runUntil([&] { return closer.boxes() == 1 && !QApplication::activeModalWidget(); }));
     }
     stillHeld(window, "a drawn line refused");
