@@ -596,11 +596,12 @@ TEST_F(BoxOfAHandler, ClosingQueuedBehindItsClosingKeyClosesOnceTheHandlerHasEnd
 }
 
 // The input meets the board as it stands once the handler has returned: an
-// Enter behind a click meets the move the click starts. Where the handler
-// goes on into a move of its own, the input meets that move. A menu choice
-// runs beside the box, as in a pause that processes events, but never before
-// input that came ahead of it. Of the interruptions behind them, the one that
-// ends more still runs.
+// Enter behind a click meets the move the click starts. Keys the host types
+// into a box itself keep their place among the rest. Where the handler goes
+// on into a move of its own, the input meets that move. A menu choice runs
+// beside the box, as in a pause that processes events, but never before
+// input that came ahead of it. Of the interruptions behind them, the one
+// that ends more still runs.
 TEST(BoxOfAHandlerKeeps, InputBehindItsClosingKeyInOrderUntilTheHandlerHasReturned) {
   using Input = std::function<void(TestBoard&)>;
   const auto click = [](int area) -> Input {
@@ -613,6 +614,12 @@ TEST(BoxOfAHandlerKeeps, InputBehindItsClosingKeyInOrderUntilTheHandlerHasReturn
   const auto choose = [](Ctl<MenuItem> TestBoard::*item) -> Input {
     return [item](TestBoard& b) { b.runtime().chooseMenu(*(b.*item)); };
   };
+  // A key the host types into a text box itself, where the runtime does not
+  // keep it.
+  const Input typed = [](TestBoard& b) {
+    const auto type = [&b] { b.log.push_back("typed"); };
+    if (!b.runtime().keeps(b) || !b.runtime().keepInOrder(b, type)) type();
+  };
   const struct {
     const char* name;
     std::vector<Input> behind;
@@ -620,8 +627,11 @@ TEST(BoxOfAHandlerKeeps, InputBehindItsClosingKeyInOrderUntilTheHandlerHasReturn
     bool handlerMoves = false;
     bool ends = false;
   } cases[] = {
-      {"a click and Enter", {click(1), enter}, {"handler end", "move 1", "ok ignored", "reply", "reply end", "move end"}},
+      {"a click and Enter",
+       {click(1), enter},
+       {"handler end", "move 1", "ok ignored", "reply", "reply end", "move end"}},
       {"Enter alone", {enter}, {"handler end", "ok"}},
+      {"a key the host types, and Enter", {typed, enter}, {"handler end", "typed", "ok"}},
       {"New game between two clicks",
        {click(1), choose(&TestBoard::newGame), click(2)},
        {"handler end", "move 1", "new game", "move 2", "reply", "reply end", "move end"}},
