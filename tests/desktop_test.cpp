@@ -6693,6 +6693,116 @@ TEST_F(DesktopTest, ABoxStandsOverTheWindowThatRaisedItNotOverTheOneShownLast) {
   forgetAnEndedProgram();
 }
 
+// "Invalid move!" for a number typed again on the large square's keypad,
+// and the Return that answers it has the next number and its Enter right
+// behind it, all in one burst while the program is late: the keys reach the
+// box, which hands them to the keypad's entry while the refusal still waits
+// on it. They wait for the refusal to end, and the number plays, as the board
+// is idle by then.
+TEST_F(DesktopTest, ANumberTypedRightBehindTheKeyThatAnswersARefusalPlays) {
+  using large_square::LargeSquareBoard;
+  auto& board = static_cast<LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  window.actionFor(board.gameItems[LargeSquareBoard::Ostrel])->trigger();
+  openKeypadOf(board);
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), entry);
+  constexpr int blue = 2;
+  QTest::keyClicks(entry, "1");
+  QTest::keyClick(entry, Qt::Key_Return);  // back once the computer has answered
+  ASSERT_EQ(board.lineowner[1], blue);
+  ASSERT_EQ(board.lineowner[92], 0);
+  QTimer player;
+  onceABoxIsPainted(player, [](QWindow* box) {
+    queueKeyOn(box, Qt::Key_Return, "\r");
+    queueKeyOn(box, Qt::Key_9, "9");
+    queueKeyOn(box, Qt::Key_2, "2");
+    queueKeyOn(box, Qt::Key_Return, "\r");
+  });
+  QTest::keyClicks(entry, "1");
+  QTest::keyClick(entry, Qt::Key_Return);
+  ASSERT_TRUE(runUntil([&] { return !player.isActive() && !QApplication::activeModalWidget(); }, 5000));
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(board.lineowner[92], blue);
+  EXPECT_NE(entry->text().toStdString(), "92") << "left in the entry";
+}
+
+// The 4D triangle against the computer, the hint on, and no line left that
+// gives nothing away: the computer says "No good moves left" in the middle
+// of its turn, which goes on to show its line. A number typed right behind
+// the Return that answers the box meets that turn: it is not played, and
+// stays in the keypad's entry, selected, for the player's next Enter.
+TEST_F(DesktopTest, ANumberTypedBehindABoxInTheComputersTurnMeetsTheTurn) {
+  using triangle4d::Triangle4dBoard;
+  auto& board = static_cast<Triangle4dBoard&>(program.window(shell::WindowId::triangle4d));
+  host.setPace(20);
+  host.deliver([&] { rt.show(board); });
+  auto& window = windowOf(board);
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  ASSERT_TRUE(board.onePlayer());
+  window.actionFor(*board.hintItem)->trigger();
+  ASSERT_TRUE(board.hintItem->checked);
+  openKeypadOf(board);
+  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(QApplication::focusWidget(), entry);
+  // The edges drawn: every cell has one side, and every line left gives one
+  // its second.
+  host.deliver([&] {
+    for (int l = 1; l <= 12; ++l) {
+      board.linestate[l] = Triangle4dBoard::blue;
+      for (const auto& ps : triangle4d::linesides(l)) board.sideowner[ps.cell][ps.side] = Triangle4dBoard::blue;
+    }
+    board.movesleft = 24;
+  });
+  const auto blueLines = [&] {
+    return std::count(board.linestate.begin(), board.linestate.end(), Triangle4dBoard::blue);
+  };
+  bool boxInTheTurn = false, sent = false;
+  QTimer player;
+  onceABoxIsPainted(player, [&](QWindow* box) {
+    boxInTheTurn = board.busy == 1;
+    queueKeyOn(box, Qt::Key_Return, "\r");
+    queueKeyOn(box, Qt::Key_3, "3");
+    queueKeyOn(box, Qt::Key_0, "0");
+    queueKeyOn(box, Qt::Key_Return, "\r");
+    sent = true;
+  });
+  // A box that comes up once that one has gone (the computer's next turn,
+  // had the number played) is answered, and counted.
+  int laterBoxes = 0;
+  bool firstGone = false;
+  QTimer laterPlayer;
+  laterPlayer.callOnTimeout([&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!sent) return;
+    if (!firstGone) {
+      firstGone = box == nullptr;
+    } else if (box && box->isVisible()) {
+      ++laterBoxes;
+      QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    }
+  });
+  laterPlayer.start(20);
+  QTest::keyClicks(entry, "13");  // line 25
+  QTest::keyClick(entry, Qt::Key_Return);
+  ASSERT_TRUE(runUntil([&] { return !player.isActive() && !QApplication::activeModalWidget() && board.busy == 0; },
+                       5000));
+  QCoreApplication::sendPostedEvents();
+  QApplication::processEvents();
+  ASSERT_TRUE(boxInTheTurn);
+  EXPECT_EQ(laterBoxes, 0);
+  EXPECT_EQ(blueLines(), 13);
+  EXPECT_EQ(entry->text().toStdString(), "30");
+  EXPECT_EQ(entry->selectedText().toStdString(), "30");
+}
+
 // A help viewer that fails reports it with a box once the player is on the
 // board again; F12 behind the key that closes that box opens the keypad
 // while the box's report still runs: the keyboard goes to the keypad's

@@ -548,9 +548,11 @@ TEST_F(RuntimeTest, InputWaitingOnAMoveGoesWithItsWindowClosedMeanwhile) {
 }
 
 // A handler's box closes by a key, and input queued behind the key comes
-// before the box's code has returned: the handler is still under way, as in
-// a pause. A click on its board plays nothing; New game and closing the
-// window wait until the handler has ended.
+// before the box's code has returned. It is kept, in order, and runs once the
+// handler has returned, as it runs then: a click on the board starts its
+// move. New game and closing the window come after what came before them:
+// they wait until the handler has ended, and break off the move the click
+// started.
 class BoxOfAHandler : public RuntimeTest {
  protected:
   void SetUp() override {
@@ -566,7 +568,6 @@ class BoxOfAHandler : public RuntimeTest {
     host.onMessageBox = [&](const MessageRecord&) {
       if (sent) return;
       sent = true;
-      clickOn(board.area[1]);
       input();
     };
     rt.clickControl(*board.okButton);
@@ -574,16 +575,102 @@ class BoxOfAHandler : public RuntimeTest {
 };
 
 TEST_F(BoxOfAHandler, NewGameQueuedBehindItsClosingKeyRunsOnceTheHandlerHasEnded) {
-  behindTheBox([&] { rt.chooseMenu(*board.newGame); });
-  EXPECT_EQ(board.log, (std::vector<std::string>{"handler end", "new game"}));
+  behindTheBox([&] {
+    clickOn(board.area[1]);
+    rt.chooseMenu(*board.newGame);
+  });
+  EXPECT_EQ(board.log, (std::vector<std::string>{"handler end", "move 1", "new game"}));
+  EXPECT_EQ(board.moveEnds, 0);
   EXPECT_EQ(board.status->caption, "after the box");
 }
 
 TEST_F(BoxOfAHandler, ClosingQueuedBehindItsClosingKeyClosesOnceTheHandlerHasEnded) {
-  behindTheBox([&] { rt.closeWindow(board); });
-  EXPECT_EQ(board.log, (std::vector<std::string>{"handler end"}));
+  behindTheBox([&] {
+    clickOn(board.area[1]);
+    rt.closeWindow(board);
+  });
+  EXPECT_EQ(board.log, (std::vector<std::string>{"handler end", "move 1"}));
+  EXPECT_EQ(board.moveEnds, 0);
   EXPECT_FALSE(board.loaded());
   EXPECT_TRUE(rt.ended());
+}
+
+// The input meets the board as it stands once the handler has returned: an
+// Enter behind a click meets the move the click starts. Keys the host types
+// into a box itself keep their place among the rest. Where the handler goes
+// on into a move of its own, the input meets that move. A menu choice runs
+// beside the box, as in a pause that processes events, but never before
+// input that came ahead of it. Of the interruptions behind them, the one
+// that ends more still runs.
+TEST(BoxOfAHandlerKeeps, InputBehindItsClosingKeyInOrderUntilTheHandlerHasReturned) {
+  using Input = std::function<void(TestBoard&)>;
+  const auto click = [](int area) -> Input {
+    return [area](TestBoard& b) {
+      const Label& a = b.area[area];
+      b.runtime().click(b, a.absLeft() + a.width / 2, a.absTop() + a.height / 2);
+    };
+  };
+  const Input enter = [](TestBoard& b) { b.runtime().keyDown(b, keys::enter); };
+  const auto choose = [](Ctl<MenuItem> TestBoard::*item) -> Input {
+    return [item](TestBoard& b) { b.runtime().chooseMenu(*(b.*item)); };
+  };
+  // A key the host types into a text box itself, where the runtime does not
+  // keep it.
+  const Input typed = [](TestBoard& b) {
+    const auto type = [&b] { b.log.push_back("typed"); };
+    if (!b.runtime().keeps(b) || !b.runtime().keepInOrder(b, type)) type();
+  };
+  const struct {
+    const char* name;
+    std::vector<Input> behind;
+    std::vector<std::string> log;
+    bool handlerMoves = false;
+    bool ends = false;
+  } cases[] = {
+      {"a click and Enter",
+       {click(1), enter},
+       {"handler end", "move 1", "ok ignored", "reply", "reply end", "move end"}},
+      {"Enter alone", {enter}, {"handler end", "ok"}},
+      {"a key the host types, and Enter", {typed, enter}, {"handler end", "typed", "ok"}},
+      {"New game between two clicks",
+       {click(1), choose(&TestBoard::newGame), click(2)},
+       {"handler end", "move 1", "new game", "move 2", "reply", "reply end", "move end"}},
+      {"Exit behind New game",
+       {click(1), choose(&TestBoard::newGame), choose(&TestBoard::quit)},
+       {"handler end", "move 1"},
+       false,
+       true},
+      {"a menu choice behind a click",
+       {click(1), choose(&TestBoard::waitingItem)},
+       {"handler end", "move 1", "reply", "reply end", "move end", "waiting item"}},
+      {"a menu choice ahead of a click",
+       {choose(&TestBoard::waitingItem), click(1)},
+       {"waiting item", "handler end", "move 1", "reply", "reply end", "move end"}},
+      {"a handler that goes on into a move", {click(2), enter}, {"ok ignored", "handler end"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessHost host;
+    Runtime rt{host, "Thwonk Plexor 2014"};
+    TestBoard board{rt};
+    rt.enter([&] { rt.show(board); });
+    // A click on the board that is refused; Enter presses OK.
+    board.panelLabel->onClick = [&](int) {
+      rt.msgBox("Invalid move!");
+      if (c.handlerMoves) rt.pause(300, PauseMode::ProcessEvents);
+      board.log.push_back("handler end");
+    };
+    board.okButton->onIgnored = [&](int) { board.log.push_back("ok ignored"); };
+    host.onMessageBox = [&](const MessageRecord&) {
+      for (const Input& input : c.behind) input(board);
+    };
+    const Label& refused = *board.panelLabel;
+    rt.click(board, refused.absLeft() + refused.width / 2, refused.absTop() + refused.height / 2);
+    EXPECT_EQ(host.messages().size(), 1u);
+    EXPECT_EQ(board.log, c.log);
+    EXPECT_EQ(rt.ended(), c.ends);
+    EXPECT_FALSE(rt.pausing());
+  }
 }
 
 // Another program destroys the window while its handler's first box is up

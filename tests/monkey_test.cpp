@@ -54,7 +54,7 @@ class Monkey {
           pick(2) ? chooseMenu(rt, form) : rt.click(form, pick(form.clientWidth()), pick(form.clientHeight()));
           // A pause that holds events keeps the input for later: the look
           // comes once it has been handled.
-          if (!rt.keepWhileHeld(form, look)) look();
+          if (!rt.keepInOrder(form, look)) look();
         });
         rt.click(form, pick(form.clientWidth() + 1), pick(form.clientHeight() + 1));
         break;

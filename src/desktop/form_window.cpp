@@ -1033,12 +1033,15 @@ bool FormWindow::chooseByShortcut(const QKeyEvent& key) {
   return false;
 }
 
-// A key for a widget while a pause holds events goes to it once the pause
-// ends, in its place among the window's keys, clicks and menu choices: the
-// runtime keeps them all in one order. Enter goes to the runtime at once,
-// which keeps it too unless it presses a button that interrupts the move.
-bool FormWindow::keepKeyWhileHeld(QObject* widget, const QKeyEvent& key) {
-  if (!host_.runtime().holding() || (key.type() == QEvent::KeyPress && keyCode(key.key()) == keys::enter)) return false;
+// A key for a widget while the runtime keeps the window's input (a pause
+// holds events, or a handler waits on its box and the key came behind the
+// one that closed it) goes to it once that is over, in its place among the
+// window's keys, clicks and menu choices: the runtime keeps them all in one
+// order. Enter goes to the runtime at once, which keeps it too unless it
+// presses a button that interrupts the move.
+bool FormWindow::keepKeyInOrder(QObject* widget, const QKeyEvent& key) {
+  if (!host_.runtime().keeps(form_) || (key.type() == QEvent::KeyPress && keyCode(key.key()) == keys::enter))
+    return false;
   std::shared_ptr<QEvent> copy(key.clone());
   // Tab, and an arrow on a button, move the keyboard on from whatever holds
   // it now: once the widget has lost it (a click sent it back to the entry),
@@ -1047,7 +1050,7 @@ bool FormWindow::keepKeyWhileHeld(QObject* widget, const QKeyEvent& key) {
                              (qobject_cast<QAbstractButton*>(widget) &&
                               (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_Left ||
                                key.key() == Qt::Key_Right));
-  return host_.runtime().keepWhileHeld(form_, [widget = QPointer<QObject>(widget), copy, movesKeyboard] {
+  return host_.runtime().keepInOrder(form_, [widget = QPointer<QObject>(widget), copy, movesKeyboard] {
     if (!widget || (movesKeyboard && QApplication::focusWidget() != widget)) return;
     QCoreApplication::sendEvent(widget, copy.get());
   });
@@ -1055,15 +1058,16 @@ bool FormWindow::keepKeyWhileHeld(QObject* widget, const QKeyEvent& key) {
 
 // A list or a button the mouse gave the keyboard to hands it back as a click
 // would, also where the click itself plays nothing. Kept while a pause holds
-// events, the report is dropped once the window has asked for the keyboard
-// since: it tells where the keyboard was, not where it is to go.
+// events (or a handler waits on its box), the report is dropped once the
+// window has asked for the keyboard since: it tells where the keyboard was,
+// not where it is to go.
 void FormWindow::focused(Control& c, bool byMouse) {
   send([&] {
     auto take = [this, &c, byMouse] {
       host_.runtime().focusControl(c);
       if (byMouse) host_.runtime().returnKeyboard(form_);
     };
-    if (!host_.runtime().keepWhileHeld(form_, forms::unlessAskedSince(form_, take))) take();
+    if (!host_.runtime().keepInOrder(form_, forms::unlessAskedSince(form_, take))) take();
     // Kept or not, the keyboard goes back at once: keys typed next belong to
     // the home's entry, not to the button.
     else if (byMouse) host_.runtime().returnKeyboard(form_);
@@ -1084,7 +1088,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     // that a move keeps sends it home.
     focused(c, true);
   } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
-             keepKeyWhileHeld(watched, *static_cast<QKeyEvent*>(event))) {
+             keepKeyInOrder(watched, *static_cast<QKeyEvent*>(event))) {
     return true;
   } else if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);

@@ -114,7 +114,7 @@ class FormWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  bool keepKeyWhileHeld(QObject* widget, const QKeyEvent& key);
+  bool keepKeyInOrder(QObject* widget, const QKeyEvent& key);
   // The player put the keyboard on `c`, with the mouse or otherwise.
   void focused(forms::Control& c, bool byMouse);
   void buildMenus();

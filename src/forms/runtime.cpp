@@ -22,6 +22,23 @@ class DepthGuard {
   int& depth_;
 };
 
+// Lists a window, if any, for as long as the scope lasts.
+class ListedWhile {
+ public:
+  ListedWhile(std::vector<Form*>& list, Form* form) : list_(list), form_(form) {
+    if (form_) list_.push_back(form_);
+  }
+  ~ListedWhile() {
+    if (form_) list_.pop_back();
+  }
+  ListedWhile(const ListedWhile&) = delete;
+  ListedWhile& operator=(const ListedWhile&) = delete;
+
+ private:
+  std::vector<Form*>& list_;
+  Form* form_;
+};
+
 bool hasMouseHandler(const Control& c) {
   return c.onClick || c.onMouseDown || c.onMouseUp || c.onDblClick;
 }
@@ -102,10 +119,14 @@ void Runtime::msgBox(const std::string& text, const std::string& title) {
   if (ended_) throw ProgramEnded{};
   // The handler waits on its box as a move waits in a pause: the input
   // queued behind the key that closes the box comes before this returns.
+  // The window's input is kept until the handler returns, or meets the move
+  // it goes on with at its next pause; a box that comes up in a pause leaves
+  // the input to meet the paused move.
   Form* const outer = movingForm_;
   if (!waiting()) movingForm_ = innermostForm();
   bool answered = false;
   {
+    const ListedWhile waits(boxWaits_, pauseDepth_ == 0 ? innermostForm() : nullptr);
     DepthGuard modal(modalDepth_);
     answered = host_.messageBox(text, title.empty() ? defaultTitle_ : title);
   }
@@ -128,7 +149,6 @@ double Runtime::rnd() { return host_.random(); }
 
 void Runtime::pause(int ms, PauseMode mode) {
   if (ended_) throw ProgramEnded{};
-  if (pendingInterrupt_) throw MoveInterrupted{};
   // The move is the innermost handler's: below it another window's handler
   // may still be inside a message box, whose closing let this input in.
   Form* const outer = movingForm_;
@@ -136,16 +156,20 @@ void Runtime::pause(int ms, PauseMode mode) {
   {
     DepthGuard paused(pauseDepth_);
     // Input kept behind an interruption that started this move comes before
-    // its pause, as it would have arrived then.
+    // its pause, as it would have arrived then; so does input kept behind a
+    // box the move's handler waited on, even where an interruption that
+    // came behind that input ends the move here.
     replayHeld();
-    {
-      int noHold = 0;
-      DepthGuard holding(mode == PauseMode::HoldEvents ? holdDepth_ : noHold);
-      host_.pause(ms, mode);
+    if (!pendingInterrupt_) {
+      {
+        int noHold = 0;
+        DepthGuard holding(mode == PauseMode::HoldEvents ? holdDepth_ : noHold);
+        host_.pause(ms, mode);
+      }
+      // The move is still under way: what was kept meets it as input that
+      // arrives during a pause.
+      replayHeld();
     }
-    // The move is still under way: what was kept meets it as input that
-    // arrives during a pause.
-    replayHeld();
   }
   movingForm_ = outer;
   if (ended_) throw ProgramEnded{};
@@ -488,7 +512,7 @@ void Runtime::chooseMenu(MenuItem& item) {
   using DuringMove = MenuItem::DuringMove;
   if (keptForLater(&form, item.interruptsMove, [this, &item] { chooseMenu(item); },
                    item.duringMove != DuringMove::BesideIt,
-                   item.duringMove == DuringMove::AfterIt && moving(form)))
+                   item.duringMove == DuringMove::AfterIt && moving(form), BoxKeeps::BehindKept))
     return;
   auto handler = item.onClick;
   if (!handler) return;
@@ -506,7 +530,8 @@ void Runtime::closeWindow(Form& form) {
   if (!form.loaded_) return;
   // Closing another window (the about box, say) is no reason to give up
   // the move; closing the moving window is.
-  if (keptForLater(&form, &form == movingForm_, [this, &form] { closeWindow(form); })) return;
+  if (keptForLater(&form, &form == movingForm_, [this, &form] { closeWindow(form); }, false, false, BoxKeeps::None))
+    return;
   dispatch(&form, Input::Close, true, [this, &form] { unload(form); });
 }
 
@@ -571,19 +596,34 @@ void Runtime::ignored(const Control& c, int index) const {
   if (c.onIgnored) c.onIgnored(index);
 }
 
-bool Runtime::keepWhileHeld(Form& form, std::function<void()> input) {
+bool Runtime::keepInOrder(Form& form, std::function<void()> input) {
   return keptForLater(&form, false, std::move(input));
 }
 
-bool Runtime::keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu, bool evenIfNotHeld) {
-  if ((holdDepth_ == 0 && !evenIfNotHeld) || interrupting || ended_) return false;
-  held_.push_back({form, pendingInterrupt_ != nullptr, menu, std::move(again)});
+bool Runtime::keeps(const Form& form) const { return holdDepth_ > 0 || waitsOnABox(&form); }
+
+bool Runtime::waitsOnABox(const Form* form) const {
+  return form && std::find(boxWaits_.begin(), boxWaits_.end(), form) != boxWaits_.end();
+}
+
+bool Runtime::keptBehindABox(const Form* form) const {
+  return form && std::any_of(held_.begin(), held_.end(),
+                             [form](const HeldInput& h) { return h.form == form && h.behindABox; });
+}
+
+bool Runtime::keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu, bool evenIfNotHeld,
+                           BoxKeeps byABox) {
+  if (interrupting || ended_) return false;
+  const bool behindABox = byABox != BoxKeeps::None && waitsOnABox(form) &&
+                          (byABox == BoxKeeps::All || keptBehindABox(form));
+  if (holdDepth_ == 0 && !evenIfNotHeld && !behindABox) return false;
+  held_.push_back({form, pendingInterrupt_ != nullptr, menu, behindABox, std::move(again)});
   return true;
 }
 
 void Runtime::replayHeld() {
   while (!held_.empty() && holdDepth_ == 0 && !ended_ && !held_.front().afterInterrupt &&
-         (!held_.front().menu || pauseDepth_ == 0)) {
+         (!held_.front().menu || pauseDepth_ == 0) && !waitsOnABox(held_.front().form)) {
     const bool interruptBefore = pendingInterrupt_ != nullptr;
     auto input = std::move(held_.front().input);
     held_.pop_front();
@@ -658,11 +698,18 @@ void Runtime::runHandler(Form* form, const std::function<void()>& handler) {
 }
 
 void Runtime::finishOutermost() {
-  while (!ended_ && pauseDepth_ == 0 && (pendingInterrupt_ || (!held_.empty() && replayingAfterMove_ == 0))) {
-    if (!pendingInterrupt_) {
-      // Input kept during a move that an interruption ended, handled after
-      // that interruption; one at a time from here, not from inside each.
-      for (HeldInput& kept : held_) kept.afterInterrupt = false;
+  while (!ended_ && pauseDepth_ == 0) {
+    // Input kept behind a handler's box ahead of the interruption stored
+    // meanwhile runs before it, as it would have once the handler returned;
+    // a move it starts ends at its first pause.
+    const bool keptBefore = !held_.empty() && held_.front().behindABox && !held_.front().afterInterrupt;
+    if (!pendingInterrupt_ || keptBefore) {
+      // Kept input, one at a time from here, not from inside each: what a
+      // move that an interruption ended kept, once that interruption has
+      // run, and what a box kept ahead of one.
+      if (held_.empty() || replayingAfterMove_ > 0) break;
+      if (!pendingInterrupt_)
+        for (HeldInput& kept : held_) kept.afterInterrupt = false;
       DepthGuard replaying(replayingAfterMove_);
       replayHeld();
       continue;

@@ -5,10 +5,12 @@
 // triggers have ended. While a move is paused, input to its window is
 // ignored; New game, a switch, Exit and closing the window interrupt it: the
 // pause throws MoveInterrupted, the move unwinds to where its input entered
-// the runtime, and only then does the interrupting input run. A handler
-// waiting on its message box is under way in the same way. While a pause
+// the runtime, and only then does the interrupting input run. While a pause
 // holds events, every other input is kept in arrival order and handled as
-// soon as that pause ends, as if it had just arrived.
+// soon as that pause ends, as if it had just arrived. A handler waiting on
+// its message box is under way in the same way; the other input its window
+// gets meanwhile (keys queued behind the one that closes the box) is kept in
+// order until the handler returns, or meets the move it goes on with.
 #pragma once
 
 #include <cstdint>
@@ -110,9 +112,10 @@ class Runtime {
   // the same rules as an event handler.
   void enter(const std::function<void()>& code);
   // Input a host takes in itself for one of `form`'s widgets (a key for a
-  // text box): while a pause holds events it is kept with the rest, in
-  // order, and true is returned; otherwise false, and the host handles it.
-  bool keepWhileHeld(Form& form, std::function<void()> input);
+  // text box): while the runtime keeps the window's input (keeps()) it is
+  // kept with the rest, in order, and true is returned; otherwise false, and
+  // the host handles it.
+  bool keepInOrder(Form& form, std::function<void()> input);
   void tickTimers();  // fires every timer that is due
   std::optional<std::int64_t> nextTimerDue() const;
 
@@ -128,6 +131,9 @@ class Runtime {
   // State of moves and pauses, for hosts and tests.
   bool pausing() const { return pauseDepth_ > 0; }
   bool holding() const { return holdDepth_ > 0; }
+  // Input to `form` is kept for later now: a pause holds events, or a
+  // handler of the window waits on a message box it raised outside a pause.
+  bool keeps(const Form& form) const;
   bool interruptPending() const { return static_cast<bool>(pendingInterrupt_); }
   bool moving(const Form& form) const { return pauseDepth_ > 0 && movingForm_ == &form; }
   bool inHandler() const { return dispatchDepth_ > 0; }
@@ -149,15 +155,32 @@ class Runtime {
   bool dispatch(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
   bool run(Form* form, Input kind, bool interrupting, const std::function<void()>& handler);
   void ignored(const Control& c, int index) const;
-  // Keeps `again` to be handled once the pause that holds events ends,
-  // unless the input interrupts the move; true when kept.
+  // What a handler's wait on its message box keeps of its window's input.
+  enum class BoxKeeps {
+    All,
+    // A menu choice runs beside the box, as beside a pause that processes
+    // events, unless it would overtake input kept before it.
+    BehindKept,
+    // A close runs at once, or ends the wait where it is the waiting
+    // window's.
+    None,
+  };
+  // Keeps `again` to be handled once the pause that holds events ends, or
+  // once the handler that waits on its window's box has returned, unless the
+  // input interrupts the move; true when kept.
   // `evenIfNotHeld` keeps it in a pause that processes events too.
   bool keptForLater(Form* form, bool interrupting, std::function<void()> again, bool menu = false,
-                    bool evenIfNotHeld = false);
+                    bool evenIfNotHeld = false, BoxKeeps byABox = BoxKeeps::All);
+  // A handler of `form` waits on a message box it raised outside a pause.
+  bool waitsOnABox(const Form* form) const;
+  // Input of `form` kept behind such a box has yet to run.
+  bool keptBehindABox(const Form* form) const;
   // Handles the kept input that no pending interruption must come before.
   // A menu choice, and all kept behind it, waits for the move's end: a
   // board holds events where its menus must not act inside the move. The
-  // keypad's and the grid's items, which act inside it, do not wait.
+  // keypad's and the grid's items, which act inside it, do not wait. Input
+  // of a window whose handler still waits on its box waits too, and all
+  // behind it.
   void replayHeld();
   // Runs a handler of `form` (null for no window's), catching the unwinding
   // of an interrupted move and of the program's end.
@@ -179,6 +202,9 @@ class Runtime {
   int modalDepth_ = 0;
   Form* movingForm_ = nullptr;
   std::vector<Form*> handlerForms_;
+  // The windows whose handlers wait on a box raised outside a pause,
+  // innermost last.
+  std::vector<Form*> boxWaits_;
   std::function<void()> pendingInterrupt_;
   Form* pendingForm_ = nullptr;
   Input pendingKind_ = Input::Other;
@@ -188,6 +214,9 @@ class Runtime {
     // Came after an interrupting input, which runs first.
     bool afterInterrupt;
     bool menu;
+    // Kept while its window's handler waited on a box: unless it came after
+    // an interruption, it runs before that interruption.
+    bool behindABox;
     std::function<void()> input;
   };
   std::deque<HeldInput> held_;
