@@ -287,6 +287,20 @@ class DesktopTest : public ::testing::Test {
     if (!board.showKeypadItem->checked) window.actionFor(*board.showKeypadItem)->trigger();
     return window;
   }
+  // The large square shown and active, in Ostrel, its keypad open with the
+  // keyboard in its entry, which is returned.
+  QLineEdit* largeSquareOstrelKeypad(large_square::LargeSquareBoard& board) {
+    host.deliver([&] { rt.show(board); });
+    auto& window = windowOf(board);
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.actionFor(board.gameItems[large_square::LargeSquareBoard::Ostrel])->trigger();
+    openKeypadOf(board);
+    auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+    EXPECT_NE(entry, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    return entry;
+  }
 };
 
 // One board's texts the player reads to play, seen in a two-player game.
@@ -1333,15 +1347,8 @@ TEST_F(DesktopTest, ARefusedTypedNumberShowsItsBoxReadableAndTheKeypadTakesTheNe
 TEST_F(DesktopTest, ANumberEnteredWhileTheComputerAnswersDoesNotJoinTheNext) {
   using large_square::LargeSquareBoard;
   auto& board = static_cast<LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
-  host.deliver([&] { rt.show(board); });
-  auto& window = windowOf(board);
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.actionFor(board.gameItems[LargeSquareBoard::Ostrel])->trigger();
-  openKeypadOf(board);
-  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  QLineEdit* const entry = largeSquareOstrelKeypad(board);
   ASSERT_NE(entry, nullptr);
-  ASSERT_EQ(QApplication::focusWidget(), entry);
   bool typedDuringTheAnswer = false;
   // Typed as the answer's first pause that processes events starts, so the
   // pause cannot end before the keys are in.
@@ -6702,15 +6709,8 @@ TEST_F(DesktopTest, ABoxStandsOverTheWindowThatRaisedItNotOverTheOneShownLast) {
 TEST_F(DesktopTest, ANumberTypedRightBehindTheKeyThatAnswersARefusalPlays) {
   using large_square::LargeSquareBoard;
   auto& board = static_cast<LargeSquareBoard&>(program.window(shell::WindowId::largeSquare));
-  host.deliver([&] { rt.show(board); });
-  auto& window = windowOf(board);
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  window.actionFor(board.gameItems[LargeSquareBoard::Ostrel])->trigger();
-  openKeypadOf(board);
-  auto* entry = qobject_cast<QLineEdit*>(window.widgetFor(*board.keypad.entry));
+  QLineEdit* const entry = largeSquareOstrelKeypad(board);
   ASSERT_NE(entry, nullptr);
-  ASSERT_EQ(QApplication::focusWidget(), entry);
   constexpr int blue = 2;
   QTest::keyClicks(entry, "1");
   QTest::keyClick(entry, Qt::Key_Return);  // back once the computer has answered
